@@ -1,0 +1,196 @@
+#include "engine/audio/openal/openal_backend.h"
+
+#include <deque>
+#include <stdexcept>
+
+#include "engine/audio/ogg_file.h"
+
+namespace tt {
+namespace {
+
+constexpr float highest_gain = 4;  // OpenAL would otherwise cut gains at 1
+
+ALuint make_buffer(const OggFile& file, const std::vector<std::int16_t>& samples) {
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, file.channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), file.rate());
+    return buffer;
+}
+
+class SourcePlayback : public Playback {
+public:
+    SourcePlayback() {
+        alGenSources(1, &source_);
+        if (!alIsSource(source_)) throw std::runtime_error("the sound card has no free channel");
+        alSourcef(source_, AL_MAX_GAIN, highest_gain);
+    }
+    ~SourcePlayback() override { alDeleteSources(1, &source_); }
+    SourcePlayback(const SourcePlayback&) = delete;
+    SourcePlayback& operator=(const SourcePlayback&) = delete;
+
+    void set_gain(double gain) override { alSourcef(source_, AL_GAIN, static_cast<float>(gain)); }
+    void set_pitch(double pitch) override { alSourcef(source_, AL_PITCH, static_cast<float>(pitch)); }
+
+    // The next update resumes.
+    void set_paused(bool paused) override {
+        if (paused) alSourcePause(source_);
+    }
+
+protected:
+    ALint get(ALenum property) const {
+        ALint value = 0;
+        alGetSourcei(source_, property, &value);
+        return value;
+    }
+    ALint state() const { return get(AL_SOURCE_STATE); }
+    void play_if_waiting() {
+        if (const ALint now = state(); now == AL_INITIAL || now == AL_PAUSED) alSourcePlay(source_);
+    }
+
+    ALuint source_ = 0;
+};
+
+class WholePlayback final : public SourcePlayback {
+public:
+    WholePlayback(ALuint buffer, const PlaybackRequest& request) : length_(request.length) {
+        alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer));
+        alSourcei(source_, AL_LOOPING, request.loop);
+    }
+
+    void update() override { play_if_waiting(); }
+    bool finished() const override { return state() == AL_STOPPED; }
+
+    double position() const override {
+        float offset = 0;
+        alGetSourcef(source_, AL_SEC_OFFSET, &offset);
+        const ALint now = state();
+        return now == AL_INITIAL ? start_ : now == AL_STOPPED ? length_ : offset;
+    }
+
+    void seek(double position) override {
+        start_ = position;
+        alSourceRewind(source_);
+        alSourcef(source_, AL_SEC_OFFSET, static_cast<float>(position));
+    }
+
+private:
+    double length_;
+    double start_ = 0;
+};
+
+class StreamPlayback final : public SourcePlayback {
+public:
+    explicit StreamPlayback(const PlaybackRequest& request) : file_(request.file), loop_(request.loop) {}
+    ~StreamPlayback() override { drop_queue(); }
+
+    void update() override {
+        if (sought_) file_.seek(first_frame_);
+        sought_ = false;
+
+        drop_played();
+        if (state() == AL_STOPPED) {  // it has played all that it had
+            drop_played();
+            drop_queue();
+        }
+        while (!drained_ && queue_.size() < chunks_ahead) queue_chunk();
+        if (!queue_.empty()) play_if_waiting();
+    }
+
+    bool finished() const override { return drained_ && queue_.empty(); }
+
+    double position() const override {
+        std::int64_t frame = first_frame_ + get(AL_SAMPLE_OFFSET);
+        if (state() == AL_STOPPED) {
+            frame = first_frame_;
+            for (const Chunk& chunk : queue_) frame += chunk.frames;
+        }
+        return static_cast<double>(loop_ ? frame % file_.frames() : frame) / file_.rate();
+    }
+
+    void seek(double position) override {
+        drop_queue();
+        first_frame_ = static_cast<std::int64_t>(position * file_.rate());
+        sought_ = true;
+        drained_ = false;
+    }
+
+private:
+    // Two seconds lie ready, which outlasts the loading of a room.
+    static constexpr std::size_t chunks_ahead = 16;
+    static constexpr int chunks_per_second = 8;
+
+    struct Chunk {
+        ALuint buffer;
+        std::int64_t frames;
+    };
+
+    void queue_chunk() {
+        const int wanted = file_.rate() / chunks_per_second + 1;
+        auto samples = file_.read(wanted);
+        if (samples.empty() && loop_) {
+            file_.seek(0);
+            samples = file_.read(wanted);
+        }
+        drained_ = samples.empty();
+        if (drained_) return;
+        queue_.push_back({make_buffer(file_, samples), std::ssize(samples) / file_.channels()});
+        alSourceQueueBuffers(source_, 1, &queue_.back().buffer);
+    }
+
+    void drop_played() {
+        for (ALint played = get(AL_BUFFERS_PROCESSED); played > 0; --played) {
+            ALuint buffer = 0;
+            alSourceUnqueueBuffers(source_, 1, &buffer);
+            alDeleteBuffers(1, &buffer);
+            first_frame_ += queue_.front().frames;
+            queue_.pop_front();
+        }
+    }
+
+    void drop_queue() {
+        alSourceRewind(source_);
+        alSourcei(source_, AL_BUFFER, 0);
+        for (const Chunk& chunk : queue_) alDeleteBuffers(1, &chunk.buffer);
+        queue_.clear();
+    }
+
+    OggFile file_;
+    bool loop_;
+    std::deque<Chunk> queue_;
+    std::int64_t first_frame_ = 0;  // of the queue
+    bool sought_ = false;
+    bool drained_ = false;
+};
+
+}  // namespace
+
+OpenAlBackend::OpenAlBackend(ALCdevice* device, const ALCint* context_attributes) : device_(device) {
+    if (!device_) throw std::runtime_error("no sound card");
+    context_ = alcCreateContext(device_, context_attributes);
+    if (!context_) {
+        alcCloseDevice(device_);
+        throw std::runtime_error("the sound card cannot be used");
+    }
+    alcMakeContextCurrent(context_);
+}
+
+OpenAlBackend::~OpenAlBackend() {
+    for (const auto& [file, buffer] : buffers_) alDeleteBuffers(1, &buffer);
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context_);
+    alcCloseDevice(device_);
+}
+
+std::unique_ptr<Playback> OpenAlBackend::open(const PlaybackRequest& request) {
+    if (request.streamed) return std::make_unique<StreamPlayback>(request);
+    return std::make_unique<WholePlayback>(decoded(request.file), request);
+}
+
+ALuint OpenAlBackend::decoded(const std::filesystem::path& file) {
+    if (const auto known = buffers_.find(file); known != buffers_.end()) return known->second;
+    OggFile ogg(file);
+    return buffers_.emplace(file, make_buffer(ogg, ogg.read(ogg.frames()))).first->second;
+}
+
+}  // namespace tt
