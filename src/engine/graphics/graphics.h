@@ -1,0 +1,64 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/base/log.h"
+#include "engine/graphics/canvas.h"
+#include "engine/graphics/image.h"
+
+namespace tt {
+
+class Decoder;
+class Window;
+
+// Makes sprites and surfaces, and frames the drawing. It must outlive them, and its window must outlive it.
+class Graphics {
+public:
+    // With no window it takes the same calls and gives the same sizes and masks, but makes no pixels.
+    explicit Graphics(Log& log, Window* window = nullptr);
+    ~Graphics();
+
+    // A picture (.png) or a skeleton (.json); null when it is missing or damaged, which the caller reports.
+    // Only a picture's header is read at once. Damage found later is reported as a fault, and nothing is drawn.
+    // `frames` cuts a picture that does not say so itself into that many, side by side.
+    OwnedSprite load(const std::filesystem::path& file, int frames = 1);
+
+    OwnedSprite make_sprite(const Image& image, double pixels_per_unit = 1);
+    OwnedSprite make_sprite(const Surface& surface);
+    // What the screen shows, as an opaque picture of the view's size. Null before the first frame.
+    OwnedSprite snapshot();
+    OwnedSprite blurred_snapshot();
+
+    // As sharp as the screen, unless `pixels_per_unit` says otherwise.
+    Surface make_surface(const Rect& area, double pixels_per_unit = 0);
+    Surface make_surface(Vec2 size, double pixels_per_unit = 0) {
+        return make_surface(Rect::at({}, size), pixels_per_unit);
+    }
+
+    // The last frame; empty with no window.
+    Image screenshot();
+    // The surface's pixels; empty with no window.
+    Image read(const Surface& surface);
+
+    // `view` is the part of the room to show. `port` is in pixels; it is scaled to fit the window.
+    Canvas& begin_frame(const Rect& view, Vec2 port, Colour background = black);
+    void end_frame();
+    Canvas& canvas() { return canvas_; }
+
+    // How sharp the screen is, for those who make pictures of their own.
+    double pixels_per_unit() const;
+
+    int live_pictures() const { return static_cast<int>(picture_tally_.use_count()) - 1; }
+    int live_surfaces() const { return static_cast<int>(surface_tally_.use_count()) - 1; }
+
+private:
+    Log& log_;
+    std::unique_ptr<Renderer> renderer_;
+    Canvas canvas_;
+    // Every picture and surface holds a share of its tally.
+    std::shared_ptr<void> picture_tally_ = std::make_shared<char>();
+    std::shared_ptr<void> surface_tally_ = std::make_shared<char>();
+};
+
+}  // namespace tt

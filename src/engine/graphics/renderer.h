@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+
+#include "engine/graphics/effects.h"
+#include "engine/graphics/image.h"
+
+// What Graphics and Canvas ask of a back end. Scenes have no use for it. Alpha is premultiplied throughout.
+namespace tt {
+
+struct PixelSize {
+    int width = 1;
+    int height = 1;
+
+    Vec2 as_vector() const { return {static_cast<double>(width), static_cast<double>(height)}; }
+    friend bool operator==(PixelSize, PixelSize) = default;
+};
+
+class Texture {
+public:
+    explicit Texture(PixelSize pixels) : size(pixels) {}
+    Texture(const Texture&) = delete;
+    virtual ~Texture() = default;
+
+    const PixelSize size;
+    bool opaque = false;            // so that it can be drawn without blending
+    std::shared_ptr<Texture> half;  // made when it is first drawn small
+};
+
+using Rgba = std::array<std::uint8_t, 4>;
+
+struct Vertex {
+    float x, y;  // in the target's pixels, from its top left corner
+    float u, v;
+    Rgba colour;
+};
+
+enum class Shader { plain, flat_colour, desaturate, cut_black, soft_clip, sector_clip, mask, blur };
+
+// Places are in the target's pixels.
+struct Effect {
+    Shader shader = Shader::plain;
+    std::array<float, 4> first{};  // the shader's two uniforms
+    std::array<float, 4> second{};
+    std::shared_ptr<Texture> mask;
+
+    friend bool operator==(const Effect&, const Effect&) = default;
+};
+
+struct DrawState {
+    std::shared_ptr<Texture> target;
+    Blend blend = Blend::normal;
+    bool write_alpha = true;
+    std::optional<Rect> clip;  // in the target's pixels
+    Effect effect;
+
+    friend bool operator==(const DrawState&, const DrawState&) = default;
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    // False when nothing is ever seen, so that callers can spare themselves the work.
+    virtual bool has_pixels() const = 0;
+
+    virtual std::shared_ptr<Texture> make_texture(const Image& premultiplied) = 0;
+    // Its contents are undefined until it is cleared or drawn over.
+    virtual std::shared_ptr<Texture> make_texture(PixelSize size) = 0;
+
+    virtual void clear(const std::shared_ptr<Texture>& target, Rgba colour) = 0;
+    // Three vertices a triangle. With no texture they are filled with their colours.
+    virtual void draw(const DrawState& state, const std::shared_ptr<Texture>& texture,
+                      std::span<const Vertex> triangles) = 0;
+    virtual Image read(const std::shared_ptr<Texture>& source) = 0;
+
+    // How many pixels the display has for a port of this shape.
+    virtual PixelSize fit_port(Vec2 port) = 0;
+    virtual void present(const std::shared_ptr<Texture>& screen) = 0;
+};
+
+}  // namespace tt
