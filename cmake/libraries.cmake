@@ -5,6 +5,6 @@ find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 
 pkg_check_modules(graphics REQUIRED IMPORTED_TARGET sdl2 glesv2 libpng zlib)
-pkg_check_modules(text REQUIRED IMPORTED_TARGET freetype2 harfbuzz fribidi)
+pkg_check_modules(text REQUIRED IMPORTED_TARGET freetype2 harfbuzz fribidi libthai)
 pkg_check_modules(audio REQUIRED IMPORTED_TARGET openal vorbisfile)
 pkg_check_modules(downloads REQUIRED IMPORTED_TARGET libcurl libzip)
