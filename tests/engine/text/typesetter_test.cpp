@@ -31,7 +31,7 @@ struct TypesetterTest : testing::Test {
 TEST_F(TypesetterTest, BreaksLinesWhereEachScriptAllows) {
     EXPECT_EQ(lines_of("one two three\n\nfour", 90), (Lines{U"one two", U"three", U"", U"four"}));
     EXPECT_EQ(lines_of("notre jeu ?", 92), (Lines{U"notre", U"jeu ?"}));
-    EXPECT_EQ(lines_of("ขอบคุณที่อยู่กับเรา", 80), (Lines{U"ขอบคุณที่", U"อยู่กับเรา"}));
+    EXPECT_EQ(lines_of("ขอบคุณที่อยู่กับเรา", 80), (Lines{U"ขอบคุณ", U"ที่อยู่กับ", U"เรา"}));
     EXPECT_EQ(lines_of("你确定吗？", 85), (Lines{U"你确定", U"吗？"}));
 }
 
