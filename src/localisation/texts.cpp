@@ -24,39 +24,17 @@ constexpr Translation quit_question[] = {
 };
 
 constexpr Translation yes[] = {
-    {"en", "Yes"},
-    {"ru", "Да"},
-    {"es", "Sí"},
-    {"de", "Ja"},
-    {"th", "ใช่"},
-    {"pt", "Sim"},
-    {"pl", "Tak"},
-    {"tr", "Evet"},
-    {"id", "Ya"},
-    {"ar", "نعم"},
-    {"fr", "Oui"},
-    {"hi", "हाँ"},
-    {"it", "Sì"},
-    {"vi", "Có"},
-    {"zh", "好"},
+    {"en", "Yes"}, {"ru", "Да"},  {"es", "Sí"},   {"de", "Ja"}, {"th", "ใช่"},
+    {"pt", "Sim"}, {"pl", "Tak"}, {"tr", "Evet"}, {"id", "Ya"}, {"ar", "نعم"},
+    {"fr", "Oui"}, {"hi", "हाँ"},  {"it", "Sì"},   {"vi", "Có"}, {"zh", "好"},
 };
 
 constexpr Translation other_games[] = {
-    {"en", "Other games"},
-    {"ru", "Другие игры"},
-    {"es", "Otros juegos"},
-    {"de", "Andere Spiele"},
-    {"th", "เกมอื่น ๆ"},
-    {"pt", "Outros jogos"},
-    {"pl", "Inne gry"},
-    {"tr", "Diğer oyunlar"},
-    {"id", "Berbagai permainan lain"},
-    {"ar", "ألعاب أخرى"},
-    {"fr", "D’autres jeux"},
-    {"hi", "अन्य खेल"},
-    {"it", "Altri giochi"},
-    {"vi", "Các trò chơi khác"},
-    {"zh", "其他游戏"},
+    {"en", "Other games"},   {"ru", "Другие игры"},       {"es", "Otros juegos"},
+    {"de", "Andere Spiele"}, {"th", "เกมอื่น ๆ"},           {"pt", "Outros jogos"},
+    {"pl", "Inne gry"},      {"tr", "Diğer oyunlar"},     {"id", "Berbagai permainan lain"},
+    {"ar", "ألعاب أخرى"},    {"fr", "D’autres jeux"},     {"hi", "अन्य खेल"},
+    {"it", "Altri giochi"},  {"vi", "Các trò chơi khác"}, {"zh", "其他游戏"},
 };
 
 constexpr Translation rate_question[] = {
@@ -78,21 +56,10 @@ constexpr Translation rate_question[] = {
 };
 
 constexpr Translation rate_it[] = {
-    {"en", "Rate it!"},
-    {"ru", "Оцени!"},
-    {"es", "¡Califícalo!"},
-    {"de", "Bewerte es!"},
-    {"th", "ให้คะแนนเลย!"},
-    {"pt", "Avalie!"},
-    {"pl", "Oceń!"},
-    {"tr", "Oy verin!"},
-    {"id", "Beri penilaian!"},
-    {"ar", "قَيمه!"},
-    {"fr", "Notez-le !"},
-    {"hi", "इसे रेट करें!"},
-    {"it", "Dai un voto!"},
-    {"vi", "Đánh giá!"},
-    {"zh", "請給我們評價吧!"},
+    {"en", "Rate it!"},        {"ru", "Оцени!"},    {"es", "¡Califícalo!"},    {"de", "Bewerte es!"},
+    {"th", "ให้คะแนนเลย!"},     {"pt", "Avalie!"},   {"pl", "Oceń!"},           {"tr", "Oy verin!"},
+    {"id", "Beri penilaian!"}, {"ar", "قَيمه!"},     {"fr", "Notez-le !"},      {"hi", "इसे रेट करें!"},
+    {"it", "Dai un voto!"},    {"vi", "Đánh giá!"}, {"zh", "請給我們評價吧!"},
 };
 
 constexpr Translation rate_this_game[] = {
@@ -150,21 +117,10 @@ constexpr Translation thank_you[] = {
 };
 
 constexpr Translation new_numbers[] = {
-    {"en", "New numbers!"},
-    {"ru", "Новые цифры!"},
-    {"es", "¡Números nuevos!"},
-    {"de", "Neue Zahlen!"},
-    {"th", "ตัวเลขใหม่!"},
-    {"pt", "Novos números!"},
-    {"pl", "Nowe liczby!"},
-    {"tr", "Yeni sayılar!"},
-    {"id", "Angka-angka baru!"},
-    {"ar", "أرقام جديدة!"},
-    {"fr", "Nouveaux chiffres!"},
-    {"hi", "नई संख्याएं!"},
-    {"it", "Nuovi numeri!"},
-    {"vi", "Số mới!"},
-    {"zh", "新数字！"},
+    {"en", "New numbers!"},      {"ru", "Новые цифры!"},   {"es", "¡Números nuevos!"},   {"de", "Neue Zahlen!"},
+    {"th", "ตัวเลขใหม่!"},         {"pt", "Novos números!"}, {"pl", "Nowe liczby!"},       {"tr", "Yeni sayılar!"},
+    {"id", "Angka-angka baru!"}, {"ar", "أرقام جديدة!"},   {"fr", "Nouveaux chiffres!"}, {"hi", "नई संख्याएं!"},
+    {"it", "Nuovi numeri!"},     {"vi", "Số mới!"},        {"zh", "新数字！"},
 };
 
 constexpr Translation terms_of_use[] = {

@@ -51,7 +51,8 @@ struct TextLayout {
     bool splits_word = false;  // a word was wider than the wrap width and had to be cut
 };
 
-// White letters on a clear ground. Accents and tails may reach out of the layout, so `covers` says where the pixels lie.
+// White letters on a clear ground. Accents and tails may reach out of the layout, so `covers` says where the pixels
+// lie.
 struct TextImage {
     Image image;
     Rect covers;
