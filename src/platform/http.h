@@ -3,15 +3,17 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <stop_token>
 #include <string>
 
 namespace tt {
 
 struct HttpRequest {
-    std::string url;        // http or https
-    std::size_t max_size;   // of the body, in bytes
+    std::string url;                                                // http or https
+    std::size_t max_size;                                           // of the body, in bytes
     std::chrono::milliseconds patience = std::chrono::seconds(20);  // with a server that sends nothing
+    std::optional<std::chrono::milliseconds> time_limit;            // for the whole transfer
     std::stop_token stop;
     std::function<void(std::size_t received)> on_progress;
 };

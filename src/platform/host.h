@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace tt {
+
+// What only the operating system can do. This base does none of it, which suits tests and the playtest driver.
+class Host {
+public:
+    virtual ~Host() = default;
+
+    virtual std::string language() const { return "en"; }
+    virtual bool has_network() const { return true; }
+    virtual bool is_installed(const std::string& /*bundle_id*/) const { return false; }
+    virtual bool open_url(const std::string& /*url*/) { return true; }
+    virtual void rumble(int /*milliseconds*/) {}
+    virtual void stop_rumble() {}
+};
+
+// The real machine, through SDL.
+std::shared_ptr<Host> make_system_host();
+
+// Where this user's saves belong; empty if the system names no such folder.
+std::string user_data_folder();
+
+}  // namespace tt

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/signal.h"
+
+namespace tt {
+
+struct Config;
+class Device;
+class Log;
+
+// Everything that leads out of the game. A link whose address is not set does nothing.
+class Links {
+public:
+    Links(const Config& config, Device& device, Log& log, std::string assets_folder)
+        : config_(config), device_(device), log_(log), assets_folder_(std::move(assets_folder)) {}
+
+    // Web, mail and store addresses only: they may come from a server, which must not get to open local files.
+    void open(const std::string& url);
+
+    void open_terms() { open_page("terms"); }
+    void open_privacy() { open_page("privacy"); }
+    void open_store_page();
+    void open_developer_page();
+    void write_to_support();
+
+    Signal<std::string_view> opened;
+
+private:
+    void open_page(std::string_view name);
+    void hand_to_system(const std::string& url);
+
+    const Config& config_;
+    Device& device_;
+    Log& log_;
+    std::string assets_folder_;
+};
+
+}  // namespace tt

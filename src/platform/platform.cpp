@@ -1,0 +1,22 @@
+#include "platform/platform.h"
+
+namespace tt {
+
+Platform::Platform(Config settings, Storage& storage, Log& log, const std::string& assets_folder, DeviceOptions options)
+    : config(std::move(settings)),
+      device(std::move(options), !config.language_packs_url.empty()),
+      links(config, device, log, assets_folder),
+      analytics(storage),
+      remote_values(make_remote_values(config.remote_config, messages)),
+      ads(make_no_ads(messages)),
+      ad_video(make_no_ad_video(messages)) {
+    keep_crash_log(storage);
+    if (device.is_android()) messages.post(AssetsCopied{});
+}
+
+void Platform::begin_frame() {
+    device.vibration().advance_frame();
+    messages.deliver();
+}
+
+}  // namespace tt
