@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace tt {
+
+// What a manifest promises of one language's archive.
+struct PackDescription {
+    std::size_t size = 0;
+    std::uint32_t crc32 = 0;
+    std::size_t unpacked_size = 0;
+};
+
+// No manifest is believed that promises more than this, packed or unpacked.
+constexpr std::size_t largest_pack = std::size_t{128} << 20;
+
+std::uint32_t checksum(std::string_view bytes);
+
+// Nothing when the manifest is damaged or lacks the code.
+std::optional<PackDescription> describe_pack(std::string_view manifest, std::string_view code);
+
+// Checks the archive against its description and unpacks it. Throws std::runtime_error, leaving the caller to remove
+// the folder, for a mismatch, a path that leaves the folder, a link, or a full disk.
+void unpack(std::string_view archive, const PackDescription& description, const std::filesystem::path& folder);
+
+}  // namespace tt

@@ -1,0 +1,133 @@
+#include "platform/packs/pack_downloader.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/log.h"
+#include "engine/storage/storage.h"
+#include "platform/messages.h"
+#include "platform/packs/pack_archive.h"
+
+namespace tt {
+namespace {
+
+namespace fs = std::filesystem;
+using Result = PackAnswer::Result;
+using Status = PackMessage::Status;
+
+constexpr std::string_view stamp_file = "pack.stamp";
+
+fs::path staging_of(fs::path folder) { return folder += ".partial"; }
+fs::path retired_of(fs::path folder) { return folder += ".old"; }
+
+std::uintmax_t size_of_voices(const fs::path& folder) {
+    std::uintmax_t size = 0;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
+        if (entry->is_regular_file(error) && entry->path().filename() != stamp_file) size += entry->file_size(error);
+    }
+    return size;
+}
+
+}  // namespace
+
+PackDownloader::PackDownloader(PackSource source, Storage& storage, MessageQueue& messages)
+    : source_(std::move(source)),
+      storage_(storage),
+      messages_(messages),
+      shipped_manifest_(read_whole_file(source_.shipped / "manifest.json").value_or("")) {}
+
+std::string PackDownloader::remote_assets_config_id() const { return std::to_string(checksum(shipped_manifest_)); }
+
+std::string PackDownloader::remote_assets_local_config_id() const {
+    const auto config = nlohmann::json::parse(storage_.read(packs_local_config).value_or(""), nullptr, false);
+    return config.contains("id") && config["id"].is_string() ? config["id"].get<std::string>() : "";
+}
+
+// An outdated pack stays: its voices are better than none until it is fetched again.
+void PackDownloader::remote_assets_scan() {
+    remote_assets_cancel();
+    for (const std::string_view code : pack_codes) {
+        std::error_code ignored;
+        fs::remove_all(staging_of(folder_of(code)), ignored);
+        fs::remove_all(retired_of(folder_of(code)), ignored);
+    }
+    storage_.write(packs_local_config, nlohmann::json{{"id", remote_assets_config_id()}}.dump());
+}
+
+bool PackDownloader::remote_assets_check(std::string_view code) const {
+    return is_pack_code(code) && read_whole_file(folder_of(code) / stamp_file) == stamp_for(code, folder_of(code));
+}
+
+PackAnswer PackDownloader::remote_assets_download(std::string_view code) {
+    if (!is_pack_code(code)) return {Result::not_found};
+    remote_assets_cancel();
+    if (remote_assets_check(code)) return {Result::ready};
+
+    PackAnswer answer{Result::start};
+    if (source_.url.empty()) {
+        const auto shipped = describe_pack(shipped_manifest_, code);
+        if (!shipped) return {Result::not_found};
+        answer.size = shipped->size;
+    }
+    job_.emplace(source_, std::string(code), staging_of(folder_of(code)));
+    job_frames_ = 0;
+    return answer;
+}
+
+void PackDownloader::remote_assets_cancel() {
+    if (!job_) return;
+    job_.reset();
+    messages_.post(PackMessage{Status::cancel});
+}
+
+void PackDownloader::advance_frame() {
+    if (!job_) return;
+    const PackJob::Progress progress = source_.url.empty() ? paced_progress() : job_->progress();
+    if (progress.finished) {
+        finish(progress.failure);
+    } else if (progress.total > 0) {
+        messages_.post(PackMessage{Status::download, progress.total, progress.fetched});
+    }
+}
+
+fs::path PackDownloader::folder_of(std::string_view code) const { return storage_.folder() / packs_folder / code; }
+
+// Changes when the game comes with new voices, and when a file is lost or cut short.
+std::string PackDownloader::stamp_for(std::string_view code, const fs::path& folder) const {
+    const PackDescription shipped = describe_pack(shipped_manifest_, code).value_or(PackDescription{});
+    return std::to_string(shipped.crc32) + " " + std::to_string(size_of_voices(folder));
+}
+
+PackJob::Progress PackDownloader::paced_progress() {
+    if (++job_frames_ >= shipped_install_frames) return job_->wait_until_finished();
+    const std::size_t size = describe_pack(shipped_manifest_, job_->code())->size;
+    return {.total = size, .fetched = size * job_frames_ / (shipped_install_frames - 1)};
+}
+
+void PackDownloader::finish(std::string failure) {
+    try {
+        if (failure.empty()) put_in_place();
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (!failure.empty()) storage_.log().warning("language pack " + job_->code() + ": " + failure);
+    job_.reset();
+    messages_.post(PackMessage{failure.empty() ? Status::complete : Status::error});
+}
+
+void PackDownloader::put_in_place() const {
+    std::ofstream stamp(job_->staging() / stamp_file);
+    stamp << stamp_for(job_->code(), job_->staging()) << std::flush;
+    if (!stamp) throw std::runtime_error("cannot write its stamp");
+
+    const fs::path folder = folder_of(job_->code());
+    const fs::path retired = retired_of(folder);
+    fs::remove_all(retired);
+    if (fs::exists(folder)) fs::rename(folder, retired);
+    fs::rename(job_->staging(), folder);
+    std::error_code ignored;
+    fs::remove_all(retired, ignored);
+}
+
+}  // namespace tt

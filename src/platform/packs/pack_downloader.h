@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/packs/language_packs.h"
+#include "platform/packs/pack_job.h"
+
+namespace tt {
+
+class MessageQueue;
+class Storage;
+
+// A pack is unpacked beside its place and then renamed, so it is whole or absent.
+class PackDownloader : public LanguagePacks {
+public:
+    // An install from the shipped folder always takes this long, so that a run of the game can be repeated.
+    static constexpr int shipped_install_frames = 20;
+
+    PackDownloader(PackSource source, Storage& storage, MessageQueue& messages);
+
+    std::string remote_assets_config_id() const override;
+    std::string remote_assets_local_config_id() const override;
+    void remote_assets_scan() override;
+    bool remote_assets_check(std::string_view code) const override;
+    PackAnswer remote_assets_download(std::string_view code) override;
+    void remote_assets_cancel() override;
+    void advance_frame() override;
+
+private:
+    std::filesystem::path folder_of(std::string_view code) const;
+    std::string stamp_for(std::string_view code, const std::filesystem::path& folder) const;
+    PackJob::Progress paced_progress();
+    void finish(std::string failure);
+    void put_in_place() const;
+
+    PackSource source_;
+    Storage& storage_;
+    MessageQueue& messages_;
+    std::string shipped_manifest_;
+    std::optional<PackJob> job_;
+    int job_frames_ = 0;
+};
+
+}  // namespace tt
