@@ -1,5 +1,7 @@
 #include "platform/platform.h"
 
+#include "platform/packs/pack_downloader.h"
+
 namespace tt {
 
 Platform::Platform(Config settings, Storage& storage, Log& log, const std::string& assets_folder, DeviceOptions options)
@@ -9,6 +11,8 @@ Platform::Platform(Config settings, Storage& storage, Log& log, const std::strin
       analytics(storage),
       remote_values(make_remote_values(config.remote_config, messages)),
       ads(make_no_ads(messages)),
+      language_packs(std::make_unique<PackDownloader>(PackSource{assets_folder + "/packs", config.language_packs_url},
+                                                      storage, messages)),
       ad_video(make_no_ad_video(messages)) {
     keep_crash_log(storage);
     if (device.is_android()) messages.post(AssetsCopied{});
@@ -16,6 +20,7 @@ Platform::Platform(Config settings, Storage& storage, Log& log, const std::strin
 
 void Platform::begin_frame() {
     device.vibration().advance_frame();
+    language_packs->advance_frame();
     messages.deliver();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/device.h"
 #include "platform/links.h"
 #include "platform/messages.h"
+#include "platform/packs/language_packs.h"
 #include "platform/remote_values.h"
 #include "platform/reports.h"
 
@@ -31,6 +32,7 @@ struct Platform {
     AnalyticsLog analytics;
     std::unique_ptr<RemoteValues> remote_values;
     std::unique_ptr<Ads> ads;
+    std::unique_ptr<LanguagePacks> language_packs;
     std::unique_ptr<AdVideo> ad_video;
 };
 
