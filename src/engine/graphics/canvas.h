@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/base/colour.h"
@@ -92,7 +93,9 @@ public:
     void draw_ring(const SpriteRef& sprite, const RingSector& ring, const Look& look = {});
 
     // The skeleton `sprite` in the pose that `player` holds; `look.frame` is not used.
-    void draw(const SpriteRef& sprite, const SkeletonPlayer& player, Vec2 position, const Look& look = {});
+    // An Attachment's `picture` is its place in `attachments`.
+    void draw(const SpriteRef& sprite, const SkeletonPlayer& player, Vec2 position, const Look& look = {},
+              std::span<const SpriteRef> attachments = {});
 
     // Over its own area, or with its top left corner at `position`.
     void draw(const Surface& surface, const Look& look = {}) { draw(surface, surface.area().top_left(), look); }
@@ -133,7 +136,21 @@ public:
 private:
     friend class Graphics;
 
+    static State state_for(std::shared_ptr<Texture> target, const Rect& view);
+    void begin(std::shared_ptr<Texture> screen, const Rect& view, Vec2 port);
+    Scope with_effect(Effect effect);
+    Scope with_mask(const Surface& mask, bool painted);
+
     bool is_seen() const { return has_pixels_ && state_.draw.target; }
+    Vec2 to_pixels(Vec2 point) const { return (point - state_.view.top_left()) * state_.density; }
+    Quad to_pixels(const Quad& quad) const;
+    Rect to_pixels(const Rect& area) const;
+
+    void draw_patch(Artwork& artwork, const Rect& part, const Quad& corners, const Look& look);
+    void draw_artwork(Artwork& artwork, const Quad& texture, const Quad& corners, const Look& look);
+    void draw_texture(const std::shared_ptr<Texture>& texture, const Rect& part, const Quad& corners, Rgba colour);
+    void fill_shaded(std::span<const StripColumn> columns, Rgba top, Rgba bottom);
+    std::vector<StripColumn> columns_of(const RingSector& ring, double inner, double outer) const;
 
     Renderer& renderer_;
     const bool has_pixels_ = renderer_.has_pixels();

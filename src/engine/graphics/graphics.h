@@ -11,6 +11,7 @@ namespace tt {
 
 class Decoder;
 class Window;
+struct ArtworkServices;
 
 // Makes sprites and surfaces, and frames the drawing. It must outlive them, and its window must outlive it.
 class Graphics {
@@ -49,15 +50,20 @@ public:
     // How sharp the screen is, for those who make pictures of their own.
     double pixels_per_unit() const;
 
-    int live_pictures() const { return static_cast<int>(picture_tally_.use_count()) - 1; }
+    int live_pictures() const { return static_cast<int>(services_.use_count()) - 1; }
     int live_surfaces() const { return static_cast<int>(surface_tally_.use_count()) - 1; }
 
 private:
-    Log& log_;
+    std::shared_ptr<Artwork> load_artwork(const std::filesystem::path& file, int frames);
+    OwnedSprite load_skeleton_sprite(const std::filesystem::path& file);
+    OwnedSprite sprite_of(std::shared_ptr<Texture> texture, Vec2 size);
+
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<Decoder> decoder_;
     Canvas canvas_;
-    // Every picture and surface holds a share of its tally.
-    std::shared_ptr<void> picture_tally_ = std::make_shared<char>();
+    std::shared_ptr<Texture> screen_;
+    // Every picture holds a share of the first, every surface of the second.
+    std::shared_ptr<ArtworkServices> services_;
     std::shared_ptr<void> surface_tally_ = std::make_shared<char>();
 };
 

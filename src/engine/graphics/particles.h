@@ -66,7 +66,7 @@ private:
         void move();
     };
 
-    Particle make(std::shared_ptr<const ParticleKind> kind, Vec2 position);
+    Particle make(const std::shared_ptr<const ParticleKind>& kind, Vec2 position);
 
     Random random_;
     std::vector<Particle> particles_;

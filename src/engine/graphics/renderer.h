@@ -68,7 +68,7 @@ public:
     // False when nothing is ever seen, so that callers can spare themselves the work.
     virtual bool has_pixels() const = 0;
 
-    virtual std::shared_ptr<Texture> make_texture(const Image& premultiplied) = 0;
+    virtual std::shared_ptr<Texture> make_texture(Image premultiplied) = 0;
     // Its contents are undefined until it is cleared or drawn over.
     virtual std::shared_ptr<Texture> make_texture(PixelSize size) = 0;
 

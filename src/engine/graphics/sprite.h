@@ -7,15 +7,15 @@
 
 namespace tt {
 
-class Picture;
+class Artwork;
 struct SkeletonData;
 
 // Something to draw: a picture of one or more frames, or a skeleton. Measured in room units, whatever its pixels.
 // Made by Graphics. A copy is cheap: it shares the pixels and has an origin of its own.
 class Sprite {
 public:
-    explicit Sprite(std::shared_ptr<Picture> picture);
-    Sprite(std::shared_ptr<const SkeletonData> skeleton, std::shared_ptr<Picture> atlas);
+    explicit Sprite(std::shared_ptr<Artwork> artwork);
+    Sprite(std::shared_ptr<const SkeletonData> skeleton, std::shared_ptr<Artwork> atlas);
 
     Vec2 size() const { return size_; }
     double width() const { return size_.x; }
@@ -34,11 +34,11 @@ public:
 
     // Null for a picture.
     const std::shared_ptr<const SkeletonData>& skeleton() const { return skeleton_; }
-    // A skeleton's picture is its atlas.
-    Picture& picture() const { return *picture_; }
+    // Of a skeleton, its atlas.
+    Artwork& artwork() const { return *artwork_; }
 
 private:
-    std::shared_ptr<Picture> picture_;
+    std::shared_ptr<Artwork> artwork_;
     std::shared_ptr<const SkeletonData> skeleton_;
     Vec2 size_;
     Vec2 origin_;

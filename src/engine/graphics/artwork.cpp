@@ -1,0 +1,74 @@
+#include "engine/graphics/artwork.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/graphics/decoder.h"
+
+namespace tt {
+
+Artwork::Artwork(std::shared_ptr<ArtworkServices> services, std::filesystem::path file, const PictureInfo& info,
+                 double scale)
+    : services_(std::move(services)), file_(std::move(file)), info_(info) {
+    if (services_->decoder) decoding_ = services_->decoder->start(file_, info_.frames, scale);
+}
+
+Artwork::Artwork(std::shared_ptr<ArtworkServices> services, std::shared_ptr<Texture> texture, Vec2 size)
+    : services_(std::move(services)), info_{1, size, Rect::at({}, size)}, frames_{std::move(texture)} {}
+
+std::shared_ptr<Texture> Artwork::texture(double frame) {
+    if (decoding_ && (frames_.empty() || decoding_->is_done())) upload();
+    if (frames_.empty() || !std::isfinite(frame)) return nullptr;
+    const auto count = static_cast<double>(frames_.size());
+    const double index = std::fmod(std::floor(frame + tolerance), count);
+    return frames_[static_cast<std::size_t>(index < 0 ? index + count : index)];
+}
+
+void Artwork::restore_resolution() {
+    if (std::exchange(shrunk_, false)) decoding_ = services_->decoder->start(file_, info_.frames, 1);
+}
+
+void Artwork::upload() {
+    const std::shared_ptr<Decoding> decoding = std::move(decoding_);
+    Decoding::Result& result = decoding->finish();
+    if (result.frames.empty()) return report_damage();
+    shrunk_ = result.shrunk;
+    frames_.clear();
+    for (Decoding::Frame& frame : result.frames) {
+        frames_.push_back(services_->renderer.make_texture(std::exchange(frame.image, {})));
+        frames_.back()->opaque = frame.opaque;
+    }
+}
+
+bool Artwork::covers(Vec2 point) {
+    if (!info_.stored.contains(point)) return false;
+    if (!mask_) mask_ = read_mask();
+    const Vec2 share = (point - info_.stored.top_left()) / info_.stored.size();
+    if (!std::isfinite(share.x + share.y)) return false;
+    const auto cell = [](double along, int cells) { return std::clamp(static_cast<int>(along * cells), 0, cells - 1); };
+    const auto [width, height] = mask_->size;
+    return mask_->covered[cell(share.y, height) * width + cell(share.x, width)];
+}
+
+Artwork::Mask Artwork::read_mask() const {
+    const Mask solid{{1, 1}, {true}};
+    if (file_.empty()) return solid;
+    const std::optional<Image> strip = read_png(file_);
+    if (!strip || strip->width < info_.frames) {
+        report_damage();
+        return solid;  // so that the child can still tap it and go on
+    }
+    const int width = strip->width / info_.frames;
+    Mask mask{{width, strip->height}, std::vector<bool>(static_cast<std::size_t>(width) * strip->height)};
+    for (int y = 0; y < strip->height; ++y) {
+        const std::uint8_t* row = &strip->pixels[static_cast<std::size_t>(y) * strip->width * 4];
+        for (int x = 0; x < strip->width; ++x) {
+            if (row[x * 4 + 3] > 0) mask.covered[y * width + x % width] = true;
+        }
+    }
+    return mask;
+}
+
+void Artwork::report_damage() const { services_->log.fault("damaged picture: " + file_.string()); }
+
+}  // namespace tt

@@ -1,0 +1,190 @@
+#include "engine/graphics/gles/gles_renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <map>
+
+#include "engine/graphics/gles/program.h"
+#include "engine/graphics/resample.h"
+#include "engine/window/window.h"
+
+namespace tt {
+namespace {
+
+class GlesTexture final : public Texture {
+public:
+    GlesTexture(PixelSize pixels, const void* data) : Texture(pixels) {
+        glGenTextures(1, &id_);
+        bind(0);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
+    }
+
+    ~GlesTexture() override {
+        glDeleteFramebuffers(1, &framebuffer_);
+        glDeleteTextures(1, &id_);
+    }
+
+    void bind(GLenum unit) const {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, id_);
+    }
+
+    void bind_as_target() {
+        const bool is_new = framebuffer_ == 0;
+        if (is_new) glGenFramebuffers(1, &framebuffer_);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        if (is_new) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id_, 0);
+        glViewport(0, 0, size.width, size.height);
+    }
+
+private:
+    GLuint id_ = 0;
+    GLuint framebuffer_ = 0;
+};
+
+GlesTexture& gles(const std::shared_ptr<Texture>& texture) { return static_cast<GlesTexture&>(*texture); }
+
+GLint whole(double pixels) { return static_cast<GLint>(std::lround(pixels)); }
+
+void set_blend(Blend blend) {
+    if (blend == Blend::none) return glDisable(GL_BLEND);
+    glEnable(GL_BLEND);
+    if (blend == Blend::normal) glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (blend == Blend::add) glBlendFunc(GL_ONE, GL_ONE);
+    if (blend == Blend::subtract) glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_COLOR);
+}
+
+void set_clip(const std::optional<Rect>& clip) {
+    if (!clip) return glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_SCISSOR_TEST);
+    const GLint left = whole(clip->left);
+    const GLint top = whole(clip->top);
+    glScissor(left, top, std::max(0, whole(clip->right) - left), std::max(0, whole(clip->bottom) - top));
+}
+
+void clear_bound_target(Rgba colour) {
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(colour[0] / 255.0F, colour[1] / 255.0F, colour[2] / 255.0F, colour[3] / 255.0F);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void describe(Program::Attribute attribute, GLint count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, count, type, GL_TRUE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+}
+
+// Gathers triangles for as long as their state and texture stay the same.
+class GlesRenderer final : public Renderer {
+public:
+    explicit GlesRenderer(Window& window) : window_(window) {
+        glDisable(GL_DITHER);
+        glGenBuffers(1, &buffer_);
+        glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+        describe(Program::place, 2, GL_FLOAT, offsetof(Vertex, x));
+        describe(Program::texture_place, 2, GL_FLOAT, offsetof(Vertex, u));
+        describe(Program::colour, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, colour));
+        program(Shader::plain, true);  // a driver that cannot draw says so at launch
+    }
+
+    ~GlesRenderer() override { glDeleteBuffers(1, &buffer_); }
+
+    bool has_pixels() const override { return true; }
+
+    std::shared_ptr<Texture> make_texture(Image image) override {
+        return std::make_shared<GlesTexture>(PixelSize{image.width, image.height}, image.pixels.data());
+    }
+
+    std::shared_ptr<Texture> make_texture(PixelSize size) override {
+        return std::make_shared<GlesTexture>(size, nullptr);
+    }
+
+    void clear(const std::shared_ptr<Texture>& target, Rgba colour) override {
+        flush();
+        gles(target).bind_as_target();
+        clear_bound_target(colour);
+    }
+
+    void draw(const DrawState& state, const std::shared_ptr<Texture>& texture,
+              std::span<const Vertex> triangles) override {
+        if (texture != texture_ || state != state_) {
+            flush();
+            state_ = state;
+            texture_ = texture;
+        }
+        vertices_.insert(vertices_.end(), triangles.begin(), triangles.end());
+    }
+
+    Image read(const std::shared_ptr<Texture>& source) override {
+        flush();
+        const auto [width, height] = source->size;
+        Image image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
+        gles(source).bind_as_target();
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+        return image;
+    }
+
+    PixelSize fit_port(Vec2 port) override {
+        window_.set_port(port);
+        return whole_pixels(window_.port_area().size());
+    }
+
+    void present(const std::shared_ptr<Texture>& screen) override {
+        flush();
+        const Rect area = window_.port_area();
+        gles(screen).bind_as_target();
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        clear_bound_target({0, 0, 0, 255});
+        // The window counts its rows from the bottom.
+        glBlitFramebuffer(0, 0, screen->size.width, screen->size.height, whole(area.left),
+                          whole(window_.pixel_size().y - area.top), whole(area.right),
+                          whole(window_.pixel_size().y - area.bottom), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        window_.swap_buffers();
+    }
+
+private:
+    const Program& program(Shader shader, bool textured) {
+        return programs_.try_emplace({shader, textured}, shader, textured).first->second;
+    }
+
+    // Blending costs a software renderer dearly.
+    bool hides_what_is_behind() const {
+        return state_.blend == Blend::normal && state_.effect.shader == Shader::plain &&
+               (!texture_ || texture_->opaque) &&
+               std::ranges::all_of(vertices_, [](const Vertex& vertex) { return vertex.colour[3] == 255; });
+    }
+
+    void flush() {
+        if (vertices_.empty()) return;
+        gles(state_.target).bind_as_target();
+        set_blend(hides_what_is_behind() ? Blend::none : state_.blend);
+        set_clip(state_.clip);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, state_.write_alpha);
+        program(state_.effect.shader, texture_ != nullptr).use(state_.effect, state_.target->size);
+        if (state_.effect.mask) gles(state_.effect.mask).bind(1);
+        if (texture_) gles(texture_).bind(0);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                     GL_STREAM_DRAW);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+        vertices_.clear();
+        state_ = {};
+        texture_ = nullptr;
+    }
+
+    Window& window_;
+    GLuint buffer_ = 0;
+    std::map<std::pair<Shader, bool>, Program> programs_;  // compiled when first used
+    DrawState state_;
+    std::shared_ptr<Texture> texture_;
+    std::vector<Vertex> vertices_;
+};
+
+}  // namespace
+
+std::unique_ptr<Renderer> make_gles_renderer(Window& window) { return std::make_unique<GlesRenderer>(window); }
+
+}  // namespace tt

@@ -1,0 +1,130 @@
+#include "engine/graphics/graphics.h"
+
+#include "engine/graphics/artwork.h"
+#include "engine/graphics/decoder.h"
+#include "engine/graphics/gles/gles_renderer.h"
+#include "engine/graphics/null/null_renderer.h"
+#include "engine/graphics/resample.h"
+#include "engine/skeleton/skeleton_data.h"
+
+namespace tt {
+namespace {
+
+// Pictures are baked with about this many pixels for each unit that they cover as drawn.
+constexpr double baked_pixels_per_unit = 2;
+constexpr double snapshot_blur_radius = 4.5;
+
+std::unique_ptr<Renderer> make_renderer(Window* window) {
+    if (window) return make_gles_renderer(*window);
+    return std::make_unique<NullRenderer>();
+}
+
+void straighten_alpha(Image& image) {
+    for (std::size_t at = 0; at < image.pixels.size(); at += 4) {
+        const int alpha = image.pixels[at + 3];
+        if (alpha == 0 || alpha == 255) continue;
+        for (std::size_t i = at; i < at + 3; ++i) image.pixels[i] = std::min(255, image.pixels[i] * 255 / alpha);
+    }
+}
+
+}  // namespace
+
+Graphics::Graphics(Log& log, Window* window)
+    : renderer_(make_renderer(window)),
+      decoder_(window ? std::make_unique<Decoder>() : nullptr),
+      canvas_(*renderer_),
+      services_(std::make_shared<ArtworkServices>(ArtworkServices{log, *renderer_, decoder_.get()})) {}
+
+Graphics::~Graphics() = default;
+
+OwnedSprite Graphics::load(const std::filesystem::path& file, int frames) {
+    if (file.extension() == ".json") return load_skeleton_sprite(file);
+    const std::shared_ptr<Artwork> artwork = load_artwork(file, frames);
+    return artwork ? std::make_shared<Sprite>(artwork) : nullptr;
+}
+
+std::shared_ptr<Artwork> Graphics::load_artwork(const std::filesystem::path& file, int frames) {
+    std::optional<PictureInfo> info = read_picture_info(file);
+    if (!info) return nullptr;
+    if (frames > 1 && info->frames == 1 && info->stored == Rect::at({}, info->size)) {
+        const Vec2 size{info->size.x / frames, info->size.y};
+        info = PictureInfo{frames, size, Rect::at({}, size)};
+    }
+    return std::make_shared<Artwork>(services_, file, *info, pixels_per_unit() / baked_pixels_per_unit);
+}
+
+OwnedSprite Graphics::load_skeleton_sprite(const std::filesystem::path& file) {
+    const LoadedSkeleton skeleton = load_skeleton(file);
+    if (!skeleton.data) {
+        services_->log.trace(skeleton.error);
+        return nullptr;
+    }
+    const std::shared_ptr<Artwork> atlas = load_artwork(skeleton.data->atlas, 1);
+    return atlas ? std::make_shared<Sprite>(skeleton.data, atlas) : nullptr;
+}
+
+OwnedSprite Graphics::sprite_of(std::shared_ptr<Texture> texture, Vec2 size) {
+    return std::make_shared<Sprite>(std::make_shared<Artwork>(services_, std::move(texture), size));
+}
+
+OwnedSprite Graphics::make_sprite(const Image& image, double pixels_per_unit) {
+    const Vec2 size = PixelSize{image.width, image.height}.as_vector() / pixels_per_unit;
+    if (image.pixels.empty() || !renderer_->has_pixels()) return sprite_of(nullptr, size);
+    Image premultiplied = image;
+    const bool opaque = premultiply(premultiplied);
+    const std::shared_ptr<Texture> texture = renderer_->make_texture(std::move(premultiplied));
+    texture->opaque = opaque;
+    return sprite_of(texture, size);
+}
+
+OwnedSprite Graphics::make_sprite(const Surface& surface) {
+    if (!surface) return nullptr;
+    return sprite_of(scaled_copy(*renderer_, surface.texture_, whole_texture, surface.texture_->size), surface.size());
+}
+
+OwnedSprite Graphics::snapshot() {
+    return screen_ ? sprite_of(opaque_copy(*renderer_, screen_), canvas_.screen_.view.size()) : nullptr;
+}
+
+OwnedSprite Graphics::blurred_snapshot() {
+    if (!screen_) return nullptr;
+    const auto soft = blurred(*renderer_, screen_, whole_texture, snapshot_blur_radius * pixels_per_unit());
+    return sprite_of(opaque_copy(*renderer_, soft), canvas_.screen_.view.size());
+}
+
+Surface Graphics::make_surface(const Rect& area, double pixels_per_unit) {
+    const double density = pixels_per_unit > 0 ? pixels_per_unit : this->pixels_per_unit();
+    const std::shared_ptr<Texture> texture = renderer_->make_texture(whole_pixels(area.size() * density));
+    renderer_->clear(texture, {});
+    return {texture, area, surface_tally_};
+}
+
+Image Graphics::screenshot() {
+    if (!screen_) return {};
+    Image image = renderer_->read(screen_);
+    for (std::size_t alpha = 3; alpha < image.pixels.size(); alpha += 4) image.pixels[alpha] = 255;
+    return image;
+}
+
+Image Graphics::read(const Surface& surface) {
+    if (!surface) return {};
+    Image image = renderer_->read(surface.texture_);
+    straighten_alpha(image);
+    return image;
+}
+
+Canvas& Graphics::begin_frame(const Rect& view, Vec2 port, Colour background) {
+    const PixelSize size = renderer_->fit_port(port);
+    if (!screen_ || screen_->size != size) screen_ = renderer_->make_texture(size);
+    canvas_.begin(screen_, view, port);
+    canvas_.clear(background, 1);
+    return canvas_;
+}
+
+void Graphics::end_frame() {
+    if (screen_) renderer_->present(screen_);
+}
+
+double Graphics::pixels_per_unit() const { return screen_ ? canvas_.screen_.density.x : baked_pixels_per_unit; }
+
+}  // namespace tt

@@ -1,0 +1,82 @@
+#include "engine/graphics/resample.h"
+
+#include <utility>
+
+namespace tt {
+namespace {
+
+constexpr double largest_side = 4096;
+constexpr double most_texels_per_pixel = 2.05;  // up to 2, linear filtering still reads every texel
+
+// In texels of the reduced picture.
+constexpr double largest_blur_radius = 1.9;
+constexpr double largest_pass_radius = 1.3;
+constexpr double tap_distance_per_radius = 1.29;  // gives the shader's three weights that standard deviation
+
+PixelSize halved(PixelSize size) { return {(size.width + 1) / 2, (size.height + 1) / 2}; }
+
+std::shared_ptr<Texture> pass(Renderer& renderer, const std::shared_ptr<Texture>& source, const Rect& part,
+                              PixelSize size, const Effect& effect) {
+    const DrawState state{.target = renderer.make_texture(size), .blend = Blend::none, .effect = effect};
+    renderer.draw(state, source, triangles(Rect::at({}, size.as_vector()).corners(), part.corners(), untinted));
+    state.target->opaque = source->opaque;
+    return state.target;
+}
+
+Effect blur_along(Vec2 step) { return {Shader::blur, {static_cast<float>(step.x), static_cast<float>(step.y)}}; }
+
+}  // namespace
+
+std::array<Vertex, 6> triangles(const Quad& pixels, const Quad& texture, const std::array<Rgba, 4>& colours) {
+    const auto corner = [&](int i) {
+        return Vertex{static_cast<float>(pixels[i].x), static_cast<float>(pixels[i].y),
+                      static_cast<float>(texture[i].x), static_cast<float>(texture[i].y), colours[i]};
+    };
+    return {corner(0), corner(1), corner(2), corner(0), corner(2), corner(3)};
+}
+
+std::shared_ptr<Texture> scaled_copy(Renderer& renderer, const std::shared_ptr<Texture>& source, const Rect& part,
+                                     PixelSize size) {
+    return pass(renderer, source, part, size, {});
+}
+
+std::shared_ptr<Texture> opaque_copy(Renderer& renderer, const std::shared_ptr<Texture>& source) {
+    const DrawState state{.target = renderer.make_texture(source->size)};
+    const Rect area = Rect::at({}, source->size.as_vector());
+    renderer.clear(state.target, {0, 0, 0, 255});
+    renderer.draw(state, source, triangles(area.corners(), whole_texture.corners(), untinted));
+    state.target->opaque = true;
+    return state.target;
+}
+
+std::shared_ptr<Texture> reduced_for(Renderer& renderer, std::shared_ptr<Texture> texture, double texels_per_pixel) {
+    for (; texels_per_pixel > most_texels_per_pixel && texture->size != PixelSize{1, 1}; texels_per_pixel /= 2) {
+        if (!texture->half) texture->half = scaled_copy(renderer, texture, whole_texture, halved(texture->size));
+        texture = texture->half;
+    }
+    return texture;
+}
+
+std::shared_ptr<Texture> blurred(Renderer& renderer, std::shared_ptr<Texture> source, Rect part, double radius) {
+    PixelSize size = halved(whole_pixels(part.size() * source->size.as_vector()));
+    for (radius = clamp(radius, 0, largest_side) / 2; radius > largest_blur_radius; radius /= 2) {
+        source = scaled_copy(renderer, source, std::exchange(part, whole_texture), size);
+        size = halved(size);
+    }
+    // Blurs add up by their squares.
+    const int rounds = 1 + static_cast<int>(std::pow(radius / largest_pass_radius, 2));
+    const Vec2 step = uniform(radius / std::sqrt(rounds) * tap_distance_per_radius) / size.as_vector();
+    for (int round = 0; round < rounds; ++round) {
+        source = pass(renderer, source, part, size, blur_along({step.x * part.width(), 0}));
+        part = whole_texture;
+        source = pass(renderer, source, part, size, blur_along({0, step.y}));
+    }
+    return source;
+}
+
+PixelSize whole_pixels(Vec2 size) {
+    const auto side = [](double pixels) { return static_cast<int>(std::lround(clamp(pixels, 1, largest_side))); };
+    return {side(size.x), side(size.y)};
+}
+
+}  // namespace tt
