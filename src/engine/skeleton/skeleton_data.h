@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/geometry.h"
+#include "engine/skeleton/affine.h"
 
 namespace tt {
 
@@ -22,6 +22,9 @@ struct BoneValues {
 
     double& operator[](Channel channel) { return values[static_cast<std::size_t>(channel)]; }
     double operator[](Channel channel) const { return values[static_cast<std::size_t>(channel)]; }
+
+    // From the bone's coordinates to its parent's.
+    Affine transform() const;
 };
 
 // Straight lines between keys, which are in order. Two keys on one frame make a jump.

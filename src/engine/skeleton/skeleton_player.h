@@ -90,8 +90,9 @@ private:
     struct Track {
         const Animation* animation = nullptr;
         double frame = 0;
-        bool just_started = true;  // an event on this very frame is still due
+        std::optional<double> events_due_from = 0;  // after a start or a wrap, events from this frame on are untold
         std::optional<double> lap_end;
+        const Animation* previous = nullptr;
         std::vector<BoneValues> mixed_from;
         double mix_frames = 0;
         double mix_elapsed = 0;
@@ -120,10 +121,12 @@ private:
     };
 
     static bool advance(Track& track, double speed, std::vector<std::string>& events);
+    static void apply(const Track& track, std::vector<BoneValues>& values);
     std::optional<int> find_bone(std::string_view name) const;
     Adjustment* adjust(std::string_view bone);
     std::vector<BoneValues> animated_values(int last_track) const;
     const std::vector<PosedBone>& pose() const;
+    const Attachment* attachment_of(int bone) const;
 
     std::shared_ptr<const SkeletonData> data_;
     std::array<Track, track_count> tracks_;
