@@ -1,0 +1,11 @@
+#!/bin/sh
+# Installs what is missing, builds the game and starts it. Arguments go to the game: try --help.
+set -eu
+root=$(dirname "$0")
+(
+    cd "$root"
+    . scripts/setup.sh
+    install_missing_packages
+    build --target tallytail
+)
+exec "$root/build/tallytail" "$@"
