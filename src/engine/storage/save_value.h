@@ -21,6 +21,7 @@ public:
 
     SaveValue();
     SaveValue(double number);
+    SaveValue(int number) : SaveValue(static_cast<double>(number)) {}
     SaveValue(std::string text);
     SaveValue(const char* text);
     SaveValue(List list);
