@@ -1,34 +1,62 @@
 #include "engine/storage/ini_file.h"
 
-#define SI_NO_CONVERSION
-#include <SimpleIni.h>
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <map>
+#include <sstream>
 
 #include "engine/storage/save_value.h"
-#include "engine/storage/storage.h"
 
 namespace tt {
 
 namespace {
 
-struct LoadedIni : CSimpleIniCaseA {
-    LoadedIni(Storage& storage, const std::string& name) {
-        SetSpaces(false);
-        const auto text = storage.read(name);
-        if (!text) return;
-        // The parser stops at a zero byte, and the next save would drop all that follows it.
-        if (text->find('\0') != std::string::npos || LoadData(*text) < 0) storage.keep_aside(name);
+using Sections = std::map<std::string, std::map<std::string, std::string>>;
+
+std::string trimmed(const std::string& text) {
+    constexpr const char* blanks = " \t\r";
+    const auto first = text.find_first_not_of(blanks);
+    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(blanks) + 1 - first);
+}
+
+// Lines that are neither a section nor a key are skipped.
+Sections parse(const std::string& text) {
+    Sections sections;
+    std::string section;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        line = trimmed(line);
+        if (line.starts_with('[') && line.ends_with(']')) {
+            section = line.substr(1, line.size() - 2);
+        } else if (const auto equals = line.find('='); equals != std::string::npos) {
+            sections[section][trimmed(line.substr(0, equals))] = trimmed(line.substr(equals + 1));
+        }
     }
-};
+    return sections;
+}
+
+std::string print(const Sections& sections) {
+    std::string text;
+    for (const auto& [section, entries] : sections) {
+        text += fmt::format("[{}]\n", section);
+        for (const auto& [key, value] : entries) text += fmt::format("{}={}\n", key, value);
+    }
+    return text;
+}
+
+Sections load(Storage& storage, const std::string& name) {
+    const std::string text = storage.read(name).value_or("");
+    Sections sections = parse(text);
+    if (sections.empty() && !text.empty()) storage.keep_aside(name);
+    return sections;
+}
 
 }  // namespace
 
 std::string IniFile::text(const std::string& section, const std::string& key, std::string_view fallback) const {
-    const LoadedIni ini(storage_, name_);
-    const char* value = ini.GetValue(section.c_str(), key.c_str());
-    return std::string(value ? value : fallback);
+    const auto entries = load(storage_, name_)[section];
+    return entries.contains(key) ? entries.at(key) : std::string(fallback);
 }
 
 double IniFile::number(const std::string& section, const std::string& key, double fallback) const {
@@ -52,14 +80,12 @@ bool IniFile::set(const std::string& section, const std::string& key, double val
 }
 
 bool IniFile::set(const std::string& section, std::initializer_list<Entry> entries) {
-    LoadedIni ini(storage_, name_);
+    Sections sections = load(storage_, name_);
     for (auto [key, value] : entries) {
-        std::ranges::replace_if(
-            value, [](char letter) { return letter == '\n' || letter == '\r'; }, ' ');
-        ini.SetValue(section.c_str(), key.c_str(), value.c_str());
+        std::ranges::replace(value, '\n', ' ');
+        sections[section][key] = value;
     }
-    std::string text;
-    return ini.Save(text) >= 0 && storage_.write(name_, text);
+    return storage_.write(name_, print(sections), flush_);
 }
 
 }  // namespace tt

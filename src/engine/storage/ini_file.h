@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace tt {
+#include "engine/storage/storage.h"
 
-class Storage;
+namespace tt {
 
 // An ini file in the data folder. It caches nothing, so any number of these may name one file:
 // every call reads the file, and `set` stores it at once with all other keys as they were.
@@ -17,7 +17,7 @@ public:
         std::string value;
     };
 
-    IniFile(Storage& storage, std::string name) : storage_(storage), name_(std::move(name)) {}
+    IniFile(Storage& storage, std::string name, Flush flush = Flush::yes) : storage_(storage), name_(std::move(name)), flush_(flush) {}
 
     std::string text(const std::string& section, const std::string& key, std::string_view fallback = "") const;
     // `fallback` is for a missing key; a value that is no number reads as 0.
@@ -33,6 +33,7 @@ public:
 private:
     Storage& storage_;
     std::string name_;
+    Flush flush_;
 };
 
 }  // namespace tt

@@ -61,16 +61,16 @@ bool is_there(const fs::path& path) {
     return fs::exists(fs::symlink_status(path, ignored));
 }
 
-std::error_code write_flushed(const fs::path& path, std::string_view text) {
+std::error_code write_file(const fs::path& path, std::string_view text, Flush flush) {
     const File file(path, O_WRONLY | O_CREAT | O_TRUNC);
-    return file.is_open() && file.write(text) && file.flush() ? std::error_code() : last_error();
+    return file.is_open() && file.write(text) && (flush == Flush::no || file.flush()) ? std::error_code() : last_error();
 }
 
-std::error_code replace_file(const fs::path& path, std::string_view text) {
+std::error_code replace_file(const fs::path& path, std::string_view text, Flush flush) {
     const fs::path temporary = with_suffix(path, ".tmp");
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
-    if (!error) error = write_flushed(temporary, text);
+    if (!error) error = write_file(temporary, text, flush);
     if (!error) fs::rename(temporary, path, error);
     if (error) ::unlink(temporary.c_str());
     return error;
@@ -122,11 +122,11 @@ std::optional<std::string> Storage::read(std::string_view name) {
     return text;
 }
 
-bool Storage::write(std::string_view name, std::string_view text) {
+bool Storage::write(std::string_view name, std::string_view text, Flush flush) {
     const auto path = path_of(name);
     if (!path || never_overwrite_.contains(name)) return false;
     if (read_whole_file(*path) == text) return true;
-    const std::error_code error = replace_file(*path, text);
+    const std::error_code error = replace_file(*path, text, flush);
     if (error) warn("cannot save", name, error);
     return !error;
 }

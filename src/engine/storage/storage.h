@@ -13,6 +13,9 @@ class Log;
 // The whole of a regular file anywhere on the machine; nothing if it is missing or cannot be read.
 std::optional<std::string> read_whole_file(const std::filesystem::path& path);
 
+// Whether a save waits for the disk, which only a file that a power cut may cost can do without.
+enum class Flush { no, yes };
+
 // The user's data folder. Files have relative names such as "promo/icons/0.png"; a name that would leave the folder
 // is refused. Nothing here throws: a failure is logged as a warning and leaves the old file whole. Game thread only.
 class Storage {
@@ -28,7 +31,7 @@ public:
     // Nothing if the file is missing. One that is there but cannot be read is kept aside first.
     std::optional<std::string> read(std::string_view name);
     // Replaces the file in one step, so that a crash leaves the old text or the new. Costs no flush if they are equal.
-    bool write(std::string_view name, std::string_view text);
+    bool write(std::string_view name, std::string_view text, Flush flush = Flush::yes);
     // For logs: not flushed. At `size_limit` bytes the file becomes "<name>.old" and a new one begins.
     void append_line(std::string_view name, std::string_view line, std::size_t size_limit);
     // Removes a file, or a folder with all that it holds.

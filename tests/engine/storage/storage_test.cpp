@@ -83,6 +83,10 @@ TEST_F(StorageTest, IniFilesKeepOtherKeysAndReadNumbersForgivingly) {
     EXPECT_EQ(ini.whole("main", "spaced"), 1200);
     EXPECT_EQ(ini.whole("main", "word", 7), 0);
     EXPECT_EQ(ini.whole("main", "absent", 7), 7);
+
+    put("b.ini", "\0\0\0"s);
+    EXPECT_TRUE(IniFile(storage, "b.ini").flag("main", "sound", true));
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("b.ini.unreadable-1")));
 }
 
 TEST_F(StorageTest, AMapComesBackAsItWasSaved) {
