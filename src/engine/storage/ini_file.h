@@ -17,7 +17,8 @@ public:
         std::string value;
     };
 
-    IniFile(Storage& storage, std::string name, Flush flush = Flush::yes) : storage_(storage), name_(std::move(name)), flush_(flush) {}
+    IniFile(Storage& storage, std::string name, Flush flush = Flush::yes)
+        : storage_(storage), name_(std::move(name)), flush_(flush) {}
 
     std::string text(const std::string& section, const std::string& key, std::string_view fallback = "") const;
     // `fallback` is for a missing key; a value that is no number reads as 0.

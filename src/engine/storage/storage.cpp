@@ -63,7 +63,8 @@ bool is_there(const fs::path& path) {
 
 std::error_code write_file(const fs::path& path, std::string_view text, Flush flush) {
     const File file(path, O_WRONLY | O_CREAT | O_TRUNC);
-    return file.is_open() && file.write(text) && (flush == Flush::no || file.flush()) ? std::error_code() : last_error();
+    return file.is_open() && file.write(text) && (flush == Flush::no || file.flush()) ? std::error_code()
+                                                                                      : last_error();
 }
 
 std::error_code replace_file(const fs::path& path, std::string_view text, Flush flush) {
