@@ -98,7 +98,7 @@ public:
               std::span<const SpriteRef> attachments = {});
 
     // Over its own area, or with its top left corner at `position`.
-    void draw(const Surface& surface, const Look& look = {}) { draw(surface, surface.area().top_left(), look); }
+    void draw(const Surface& surface) { draw(surface, surface.area().top_left()); }
     void draw(const Surface& surface, Vec2 position, const Look& look = {});
     // Onto a surface: what the screen shows so far of the room's `part`, stretched over `area`.
     void draw_screen(const Rect& part, const Rect& area);

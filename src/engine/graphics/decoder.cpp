@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace tt {
 namespace {
 
@@ -115,6 +119,11 @@ void Decoding::decode() {
 }
 
 Decoder::Decoder() {
+#ifdef __GLIBC__
+    // Left to itself, glibc learns to keep freed pictures for reuse, tens of megabytes for every thread.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);  // but what a blur needs every frame is worth keeping
+#endif
     const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1U, most_workers);
     for (unsigned i = 0; i < count; ++i) workers_.emplace_back(&Decoder::work, this);
 }

@@ -9,18 +9,16 @@ constexpr double largest_side = 4096;
 constexpr double most_texels_per_pixel = 2.05;  // up to 2, linear filtering still reads every texel
 
 // In texels of the reduced picture.
-constexpr double largest_blur_radius = 1.9;
+constexpr double largest_blur_radius = 2.2;
 constexpr double largest_pass_radius = 1.3;
 constexpr double tap_distance_per_radius = 1.29;  // gives the shader's three weights that standard deviation
 
 PixelSize halved(PixelSize size) { return {(size.width + 1) / 2, (size.height + 1) / 2}; }
 
-std::shared_ptr<Texture> pass(Renderer& renderer, const std::shared_ptr<Texture>& source, const Rect& part,
-                              PixelSize size, const Effect& effect) {
-    const DrawState state{.target = renderer.make_texture(size), .blend = Blend::none, .effect = effect};
-    renderer.draw(state, source, triangles(Rect::at({}, size.as_vector()).corners(), part.corners(), untinted));
-    state.target->opaque = source->opaque;
-    return state.target;
+void fill(Renderer& renderer, const DrawState& state, const std::shared_ptr<Texture>& source,
+          const Rect& part = whole_texture) {
+    const Rect area = Rect::at({}, state.target->size.as_vector());
+    renderer.draw(state, source, triangles(area.corners(), part.corners(), untinted));
 }
 
 Effect blur_along(Vec2 step) { return {Shader::blur, {static_cast<float>(step.x), static_cast<float>(step.y)}}; }
@@ -37,16 +35,18 @@ std::array<Vertex, 6> triangles(const Quad& pixels, const Quad& texture, const s
 
 std::shared_ptr<Texture> scaled_copy(Renderer& renderer, const std::shared_ptr<Texture>& source, const Rect& part,
                                      PixelSize size) {
-    return pass(renderer, source, part, size, {});
+    const std::shared_ptr<Texture> copy = renderer.make_texture(size);
+    fill(renderer, {.target = copy, .blend = Blend::none}, source, part);
+    copy->opaque = source->opaque;
+    return copy;
 }
 
 std::shared_ptr<Texture> opaque_copy(Renderer& renderer, const std::shared_ptr<Texture>& source) {
-    const DrawState state{.target = renderer.make_texture(source->size)};
-    const Rect area = Rect::at({}, source->size.as_vector());
-    renderer.clear(state.target, {0, 0, 0, 255});
-    renderer.draw(state, source, triangles(area.corners(), whole_texture.corners(), untinted));
-    state.target->opaque = true;
-    return state.target;
+    const std::shared_ptr<Texture> copy = renderer.make_texture(source->size);
+    renderer.clear(copy, {0, 0, 0, 255});
+    fill(renderer, {.target = copy}, source);
+    copy->opaque = true;
+    return copy;
 }
 
 std::shared_ptr<Texture> reduced_for(Renderer& renderer, std::shared_ptr<Texture> texture, double texels_per_pixel) {
@@ -58,18 +58,21 @@ std::shared_ptr<Texture> reduced_for(Renderer& renderer, std::shared_ptr<Texture
 }
 
 std::shared_ptr<Texture> blurred(Renderer& renderer, std::shared_ptr<Texture> source, Rect part, double radius) {
-    PixelSize size = halved(whole_pixels(part.size() * source->size.as_vector()));
-    for (radius = clamp(radius, 0, largest_side) / 2; radius > largest_blur_radius; radius /= 2) {
-        source = scaled_copy(renderer, source, std::exchange(part, whole_texture), size);
+    PixelSize size = whole_pixels(part.size() * source->size.as_vector());
+    radius = clamp(radius, 0, largest_side);
+    do {
         size = halved(size);
-    }
+        radius /= 2;
+        source = scaled_copy(renderer, source, std::exchange(part, whole_texture), size);
+    } while (radius > largest_blur_radius);
+
     // Blurs add up by their squares.
     const int rounds = 1 + static_cast<int>(std::pow(radius / largest_pass_radius, 2));
     const Vec2 step = uniform(radius / std::sqrt(rounds) * tap_distance_per_radius) / size.as_vector();
+    const std::shared_ptr<Texture> spare = renderer.make_texture(size);
     for (int round = 0; round < rounds; ++round) {
-        source = pass(renderer, source, part, size, blur_along({step.x * part.width(), 0}));
-        part = whole_texture;
-        source = pass(renderer, source, part, size, blur_along({0, step.y}));
+        fill(renderer, {.target = spare, .blend = Blend::none, .effect = blur_along({step.x, 0})}, source);
+        fill(renderer, {.target = source, .blend = Blend::none, .effect = blur_along({0, step.y})}, spare);
     }
     return source;
 }

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <string_view>
 
 #include "engine/window/event_translator.h"
 
@@ -20,12 +19,20 @@ using Owned = std::unique_ptr<T, void (*)(T*)>;
 
 [[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
+void choose_driver(bool offscreen) {
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+#ifdef __LINUX__
+    // Unless told otherwise, only drivers that show something: SDL would fall back on playing unseen.
+    // Without its folder Wayland prints a complaint of its own.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,KMSDRM" : "x11,KMSDRM");
+#endif
+}
+
 class Video {
 public:
     explicit Video(bool offscreen) {
-        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-        if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        const bool driver_was_chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+        choose_driver(offscreen);
         // Only a window that someone can close turns Ctrl-C into a request to quit.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -33,13 +40,7 @@ public:
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no display");
-        // With no display SDL falls back on drivers that show nothing, and the game would play unseen.
-        const std::string_view driver = SDL_GetCurrentVideoDriver();
-        if (!driver_was_chosen && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            throw std::runtime_error("no display: neither X11 nor Wayland can be reached");
-        }
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no display to open a window on");
     }
     Video(const Video&) = delete;
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
@@ -79,12 +80,8 @@ Vec2 measure(void (*size_of)(SDL_Window*, int*, int*), SDL_Window* window) {
 
 struct Window::Parts {
     explicit Parts(const WindowOptions& options)
-        : offscreen(options.offscreen),
-          video(offscreen),
-          window(open_window(options)),
-          context(open_context(window.get())) {}
+        : video(options.offscreen), window(open_window(options)), context(open_context(window.get())) {}
 
-    bool offscreen;
     Video video;
     Owned<SDL_Window> window;
     Owned<void> context;
@@ -134,8 +131,6 @@ Rect Window::port_area() const {
     const Vec2 size{std::max(1.0, std::round(fitted.x)), std::max(1.0, std::round(fitted.y))};
     return Rect::at({std::floor((window.x - size.x) / 2), std::floor((window.y - size.y) / 2)}, size);
 }
-
-bool Window::is_offscreen() const { return parts_->offscreen; }
 
 void Window::swap_buffers() { SDL_GL_SwapWindow(parts_->window.get()); }
 

@@ -35,7 +35,6 @@ public:
     // The port is shown as large as fits, in the middle, between black bars.
     void set_port(Vec2 size);
     Rect port_area() const;  // in the window's pixels
-    bool is_offscreen() const;
     void swap_buffers();
 
 private:
