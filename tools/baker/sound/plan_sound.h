@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <string_view>
+
+namespace tt::bake {
+
+class Plan;
+
+// Voices with their language packs, effects and tunes.
+void plan_sound(Plan& plan);
+
+// A table of the baked voices whose names start with `prefix`: seconds in each language. Then the same for effects
+// and tunes.
+void print_sound_lengths(const std::filesystem::path& assets, std::string_view prefix, std::ostream& out);
+
+}  // namespace tt::bake

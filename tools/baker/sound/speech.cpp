@@ -1,0 +1,95 @@
+#include "baker/sound/speech.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "baker/sound/filter.h"
+#include "baker/sound/program.h"
+#include "baker/sound/thai.h"
+
+namespace tt::bake {
+namespace {
+
+constexpr double speech_level = -14;  // decibels, in front of everything else
+constexpr double syllable_length = 0.25;
+constexpr double most_hurry = 1.35;
+
+// Speech is made slowly and then played faster than it was made. That shrinks the speaker's throat to a squirrel's.
+constexpr int english_rate = 36000;  // made at 32000
+constexpr int espeak_rate = 24000;   // made at 22050
+
+Clip festival(const std::string& text, const std::filesystem::path& scratch) {
+    if (std::ranges::any_of(text, [](unsigned char c) { return c > 127 || c == '"' || c == '\\'; })) {
+        throw std::runtime_error("English must be plain ASCII without double quotes or backslashes");
+    }
+    const auto wav = scratch / "line.wav";
+    // The default heap takes longer to set up than the line takes to say.
+    run_program({"festival", "--heap", "1000000", "--batch", "(voice_cmu_us_slt_arctic_hts)",
+                 R"((set! hts_engine_params (append hts_engine_params '(("-r" 0.8) ("-fm" 3.5)))))",
+                 fmt::format(R"((utt.save.wave (utt.synth (Utterance Text "{}")) "{}" 'riff))", text, wav.string())});
+    Clip clip = read_wav(wav);
+    clip.rate = english_rate;
+    return clip;
+}
+
+std::string espeak_voice(std::string_view language) {
+    if (language == "zh") return "cmn-latn-pinyin+Annie";  // plain "cmn" reads characters as English words
+    if (language == "pt") return "pt-br+Annie";
+    return std::string(language) + "+Annie";
+}
+
+// Without its short vowels written, espeak-ng says an Arabic word as a row of consonants.
+void require_arabic_vowels(const std::string& text) {
+    const auto has = [&](const char* mark) { return text.find(mark) != text.npos; };
+    const bool has_letters = has("\xd8") || has("\xd9");
+    if (has_letters && !has("\u064e") && !has("\u064f") && !has("\u0650")) {
+        throw std::runtime_error("Arabic needs its vowel marks");
+    }
+}
+
+// Takes the edge off the synthesiser's buzz.
+void soften(Clip& clip) {
+    Filter filter;
+    filter.tune(6000.0 / clip.rate);
+    for (float& sample : clip.samples) sample = static_cast<float>(filter.pass(sample).low);
+}
+
+Clip espeak(std::string_view language, const std::string& text, const std::filesystem::path& scratch) {
+    if (language == "ar") require_arabic_vowels(text);
+    const auto wav = scratch / "line.wav";
+    const std::string phonemes = run_program({"espeak-ng", "-x", "-v", espeak_voice(language), "-s", "138", "-p", "42",
+                                              "-a", "70", "-w", wav, "--", language == "th" ? thai_phonemes(text) : text});
+    if (phonemes.find("(en)") != phonemes.npos) throw std::runtime_error("part of it is read as English: " + phonemes);
+    Clip clip = read_wav(wav);
+    clip.rate = espeak_rate;
+    soften(clip);
+    return clip;
+}
+
+Clip hurried(const Clip& clip, double factor, const std::filesystem::path& scratch) {
+    write_wav(clip, scratch / "slow.wav");
+    run_program({"sox", "-R", scratch / "slow.wav", scratch / "fast.wav", "tempo", "-s", std::to_string(factor)});
+    return read_wav(scratch / "fast.wav");
+}
+
+}  // namespace
+
+Clip synthesise_speech(std::string_view language, const std::string& text, const std::filesystem::path& scratch) {
+    return language == "en" ? festival(text, scratch) : espeak(language, text, scratch);
+}
+
+Clip finish_speech(Clip clip, std::optional<double> limit, const std::filesystem::path& scratch) {
+    trim_both_ends(clip);
+    if (limit && clip.length() > *limit) {
+        if (clip.length() > *limit * most_hurry) {
+            throw std::runtime_error(fmt::format("takes {:.2f} s and may take {} s: shorten it", clip.length(), *limit));
+        }
+        clip = hurried(clip, clip.length() / *limit * 1.01, scratch);
+    }
+    level(clip, speech_level, syllable_length);
+    return clip;
+}
+
+}  // namespace tt::bake
