@@ -1,9 +1,11 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <iostream>
 
 #include "baker/jobs/oven.h"
 #include "baker/plan_content.h"
+#include "baker/sound/plan_sound.h"
 
 namespace {
 
@@ -34,8 +36,17 @@ int main(int argc, char** argv) {
     CLI::App* bake_command = app.add_subcommand("bake", "Bring a folder of assets up to date");
     bake_command->add_option("assets", assets, "The folder to fill")->required();
 
+    std::string prefix;
+    CLI::App* lengths_command = app.add_subcommand("lengths", "Print how long baked voices and sounds are");
+    lengths_command->add_option("assets", assets, "The baked folder")->required()->check(CLI::ExistingDirectory);
+    lengths_command->add_option("prefix", prefix, "Only the names that start with this");
+
     CLI11_PARSE(app, argc, argv);
     try {
+        if (*lengths_command) {
+            print_sound_lengths(assets, prefix, std::cout);
+            return EXIT_SUCCESS;
+        }
         const Cache cache = no_cache ? Cache() : Cache::of_user();
         return bake_everything(fs::canonical(content), assets, cache);
     } catch (const std::exception& fault) {

@@ -1,7 +1,9 @@
 #include "baker/plan_content.h"
 
+#include "baker/sound/plan_sound.h"
+
 namespace tt::bake {
 
-void plan_content([[maybe_unused]] Plan& plan) {}
+void plan_content(Plan& plan) { plan_sound(plan); }
 
 }  // namespace tt::bake

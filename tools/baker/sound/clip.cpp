@@ -7,7 +7,7 @@
 namespace tt::bake {
 namespace {
 
-constexpr float peak_ceiling = 0.8F;  // Vorbis overshoots a little
+constexpr float peak_ceiling = 0.8F;   // Vorbis overshoots a little
 constexpr double limiter_ease = 0.01;  // seconds for the gain to move by its whole range
 constexpr double cut_fade = 0.008;
 

@@ -6,8 +6,8 @@
 #include <span>
 #include <stdexcept>
 
-#include "engine/audio/ogg_file.h"
 #include "baker/sound/clip.h"
+#include "engine/audio/ogg_file.h"
 
 namespace tt::bake {
 namespace {

@@ -1,15 +1,15 @@
 #include "baker/sound/effect.h"
 
+#include "baker/sound/filter.h"
 #include "engine/base/numbers.h"
 #include "engine/base/random.h"
-#include "baker/sound/filter.h"
 
 namespace tt::bake {
 namespace {
 
 // Decibels: under the voices, and a loop is only a backdrop.
 constexpr double effect_level = -20;
-constexpr double loop_level = -26;
+constexpr double loop_level = -22;
 constexpr double effect_window = 0.1;  // seconds over which the ear adds up a short sound
 constexpr double layer_window = 0.05;
 constexpr double steady_overlap = 0.25;
@@ -47,7 +47,8 @@ Clip transposed(const Clip& clip, double semitones) {
     Clip result;
     for (double place = 0; place + 1 < static_cast<double>(clip.samples.size()); place += speed) {
         const auto i = static_cast<std::size_t>(place);
-        result.samples.push_back(static_cast<float>(lerp(clip.samples[i], clip.samples[i + 1], place - std::floor(place))));
+        result.samples.push_back(
+            static_cast<float>(lerp(clip.samples[i], clip.samples[i + 1], place - std::floor(place))));
     }
     return result;
 }
@@ -154,7 +155,8 @@ private:
                 semitones += random_.real(-scatter_semitones, scatter_semitones);
                 decibels -= random_.real(0, scatter_decibels);
             }
-            mix_into(mix, transposed(once, semitones), layer.start + turn * layer.interval, from_decibels(decibels) / loud);
+            mix_into(mix, transposed(once, semitones), layer.start + turn * layer.interval,
+                     from_decibels(decibels) / loud);
         }
     }
 

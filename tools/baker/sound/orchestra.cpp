@@ -24,19 +24,21 @@ constexpr double longest_tune = 600;
 constexpr double ticks_per_beat = 480;  // as abc2midi writes them
 
 const std::map<std::string_view, int> programs = {
-    {"piano", 0},      {"celesta", 8},    {"glockenspiel", 9}, {"music_box", 10},  {"vibraphone", 11}, {"marimba", 12},
-    {"xylophone", 13}, {"bells", 14},     {"accordion", 21},   {"harmonica", 22},  {"guitar", 24},     {"bass", 32},
-    {"violin", 40},    {"pizzicato", 45}, {"harp", 46},        {"timpani", 47},    {"strings", 48},    {"choir", 52},
-    {"oohs", 53},      {"trumpet", 56},   {"trombone", 57},    {"tuba", 58},       {"muted_trumpet", 59}, {"horn", 60},
-    {"oboe", 68},      {"bassoon", 70},   {"clarinet", 71},    {"piccolo", 72},    {"flute", 73},      {"recorder", 74},
-    {"pan_flute", 75}, {"bottle", 76},    {"whistle", 78},     {"ocarina", 79},    {"banjo", 105},     {"kalimba", 108},
-    {"tinkle", 112},   {"agogo", 113},    {"steel_drum", 114}, {"woodblock", 115}, {"taiko", 116},     {"tom", 117},
-    {"breath", 121},   {"seashore", 122}, {"bird", 123},       {"telephone", 124}, {"helicopter", 125}, {"applause", 126}};
+    {"piano", 0},       {"celesta", 8},      {"glockenspiel", 9},   {"music_box", 10},   {"vibraphone", 11},
+    {"marimba", 12},    {"xylophone", 13},   {"bells", 14},         {"accordion", 21},   {"harmonica", 22},
+    {"guitar", 24},     {"bass", 32},        {"violin", 40},        {"pizzicato", 45},   {"harp", 46},
+    {"timpani", 47},    {"strings", 48},     {"choir", 52},         {"oohs", 53},        {"trumpet", 56},
+    {"trombone", 57},   {"tuba", 58},        {"muted_trumpet", 59}, {"horn", 60},        {"oboe", 68},
+    {"bassoon", 70},    {"clarinet", 71},    {"piccolo", 72},       {"flute", 73},       {"recorder", 74},
+    {"pan_flute", 75},  {"bottle", 76},      {"whistle", 78},       {"ocarina", 79},     {"banjo", 105},
+    {"kalimba", 108},   {"tinkle", 112},     {"agogo", 113},        {"steel_drum", 114}, {"woodblock", 115},
+    {"taiko", 116},     {"tom", 117},        {"breath", 121},       {"seashore", 122},   {"bird", 123},
+    {"telephone", 124}, {"helicopter", 125}, {"applause", 126}};
 
 const std::map<std::string_view, int> drums = {
-    {"kick", 36},    {"stick", 37},   {"snare", 38},  {"clap", 39},   {"hi_hat", 42},   {"cymbal", 49},
-    {"tambourine", 54}, {"cowbell", 56}, {"bongo", 60},  {"conga", 63},  {"shaker", 70},   {"guiro", 74},
-    {"claves", 75},  {"cuica", 78},   {"triangle", 81}, {"sleigh_bells", 83}, {"bell_tree", 84}, {"castanets", 85}};
+    {"kick", 36},       {"stick", 37},   {"snare", 38},    {"clap", 39},         {"hi_hat", 42},    {"cymbal", 49},
+    {"tambourine", 54}, {"cowbell", 56}, {"bongo", 60},    {"conga", 63},        {"shaker", 70},    {"guiro", 74},
+    {"claves", 75},     {"cuica", 78},   {"triangle", 81}, {"sleigh_bells", 83}, {"bell_tree", 84}, {"castanets", 85}};
 
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
@@ -126,7 +128,8 @@ Clip Orchestra::play_note(Instrument instrument, const std::function<double(doub
     const std::size_t released = clip.samples.size();
     while (clip.length() < length + longest_release) synth_->render_block(clip);
     for (std::size_t i = released; i < clip.samples.size(); ++i) {
-        const float left = static_cast<float>(clip.samples.size() - i) / static_cast<float>(clip.samples.size() - released);
+        const float left =
+            static_cast<float>(clip.samples.size() - i) / static_cast<float>(clip.samples.size() - released);
         clip.samples[i] *= left * left * left;
     }
     fluid_synth_all_sounds_off(synth, 0);

@@ -32,7 +32,7 @@ public:
     Clip play_note(Instrument instrument, const std::function<double(double)>& key_at, double length);
 
     struct Performance {
-        Clip clip;            // stereo, with the hall's echo ringing on
+        Clip clip;           // stereo, with the hall's echo ringing on
         double written = 0;  // seconds to the end of the last beat, if the tempo never changes
     };
     Performance play_midi(const std::filesystem::path& file);

@@ -21,7 +21,8 @@ std::time_t fixed_date() {
 }
 
 void write_zip(const fs::path& folder, const std::vector<std::string>& files, const fs::path& target) {
-    std::unique_ptr<zip_t, void (*)(zip_t*)> zip(zip_open(target.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr), zip_discard);
+    std::unique_ptr<zip_t, void (*)(zip_t*)> zip(zip_open(target.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr),
+                                                 zip_discard);
     if (!zip) throw Fault("cannot write " + target.string());
     for (const std::string& file : files) {
         zip_source_t* source = zip_source_file(zip.get(), (folder / file).c_str(), 0, 0);
@@ -49,9 +50,10 @@ void write_packs(const fs::path& voices, const std::vector<std::string>& files, 
         const std::string archive = read_file(packs / (code + ".zip"));
         std::uintmax_t unpacked_size = 0;
         for (const std::string& file : files) unpacked_size += fs::file_size(voices / code / file);
-        manifest["packs"][code] = {{"size", archive.size()},
-                                   {"unpacked_size", unpacked_size},
-                                   {"crc32", crc32_z(0, reinterpret_cast<const Bytef*>(archive.data()), archive.size())}};
+        manifest["packs"][code] = {
+            {"size", archive.size()},
+            {"unpacked_size", unpacked_size},
+            {"crc32", crc32_z(0, reinterpret_cast<const Bytef*>(archive.data()), archive.size())}};
     }
     write_file(packs / "manifest.json", manifest.dump(2) + '\n');
 }

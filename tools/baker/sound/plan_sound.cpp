@@ -6,20 +6,20 @@
 #include <ostream>
 #include <set>
 
-#include "engine/audio/ogg_file.h"
 #include "baker/jobs/job.h"
 #include "baker/sound/effect.h"
 #include "baker/sound/pack.h"
 #include "baker/sound/speech.h"
 #include "baker/sound/tune.h"
 #include "baker/sound/voice_script.h"
+#include "engine/audio/ogg_file.h"
 
 namespace tt::bake {
 namespace {
 
 constexpr int voice_version = 1;
 constexpr int pack_version = 1;
-constexpr int effect_version = 1;
+constexpr int effect_version = 2;
 constexpr int tune_version = 1;
 
 // Where the other languages wait to be packed. The game does not read them there.
@@ -39,8 +39,9 @@ void bake_voice(const VoiceLine& voice, const fs::path& script, const Workshop& 
         const std::string_view language = voice_languages[i];
         try {
             const fs::path recording = recording_of(voice, language, script);
-            const Clip spoken = fs::exists(recording) ? read_ogg(recording)
-                                                      : synthesise_speech(language, voice.texts[i], workshop.scratch);
+            const Clip spoken = fs::exists(recording)
+                                    ? read_ogg(recording)
+                                    : synthesise_speech(language, voice.texts[i], voice.pace, workshop.scratch);
             const std::string ogg = encode_ogg(finish_speech(spoken, voice.limit, workshop.scratch));
             for (const std::string& name : voice.names) write_file(workshop.output(voice_asset(language, name)), ogg);
         } catch (const std::runtime_error& error) {
@@ -52,7 +53,7 @@ void bake_voice(const VoiceLine& voice, const fs::path& script, const Workshop& 
 
 Job voice_job(const VoiceLine& voice, const fs::path& script) {
     Fingerprint fingerprint("voice", voice_version);
-    fingerprint.add(std::to_string(voice.limit.value_or(0)));
+    fingerprint.add(std::to_string(voice.limit.value_or(0))).add(std::to_string(voice.pace));
     for (const std::string& name : voice.names) fingerprint.add(name);
     for (std::size_t i = 0; i < voice_languages.size(); ++i) {
         const fs::path recording = recording_of(voice, voice_languages[i], script);
@@ -103,9 +104,10 @@ void plan_effects(Plan& plan) {
             const auto recipe = entry.second;
             if (!recipe->is_asset()) continue;
             const std::string asset = recipe->name + ".ogg";
-            plan.add({asset, source, Fingerprint("effect", effect_version).add(recipe->text), [=](const Workshop& workshop) {
-                          write_file(workshop.output(asset), encode_ogg(make_effect(*recipe)));
-                      }});
+            plan.add(
+                {asset, source, Fingerprint("effect", effect_version).add(recipe->text), [=](const Workshop& workshop) {
+                     write_file(workshop.output(asset), encode_ogg(make_effect(*recipe)));
+                 }});
         }
     });
 }

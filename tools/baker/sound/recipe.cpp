@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "engine/base/numbers.h"
 #include "baker/jobs/job.h"
 #include "baker/sound/words.h"
+#include "engine/base/numbers.h"
 
 namespace tt::bake {
 namespace {
@@ -185,7 +185,8 @@ Cookbook parse_recipes(std::string_view text, const std::string& file, Cookbook 
             const auto recipe = std::make_shared<const Recipe>(parse_recipe(paragraph, known));
             known[recipe->name] = recipe;
         } catch (const std::runtime_error& error) {
-            throw Fault(fmt::format("{}:{}", file, paragraph.line), split(paragraph.head, ':')[0] + ": " + error.what());
+            throw Fault(fmt::format("{}:{}", file, paragraph.line),
+                        split(paragraph.head, ':')[0] + ": " + error.what());
         }
     }
     return known;

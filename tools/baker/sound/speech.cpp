@@ -19,15 +19,19 @@ constexpr double most_hurry = 1.35;
 // Speech is made slowly and then played faster than it was made. That shrinks the speaker's throat to a squirrel's.
 constexpr int english_rate = 36000;  // made at 32000
 constexpr int espeak_rate = 24000;   // made at 22050
+constexpr double english_speed = 0.78;
+constexpr double english_lift = 3.5;  // semitones
+constexpr double espeak_speed = 130;  // words a minute
 
-Clip festival(const std::string& text, const std::filesystem::path& scratch) {
+Clip festival(const std::string& text, double pace, const std::filesystem::path& scratch) {
     if (std::ranges::any_of(text, [](unsigned char c) { return c > 127 || c == '"' || c == '\\'; })) {
         throw std::runtime_error("English must be plain ASCII without double quotes or backslashes");
     }
     const auto wav = scratch / "line.wav";
     // The default heap takes longer to set up than the line takes to say.
     run_program({"festival", "--heap", "1000000", "--batch", "(voice_cmu_us_slt_arctic_hts)",
-                 R"((set! hts_engine_params (append hts_engine_params '(("-r" 0.8) ("-fm" 3.5)))))",
+                 fmt::format(R"((set! hts_engine_params (append hts_engine_params '(("-r" {}) ("-fm" {})))))",
+                             english_speed * pace, english_lift),
                  fmt::format(R"((utt.save.wave (utt.synth (Utterance Text "{}")) "{}" 'riff))", text, wav.string())});
     Clip clip = read_wav(wav);
     clip.rate = english_rate;
@@ -56,11 +60,12 @@ void soften(Clip& clip) {
     for (float& sample : clip.samples) sample = static_cast<float>(filter.pass(sample).low);
 }
 
-Clip espeak(std::string_view language, const std::string& text, const std::filesystem::path& scratch) {
+Clip espeak(std::string_view language, const std::string& text, double pace, const std::filesystem::path& scratch) {
     if (language == "ar") require_arabic_vowels(text);
     const auto wav = scratch / "line.wav";
-    const std::string phonemes = run_program({"espeak-ng", "-x", "-v", espeak_voice(language), "-s", "138", "-p", "42",
-                                              "-a", "70", "-w", wav, "--", language == "th" ? thai_phonemes(text) : text});
+    const std::string phonemes = run_program({"espeak-ng", "-x", "-v", espeak_voice(language), "-s",
+                                              std::to_string(std::lround(espeak_speed * pace)), "-p", "42", "-a", "70",
+                                              "-w", wav, "--", language == "th" ? thai_phonemes(text) : text});
     if (phonemes.find("(en)") != phonemes.npos) throw std::runtime_error("part of it is read as English: " + phonemes);
     Clip clip = read_wav(wav);
     clip.rate = espeak_rate;
@@ -76,15 +81,17 @@ Clip hurried(const Clip& clip, double factor, const std::filesystem::path& scrat
 
 }  // namespace
 
-Clip synthesise_speech(std::string_view language, const std::string& text, const std::filesystem::path& scratch) {
-    return language == "en" ? festival(text, scratch) : espeak(language, text, scratch);
+Clip synthesise_speech(std::string_view language, const std::string& text, double pace,
+                       const std::filesystem::path& scratch) {
+    return language == "en" ? festival(text, pace, scratch) : espeak(language, text, pace, scratch);
 }
 
 Clip finish_speech(Clip clip, std::optional<double> limit, const std::filesystem::path& scratch) {
     trim_both_ends(clip);
     if (limit && clip.length() > *limit) {
         if (clip.length() > *limit * most_hurry) {
-            throw std::runtime_error(fmt::format("takes {:.2f} s and may take {} s: shorten it", clip.length(), *limit));
+            throw std::runtime_error(
+                fmt::format("takes {:.2f} s and may take {} s: shorten it", clip.length(), *limit));
         }
         clip = hurried(clip, clip.length() / *limit * 1.01, scratch);
     }

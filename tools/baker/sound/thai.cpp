@@ -15,15 +15,15 @@ struct Spelling {
 };
 
 // Longer spellings come before their prefixes.
-constexpr Spelling initials[] = {{"bp", "p"}, {"dt", "t"},  {"ng", "N"},  {"ch", "tS"}, {"kh", "k_h"}, {"ph", "p_h"},
-                                 {"th", "t_h"}, {"g", "k"},   {"k", "k_h"}, {"p", "p_h"}, {"t", "t_h"},  {"j", "tS;"},
-                                 {"b", "b"},  {"d", "d"},   {"f", "f"},   {"s", "s"},   {"h", "h"},    {"m", "m"},
-                                 {"n", "n"},  {"l", "l"},   {"r", "R"},   {"w", "w"},   {"y", "j"}};
+constexpr Spelling initials[] = {{"bp", "p"},   {"dt", "t"}, {"ng", "N"},  {"ch", "tS"}, {"kh", "k_h"}, {"ph", "p_h"},
+                                 {"th", "t_h"}, {"g", "k"},  {"k", "k_h"}, {"p", "p_h"}, {"t", "t_h"},  {"j", "tS;"},
+                                 {"b", "b"},    {"d", "d"},  {"f", "f"},   {"s", "s"},   {"h", "h"},    {"m", "m"},
+                                 {"n", "n"},    {"l", "l"},  {"r", "R"},   {"w", "w"},   {"y", "j"}};
 constexpr Spelling clusters[] = {{"r", "R"}, {"l", "l"}, {"w", "w"}};
 constexpr Spelling vowels[] = {{"a", "a"}, {"i", "i"}, {"u", "u"}, {"e", "e"}, {"o", "o"},
                                {"ɛ", "E"}, {"ɔ", "O"}, {"ə", "@"}, {"ʉ", "W"}, {"ɯ", "W"}};
-constexpr Spelling finals[] = {{"ng", "N"}, {"n", "n"}, {"m", "m"}, {"k", "k"}, {"t", "t"}, {"p", "p"}, {"s", "s"},
-                               {"i", "j"},  {"y", "j"}, {"o", "w"}, {"u", "w"}, {"w", "w"}};
+constexpr Spelling finals[] = {{"ng", "N"}, {"n", "n"}, {"m", "m"}, {"k", "k"}, {"t", "t"}, {"p", "p"},
+                               {"s", "s"},  {"i", "j"}, {"y", "j"}, {"o", "w"}, {"u", "w"}, {"w", "w"}};
 
 struct Tone {
     std::string_view combining_mark;
@@ -97,7 +97,8 @@ std::string clause_phonemes(std::string_view clause) {
     std::string phonemes;
     for (const std::string& word : words_of(clause)) {
         const auto number = as_number(word);
-        phonemes += number ? clause_phonemes(number_in_words(static_cast<int>(*number))) : syllable_phonemes(word) + ' ';
+        phonemes +=
+            number ? clause_phonemes(number_in_words(static_cast<int>(*number))) : syllable_phonemes(word) + ' ';
     }
     return phonemes;
 }

@@ -11,6 +11,8 @@
 namespace tt::bake {
 namespace {
 
+constexpr double slow_pace = 0.75;
+
 // The numbers for which a paragraph is repeated.
 struct Range {
     int first = 0;
@@ -67,6 +69,8 @@ void add_lines(const Paragraph& paragraph, const std::string& where, std::vector
         if (words[i] == "max") {
             pattern.limit = number_from(next);
             ++i;
+        } else if (words[i] == "slow") {
+            pattern.pace = slow_pace;
         } else if (words[i] == "for") {
             range = parse_range(next);
             ++i;

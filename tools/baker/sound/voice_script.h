@@ -13,9 +13,10 @@ constexpr std::array<std::string_view, 15> voice_languages = {"en", "ru", "es", 
                                                               "id", "ar", "fr", "hi", "it", "vi", "zh"};
 
 struct VoiceLine {
-    std::string where;  // "file:line"
+    std::string where;               // "file:line"
     std::vector<std::string> names;  // the same words may go by several
     std::optional<double> limit;     // in seconds
+    double pace = 1;
     std::array<std::string, voice_languages.size()> texts;
 };
 

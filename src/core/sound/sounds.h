@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace tt {
+
+enum class Sound {
+#define SOUND(name, number) name = number,
+#include "core/sound/sounds.inc"
+#undef SOUND
+};
+
+// Empty for a number that is no sound.
+std::string_view sound_name(Sound sound);
+std::optional<Sound> find_sound(std::string_view name);
+
+// A later member of a numbered run.
+constexpr Sound operator+(Sound first, int offset) { return static_cast<Sound>(static_cast<int>(first) + offset); }
+
+constexpr bool is_music(Sound sound) { return sound >= Sound::snd_menu && sound <= Sound::game_tune_3; }
+
+}  // namespace tt
