@@ -1,0 +1,43 @@
+#include "app/room_table.h"
+
+#include "scene/home_button.h"
+#include "shell/boot/start.h"
+
+namespace tt {
+namespace {
+
+struct Row {
+    Room room;
+    RoomScript (*script)();
+};
+
+RoomScript empty_room() { return {}; }
+
+// A room that has no row here is not built yet.
+constexpr Row rows[] = {
+    // Around the levels
+    {Room::rm_start, start_room},
+    {Room::rm_transition_to_menu, transition_to_menu_room},
+    {Room::rm_zagotovka, empty_room},
+
+    // Languages and parents
+
+    // Cartoons
+
+    // Numbers: rescues
+
+    // Numbers: stages
+
+    // Counting
+
+    // Arcade
+};
+
+}  // namespace
+
+void define_rooms(Game& game) {
+    name_all_rooms(game);
+    for (const Row& row : rows) define_room(game, row.room, row.script());
+}
+
+}  // namespace tt

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "core/logging.h"
+#include "core/rooms.h"
+#include "core/sprites.h"
+#include "core/view/fitted_view.h"
+#include "engine/game.h"
+#include "platform/messages.h"
+
+namespace tt {
+
+class hand_click;
+class hand_drag;
+class hand_path;
+struct Platform;
+
+// How long the child may be idle before a hint hand shows, where a scene has no delay of its own.
+constexpr double help_timer = seconds(7);
+
+// The base of the game's objects: an instance that knows the game's everyday vocabulary.
+class Actor : public Instance {
+    OBJECT_TYPE(Actor, Instance);
+
+    // Where we are.
+    Room room() const { return current_room(game()); }
+    Journey& journey() const { return state<Journey>(); }
+    const FittedView& fit() const { return state<FittedView>(); }
+
+    // The device and the outside services.
+    Platform& platform() const;
+    void Vibro_time(double milliseconds) const;
+    // Milliseconds of pause and vibration in turn; `repeat` is the index to repeat from, or -1.
+    void Vibro_pattern(std::string_view pattern, int repeat = -1) const;
+    void Vibro_stop() const;
+    // For the rest of its life, runs `handler` on each outside message of that kind.
+    template <class Message>
+    void listen(std::function<void(const Message&)> handler) {
+        subscriptions_.push_back(
+            messages().listen<Message>([this, handler](const Message& message) { then([&] { handler(message); })(); }));
+    }
+
+    // Pictures and skeletons.
+    SpriteRef slot(std::string_view name) const { return state<Sprites>().slot(name); }
+    SpriteRef picture(Picture which) const { return state<Sprites>().picture(which); }
+    SpriteRef sprite_load(std::string_view name, std::string_view path) const {
+        return state<Sprites>().sprite_load(name, path);
+    }
+
+    // Starts at a random frame, so that copies of one animation do not move in step.
+    void random_image_index(bool random_speed = false);
+    void smooth_change_animation(std::string_view name);
+    // From where it stands along a smooth path through `points`; `on_path_end` follows.
+    void path_setup_and_start(double speed, const std::vector<Vec2>& points);
+
+    // Hints. A controller starts the timer whenever it waits for the child and shows a hand in `on_idle`.
+    Timer idle_hint_timer{this, &Actor::on_idle};
+    virtual void on_idle() {}
+    // Cancels this actor's hint timer and removes every hand.
+    void stop_hand();
+    Ref<hand_click> show_click_hand(Vec2 at);
+    Ref<hand_drag> show_drag_hand(std::vector<Vec2> points);
+    Ref<hand_path> show_path_hand(std::vector<Vec2> points);
+    void show_swipe_hand(Vec2 from, Vec2 to);
+    void show_arrow(Vec2 tip, double direction = 180, double life_time = seconds(1.5));
+
+    // The back key goes to the front-most actor that tracks it.
+    bool track_back_key = false;
+    virtual void on_back_key() {}
+
+    // While a camera exists it keeps this actor's start position and scale as they look in the fitted view.
+    bool held_on_screen = false;
+    std::optional<Vec2> start_scale_for_camera;
+    virtual bool is_squeezed() const { return false; }
+
+    // Outlines the box, for developers only.
+    void draw_bbox(Canvas& canvas, Colour outline = Colour::hex(0x0000ff)) const;
+
+private:
+    MessageQueue& messages() const;
+
+    std::vector<Subscription> subscriptions_;
+};
+
+}  // namespace tt

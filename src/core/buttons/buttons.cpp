@@ -1,0 +1,61 @@
+#include "core/buttons/buttons.h"
+
+#include <algorithm>
+
+namespace tt {
+namespace {
+
+constexpr int squeeze_frames = 8;
+constexpr double squeeze_units_per_frame = 8.0 / 3;
+
+}  // namespace
+
+void Button::on_room_start() {
+    if (auto_allign) align_ui(*this);
+}
+
+void btn::on_press() {
+    const auto buttons = all<btn>();
+    if (!visible || std::ranges::any_of(buttons, [](const Ref<btn>& button) { return button->is_squeezed(); })) return;
+    // SOUND: if (play_snd) playClick();
+    const double mean_size = (size().x + size().y) / 2;
+    shrink_per_frame_ = mean_size > 0 ? squeeze_units_per_frame / mean_size : 0;
+    rest_scale_ = {scale.x, std::abs(scale.y)};
+    squeeze_frame_ = 0;
+}
+
+// Counted in frames rather than by comparing scales, so that nothing done to the scale can keep it from ending.
+void btn::on_update() {
+    if (!squeeze_frame_) return;
+    const int step = ++*squeeze_frame_;
+    scale = rest_scale_ * (1 - shrink_per_frame_ * std::min(step, squeeze_frames - step));
+    if (step < squeeze_frames) return;
+    squeeze_frame_.reset();
+    on_click();
+}
+
+void HeldButton::on_press() {
+    if (std::exchange(md, true)) return;
+    // SOUND: playClick();
+    show_pressed(true);
+}
+
+void HeldButton::on_update() {
+    if (md) show_pressed(mt_over);
+}
+
+void HeldButton::on_release() {
+    if (md) on_click();
+}
+
+void HeldButton::on_global_release() {
+    if (std::exchange(md, false)) show_pressed(false);
+}
+
+void btnsd::set_sprites(const SpriteRef& up, const SpriteRef& down) {
+    up_sprite = up;
+    down_sprite = down;
+    show_pressed(md && mt_over);
+}
+
+}  // namespace tt

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/touch/touch.h"
+
+namespace tt {
+
+// What the three kinds of button share. A button either overrides `on_click` or is given `when_clicked`.
+class Button : public mtObj {
+    OBJECT_TYPE(Button, mtObj);
+
+    virtual void on_click() { when_clicked(); }
+    void on_room_start() override;
+
+    Callback when_clicked;
+    bool auto_allign = true;  // move to the real edge of the view at room start
+};
+
+// Clicks at the end of a short squeeze, whatever the finger does. Only one squeezes at a time.
+class btn : public Button {
+    OBJECT_TYPE(btn, Button);
+
+    void on_press() override;
+    void on_update() override;
+    bool is_squeezed() const override { return squeeze_frame_.has_value(); }
+
+    bool play_snd = false;
+
+private:
+    std::optional<int> squeeze_frame_;
+    Vec2 rest_scale_;
+    double shrink_per_frame_ = 0;  // as a share of the rest scale
+};
+
+// Looks pressed while a finger holds it, and clicks when that finger is lifted over it.
+class HeldButton : public Button {
+    OBJECT_TYPE(HeldButton, Button);
+
+    HeldButton() { animation_speed = 0; }
+    void on_press() override;
+    void on_update() override;
+    void on_release() override;
+    void on_global_release() override;
+
+    bool md = false;  // held
+
+protected:
+    virtual void show_pressed(bool pressed) = 0;
+};
+
+// Shows its picture's next frame while pressed.
+class btns : public HeldButton {
+    OBJECT_TYPE(btns, HeldButton);
+
+    int start_index = 0;
+
+protected:
+    void show_pressed(bool pressed) override { set_frame(start_index + (pressed ? 1 : 0)); }
+};
+
+// Shows another picture while pressed.
+class btnsd : public HeldButton {
+    OBJECT_TYPE(btnsd, HeldButton);
+
+    void set_sprites(const SpriteRef& up, const SpriteRef& down);
+
+    SpriteRef up_sprite;
+    SpriteRef down_sprite;
+
+protected:
+    void show_pressed(bool pressed) override { safe_sprite_index(pressed ? down_sprite : up_sprite); }
+};
+
+}  // namespace tt

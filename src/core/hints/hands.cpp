@@ -1,0 +1,93 @@
+#include "core/hints/hands.h"
+
+namespace tt {
+namespace {
+
+constexpr double frames_before_press = 14;
+
+constexpr double tap_frames = 12;
+constexpr double tap_fades_after = 6;
+constexpr double tap_gone_after = 16;
+
+constexpr double frames_before_drag = 10;
+constexpr double drag_speed = 12;
+constexpr double drag_fades_after = 14;
+constexpr double drag_gone_after = 26;
+
+constexpr double arrow_fade_step = 0.1;
+
+}  // namespace
+
+void HintHand::on_create() {
+    safe_sprite_index(picture(Picture::hand));
+    animation_speed = 0;
+    alpha = 0;
+}
+
+void PressingHand::on_create() {
+    Base::on_create();
+    press_timer_.start(frames_before_press);
+}
+
+void PressingHand::on_update() { alpha = approach(alpha, shown_ ? 1 : 0, fade_step); }
+
+void PressingHand::press() {
+    set_frame(pressed_frame);
+    on_pressed();
+}
+
+void PressingHand::let_go(double fade_after, double gone_after) {
+    set_frame(open_frame);
+    fade_timer_.start(fade_after);
+    end_timer_.start(gone_after);
+}
+
+void hand_click::on_create() {
+    Base::on_create();
+    view_ = game().view;
+    scale = uniform(view_.width() / fit().game_width);
+    turn_timer_.start(1);  // by then its maker has set its scale
+}
+
+void hand_click::on_pressed() { lift_timer_.start(tap_frames); }
+
+void hand_click::lift() { let_go(tap_fades_after, tap_gone_after); }
+
+void hand_click::turn_into_view() {
+    const auto bounds = box();
+    if (!bounds) return;
+    const bool too_low = bounds->bottom > view_.bottom;
+    const bool too_far_right = bounds->right > view_.right;
+    if (too_far_right) scale.x = -scale.x;
+    if (too_low) angle = too_far_right ? 270 : 90;
+}
+
+void hand_drag::on_create() {
+    Base::on_create();
+    position = points_.front();
+}
+
+void hand_drag::on_pressed() { set_off_timer_.start(frames_before_drag); }
+
+void hand_drag::set_off() { start_path(Path::smooth({points_.begin(), points_.end()}), drag_speed); }
+
+void hand_drag::on_path_end() { let_go(drag_fades_after, drag_gone_after); }
+
+show_arrow_actor::show_arrow_actor(double life_time) {
+    depth = -100;
+    alpha = 0;
+    life_timer_.start(life_time);
+}
+
+void show_arrow_actor::on_create() {
+    const SpriteRef arrow = sprite_load("spr_arrow_right", "sd/rm_hub_assets/strelka.png");
+    if (arrow != state<Sprites>().placeholder_sprite()) arrow->set_origin({arrow->width(), arrow->height() / 2});
+    safe_sprite_index(arrow);
+}
+
+void show_arrow_actor::on_update() {
+    alpha = approach(alpha, life_timer_.running() ? 1 : 0, arrow_fade_step);
+    if (alpha == 0) destroy();
+}
+
+}  // namespace tt

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <vector>
+
+#include "core/actor.h"
+
+namespace tt {
+
+// What `stop_hand` removes.
+class HintHand : public Actor {
+    OBJECT_TYPE(HintHand, Actor);
+
+    void on_create() override;
+    bool is_pressing() const { return frame() == pressed_frame; }
+
+protected:
+    static constexpr double open_frame = 0;
+    static constexpr double pressed_frame = 1;
+    static constexpr double fade_step = 0.1;
+};
+
+// A hand that fades in, presses, and fades out some time after it has let go.
+class PressingHand : public HintHand {
+    OBJECT_TYPE(PressingHand, HintHand);
+
+    void on_create() override;
+    void on_update() override;
+
+protected:
+    virtual void on_pressed() = 0;
+    void let_go(double fade_after, double gone_after);
+
+private:
+    void press();
+
+    bool shown_ = true;
+    Timer press_timer_{this, &PressingHand::press};
+    Timer fade_timer_{this, [this] { shown_ = false; }};
+    Timer end_timer_{this, &PressingHand::destroy};
+};
+
+class hand_click : public PressingHand {
+    OBJECT_TYPE(hand_click, PressingHand);
+
+    hand_click() { depth = -1000; }
+    void on_create() override;
+
+private:
+    void on_pressed() override;
+    void turn_into_view();
+    void lift();
+
+    Rect view_;
+    Timer turn_timer_{this, &hand_click::turn_into_view};
+    Timer lift_timer_{this, &hand_click::lift};
+};
+
+class hand_drag : public PressingHand {
+    OBJECT_TYPE(hand_drag, PressingHand);
+
+    // `points` must not be empty.
+    explicit hand_drag(std::vector<Vec2> points) : points_(std::move(points)) { depth = -10000; }
+    void on_create() override;
+    void on_path_end() override;
+
+private:
+    void on_pressed() override;
+    void set_off();
+
+    std::vector<Vec2> points_;
+    Timer set_off_timer_{this, &hand_drag::set_off};
+};
+
+// Shows the line that the child is to trace.
+class hand_path : public hand_drag {
+    OBJECT_TYPE(hand_path, hand_drag);
+
+    using hand_drag::hand_drag;
+};
+
+// Points with its tip at its position for a while. `stop_hand` leaves it alone.
+class show_arrow_actor : public Actor {
+    OBJECT_TYPE(show_arrow_actor, Actor);
+
+    explicit show_arrow_actor(double life_time);
+    void on_create() override;
+    void on_update() override;
+
+private:
+    Timer life_timer_{this, [] {}};
+};
+
+}  // namespace tt

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <initializer_list>
+#include <vector>
+
+#include "core/buttons/buttons.h"
+#include "core/overlays/tap_blocker.h"
+
+namespace tt {
+
+// Something that owns the screen while it is open. Popups refuse to open over one another.
+class Popup : public mtObj {
+    OBJECT_TYPE(Popup, mtObj);
+
+    enum class Kind { dialog, quit, no_internet, shop_invite, captcha };
+
+    explicit Popup(Kind popup_kind) : kind(popup_kind) { track_back_key = true; }
+
+    // Whether one of these kinds is open, `ignored` not counting.
+    static bool any_open(Game& game, std::initializer_list<Kind> kinds, const Popup* ignored = nullptr);
+
+    const Kind kind;
+};
+
+// A window over a dimmed cover. The back key, the close button and a tap beside it close it.
+class dialog_parent : public Popup {
+    OBJECT_TYPE(dialog_parent, Popup);
+
+    dialog_parent() : Popup(Kind::dialog) {}
+    void on_create() override;
+    void on_back_key() override { request_close(); }
+
+    virtual void request_close() { close(); }
+    void close();
+
+protected:
+    virtual void build() = 0;
+
+    // A button in front of the window that goes when the dialog closes.
+    template <class T>
+    Ref<T> add_button(Vec2 at) {
+        const Ref<T> button = create<T>(at, depth - 1);
+        button->auto_allign = false;
+        dialog_objects.push_back(button);
+        return button;
+    }
+    void add_close_button();
+
+    Ref<tap_blocker> blocker;
+    Vec2 btn_close_pos{789, 87};
+    std::vector<Ref<Instance>> dialog_objects;
+};
+
+class dialog_btn_close : public btn {
+    OBJECT_TYPE(dialog_btn_close, btn);
+
+    void on_create() override;
+};
+
+class dialog_btn_2_pics : public btnsd {
+    OBJECT_TYPE(dialog_btn_2_pics, btnsd);
+};
+
+}  // namespace tt

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/actor.h"
+
+namespace tt {
+
+constexpr double fade_depth = -200;
+
+// A still of the last frame that fades away over whatever comes next. Made invisible, it waits for the room to end.
+class scTrans_f : public Actor {
+    OBJECT_TYPE(scTrans_f, Actor);
+
+    scTrans_f();
+    void on_create() override { snapshot_ = game().graphics.snapshot(); }
+    void on_room_end() override { visible = true; }
+    void on_draw(Canvas& canvas) override;
+
+    double fade_vol = 0.15;  // opacity lost each frame
+
+private:
+    OwnedSprite snapshot_;
+};
+
+// Hides a change of scenery: the caller rebuilds its scene under a fading still of the old one.
+void trans_fade(Game& game, double fade_step = 0.1);
+
+struct ColourFade {
+    double speed_in = 0.1;
+    double speed_out = 0.1;
+    Colour colour = black;
+};
+
+// Covers the view with a colour, calls back, and uncovers it again.
+class col_fader : public Actor {
+    OBJECT_TYPE(col_fader, Actor);
+
+    col_fader(Callback when_covered, const ColourFade& fade);
+    void on_update() override;
+    void on_draw(Canvas& canvas) override { canvas.fill_rect(canvas.view(), {colour, alpha}); }
+
+private:
+    Callback when_covered_;
+    ColourFade fade_;
+    bool covering_ = true;
+};
+
+void col_fade(Game& game, Callback when_covered, const ColourFade& fade = {});
+
+// Frosted glass: blurs what lies behind it and veils it in its colour and alpha. Its position is its top left corner.
+class blur_rect : public Actor {
+    OBJECT_TYPE(blur_rect, Actor);
+
+    void on_draw(Canvas& canvas) override;
+
+    double width = 2;
+    double height = 2;
+    double brad = 0;  // the blur's strength
+};
+
+}  // namespace tt

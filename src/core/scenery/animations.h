@@ -1,0 +1,70 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "core/actor.h"
+
+namespace tt {
+
+struct OneShot {
+    SpriteRef sprite;
+    std::deque<std::string> anim_names;  // with none, the skeleton's first
+    std::string skin_name;
+    Callback callback;
+    double callback_delay = 0;  // frames to hold the last pose before calling back
+};
+
+// Plays its animations once, calls back and disappears, whether or not its skeleton could be loaded.
+class disposable_animation : public Actor {
+    OBJECT_TYPE(disposable_animation, Actor);
+
+    explicit disposable_animation(OneShot shot) : shot_(std::move(shot)) {}
+    void on_create() override;
+    void on_animation_end() override;
+
+private:
+    void play_next();
+    void finish();
+    void call_back();
+
+    OneShot shot_;
+    Timer hold_timer_{this, &disposable_animation::call_back};
+};
+
+// A layer of scenery: a picture or a skeleton, with a still picture under it if wanted.
+class g_background : public Actor {
+    OBJECT_TYPE(g_background, Actor);
+
+    explicit g_background(SpriteRef image = {}, SpriteRef behind = {})
+        : back_image(std::move(behind)), image_(std::move(image)) {}
+    void on_create() override;
+    void on_draw(Canvas& canvas) override;
+
+    SpriteRef back_image;
+    Vec2 back_image_scale{1, 1};
+
+private:
+    SpriteRef image_;
+};
+
+// One burst of confetti.
+class confetti : public Actor {
+    OBJECT_TYPE(confetti, Actor);
+
+    explicit confetti(std::string anim = "action_3", bool play_snd = true)
+        : anim_(std::move(anim)), play_snd_(play_snd) {}
+    void on_create() override;
+    void on_animation_end() override { destroy(); }
+
+private:
+    std::string anim_;
+    bool play_snd_;
+};
+
+// One coordinate of a point in the room, in the units of a skeleton that stands at `parent_world`.
+constexpr double skeleton_to_local(double bone_world, double parent_world, double scale) {
+    return (bone_world - parent_world) / scale;
+}
+
+}  // namespace tt

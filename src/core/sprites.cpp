@@ -1,0 +1,64 @@
+#include "core/sprites.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "core/logging.h"
+#include "engine/game.h"
+
+namespace tt {
+namespace {
+
+std::string lower_case(std::string_view text) {
+    std::string lower(text);
+    for (char& letter : lower) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return lower;
+}
+
+}  // namespace
+
+SpriteRef Sprites::sprite_load(std::string_view name, std::string_view path, int frames) {
+    if (const auto found = slots_.find(name); found != slots_.end()) return found->second.sprite;
+
+    Slot slot{sprite_addd(path, frames)};
+    if (!slot.sprite) slot.sprite = sprite_addd(lower_case(path), frames);
+    if (!slot.sprite) {
+        game_.log.fault(fmt::format("SPRITE LOAD FATAL ERROR! {} file:{}", name, path));
+        if (path.ends_with(".json")) logging(game_, LogLevel::warning, "animation load error");
+        slot = {built_in(Picture::placeholder), true};
+    }
+    return slots_.emplace(name, slot).first->second.sprite;
+}
+
+SpriteRef Sprites::slot(std::string_view name) const {
+    const auto found = slots_.find(name);
+    return found == slots_.end() ? SpriteRef{} : found->second.sprite;
+}
+
+void Sprites::release(std::string_view name) { slots_.erase(std::string(name)); }
+
+void Sprites::release_all() {
+    for (const auto& [name, slot] : slots_) game_.log.trace("delete sprite : " + name);
+    slots_.clear();
+}
+
+int Sprites::loaded() const {
+    return static_cast<int>(std::ranges::count_if(slots_, [](const auto& entry) { return !entry.second.failed; }));
+}
+
+OwnedSprite Sprites::sprite_addd(std::string_view path, int frames) {
+    return game_.graphics.load(game_.assets / path, frames);
+}
+
+const OwnedSprite& Sprites::built_in(Picture which) {
+    const auto [entry, is_new] = built_in_.try_emplace(which);
+    if (is_new) {
+        const std::string path = fmt::format("builtin/{}.png", picture_name(which));
+        entry->second = sprite_addd(path);
+        if (!entry->second) game_.log.fault("cannot load " + path);
+    }
+    return entry->second;
+}
+
+}  // namespace tt

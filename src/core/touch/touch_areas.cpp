@@ -1,0 +1,64 @@
+#include "core/touch/touch_areas.h"
+
+#include <fmt/core.h>
+
+namespace tt {
+namespace {
+
+// A developer fits a touch area by hand with these keys.
+struct FittingKey {
+    std::string_view key;
+    Placement change{.scale = {}};
+};
+
+constexpr FittingKey fitting_keys[] = {
+    {"w", {.scale = {1, 0}}}, {"s", {.scale = {-1, 0}}}, {"a", {.scale = {0, 1}}}, {"d", {.scale = {0, -1}}},
+    {"q", {{}, {}, 1}},       {"e", {{}, {}, -1}},       {"left", {{-5, 0}, {}}},  {"right", {{5, 0}, {}}},
+    {"up", {{0, -5}, {}}},    {"down", {{0, 5}, {}}},
+};
+
+}  // namespace
+
+void podklad::on_create() {
+    safe_sprite_index(picture(Picture::pad));
+    visible = false;
+}
+
+void podklad::on_press() {
+    if (!target_is_free()) return;
+    _target->on_press();
+    _target->take_finger_from(*this);
+}
+
+void podklad::on_global_release() {
+    if (target_is_free()) _target->on_global_release();
+}
+
+void podklad::on_key(std::string_view key) {
+    if (!game().input.key_held("shift")) return;
+    for (const auto& [name, change] : fitting_keys) {
+        if (name != key) continue;
+        position += change.position;
+        scale += change.scale;
+        angle += change.angle;
+    }
+    if (key == "home") dlog(game(), fmt::format("scale {} {}, angle {}", scale.x, scale.y, angle));
+    if (key == "end") dlog(game(), fmt::format("position {} {}", position.x, position.y));
+}
+
+void drag::on_press() {
+    if (std::exchange(md, true)) return;
+    offset_ = position - mt_mouse;
+    angle_at_press_ = angle;
+}
+
+void drag::on_update() {
+    if (!md) return;
+    if (game().input.key_held("ctrl")) {
+        angle = angle_at_press_ + angle_difference(direction_to(position, mt_mouse), direction_to(offset_, {}));
+    } else {
+        position = mt_mouse + offset_;
+    }
+}
+
+}  // namespace tt

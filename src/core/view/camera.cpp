@@ -1,0 +1,88 @@
+#include "core/view/camera.h"
+
+#include <algorithm>
+
+namespace tt {
+namespace {
+
+constexpr double min_width = 200;
+constexpr double min_height = 100;
+constexpr double arrival_distance = 5;
+constexpr double key_step = 10;
+constexpr double wheel_step = 40;
+
+}  // namespace
+
+void camera_control::on_create() {
+    view_before_ = game().view;
+    target = position;
+    target_width = current_width = max_width = game().rooms.size().x;
+    current_height = fit().game_height;
+    aspect_ratio = fit().game_width / fit().game_height;
+    borders = {0, fit().view_y, max_width, fit().view_y2};
+}
+
+void camera_control::on_update() {
+    if (game().developer) take_developer_keys();
+    current_width = clamp(current_width + (target_width - current_width) / smooth_kef, min_width, max_width);
+    current_height = clamp(current_width / aspect_ratio, min_height, max_width / aspect_ratio);
+    follow();
+    position = reachable(position + (target - position) / smooth_kef, current_width);
+    game().view = Rect::around(position, current_size());
+    each<Actor>([this](Actor& element) {
+        if (element.held_on_screen) hold(element);
+    });
+    if (on_arrival && has_arrived()) {
+        on_arrival();
+        on_arrival = {};
+    }
+}
+
+void camera_control::on_draw(Canvas& /*canvas*/) {}
+
+Vec2 camera_control::reachable(Vec2 centre, double width) const {
+    return clamp(centre, borders.inset(Vec2{width, width / aspect_ratio} / 2));
+}
+
+void camera_control::take_developer_keys() {
+    const Input& input = game().input;
+    if (input.key_held("ctrl") && input.wheel() != 0) {
+        target_width = clamp(target_width - wheel_step * input.wheel(), min_width, max_width);
+    }
+    const auto held = [&](auto arrow, auto letter) { return input.key_held(arrow) || input.key_held(letter) ? 1. : 0; };
+    const Vec2 push{held("right", "d") - held("left", "a"), held("down", "s") - held("up", "w")};
+    if (push != Vec2{}) target = reachable(target + push * key_step, current_width);
+}
+
+void camera_control::follow() {
+    if (!target_obj) return;
+    const Vec2 wanted = reachable(target_obj->position + target_obj_displacement, current_width);
+    if (follow_target_x) target.x = wanted.x;
+    if (follow_target_y) target.y = wanted.y;
+}
+
+void camera_control::hold(Actor& element) const {
+    const Vec2 zoom = current_size() / fit().rect().size();
+    if (!element.on_path()) {
+        element.position = game().view.top_left() + (element.start_position - fit().rect().top_left()) * zoom;
+    }
+    // Setting the scale of a button in mid-squeeze would keep the squeeze from ever ending.
+    if (element.is_squeezed()) return;
+    if (!element.start_scale_for_camera) element.start_scale_for_camera = element.scale;
+    element.scale = *element.start_scale_for_camera * zoom;
+}
+
+bool camera_control::has_arrived() const {
+    const Vec2 left = absolute(target - position);
+    return std::max({left.x, left.y, std::abs(target_width - current_width)}) < arrival_distance;
+}
+
+Ref<camera_control> set_custom_camera(Game& game, Vec2 centre, const CameraSetup& setup) {
+    const auto camera = game.create<camera_control>(centre, corner_widget_depth);
+    camera->target_width = camera->current_width = setup.width.value_or(camera->max_width);
+    camera->max_width = std::max(camera->max_width, camera->current_width);
+    camera->borders = setup.borders.value_or(camera->borders);
+    return camera;
+}
+
+}  // namespace tt

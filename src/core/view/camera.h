@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+
+#include "core/actor.h"
+
+namespace tt {
+
+// Takes over the view while it exists; its position is the view's centre. Scenes steer it by its target fields.
+// Actors that are `held_on_screen` keep their place and size on the screen.
+class camera_control : public Actor {
+    OBJECT_TYPE(camera_control, Actor);
+
+    void on_create() override;
+    void on_update() override;
+    void on_draw(Canvas& canvas) override;
+    void on_destroy() override { game().view = view_before_; }
+
+    Vec2 current_size() const { return {current_width, current_height}; }
+    // The nearest centre that a view of this width can reach.
+    Vec2 reachable(Vec2 centre, double width) const;
+
+    Vec2 target;
+    double target_width = 0;
+    double current_width = 0;
+    double current_height = 0;
+    double max_width = 0;
+    double aspect_ratio = 1;
+    double smooth_kef = 5;  // each frame covers one part in this many of the remaining way
+    Rect borders;
+
+    Ref<Instance> target_obj;
+    bool follow_target_x = false;
+    bool follow_target_y = false;
+    Vec2 target_obj_displacement;
+
+    Callback on_arrival;  // runs once
+
+private:
+    void take_developer_keys();
+    void follow();
+    void hold(Actor& element) const;
+    bool has_arrived() const;
+
+    Rect view_before_;
+};
+
+struct CameraSetup {
+    std::optional<double> width;  // the room's when not given
+    std::optional<Rect> borders;  // the room's width by the fitted view's height when not given
+};
+
+Ref<camera_control> set_custom_camera(Game& game, Vec2 centre, const CameraSetup& setup = {});
+
+}  // namespace tt

@@ -1,0 +1,53 @@
+#include "engine/input/input.h"
+
+#include <utility>
+
+namespace tt {
+
+void Input::Track::feed(Touch touch) {
+    waiting.push_back(touch);
+    latest = touch;
+}
+
+// Stops at a press or a release, so that a tap shorter than a frame is still seen as both.
+void Input::Track::advance() {
+    changed = false;
+    while (!waiting.empty() && !changed) {
+        changed = waiting.front().down != current.down;
+        current = waiting.front();
+        waiting.pop_front();
+    }
+}
+
+void Input::finger_down(int finger, Vec2 place) { tracks_.at(finger).feed({place, true}); }
+
+void Input::finger_move(int finger, Vec2 place) {
+    Track& track = tracks_.at(finger);
+    track.feed({place, track.latest.down});
+}
+
+void Input::finger_up(int finger) {
+    Track& track = tracks_.at(finger);
+    track.feed({track.latest.place, false});
+}
+
+void Input::key_down(std::string_view key) {
+    if (has_keyboard && held_keys_.emplace(key).second) coming_.keys.emplace_back(key);
+}
+
+void Input::key_up(std::string_view key) { held_keys_.erase(std::string(key)); }
+
+void Input::begin_frame() {
+    for (Track& track : tracks_) track.advance();
+    now_ = std::exchange(coming_, {});
+}
+
+Finger Input::finger(int index) const {
+    const Track& track = tracks_.at(index);
+    return {.position = view_.top_left() + track.current.place * view_.size(),
+            .down = track.current.down,
+            .pressed = track.changed && track.current.down,
+            .released = track.changed && !track.current.down};
+}
+
+}  // namespace tt

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+
+namespace tt {
+
+class Instance;
+
+// A countdown in frames, declared as a member: `Timer praise_timer_{this, &my_scene::praise};`
+class Timer {
+public:
+    Timer(Instance* owner, std::function<void()> action);
+
+    template <class Owner, class Class>
+    Timer(Owner* owner, void (Class::*method)()) : Timer(owner, [owner, method] { (owner->*method)(); }) {}
+
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
+
+    // Fires once, after `frames` rounded up, and at the earliest when timers are next counted.
+    void start(double frames);
+    void cancel() { state_ = State::off; }
+
+    bool running() const { return state_ != State::off; }
+    double frames_left() const { return running() ? frames_left_ : 0; }
+
+private:
+    friend class Game;
+
+    enum class State { off, counting, due };
+
+    // All timers are counted before any fires, so one started by another never loses its first frame.
+    void count();
+    bool take_due();
+
+    std::function<void()> action_;
+    double frames_left_ = 0;
+    State state_ = State::off;
+};
+
+}  // namespace tt

@@ -1,0 +1,95 @@
+#include "scene/room_change.h"
+
+#include <fmt/core.h>
+
+#include "core/overlays/ending_leaf.h"
+#include "core/overlays/fades.h"
+#include "core/settings.h"
+#include "platform/platform.h"
+#include "scene/asset_table.h"
+#include "scene/room_script.h"
+
+namespace tt {
+namespace {
+
+void stop_vibration(Game& game) { game.state<Platform>().device.vibration().stop(); }
+
+void log_loaded_count(Game& game) {
+    game.log.trace(fmt::format("LOADED RES QUANTITY{}", game.state<Sprites>().loaded()));
+}
+
+void end_instances(Game& game) {
+    game.each<Instance>([&](Instance& instance) {
+        if (instance.persistent) return;
+        game.world.run(instance, Event::room_end, [&] { instance.on_room_end(); });
+        instance.destroy();
+    });
+}
+
+}  // namespace
+
+void room_goto_load(Game& game, Room room, std::optional<int> set, Interstitial ad) {
+    const auto& steps = game.state<RoomChangeSteps>();
+    auto& journey = game.state<Journey>();
+    const Room left = current_room(game);
+    // A callback run by the old room's teardown must not send the child somewhere else.
+    if (journey.ending_room) return;
+
+    stop_vibration(game);
+    dlog(game, fmt::format("room name: {}", room_name(room)));
+    steps.record_progress(room);
+    if (left != Room::rm_transition_to_menu) journey.room_pre = left;
+    journey.room_next_ = room;
+
+    journey.ending_room = true;
+    unload_resources(game);
+    journey.ending_room = false;
+
+    journey.game_set = set.value_or(journey.game_set);
+    if (is_built(game, room)) load_resources(game, room_name(room));
+    if (ad == Interstitial::may_show) steps.offer_interstitial(room);
+
+    // The leaves hide the change already, and the start room has only the logo to fade from.
+    if (game.exists<ending_leaf>() || left == Room::rm_start) {
+        room_goto(game, room);
+    } else {
+        room_goto_f(game, room);
+    }
+}
+
+void room_goto_load_minigames(Game& game, Room room) { room_goto_load(game, room); }
+
+void room_goto_f(Game& game, Room room) {
+    game.state<Journey>().room_next_ = room;
+    game.create<scTrans_f>();
+    room_goto(game, room);
+    stop_vibration(game);
+}
+
+void end_level(Game& game) {
+    get_blur_back(game);
+    room_goto_load(game, Room::rm_end_level);
+}
+
+SpriteRef get_blur_back(Game& game) {
+    const OwnedSprite blurred = game.graphics.blurred_snapshot();
+    if (blurred) game.state<Sprites>().sprite_from_screen = blurred;
+    return blurred;
+}
+
+void load_resources(Game& game, std::string_view key) {
+    game.log.trace("load_resources start");
+    const AssetContext context{game.state<Journey>().game_set, game.state<Settings>().current_mod};
+    for (const resource_request& request : game.state<AssetTable>().add_loaded_resources(key, context)) {
+        game.state<Sprites>().sprite_load(request.slot, request.path, request.frames);
+    }
+    log_loaded_count(game);
+}
+
+void unload_resources(Game& game, bool destroy_instances) {
+    if (destroy_instances) end_instances(game);
+    log_loaded_count(game);
+    game.state<Sprites>().release_all();
+}
+
+}  // namespace tt

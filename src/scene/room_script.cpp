@@ -1,0 +1,47 @@
+#include "scene/room_script.h"
+
+#include <fmt/core.h>
+
+#include <set>
+
+#include "scene/home_button.h"
+#include "scene/room_change.h"
+
+namespace tt {
+namespace {
+
+struct BuiltRooms {
+    std::set<Room> rooms;
+};
+
+void refuse_unbuilt_room(Game& game) {
+    game.log.fault(fmt::format("unbuilt room {}", room_name(current_room(game))));
+    if (is_built(game, Room::rm_menu)) room_goto_load(game, Room::rm_menu, {}, Interstitial::never);
+}
+
+}  // namespace
+
+void name_all_rooms(Game& game) {
+    for (int room = 0; room < room_count; ++room) {
+        game.rooms.define(room, {.name = std::string(room_name(Room{room})), .creation_code = refuse_unbuilt_room});
+    }
+    game.rooms.entering.connect([&game](int /*room*/) { setup_view(game); });
+}
+
+void define_room(Game& game, Room room, RoomScript script) {
+    game.state<BuiltRooms>().rooms.insert(room);
+    game.rooms.define(static_cast<int>(room), {std::string(room_name(room)), script.size, std::move(script.layout),
+                                               std::move(script.creation_code)});
+}
+
+bool is_built(Game& game, Room room) { return game.state<BuiltRooms>().rooms.contains(room); }
+
+void game_room_init(Game& game, const RoomWidgets& widgets) {
+    if (widgets.home_button) game.create<btnHome>();
+    if (widgets.nuts_indicator) {
+        game.state<RoomWidgetMakers>().make_nuts_indicator(game.state<FittedView>().indicator_pos(),
+                                                           corner_widget_depth);
+    }
+}
+
+}  // namespace tt

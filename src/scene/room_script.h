@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+
+#include "core/rooms.h"
+#include "core/view/fitted_view.h"
+#include "engine/game.h"
+
+namespace tt {
+
+// What a scene hands to the room table. The view is fitted before either function runs.
+struct RoomScript {
+    std::function<void(Game&)> layout;         // creates the instances that the room holds from its start
+    std::function<void(Game&)> creation_code;  // runs after them
+    Vec2 size{ref_width, ref_height};
+};
+
+// Names every room. Until it gets a script, entering one is a fault that leads back to the menu.
+void name_all_rooms(Game& game);
+void define_room(Game& game, Room room, RoomScript script);
+bool is_built(Game& game, Room room);
+
+struct RoomWidgets {
+    bool nuts_indicator = false;
+    bool home_button = true;
+};
+
+// The nuts indicator belongs to a higher layer; the app says how to make one.
+struct RoomWidgetMakers {
+    Signal<Vec2, double> make_nuts_indicator;
+};
+
+// Where controllers stand: out of sight.
+constexpr Vec2 off_screen{-100, -100};
+
+void game_room_init(Game& game, const RoomWidgets& widgets = {});
+
+// The usual creation code: the corner widgets, then the level's controller.
+template <class Controller>
+Ref<Controller> game_room_init(Game& game, const RoomWidgets& widgets = {}) {
+    game_room_init(game, widgets);
+    return game.create<Controller>(off_screen, 0);
+}
+
+// The script of a room that needs nothing more.
+template <class Controller>
+RoomScript controlled_by(RoomWidgets widgets = {}) {
+    return {.creation_code = [widgets](Game& game) { game_room_init<Controller>(game, widgets); }};
+}
+
+}  // namespace tt

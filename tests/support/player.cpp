@@ -1,0 +1,156 @@
+#include "support/player.h"
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "core/hints/swipe.h"
+
+namespace tt {
+namespace {
+
+// With TALLYTAIL_FILM=DIR, a play-through leaves a picture of every half second there.
+constexpr int frames_per_still = frames_per_second / 2;
+
+const char* film_folder() { return std::getenv("TALLYTAIL_FILM"); }
+
+}  // namespace
+
+Player::Player(PlayerSetup setup) : playtest_(prepare(setup)) {
+    if (film_folder() != nullptr) {
+        std::filesystem::create_directories(film_folder());
+        game().frame_begins.connect([this] {
+            if (game().frame() % frames_per_still != 0) return;
+            playtest_.shot(fmt::format("{}/{:05}-{}.png", film_folder(), game().frame(), room_name(room())));
+        });
+    }
+    if (setup.wait_for_boot) {
+        EXPECT_TRUE(wait_until([this] { return room() != Room::rm_start; }));
+    }
+}
+
+Player::Player(Room first_room, std::optional<int> set, PlayerSetup setup) : Player(std::move(setup)) {
+    forget_events();
+    enter(first_room, set);
+}
+
+Player::~Player() { forget_events(); }
+
+PlaytestOptions Player::prepare(const PlayerSetup& setup) const {
+    PlaytestOptions options = setup.options;
+    options.pictures |= film_folder() != nullptr;
+    if (options.game.assets.empty()) options.game.assets = TALLYTAIL_ASSETS;
+    if (options.game.data_dir.empty()) options.game.data_dir = folder_.path() / "data";
+    if (!setup.remote_values.empty()) {
+        options.game.config = folder_.path() / "config.json";
+        std::ofstream(options.game.config) << R"({"remote_config": "remote.json"})";
+        std::ofstream(folder_.path() / "remote.json") << setup.remote_values;
+    }
+
+    Log unheard;
+    Storage storage(options.game.data_dir, unheard);
+    if (!setup.language.empty() && !storage.exists("settings.ini")) {
+        storage.write("settings.ini", fmt::format("[main]\nlang={}\nsound={}\n", setup.language, setup.sound ? 1 : 0));
+    }
+    return options;
+}
+
+bool Player::wait_until(const std::function<bool()>& done, int most_frames) {
+    for (; most_frames > 0 && !done(); --most_frames) wait();
+    return done();
+}
+
+bool Player::wait_for(Room target, int most_frames) {
+    return wait_until([&] { return room() == target; }, most_frames);
+}
+
+void Player::tap(Vec2 at, int finger) { drag({at}, 1, finger); }
+
+void Player::tap(const Instance& target) {
+    const auto box = target.box();
+    ASSERT_TRUE(box) << target.type().name() << " has nothing to touch";
+    tap(box->centre());
+}
+
+void Player::drag(const std::vector<Vec2>& points, double speed, int finger) {
+    playtest_.down(finger, points.front());
+    wait();
+    PathRun run{Path::straight({points.begin(), points.end()}), speed};
+    for (bool arrived = false; !arrived;) {
+        arrived = run.advance();
+        playtest_.move(finger, run.path.at(run.share).position);
+        wait();
+    }
+    playtest_.up(finger);
+    wait();
+}
+
+void Player::back() {
+    playtest_.back();
+    wait();
+}
+
+bool Player::follow_hints_until(const std::function<bool()>& done, int most_frames) {
+    for (const long end = game().frame() + most_frames; game().frame() < end && !done() && !game().has_quit();) {
+        imitate_hand();
+        wait();
+    }
+    return done();
+}
+
+bool Player::follow_hints_to(Room target, int most_frames) {
+    return follow_hints_until([&] { return room() == target; }, most_frames);
+}
+
+// A touch makes the hand vanish, so like a child this watches the whole gesture first and then repeats it.
+void Player::imitate_hand() {
+    const Ref<HintHand> hand = game().find<HintHand>();
+    if (!hand || !hand->is_pressing() || imitated_ == hand) return;
+    imitated_ = hand;
+    if (const auto* swipe = dynamic_cast<const hand_swipe*>(hand.get())) return drag({swipe->position, swipe->end});
+
+    std::vector<Vec2> gesture{hand->position};
+    for (wait(); hand; wait()) {
+        if (hand->position != gesture.back()) gesture.push_back(hand->position);
+        if (!hand->is_pressing()) return drag(gesture, 12);
+    }
+}
+
+std::vector<Ref<Instance>> Player::instances(std::string_view type) const {
+    std::vector<Ref<Instance>> found;
+    const ObjectType* wanted = ObjectType::find(type);
+    EXPECT_NE(wanted, nullptr) << "no type is called " << type;
+    if (wanted != nullptr) game().world.each(*wanted, [&](Instance& instance) { found.emplace_back(&instance); });
+    return found;
+}
+
+std::vector<std::string> Player::seen(std::string_view kind) const {
+    std::vector<std::string> names;
+    for (const PlayEvent& event : playtest_.events) {
+        if (event.kind == kind) names.push_back(event.name);
+    }
+    return names;
+}
+
+std::vector<std::string> Player::analytics(std::string_view name_ending) const {
+    std::vector<std::string> parameters;
+    for (const PlayEvent& event : playtest_.events) {
+        if (event.kind == "analytics" && event.name.ends_with(name_ending)) parameters.push_back(event.parameters);
+    }
+    return parameters;
+}
+
+std::vector<std::string> Player::take_faults() {
+    std::vector<std::string> faults = seen("fault");
+    std::erase_if(playtest_.events, [](const PlayEvent& event) { return event.kind == "fault"; });
+    return faults;
+}
+
+void Player::forget_events() {
+    for (const std::string& fault : take_faults()) ADD_FAILURE() << "fault: " << fault;
+    playtest_.events.clear();
+}
+
+}  // namespace tt
