@@ -6,6 +6,6 @@ root=$(dirname "$0")
     cd "$root"
     . scripts/setup.sh
     install_missing_packages
-    build --target tallytail
+    build --target tallytail assets
 )
 exec "$root/build/tallytail" "$@"

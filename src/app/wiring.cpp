@@ -1,9 +1,31 @@
 #include "app/wiring.h"
 
+#include "core/scenery/bag.h"
+#include "core/utilities.h"
 #include "engine/game.h"
+#include "progress/progress.h"
+#include "progress/shop.h"
+#include "scene/room_change.h"
 
 namespace tt {
+namespace {
 
-void wire(Game& /*game*/) {}
+void record_progress(Game& game, Room next) {
+    auto& progress = game.state<Progress>();
+    progress.set_progress(next);
+    const bool going_home = next == Room::rm_transition_to_menu;
+    if (going_home && one_of(current_room(game), Room::rm_intro, Room::rm_map, Room::rm_freeze)) {
+        progress.game_prog.store("watched_intro", 1);
+    }
+}
+
+void wire_records(Game& game) {
+    game.state<RoomChangeSteps>().record_progress.connect([&game](Room next) { record_progress(game, next); });
+    game.state<Wardrobe>().costume = [&game] { return game.state<Shop>().selected_skin(); };
+}
+
+}  // namespace
+
+void wire(Game& game) { wire_records(game); }
 
 }  // namespace tt

@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "core/logging.h"
+#include "core/metrics.h"
+#include "core/remote.h"
 #include "core/rooms.h"
+#include "core/settings.h"
 #include "core/sprites.h"
 #include "core/view/fitted_view.h"
 #include "engine/game.h"
@@ -42,6 +45,11 @@ class Actor : public Instance {
         subscriptions_.push_back(
             messages().listen<Message>([this, handler](const Message& message) { then([&] { handler(message); })(); }));
     }
+
+    // What the player chose, what the remote configuration tunes, and what analytics is told.
+    Settings& settings() const { return state<Settings>(); }
+    const Remote& remote() const { return state<Remote>(); }
+    Metrics& metrics() const { return state<Metrics>(); }
 
     // Pictures and skeletons.
     SpriteRef slot(std::string_view name) const { return state<Sprites>().slot(name); }

@@ -1,15 +1,58 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace tt {
 
-struct Settings {
+class Game;
+class IniFile;
+
+// Levels that show how they are played, once.
+enum class LevelTutorial { merge_tutorial, mg_8_tutorial, g15_tutorial };
+
+// What "settings.ini" remembers apart from progress. Making it counts the launch.
+// The methods store a change at once; assigning to a member changes this run only.
+class Settings {
+public:
+    static constexpr std::string_view no_language = "XX";
+
+    explicit Settings(Game& game);
+
     bool sound = true;
     bool music = true;
     bool vibro = true;
-    std::string current_mod = "en";  // the language's code; "XX" until one is chosen
-    int menu_switch = 0;             // the track played last: 0 numbers, 1 counting
+    std::string current_mod;  // the language's code
+    bool rated = false;       // the rate-us dialog has been answered
+    int runCount = 0;         // 1 in the first launch
+
+    void set_sound(bool on);
+    void set_music(bool on);
+    void set_vibro(bool on);
+    void set_rated();
+
+    bool has_language() const { return current_mod != no_language; }
+    // The last choice, even if its pack has since gone and `current_mod` was dropped.
+    std::string saved_language() const;
+    // A launch that must ask for the language counts only once one is chosen.
+    void drop_language();
+    void choose_language(std::string code);
+
+    int parental_rate_prompts() const;
+    void count_parental_rate_prompt();
+
+    bool is_due(LevelTutorial tutorial) const;
+    void mark_done(LevelTutorial tutorial);
+    // 0 and 1 in turn.
+    int next_catapult_game_type();
+
+    IniFile file() const;
+
+private:
+    void settings_init();
+    void set_run_count(int count);
+
+    Game& game_;
 };
 
 }  // namespace tt

@@ -36,11 +36,11 @@ void btnHome::on_create() {
     track_back_key = true;
     held_on_screen = true;
     safe_sprite_index(picture(Picture::home_button));
-    // METRICS: timestart(game());
+    metrics().timestart();
 
     // There is no menu to go to before a language has been chosen.
     const bool first_run = !game().storage.exists(first_run_marker);
-    if (room() == Room::rm_langSel && (first_run || state<Settings>().current_mod == "XX")) destroy();
+    if (room() == Room::rm_langSel && (first_run || !settings().has_language())) destroy();
     if (first_run) game().storage.write(first_run_marker, "");
 }
 

@@ -1,9 +1,13 @@
 #include "baker/plan_content.h"
 
+#include "baker/pages/plan_pages.h"
 #include "baker/sound/plan_sound.h"
 
 namespace tt::bake {
 
-void plan_content(Plan& plan) { plan_sound(plan); }
+void plan_content(Plan& plan) {
+    plan_pages(plan);
+    plan_sound(plan);
+}
 
 }  // namespace tt::bake

@@ -6,6 +6,8 @@
 
 #include "app/launch.h"
 #include "core/touch/touch.h"
+#include "progress/progress.h"
+#include "progress/shop.h"
 
 namespace tt {
 namespace {
@@ -80,8 +82,8 @@ Json state_of(Game& game) {
     game.each<Instance>([&](const Instance& instance) { instances.push_back(describe(instance)); });
     return {{"view", {game.view.left, game.view.top, game.view.width(), game.view.height()}},
             {"game_set", game.state<Journey>().game_set},
-            {"save", Json::object()},
-            {"shop", Json::object()},
+            {"save", Json::parse(game.state<Progress>().game_prog.to_json())},
+            {"shop", Json::parse(game.state<Shop>().map_shops.to_json())},
             {"instances", std::move(instances)}};
 }
 

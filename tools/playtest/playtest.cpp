@@ -6,6 +6,7 @@
 #include "app/launch.h"
 #include "engine/window/window.h"
 #include "platform/platform.h"
+#include "progress/tracks.h"
 #include "scene/room_change.h"
 
 namespace tt {
@@ -88,7 +89,7 @@ void Playtest::key(const std::string& name) {
 
 void Playtest::enter(Room target, std::optional<int> set) {
     for (int frame = 0; frame < longest_boot && room() == Room::rm_start; ++frame) step();
-    room_goto_load(*game_, target, set);
+    room_goto_load(*game_, target, set ? set : get_game_set_from_room(target));
     game_->rooms.settle();
 }
 

@@ -1,0 +1,42 @@
+#include "core/remote_config.h"
+
+#include "core/remote.h"
+#include "platform/platform.h"
+
+namespace tt {
+
+void remote_config::on_create() {
+    persistent = true;
+    auto& platform = state<Platform>();
+    listening_ = platform.messages.listen<RemoteValuesFetched>([this](const auto& answer) { on_answer(answer); });
+    dlog(game(), "remote config defaults :" + state<Remote>().text());
+    platform.remote_values->fetch();
+}
+
+void remote_config::on_answer(const RemoteValuesFetched& answer) {
+    listening_.reset();
+    if (answer.error.empty()) {
+        answer_ = answer;
+        take_timer_.start(1);
+    } else {
+        game().log.warning(answer.error);
+        dlog(game(), "remote config fetch error, defaults loaded");
+        finish();
+    }
+}
+
+void remote_config::take_values() {
+    auto& remote = state<Remote>();
+    for (const auto& [key, value] : answer_.values) remote.set(key, value);
+    remote.remote_init = true;
+    dlog(game(), "remote config fetch success");
+    dlog(game(), remote.text());
+    finish();
+}
+
+void remote_config::finish() {
+    state<Remote>().settled();
+    destroy();
+}
+
+}  // namespace tt

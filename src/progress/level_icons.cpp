@@ -1,0 +1,27 @@
+#include "progress/level_icons.h"
+
+#include "core/utilities.h"
+#include "engine/game.h"
+#include "progress/tracks.h"
+
+namespace tt {
+
+namespace {
+
+Room icon_owner(Room room) {
+    if (is_platformer_track(room)) return Room::rm_platformer;
+    if (one_of(room, Room::rm_rogalik_route_1, Room::rm_rogalik_route_2)) return Room::rm_rogalik;
+    return listed_room(room);
+}
+
+}  // namespace
+
+SpriteRef get_icon_for_room(Game& game, Room room) {
+    const std::string name(room_name(icon_owner(room)));
+    const std::string stem = "sd/menu_assets/level_icons/" + name;
+    std::error_code ignored;
+    const bool animated = std::filesystem::exists(game.assets / (stem + ".json"), ignored);
+    return game.state<Sprites>().sprite_load("spr_icon_" + name, stem + (animated ? ".json" : ".png"));
+}
+
+}  // namespace tt

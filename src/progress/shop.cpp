@@ -1,0 +1,155 @@
+#include "progress/shop.h"
+
+#include <algorithm>
+
+#include "core/logging.h"
+#include "core/metrics.h"
+#include "core/remote.h"
+#include "core/utilities.h"
+#include "engine/game.h"
+#include "progress/prices.h"
+#include "progress/shop_keys.h"
+#include "progress/tracks.h"
+
+namespace tt {
+
+namespace {
+
+constexpr int usual_nut_limit = 200;
+constexpr int highest_nut_limit = 99'999;
+constexpr int starving = 10;
+constexpr int hunger_per_level = 10;
+constexpr int plainest_food = 1;
+
+int fullness_per_nut(int satiety_state) {
+    switch (satiety_state) {
+        case 0: return 9;
+        case 1: return 6;
+        case 2: return 3;
+        default: return 1;
+    }
+}
+
+int add_to(SaveValue& total, int amount) {
+    total = total.whole() + amount;
+    return total.whole();
+}
+
+}  // namespace
+
+bool Shop::count_nuts(int amount, NutLimit limit) {
+    const int count = nuts_count();
+    if (count + amount < 0) return false;
+    const int cap = limit == NutLimit::ignored ? highest_nut_limit : std::max(usual_nut_limit, count);
+    map_shops.set("nuts_count", std::min(count + amount, cap));
+
+    auto& metrics = game_.state<Metrics>();
+    if (amount < 0) {
+        metrics.session_pair(Family::players, {"spent_nuts", add_to(map_shops.edit("all_nuts_spent"), -amount)});
+    } else if (amount > 0) {
+        metrics.session_pair(Family::players, {"earn_nuts", add_to(map_shops.edit("all_nuts_earned"), amount)});
+        metrics.send_prefixed("get_nuts", {nuts_achieve_source});
+    }
+    return true;
+}
+
+bool Shop::change_nuts_amount(int amount, NutLimit limit) {
+    if (!count_nuts(amount, limit)) return false;
+    map_shops.save();
+    return true;
+}
+
+bool Shop::buy_costume(int costume, int price) {
+    if (!count_nuts(-price, NutLimit::usual)) return false;
+    map_shops.edit("map_showroom").set(std::to_string(costume), 1);
+    wear(costume);
+    return true;
+}
+
+bool Shop::is_showroom_item_purchased(int costume) const {
+    return costume == 0 || map_shops["map_showroom"][std::to_string(costume)].flag();
+}
+
+void Shop::wear(int costume) {
+    map_shops.edit("map_showroom").set("selected_skin", costume);
+    map_shops.save();
+}
+
+int Shop::selected_skin() const {
+    return std::clamp(map_shops["map_showroom"]["selected_skin"].whole(), 0, last_costume);
+}
+
+bool Shop::buy_furniture(std::string_view type, int variant, int price) {
+    if (!count_nuts(-price, NutLimit::usual)) return false;
+    map_shops.edit("map_interrior").set(furniture_key(type, variant), 1);
+    map_shops.save();
+    return true;
+}
+
+bool Shop::is_interrior_item_purchased(std::string_view type, int variant) const {
+    return map_shops["map_interrior"][furniture_key(type, variant)].flag();
+}
+
+void Shop::choose_furniture(std::string_view type, int variant) {
+    map_shops.edit("map_interrior_chosen").set(type, variant);
+    map_shops.save();
+}
+
+int Shop::chosen_furniture(std::string_view type) const {
+    return std::clamp(map_shops["map_interrior_chosen"][type].whole(), 0, furniture_variants);
+}
+
+void Shop::set_squirrel_hunger(int fullness) {
+    map_shops.edit("cafe_hub").set("squirrel_hunger", std::clamp(fullness, starving, full));
+    map_shops.save();
+}
+
+void Shop::end_level_hunger_increase(Room next_room) {
+    const Room room = current_room(game_);
+    const bool level_ended = get_progress_type_from_room(room) || one_of(room, Room::rm_g13_game, Room::rm_end_level);
+    if (hub_tutorial_stage() != HubTutorial::done || !level_ended || !get_progress_type_from_room(next_room)) return;
+    dlog(game_, "HUNGER -10");
+    set_squirrel_hunger(squirrel_hunger() - hunger_per_level);
+}
+
+int Shop::get_satiety_from_price(int price) const {
+    return price * fullness_per_nut(game_.state<Remote>().cafe_food_satiety_state);
+}
+
+int Shop::get_best_price() const {
+    int price = std::min(highest_food_price, nuts_count());
+    while (price > 0 && get_satiety_from_price(price) > full - squirrel_hunger()) --price;
+    return price;
+}
+
+int Shop::cafe_get_item(int price, bool take) {
+    const SaveValue::List& offers = map_shops["cafe_hub"][food_offer_key(price)].list();
+    if (offers.empty()) return plainest_food;
+    const int food = offers.front().whole();
+    if (take) {
+        auto& queue = map_shops.edit("cafe_hub").edit(food_offer_key(price)).edit_list();
+        std::rotate(queue.begin(), queue.begin() + 1, queue.end());
+        map_shops.save();
+    }
+    return food;
+}
+
+HubTutorial Shop::hub_tutorial_stage() const {
+    const int stage = map_shops["hub_tutorial_stage"].whole();
+    return static_cast<HubTutorial>(std::clamp(stage, 0, static_cast<int>(HubTutorial::done)));
+}
+
+void Shop::set_hub_tutorial_stage(HubTutorial stage) { map_shops.store("hub_tutorial_stage", static_cast<int>(stage)); }
+void Shop::finish_furniture_tutorial() { map_shops.store("tutorial_v2_inter_shop", 1); }
+
+void Shop::skip_tutorials_after_update() {
+    if (hub_tutorial_stage() == HubTutorial::done) finish_furniture_tutorial();
+}
+
+int squirrel_set_skin(Instance& squirrel) {
+    const int costume = squirrel.state<Shop>().selected_skin();
+    squirrel.set_skin("skin_" + std::to_string(costume));
+    return costume;
+}
+
+}  // namespace tt

@@ -1,0 +1,113 @@
+// How `Shop` comes by its save, and repairs one that is old or incomplete.
+
+#include <algorithm>
+#include <ranges>
+
+#include "core/utilities.h"
+#include "engine/game.h"
+#include "engine/storage/clock.h"
+#include "progress/prices.h"
+#include "progress/progress.h"
+#include "progress/shop.h"
+#include "progress/shop_keys.h"
+
+namespace tt {
+
+namespace {
+
+constexpr int starting_fullness = 50;
+constexpr int last_food = 26;
+constexpr const char* never_invited = "2022-09-12T00:00:00";
+
+void repair_flag(SaveValue& flag) { flag = flag.number() == 1; }
+
+void repair_costumes(SaveValue& showroom) {
+    if (!showroom["selected_skin"].is_number() || !showroom["0"].is_number()) {
+        showroom.set("selected_skin", 0);
+        showroom.set("0", 1);
+    }
+    for (int costume = 1; costume <= last_costume; ++costume) repair_flag(showroom.edit(std::to_string(costume)));
+}
+
+void repair_furniture(SaveValue& owned, SaveValue& chosen) {
+    for (const FurnitureType& type : furniture_types) {
+        for (int variant = 1; variant <= furniture_variants; ++variant) {
+            repair_flag(owned.edit(furniture_key(type.key, variant)));
+        }
+        chosen.set(type.key, chosen[type.key].whole());
+    }
+}
+
+void repair_cafe(SaveValue& cafe) {
+    const SaveValue::List first_offers[highest_food_price] = {
+        {1, 2, 5, 6, 12, 13, 14}, {15, 16, 17, 7, 8, 9, 3}, {18, 19, 20, 21, 22, 11}, {4, 10, 23, 24, 25, 26}};
+    const auto is_food = [](const SaveValue& item) { return item.whole() >= 1 && item.whole() <= last_food; };
+    for (int price = 1; price <= highest_food_price; ++price) {
+        SaveValue& offers = cafe.edit(food_offer_key(price));
+        if (offers.list().empty() || !std::ranges::all_of(offers.list(), is_food)) offers = first_offers[price - 1];
+    }
+    if (!cafe["squirrel_hunger"].is_number()) cafe.set("squirrel_hunger", starting_fullness);
+}
+
+int old_food_price(int food) {
+    if (one_of(food, 1, 2, 5, 6, 15, 16, 17)) return 2;
+    if (one_of(food, 4, 10, 12, 13, 14, 18, 22, 23, 24, 25)) return 3;
+    if (one_of(food, 3, 7, 8, 9, 11, 19, 20, 21, 26)) return 4;
+    return 0;
+}
+
+// An older cafe sold food for keeps. Returns the nuts to give back for it, the first time.
+int food_refund(SaveValue& shops) {
+    const SaveValue& old_cafe = shops["map_cafe"];
+    if (!old_cafe.is_map() || old_cafe.has("refunded")) return 0;
+    int nuts = 0;
+    for (const auto& [food, bought] : old_cafe.map()) {
+        if (bought.number() == 1) nuts += old_food_price(SaveValue(food).whole());
+    }
+    shops.edit("map_cafe").set("refunded", 1);
+    return nuts;
+}
+
+}  // namespace
+
+Shop::Shop(Game& game) : map_shops(game.storage, "shops_data.json"), game_(game) { shops_data_init(); }
+
+void Shop::shops_data_init() {
+    map_shops.load();
+    for (const char* counter :
+         {"all_nuts_earned", "all_nuts_spent", "hub_tutorial_stage", "tutorial_v2_inter_shop", "shop_invite_count"}) {
+        map_shops.set(counter, map_shops[counter].whole());
+    }
+    map_shops.set("nuts_count", std::max(0, nuts_count()) + food_refund(map_shops));
+    repair_costumes(map_shops.edit("map_showroom"));
+    repair_furniture(map_shops.edit("map_interrior"), map_shops.edit("map_interrior_chosen"));
+    repair_cafe(map_shops.edit("cafe_hub"));
+    if (!DateTime::parse(map_shops["last_shop_invite"].text())) map_shops.set("last_shop_invite", never_invited);
+
+    skip_outgrown_tutorials();
+    shop_invite = is_invitation_due();
+    map_shops.save();
+}
+
+void Shop::skip_outgrown_tutorials() {
+    const auto& progress = game_.state<Progress>();
+    const int reached = progress.progress(Track::numbers);
+    level_for_showroom_v2 = progress.get_progress_from_room(Room::rm_g2_game);
+    level_for_inter_shop_v2 = progress.get_progress_from_room(Room::rm_g7_game);
+
+    const bool owns_every_costume = std::ranges::all_of(std::views::iota(1, last_costume + 1),
+                                                        [&](int n) { return is_showroom_item_purchased(n); });
+    if (hub_tutorial_stage() == HubTutorial::showroom_due && (owns_every_costume || reached > level_for_showroom_v2)) {
+        set_hub_tutorial_stage(HubTutorial::cafe_due);
+    }
+    const bool has_furnished = std::ranges::any_of(
+        furniture_types, [&](const FurnitureType& type) { return chosen_furniture(type.key) != 0; });
+    if (has_furnished || reached > level_for_inter_shop_v2) finish_furniture_tutorial();
+}
+
+bool Shop::is_invitation_due() const {
+    const DateTime last_shown = DateTime::parse(map_shops["last_shop_invite"].text()).value();
+    return map_shops["shop_invite_count"].whole() < 1 && game_.clock.now().hours_since(last_shown) >= 24;
+}
+
+}  // namespace tt

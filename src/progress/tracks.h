@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "core/rooms.h"
+
+namespace tt {
+
+enum class Track { numbers = 0, counting = 1 };
+
+// A track's levels in the order in which a new player meets them.
+std::span<const Room> first_play_order(Track track);
+
+// The room under which a level is listed: the cooking level has three.
+Room listed_room(Room room);
+
+std::optional<Track> get_progress_type_from_room(Room room);
+
+// The number that a rescue scene frees.
+std::optional<int> get_game_set_from_room(Room room);
+
+bool is_platformer_track(Room room);
+
+}  // namespace tt

@@ -1,0 +1,27 @@
+#include <gtest/gtest.h>
+
+#include "core/scenery/bag.h"
+#include "progress/progress.h"
+#include "progress/shop.h"
+#include "support/player.h"
+
+namespace tt {
+namespace {
+
+TEST(Wiring, GoingOnToTheNextLevelOpensItAndCarriesItsNumber) {
+    Player player(Room::rm_zagotovka);
+    go_to_next_level(player.game(), Room::rm_g2_game_12);
+
+    EXPECT_EQ(player.game().state<Journey>().game_set, 13);
+    EXPECT_EQ(player.game().state<Progress>().get_last_level(), Room::rm_g3_game_13);
+    EXPECT_TRUE(player.game().state<Progress>().is_open(Room::rm_g3_game_13));
+}
+
+TEST(Wiring, TheBagsSquirrelWearsTheChosenCostume) {
+    Player player(Room::rm_zagotovka);
+    player.game().state<Shop>().wear(5);
+    EXPECT_EQ(player.game().state<Wardrobe>().skin(), "skin_5");
+}
+
+}  // namespace
+}  // namespace tt
