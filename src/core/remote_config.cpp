@@ -7,14 +7,13 @@ namespace tt {
 
 void remote_config::on_create() {
     persistent = true;
-    auto& platform = state<Platform>();
-    listening_ = platform.messages.listen<RemoteValuesFetched>([this](const auto& answer) { on_answer(answer); });
+    listen<RemoteValuesFetched>([this](const auto& answer) { on_answer(answer); });
     dlog(game(), "remote config defaults :" + state<Remote>().text());
-    platform.remote_values->fetch();
+    platform().remote_values->fetch();
 }
 
 void remote_config::on_answer(const RemoteValuesFetched& answer) {
-    listening_.reset();
+    if (take_timer_.running()) return;
     if (answer.error.empty()) {
         answer_ = answer;
         take_timer_.start(1);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/actor.h"
-#include "platform/messages.h"
 #include "platform/remote_values.h"
 
 namespace tt {
@@ -17,7 +16,6 @@ private:
     void take_values();
     void finish();
 
-    Subscription listening_;
     RemoteValuesFetched answer_;
     Timer take_timer_{this, &remote_config::take_values};
 };

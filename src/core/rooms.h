@@ -130,12 +130,15 @@ Room current_room(const Game& game);
 // The plain change: no fade, no loading, no record of progress. Scenes leave through `room_goto_load` instead.
 void room_goto(Game& game, Room room);
 
+enum class Track { numbers = 0, counting = 1 };
+
 // The child's way from room to room.
 struct Journey {
-    Room room_next_ = Room::none;  // being entered, or entered last
-    Room room_pre = Room::none;    // left last, the transition to the menu not counting
-    int game_set = 0;              // the number that a chain of scenes carries along
-    bool ending_room = false;      // the old room's instances are being ended
+    Room room_next_ = Room::none;      // being entered, or entered last
+    Room room_pre = Room::none;        // left last, the transition to the menu not counting
+    int game_set = 0;                  // the number that a chain of scenes carries along
+    std::optional<Track> menu_switch;  // played last, or chosen on the menu; none before the first level
+    bool ending_room = false;          // the old room's instances are being ended
 
     bool leaving_for_menu() const { return room_next_ == Room::rm_menu || room_next_ == Room::rm_transition_to_menu; }
 };

@@ -29,7 +29,7 @@ int Progress::set_progress(Room room, bool set_last) {
     const int index = get_progress_from_room(room);
     game_prog.set(keys_of(*track).progress, std::max(index, progress(*track)));
     if (set_last) game_prog.set(keys_of(*track).last_level, index);
-    menu_switch = track;
+    menu_switch_ = track;
     game_prog.store("menu_switch", static_cast<int>(*track));
     return index;
 }
@@ -62,14 +62,14 @@ std::vector<Room> Progress::get_carousel_content() const {
 }
 
 Room Progress::get_carousel_position() {
-    if (!menu_switch) {
-        menu_switch = progress(numbers) >= size(numbers) && progress(counting) < size(counting) ? counting : numbers;
+    if (!menu_switch_) {
+        menu_switch_ = progress(numbers) >= size(numbers) && progress(counting) < size(counting) ? counting : numbers;
     }
-    return get_room_from_progress(*menu_switch, last_level(*menu_switch));
+    return get_room_from_progress(*menu_switch_, last_level(*menu_switch_));
 }
 
 int Progress::last_position() const {
-    if (menu_switch != counting) return std::max(0, last_level(numbers));
+    if (menu_switch_ != counting) return std::max(0, last_level(numbers));
     return size(numbers) - 1 + std::max(0, last_level(counting));
 }
 

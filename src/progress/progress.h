@@ -15,8 +15,6 @@ public:
 
     // "game.dat". It also holds the small flags of the hub, the garage and the quest, whose owners `store` them.
     SaveMap game_prog;
-    // The track that the menu shows; none before the first level.
-    std::optional<Track> menu_switch;
 
     const std::vector<Room>& levels(Track track) const;
     // Indices into `levels`: the furthest open level, and the one entered last.
@@ -59,6 +57,7 @@ private:
     Room room_at(int position) const;
 
     Game& game_;
+    std::optional<Track>& menu_switch_;  // the journey's
     std::vector<Room> numbers_levels_;
     std::vector<Room> counts_levels_;
 };

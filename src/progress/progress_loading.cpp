@@ -43,7 +43,8 @@ int moved_position(int position, const Names& before, const Names& now) {
 
 }  // namespace
 
-Progress::Progress(Game& game) : game_prog(game.storage, "game.dat"), game_(game) {
+Progress::Progress(Game& game)
+    : game_prog(game.storage, "game.dat"), game_(game), menu_switch_(game.state<Journey>().menu_switch) {
     init_progress();
     check_for_changed_levels();
 }
@@ -53,7 +54,7 @@ void Progress::init_progress() {
         game_prog.set("show_intro", 1);
         for (const char* key : {"last_level", "progress", "minigames_progress", "menu_switch"}) game_prog.set(key, -1);
     }
-    if (const int track = game_prog["menu_switch"].whole(); track != -1) menu_switch = track == 1 ? counting : numbers;
+    if (const int track = game_prog["menu_switch"].whole(); track != -1) menu_switch_ = track == 1 ? counting : numbers;
     set_game_rooms();
     migrate_counting_progress();
 

@@ -7,8 +7,6 @@
 
 namespace tt {
 
-enum class Track { numbers = 0, counting = 1 };
-
 // A track's levels in the order in which a new player meets them.
 std::span<const Room> first_play_order(Track track);
 

@@ -31,7 +31,7 @@ TEST_F(ProgressTest, ANewPlayerHasBothCartoonsOpenAndNothingElse) {
     EXPECT_EQ(open.back(), rm_dance);
     std::erase_if(open, [&](Room room) { return !progress.is_open(room); });
     EXPECT_THAT(open, testing::ElementsAre(rm_intro, rm_mg_start));
-    EXPECT_FALSE(progress.menu_switch);
+    EXPECT_FALSE(state<Journey>().menu_switch);
     EXPECT_EQ(progress.get_carousel_position(), rm_intro);
     EXPECT_EQ(progress.get_next_or_random_room(), rm_intro);
 }
