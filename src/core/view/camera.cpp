@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "core/text/text.h"
+
 namespace tt {
 namespace {
 
+constexpr double readout_line = 20;
 constexpr double min_width = 200;
 constexpr double min_height = 100;
 constexpr double arrival_distance = 5;
@@ -38,7 +41,16 @@ void camera_control::on_update() {
     }
 }
 
-void camera_control::on_draw(Canvas& /*canvas*/) {}
+void camera_control::on_draw(Canvas& canvas) {
+    if (!game().developer) return;
+    const Lettering lettering{.size = readout_line * 0.8, .anchor = {1, 0}};
+    Vec2 at{game().view.right, game().view.top};
+    for (const auto& [name, value] :
+         {std::pair{"x : ", position.x}, {"y : ", position.y}, {"width : ", current_width}}) {
+        draw_text(game(), canvas, at, name + to_text(value), lettering);
+        at.y += readout_line;
+    }
+}
 
 Vec2 camera_control::reachable(Vec2 centre, double width) const {
     return clamp(centre, borders.inset(Vec2{width, width / aspect_ratio} / 2));

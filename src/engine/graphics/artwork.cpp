@@ -13,8 +13,8 @@ Artwork::Artwork(std::shared_ptr<ArtworkServices> services, std::filesystem::pat
     if (services_->decoder) decoding_ = services_->decoder->start(file_, info_.frames, scale);
 }
 
-Artwork::Artwork(std::shared_ptr<ArtworkServices> services, std::shared_ptr<Texture> texture, Vec2 size)
-    : services_(std::move(services)), info_{1, size, Rect::at({}, size)}, frames_{std::move(texture)} {}
+Artwork::Artwork(std::shared_ptr<ArtworkServices> services, std::shared_ptr<Texture> texture, const PictureInfo& info)
+    : services_(std::move(services)), info_(info), frames_{std::move(texture)} {}
 
 std::shared_ptr<Texture> Artwork::texture(double frame) {
     if (decoding_ && (frames_.empty() || decoding_->is_done())) upload();

@@ -26,7 +26,7 @@ public:
     // Starts decoding at once. If the picture is large, only `scale` of its resolution is kept.
     Artwork(std::shared_ptr<ArtworkServices> services, std::filesystem::path file, const PictureInfo& info,
             double scale);
-    Artwork(std::shared_ptr<ArtworkServices> services, std::shared_ptr<Texture> texture, Vec2 size);
+    Artwork(std::shared_ptr<ArtworkServices> services, std::shared_ptr<Texture> texture, const PictureInfo& info);
 
     const PictureInfo& info() const { return info_; }
 

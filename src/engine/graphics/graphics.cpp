@@ -63,18 +63,23 @@ OwnedSprite Graphics::load_skeleton_sprite(const std::filesystem::path& file) {
     return atlas ? std::make_shared<Sprite>(skeleton.data, atlas) : nullptr;
 }
 
-OwnedSprite Graphics::sprite_of(std::shared_ptr<Texture> texture, Vec2 size) {
-    return std::make_shared<Sprite>(std::make_shared<Artwork>(services_, std::move(texture), size));
+OwnedSprite Graphics::sprite_of(std::shared_ptr<Texture> texture, Vec2 size, std::optional<Rect> covers) {
+    const PictureInfo info{1, size, covers.value_or(Rect::at({}, size))};
+    return std::make_shared<Sprite>(std::make_shared<Artwork>(services_, std::move(texture), info));
 }
 
 OwnedSprite Graphics::make_sprite(const Image& image, double pixels_per_unit) {
     const Vec2 size = PixelSize{image.width, image.height}.as_vector() / pixels_per_unit;
-    if (image.pixels.empty() || !renderer_->has_pixels()) return sprite_of(nullptr, size);
+    return make_sprite(image, size, Rect::at({}, size));
+}
+
+OwnedSprite Graphics::make_sprite(const Image& image, Vec2 size, const Rect& covers) {
+    if (image.pixels.empty() || !renderer_->has_pixels()) return sprite_of(nullptr, size, covers);
     Image premultiplied = image;
     const bool opaque = premultiply(premultiplied);
     const std::shared_ptr<Texture> texture = renderer_->make_texture(std::move(premultiplied));
     texture->opaque = opaque;
-    return sprite_of(texture, size);
+    return sprite_of(texture, size, covers);
 }
 
 OwnedSprite Graphics::make_sprite(const Surface& surface) {

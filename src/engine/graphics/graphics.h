@@ -26,6 +26,8 @@ public:
     OwnedSprite load(const std::filesystem::path& file, int frames = 1);
 
     OwnedSprite make_sprite(const Image& image, double pixels_per_unit = 1);
+    // The pixels lie over `covers`, which is measured from the top left corner and may reach out of `size`.
+    OwnedSprite make_sprite(const Image& image, Vec2 size, const Rect& covers);
     OwnedSprite make_sprite(const Surface& surface);
     // What the screen shows, as an opaque picture of the view's size. Null before the first frame.
     OwnedSprite snapshot();
@@ -56,7 +58,7 @@ public:
 private:
     std::shared_ptr<Artwork> load_artwork(const std::filesystem::path& file, int frames);
     OwnedSprite load_skeleton_sprite(const std::filesystem::path& file);
-    OwnedSprite sprite_of(std::shared_ptr<Texture> texture, Vec2 size);
+    OwnedSprite sprite_of(std::shared_ptr<Texture> texture, Vec2 size, std::optional<Rect> covers = {});
 
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Decoder> decoder_;
