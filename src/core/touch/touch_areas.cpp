@@ -26,8 +26,8 @@ void podklad::on_create() {
 
 void podklad::on_press() {
     if (!target_is_free()) return;
+    _target->take_finger_from(*this);  // first, so that the piece measures its grip from this finger
     _target->on_press();
-    _target->take_finger_from(*this);
 }
 
 void podklad::on_global_release() {

@@ -1,0 +1,43 @@
+#include "playtest/commands.h"
+
+#include <gmock/gmock.h>
+
+namespace tt {
+namespace {
+
+using testing::HasSubstr;
+
+PlaytestOptions seeded(std::uint64_t seed) {
+    return {.game = {.assets = TALLYTAIL_ASSETS, .window = {1024, 512}}, .seed = seed};
+}
+
+std::string transcript(std::uint64_t seed) {
+    Playtest playtest(seeded(seed));
+    std::string answers;
+    for (const char* line : {"room rm_mg_1", "step 600", "state", "down 0 880 300", "step 2", "up 0", "step 90",
+                             "state", "back", "step 120", "state"}) {
+        answers += run_command(playtest, line).json;
+    }
+    return answers;
+}
+
+TEST(Driver, OneSeedGivesOneRun) {
+    const std::string first = transcript(7);
+    EXPECT_EQ(first, transcript(7));
+    EXPECT_NE(first, transcript(8));
+    EXPECT_THAT(first, testing::Not(HasSubstr("\"error\"")));
+}
+
+TEST(Driver, ABadCommandIsAnsweredAndChangesNothing) {
+    Playtest playtest(seeded(1));
+    for (const char* line : {"", "jump", "step", "step -1", "step 3 4", "down 5 0 0", "down 0 1", "move 0 nan 0",
+                             "up x", "room nowhere", "room rm_menu 21", "shot a.png", "\xff"}) {
+        const Answer answer = run_command(playtest, line);
+        EXPECT_THAT(answer.json, HasSubstr(R"("error":)")) << line;
+        EXPECT_THAT(answer.json, testing::StartsWith(R"({"frame":0,"room":"rm_start")")) << line;
+    }
+    EXPECT_TRUE(run_command(playtest, "quit").last);
+}
+
+}  // namespace
+}  // namespace tt

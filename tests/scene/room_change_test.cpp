@@ -1,0 +1,105 @@
+#include "scene/room_change.h"
+
+#include <fmt/core.h>
+
+#include "core/overlays/ending_leaf.h"
+#include "core/overlays/fades.h"
+#include "scene/asset_table.h"
+#include "scene/home_button.h"
+#include "support/empty_room.h"
+
+namespace tt {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+constexpr const char* some_picture = "sd/swipe_help/ellipse.png";
+
+class Witness : public Actor {
+    OBJECT_TYPE(Witness, Actor);
+
+    explicit Witness(std::string* notes) : notes_(notes) {}
+    void on_room_end() override {
+        *notes_ += fmt::format("to {} with {}, {}; ", room_name(journey().room_next_), journey().game_set,
+                               slot("spr_probe") ? "loaded" : "released");
+    }
+    void on_destroy() override {
+        *notes_ += "destroyed";
+        room_goto_load(game(), Room::rm_menu);
+    }
+
+private:
+    std::string* notes_;
+};
+
+using RoomChange = EmptyRoom;
+
+TEST_F(RoomChange, TheOldRoomEndsKnowingTheNextButWithItsOwnNumberAndFiles) {
+    std::string notes;
+    game.state<Journey>().game_set = 3;
+    const SpriteRef loaded = host->sprite_load("spr_probe", some_picture);
+    game.create<Witness>({}, 0, &notes);
+
+    room_goto_load(game, Room::rm_zagotovka, 7);
+    EXPECT_EQ(notes, "to rm_zagotovka with 3, loaded; destroyed");
+    EXPECT_FALSE(loaded);
+    player.wait();
+    EXPECT_EQ(player.room(), Room::rm_zagotovka);
+    EXPECT_EQ(game.state<Journey>().game_set, 7);
+    EXPECT_TRUE(game.find<scTrans_f>()->visible);
+}
+
+TEST_F(RoomChange, AFailedSlotHoldsThePlaceholderOnlyUntilTheRoomEnds) {
+    auto& sprites = game.state<Sprites>();
+    EXPECT_EQ(sprites.sprite_load("spr_probe", "sd/lost.png"), sprites.placeholder_sprite());
+    EXPECT_EQ(sprites.sprite_load("spr_probe", some_picture), sprites.placeholder_sprite());
+    EXPECT_THAT(player.take_faults(), ElementsAre("SPRITE LOAD FATAL ERROR! spr_probe file:sd/lost.png"));
+
+    player.enter(Room::rm_zagotovka);
+    EXPECT_NE(sprites.sprite_load("spr_probe", "sd/swipe_help/ELLIPSE.png"), sprites.placeholder_sprite());
+    EXPECT_TRUE(sprites.placeholder_sprite());
+}
+
+TEST_F(RoomChange, HomeLeadsToTheMenuBehindTheLeavesAndRemembersTheRoomLeft) {
+    player.tap(*game.create<btnHome>());
+    ASSERT_TRUE(player.wait_for(Room::rm_transition_to_menu, 8));
+    ASSERT_TRUE(player.wait_for(Room::rm_menu, 36));
+    EXPECT_TRUE(game.exists<ending_leaf>());
+    EXPECT_FALSE(game.exists<scTrans_f>());
+    EXPECT_EQ(game.state<Journey>().room_pre, Room::rm_zagotovka);
+    frames_until([&] { return !game.exists<ending_leaf>(); });
+}
+
+TEST_F(RoomChange, AnUnbuiltRoomIsAFaultThatLeadsToTheMenu) {
+    player.enter(Room::rm_unused_78);
+    EXPECT_THAT(player.take_faults(), ElementsAre("unbuilt room rm_unused_78"));
+    EXPECT_EQ(player.room(), Room::rm_menu);
+}
+
+TEST(AssetLists, EveryFormOfRowExpands) {
+    const AssetTable table;
+    const AssetContext context{.set = 20, .language = "de"};
+    const std::pair<const char*, resource_request> cases[] = {
+        {"rm_menu", {1, "spr_btn_lang_de_p", "sd/menu_assets/lang/btn_lang_de_push.png"}},
+        {"pc_android", {1, "spr_btnRate", "sd/parental_assets/btn-rate_en.png"}},
+        {"rm_g11_game", {1, "spr_g11_number", "sd/g11_assets/num_20.json"}},
+        {"rm_g7_game", {8, "spr_g7_keys", "sd/g7_assets/keys.strip_8.png"}},
+        {"rm_intro", {1, "spr_map_num_9", "sd/intro/map/spr_map_num_9_19.json"}},
+        {"rm_mg_20", {1, "spr_item_26", "sd/mg_20_assets/spr_bottle_4.png"}},
+        {"rm_mg_9_v1", {1, "spr_indicator", "sd/nuts_indicator/spr_indicator.png"}},
+        {"rm_g14_game", {1, "spr_g14_towel1", "sd/g14_assets/small towel.png"}},
+    };
+    for (const auto& [key, row] : cases) EXPECT_THAT(table.add_loaded_resources(key, context), Contains(row)) << key;
+}
+
+// A misspelt room would silently load nothing.
+TEST(AssetLists, AllListsAreReachedByARoomOrATheme) {
+    std::vector<std::string_view> keys{"rm_jumps_kitchen", "rm_jumps_river", "rm_jumps_banki"};
+    for (int room = 0; room < room_count; ++room) keys.push_back(room_name(Room{room}));
+    const AssetTable table;
+    EXPECT_EQ(std::ranges::count_if(keys, [&](auto key) { return !table.add_loaded_resources(key, {}).empty(); }), 79);
+}
+
+}  // namespace
+}  // namespace tt
