@@ -12,7 +12,6 @@ public:
 
     virtual std::string language() const { return "en"; }
     virtual bool has_network() const { return true; }
-    virtual bool is_installed(const std::string& /*bundle_id*/) const { return false; }
     virtual bool open_url(const std::string& /*url*/) { return true; }
     virtual void rumble(int /*milliseconds*/) {}
     virtual void stop_rumble() {}
