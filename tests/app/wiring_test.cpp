@@ -15,6 +15,8 @@ TEST(Wiring, GoingOnToTheNextLevelOpensItAndCarriesItsNumber) {
     EXPECT_EQ(player.game().state<Journey>().game_set, 13);
     EXPECT_EQ(player.game().state<Progress>().get_last_level(), Room::rm_g3_game_13);
     EXPECT_TRUE(player.game().state<Progress>().is_open(Room::rm_g3_game_13));
+    // Tutorials are skipped for progress made in earlier launches only.
+    EXPECT_EQ(player.game().state<Shop>().hub_tutorial_stage(), HubTutorial::showroom_due);
 }
 
 TEST(Wiring, TheBagsSquirrelWearsTheChosenCostume) {
