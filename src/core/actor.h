@@ -9,6 +9,9 @@
 #include "core/remote.h"
 #include "core/rooms.h"
 #include "core/settings.h"
+#include "core/sound/effects.h"
+#include "core/sound/feedback.h"
+#include "core/sound/voices.h"
 #include "core/sprites.h"
 #include "core/view/fitted_view.h"
 #include "engine/game.h"
@@ -50,6 +53,31 @@ class Actor : public Instance {
     Settings& settings() const { return state<Settings>(); }
     const Remote& remote() const { return state<Remote>(); }
     Metrics& metrics() const { return state<Metrics>(); }
+
+    // Sound: see core/sound/. The handle that `snd` returns goes to `audio()`, to change or stop that playing.
+    Audio& audio() const { return game().audio; }
+    SoundHandle snd(const SoundSource& effect, const EffectOptions& options = {}) const {
+        return tt::snd(game(), effect, options);
+    }
+    bool effect_is_playing(const SoundSource& effect) const { return tt::effect_is_playing(game(), effect); }
+    void audio_stop_sound_ex(const SoundSource& effect) const { tt::audio_stop_sound_ex(game(), effect); }
+    void ss_start() const { tt::ss_start(game()); }
+    void ss_stop() const { tt::ss_stop(game()); }
+
+    Ref<sound_actor> sndPlay(const SoundSource& voice, Callback on_end = {}, const VoiceOptions& options = {}) const {
+        return tt::sndPlay(game(), voice, std::move(on_end), options);
+    }
+    void sndPlay_m(std::vector<std::string> names, Callback on_end = {}) const {
+        tt::sndPlay_m(game(), std::move(names), std::move(on_end));
+    }
+    void stop_voice() const { tt::stop_voice(game()); }
+    void randomInsp(Callback on_end = {}, int pause = 0) const { tt::randomInsp(game(), std::move(on_end), pause); }
+
+    void playClick() const { tt::playClick(game()); }
+    void drag_sucess() const { tt::drag_sucess(game()); }
+    void drag_fail() const { tt::drag_fail(game()); }
+    void mg_drag_success() const { tt::mg_drag_success(game()); }
+    void mg_drag_fail() const { tt::mg_drag_fail(game()); }
 
     // Pictures and skeletons.
     SpriteRef slot(std::string_view name) const { return state<Sprites>().slot(name); }

@@ -17,7 +17,7 @@ void Button::on_room_start() {
 void btn::on_press() {
     const auto buttons = all<btn>();
     if (!visible || std::ranges::any_of(buttons, [](const Ref<btn>& button) { return button->is_squeezed(); })) return;
-    // SOUND: if (play_snd) playClick();
+    if (play_snd) playClick();
     const double mean_size = (size().x + size().y) / 2;
     shrink_per_frame_ = mean_size > 0 ? squeeze_units_per_frame / mean_size : 0;
     rest_scale_ = {scale.x, std::abs(scale.y)};
@@ -36,7 +36,7 @@ void btn::on_update() {
 
 void HeldButton::on_press() {
     if (std::exchange(md, true)) return;
-    // SOUND: playClick();
+    playClick();
     show_pressed(true);
 }
 

@@ -42,7 +42,7 @@ void g_background::on_draw(Canvas& canvas) {
 
 void confetti::on_create() {
     safe_sprite_index(sprite_load("spr_confetti", "sd/misc/confetti.json"));
-    // SOUND: if (play_snd_) snd(Sound::confetti);
+    if (play_snd_) snd(Sound::pop);
     play(anim_);
 }
 

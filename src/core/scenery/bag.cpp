@@ -7,7 +7,7 @@ namespace tt {
 namespace {
 
 constexpr double tilt = 2;
-[[maybe_unused]] constexpr double rustle_starts_at = 5.3;  // seconds into the bag's sound
+constexpr double rustle_starts_at = 5.3;  // seconds into the bag's sound
 
 // The bag as the squirrel's own animations draw it.
 constexpr Vec2 scale_beside_squirrel{1.85, 1.81};
@@ -60,7 +60,7 @@ void g_bag::on_animation_end() {
 }
 
 void g_bag::rustle() {
-    // SOUND: if (play_snd) game().audio.seek(snd(Sound::bag), rustle_starts_at);
+    if (play_snd) snd(Sound::bag, {.from = rustle_starts_at});
 }
 
 void g_bag::send_squirrel(std::string action, Callback when_done) {

@@ -32,6 +32,7 @@ bool Audio::keeps_playing(Channel& channel) {
         channel.gain = approach(channel.gain, channel.target_gain, channel.gain_step);
         channel.playback->set_gain(channel.gain);
     }
+    if (channel.fading_out && channel.gain == 0) return false;
     if (channel.paused()) return true;
     try {
         channel.playback->update();
@@ -88,6 +89,11 @@ void Audio::stop(const std::filesystem::path& file) {
 
 void Audio::stop_all() { channels_.clear(); }
 
+void Audio::fade_out(SoundHandle sound, double milliseconds) {
+    set_gain(sound, 0, milliseconds);
+    if (Channel* channel = find(sound)) channel->fading_out = true;
+}
+
 void Audio::pause(SoundHandle sound) {
     if (Channel* channel = find(sound)) {
         channel->paused_alone = true;
@@ -123,6 +129,11 @@ bool Audio::is_playing(const std::filesystem::path& file) const { return !playin
 bool Audio::is_paused(SoundHandle sound) const {
     const Channel* channel = find(sound);
     return channel && channel->paused();
+}
+
+bool Audio::is_looping(SoundHandle sound) const {
+    const Channel* channel = find(sound);
+    return channel && channel->request.loop;
 }
 
 std::vector<SoundHandle> Audio::playing(const std::filesystem::path& file) const {

@@ -46,6 +46,8 @@ public:
     void stop(SoundHandle sound);
     void stop(const std::filesystem::path& file);
     void stop_all();
+    // Stops once the gain has fallen to nothing.
+    void fade_out(SoundHandle sound, double milliseconds);
 
     void pause(SoundHandle sound);
     void resume(SoundHandle sound);
@@ -58,6 +60,7 @@ public:
     bool is_playing(SoundHandle sound) const;
     bool is_playing(const std::filesystem::path& file) const;
     bool is_paused(SoundHandle sound) const;
+    bool is_looping(SoundHandle sound) const;
     // Every playing of `file`, oldest first.
     std::vector<SoundHandle> playing(const std::filesystem::path& file) const;
 
@@ -81,6 +84,7 @@ private:
         double gain = 1;
         double target_gain = 1;
         double gain_step = 0;
+        bool fading_out = false;
         bool paused_alone = false;
         bool paused_with_all = false;
 

@@ -1,0 +1,76 @@
+#include "core/sound/effects.h"
+
+#include "core/logging.h"
+#include "core/settings.h"
+#include "engine/game.h"
+#include "platform/platform.h"
+
+namespace tt {
+namespace {
+
+constexpr int grab_vibration = 22;  // milliseconds
+
+struct SoundSession {
+    std::vector<SoundHandle> sounds;
+};
+
+// Ties a streamed effect to its room, so that no stream outlives a scene that forgot it.
+class snd_actor final : public Instance {
+    OBJECT_TYPE(snd_actor, Instance);
+
+    explicit snd_actor(SoundHandle sound) : sound_(sound) { visible = false; }
+    ~snd_actor() override { game().audio.stop(sound_); }
+
+    void on_update() override {
+        np_cnt = game().audio.is_playing(sound_) ? silent_updates : np_cnt - 1;
+        if (np_cnt < 1) destroy();
+    }
+
+private:
+    static constexpr int silent_updates = 10;
+
+    SoundHandle sound_;
+    int np_cnt = silent_updates;
+};
+
+}  // namespace
+
+SoundHandle snd(Game& game, const SoundSource& effect, const EffectOptions& options) {
+    game.report("sound", effect.name);
+    if (effect.asset == Sound::grab) game.state<Platform>().device.vibration().pulse(grab_vibration);
+
+    const bool audible = game.state<Settings>().sound || (effect.asset && is_music(*effect.asset));
+    const PlayOptions playing{options.loop, options.priority, options.gain, options.pitch, options.from};
+    const SoundHandle sound = start_sound(game, effect, effect_file(game, effect), playing, audible);
+    if (!sound) return {};
+
+    if (!effect.asset && (options.use_session || options.loop)) game.create<snd_actor>({}, {}, sound);
+    if (options.use_session) ss_add(game, sound);
+    return sound;
+}
+
+bool effect_is_playing(Game& game, const SoundSource& effect) {
+    return game.audio.is_playing(effect_file(game, effect));
+}
+
+void audio_stop_sound_ex(Game& game, const SoundSource& effect) { game.audio.stop(effect_file(game, effect)); }
+
+// A loop that began just before the session stays in it: nothing else would ever stop it.
+void ss_start(Game& game) {
+    std::erase_if(game.state<SoundSession>().sounds, [&](SoundHandle sound) { return !game.audio.is_looping(sound); });
+}
+
+void ss_add(Game& game, SoundHandle sound) {
+    auto& sounds = game.state<SoundSession>().sounds;
+    std::erase_if(sounds, [&](SoundHandle earlier) { return !game.audio.is_playing(earlier); });
+    sounds.push_back(sound);
+}
+
+void ss_stop(Game& game) {
+    for (const SoundHandle sound : std::exchange(game.state<SoundSession>().sounds, {})) {
+        game.audio.stop(sound);
+        dlog(game, "SS stop:" + std::to_string(sound.id));
+    }
+}
+
+}  // namespace tt

@@ -1,0 +1,61 @@
+#include "core/sound/feedback.h"
+
+#include "core/rooms.h"
+#include "core/settings.h"
+#include "core/sound/effects.h"
+#include "core/sound/voices.h"
+#include "engine/game.h"
+#include "platform/platform.h"
+
+namespace tt {
+namespace {
+
+constexpr std::string_view click_pattern = "0,32,18,32,20";
+constexpr std::string_view success_pattern = "0,45,20,20";
+constexpr std::string_view failure_pattern = "0,30,20,30";
+constexpr int praise_lines = 9;
+
+struct PlayedLast {
+    int last_dsucces = -1;
+    int last_dfail = -1;
+    int prev_insp = -1;
+};
+
+void respond(Game& game, std::string_view pattern, const SoundSource& effect) {
+    game.state<Platform>().device.vibration().pattern(pattern, -1);
+    snd(game, effect);
+}
+
+Sound another_of_three(Game& game, Sound first, int& last) {
+    last = game.random.between_except(0, 2, last);
+    return first + last;
+}
+
+}  // namespace
+
+void playClick(Game& game) { respond(game, click_pattern, Sound::click); }
+
+void drag_sucess(Game& game) {
+    respond(game, success_pattern,
+            another_of_three(game, Sound::gc_drag_succes_1, game.state<PlayedLast>().last_dsucces));
+}
+
+void drag_fail(Game& game) {
+    respond(game, failure_pattern, another_of_three(game, Sound::gc_drag_fail_1, game.state<PlayedLast>().last_dfail));
+}
+
+void mg_drag_success(Game& game) { respond(game, success_pattern, "btn_succes"); }
+
+void mg_drag_fail(Game& game) { respond(game, failure_pattern, "btn_fail"); }
+
+void randomInsp(Game& game, Callback on_end, int pause) {
+    int& line = game.state<PlayedLast>().prev_insp;
+    line = game.random.between_except(1, praise_lines, line);
+    if (game.state<Settings>().current_mod == "ru" && line == 8) line = 9;
+
+    // On the numbers track, whatever the squirrel was saying must not move the scene on after the praise began.
+    if (game.state<Journey>().menu_switch == Track::numbers) game.destroy_all<sound_actor>();
+    sndPlay(game, "gc_inspiration_" + std::to_string(line), std::move(on_end), {.pause = pause});
+}
+
+}  // namespace tt

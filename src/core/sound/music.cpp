@@ -1,0 +1,77 @@
+#include "core/sound/music.h"
+
+#include "core/settings.h"
+
+namespace tt {
+namespace {
+
+constexpr double menu_gain = 0.27;
+constexpr double game_gain = 0.25;
+constexpr double fadeVol = 0.08;
+constexpr double lowering_time = 10;  // milliseconds
+constexpr double raising_time = 300;
+constexpr int music_priority = 3;
+
+bool is_menu_room(Room room) { return room == Room::rm_menu || room == Room::rm_daily_reward; }
+
+// The rooms named like rm_g1_game_11, and the pop-it between them.
+bool is_game_room(Room room) {
+    std::string letters(room_name(room));
+    std::erase_if(letters, [](unsigned char c) { return std::isalpha(c) == 0; });
+    return letters == "rmggame" || room == Room::rm_popit_iron;
+}
+
+}  // namespace
+
+music_1::music_1() {
+    persistent = true;
+    visible = false;
+}
+
+void music_1::pause() { audio().pause(sound); }
+
+void music_1::resume() {
+    if (audio().is_playing(sound)) {
+        audio().resume(sound);
+    } else {
+        choose_track();
+    }
+}
+
+void music_1::on_room_end() {
+    if (is_menu_room(room())) return;
+    for (const Sound each : {Sound::gm_selected_intro, Sound::gm_selected_outro, Sound::snd_menu})
+        audio_stop_sound_ex(each);
+}
+
+void music_1::on_update() {
+    if (state<Settings>().music && !audio().is_playing(sound) && is_game_room(room())) start_game_track();
+
+    const int voices = count<sound_actor>();
+    if (voices == std::exchange(preIC, voices)) return;
+    audio().set_gain(sound, voices > 0 ? fadeVol : normVol(), voices > 0 ? lowering_time : raising_time);
+}
+
+void music_1::choose_track() {
+    if (!state<Settings>().music) return;
+    if (is_menu_room(room())) {
+        if (!effect_is_playing(Sound::snd_menu)) start(Sound::snd_menu);
+    } else if (is_game_room(room())) {
+        if (!follows_game_room_) start_game_track();
+    } else {
+        audio().stop(sound);
+    }
+    follows_game_room_ = is_game_room(room());
+}
+
+void music_1::start(Sound track) {
+    audio().stop(sound);
+    sound = snd(
+        track, {.loop = track == Sound::snd_menu, .gain = normVol(), .priority = music_priority, .use_session = false});
+}
+
+void music_1::start_game_track() { start(random().pick({Sound::game_tune_1, Sound::game_tune_2, Sound::game_tune_3})); }
+
+double music_1::normVol() const { return is_menu_room(room()) ? menu_gain : game_gain; }
+
+}  // namespace tt

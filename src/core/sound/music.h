@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/actor.h"
+
+namespace tt {
+
+// The background music, for the whole run: the menu's tune, a game tune along the numbers' chain of rooms, and none
+// elsewhere. It is lowered while the squirrel speaks.
+class music_1 final : public Actor {
+    OBJECT_TYPE(music_1, Actor);
+
+    music_1();
+
+    // For the music switch, after it has changed the setting.
+    void pause();
+    void resume();
+
+    void on_room_start() override { choose_track(); }
+    void on_room_end() override;
+    void on_update() override;
+
+    SoundHandle sound;
+
+private:
+    void choose_track();
+    void start(Sound track);
+    void start_game_track();
+    double normVol() const;
+
+    bool follows_game_room_ = false;
+    int preIC = 0;  // voices in the last update
+};
+
+}  // namespace tt

@@ -1,0 +1,261 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "core/settings.h"
+#include "core/sound/music.h"
+#include "platform/host.h"
+#include "platform/platform.h"
+#include "support/recording.h"
+#include "support/temp_folder.h"
+
+namespace tt {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+struct CountingMotor : Host {
+    void rumble(int milliseconds) override { pulses.push_back(milliseconds); }
+    std::vector<int> pulses;
+};
+
+// Empty rooms, and sounds that all last one second.
+class SoundTest : public testing::Test {
+protected:
+    SoundTest() {
+        const auto tone = record_tone(assets / "en/a.ogg", 1);
+        for (const char* name : {"en/b", "en/c", "mg_sfx/splash", "sounds/grab", "sounds/meadow", "sounds/snd_menu",
+                                 "sounds/game_tune_1", "sounds/game_tune_2", "sounds/game_tune_3"}) {
+            const auto file = assets / (name + std::string(".ogg"));
+            std::filesystem::create_directories(file.parent_path());
+            std::filesystem::copy_file(tone, file);
+        }
+        log.fault.connect([this](std::string_view text) { faults.emplace_back(text); });
+        game.report.connect([this](std::string_view kind, std::string_view name) {
+            if (kind != "room") asked.emplace_back(name);
+        });
+        game.add_state<Platform>(Config{}, game.storage, log, assets, DeviceOptions{.host = motor});
+        settings().current_mod = "en";
+        for (int room = 0; room < room_count; ++room) game.rooms.define(room, {});
+        enter(Room::rm_test);
+        scene = game.create<Actor>();
+        scene->persistent = true;
+    }
+
+    Settings& settings() { return game.state<Settings>(); }
+    void wait(int frames) {
+        while (frames-- > 0) game.step();
+    }
+    void enter(Room room) {
+        room_goto(game, room);
+        game.step();
+    }
+    Callback note(const std::string& what) {
+        return scene->then([this, what] { called.push_back(what); });
+    }
+    int frames_until_called() {
+        int frames = 0;
+        for (called.clear(); called.empty() && frames < 200; ++frames) game.step();
+        return frames;
+    }
+
+    TempFolder folder;
+    const std::filesystem::path assets = folder.path() / "assets";
+    std::vector<std::string> faults, asked, called;
+    std::shared_ptr<CountingMotor> motor = std::make_shared<CountingMotor>();
+    Log log;
+    Game game{log, {.assets = assets, .data = folder.path() / "data"}};
+    Ref<Actor> scene;
+};
+
+TEST_F(SoundTest, AVoiceCallsBackAfterItsEndAndPauseWhetherOrNotItWasHeard) {
+    EXPECT_TRUE(scene->sndPlay("a", note("heard"), {.pause = 5}));
+    EXPECT_EQ(frames_until_called(), 30 + 6);
+    EXPECT_EQ(game.audio.open_streams(), 0);
+    EXPECT_FALSE(game.exists<sound_actor>());
+
+    settings().sound = false;
+    EXPECT_FALSE(scene->sndPlay("a", note("off"), {.pause = 5}));
+    EXPECT_EQ(frames_until_called(), 6);
+    scene->sndPlay("absent", note("missing"));
+    EXPECT_EQ(frames_until_called(), 1);
+    settings().current_mod = "XX";
+    scene->sndPlay("b", note("no language"));
+    EXPECT_EQ(frames_until_called(), 1);
+
+    EXPECT_THAT(asked, ElementsAre("a", "a", "absent", "b"));
+    EXPECT_THAT(faults, ElementsAre(HasSubstr("en/absent.ogg")));
+}
+
+TEST_F(SoundTest, FilesComeFromThePackOfTheLanguageAndTheDebugFolderWins) {
+    settings().current_mod = "de";
+    record_tone(folder.path() / "data/packs/de/a.ogg", 0.5);
+    scene->sndPlay("a", note("german"));
+    EXPECT_EQ(frames_until_called(), 16);
+    EXPECT_TRUE(scene->snd("a")) << "a line may serve as an effect";
+
+    const auto trial = record_tone(assets / "snd_debug/splash.ogg", 0.5);
+    scene->snd("splash");
+    EXPECT_TRUE(game.audio.is_playing(trial));
+}
+
+TEST_F(SoundTest, ACutVoiceStillCallsBackUnlessItIsDestroyedOrExcluded) {
+    scene->sndPlay("a", note("cut"));
+    scene->sndPlay("b", note("excluded"));
+    wait(1);
+    scene->sndPlay("c", note("destroyed"), {.exclusive = true}).destroy();
+    EXPECT_EQ(game.audio.open_streams(), 0);
+    wait(60);
+    EXPECT_THAT(called, ElementsAre("cut"));
+}
+
+TEST_F(SoundTest, ASequenceCallsBackOnceAtItsEndOrAtTheMomentItIsCut) {
+    scene->sndPlay_m({"c", "c"}, note("cut"));
+    wait(5);
+    scene->sndPlay_m({"a", "b", "c"}, note("whole"));
+    EXPECT_THAT(called, ElementsAre("cut"));
+    EXPECT_EQ(frames_until_called(), 3 * 30 + 1);
+    wait(60);
+    EXPECT_THAT(called, ElementsAre("whole"));
+    EXPECT_THAT(asked, ElementsAre("c", "a", "b", "c"));
+}
+
+TEST_F(SoundTest, NoVoiceReachesTheNextRoomButAKeptRoomHoldsItsOwn) {
+    for (const bool loop : {false, true}) {
+        game.rooms.define(static_cast<int>(Room::rm_hub),
+                          {.creation_code = [&](Game&) { scene->sndPlay("a", note("left behind"), {.loop = loop}); }});
+        enter(Room::rm_hub);
+        const SoundHandle voice = game.find<sound_actor>()->sound;
+        enter(Room::rm_test);
+        wait(1);
+        EXPECT_EQ(game.audio.gain(voice), 0);
+        wait(40);
+        EXPECT_FALSE(game.exists<sound_actor>());
+        EXPECT_EQ(game.audio.open_streams(), 0);
+    }
+
+    scene->sndPlay("a", note("kept"));
+    game.audio.pause_all();
+    game.rooms.keep = true;
+    enter(Room::rm_daily_reward);
+    scene->sndPlay("b");
+    wait(60);
+    enter(Room::rm_test);
+    EXPECT_THAT(called, IsEmpty());
+    game.audio.resume_all();
+    EXPECT_EQ(frames_until_called(), 31);
+}
+
+TEST_F(SoundTest, ASceneTakesItsEffectsWithItExceptThoseOutsideItsSession) {
+    const SoundHandle early_loop = scene->snd(Sound::meadow, {.loop = true});
+    scene->ss_start();
+    const SoundHandle inside = scene->snd(Sound::grab);
+    const SoundHandle outside = scene->snd("splash", {.use_session = false});
+    scene->ss_stop();
+    const SoundHandle forgotten = scene->snd("splash", {.loop = true});
+    enter(Room::rm_hub);
+    for (const SoundHandle sound : {early_loop, inside, forgotten}) EXPECT_FALSE(game.audio.is_playing(sound));
+    EXPECT_TRUE(game.audio.is_playing(outside));
+    scene->audio_stop_sound_ex("splash");
+    EXPECT_EQ(game.audio.open_streams(), 0);
+}
+
+TEST_F(SoundTest, WithSoundOffMusicPlaysAndGrabbingVibrates) {
+    settings().sound = false;
+    EXPECT_TRUE(scene->snd(Sound::game_tune_3));
+    EXPECT_FALSE(scene->snd(Sound::grab));
+    EXPECT_THAT(motor->pulses, ElementsAre(22));
+}
+
+TEST_F(SoundTest, FeedbackNeverRepeatsItselfAndRussianSkipsTheEighthPraise) {
+    const auto variety = [&](const std::function<void()>& action) {
+        asked.clear();
+        for (int i = 0; i < 100; ++i) action();
+        return std::set(asked.begin(), asked.end());
+    };
+    EXPECT_THAT(variety([&] { scene->drag_fail(); }),
+                ElementsAre("gc_drag_fail_1", "gc_drag_fail_2", "gc_drag_fail_3"));
+    EXPECT_EQ(std::ranges::adjacent_find(asked), asked.end());
+    EXPECT_EQ(variety([&] { scene->randomInsp(); }).size(), 9);
+    EXPECT_EQ(std::ranges::adjacent_find(asked), asked.end());
+    settings().current_mod = "ru";
+    EXPECT_FALSE(variety([&] { scene->randomInsp(); }).contains("gc_inspiration_8"));
+}
+
+TEST_F(SoundTest, PraiseCancelsTheCutVoicesCallbackOnlyOnTheNumbersTrack) {
+    for (const Track track : {Track::numbers, Track::counting}) {
+        game.state<Journey>().menu_switch = track;
+        scene->sndPlay("a", note(track == Track::numbers ? "numbers" : "counting"));
+        scene->randomInsp(note("praise"), 15);
+        wait(16);
+    }
+    EXPECT_THAT(called, ElementsAre("praise", "counting", "praise"));
+}
+
+TEST_F(SoundTest, MusicFollowsTheRooms) {
+    const auto music = game.create<music_1>();
+    const struct {
+        Room room;
+        std::string starts;
+        double gain;
+    } walk[] = {{Room::rm_menu, "snd_menu", 0.27},
+                {Room::rm_daily_reward, "", 0.27},
+                {Room::rm_g1_game_11, "game_tune", 0.25},
+                {Room::rm_popit_iron, "", 0.25},
+                {Room::rm_g13_game, "", 0.25},
+                {Room::rm_g4_a_game, "", 0},
+                {Room::rm_g11_game, "game_tune", 0.25},
+                {Room::rm_end_level, "", 0}};
+    for (const auto& [room, starts, gain] : walk) {
+        SCOPED_TRACE(room_name(room));
+        asked.clear();
+        enter(room);
+        EXPECT_EQ(asked.empty() ? "" : asked.front().substr(0, 9), starts);
+        EXPECT_EQ(game.audio.gain(music->sound), gain);
+    }
+
+    enter(Room::rm_g1_game);
+    const SoundHandle first = music->sound;
+    wait(31);
+    EXPECT_NE(music->sound, first);
+    EXPECT_TRUE(game.audio.is_playing(music->sound));
+}
+
+TEST_F(SoundTest, MusicMakesWayForVoicesAndObeysItsSwitch) {
+    const auto music = game.create<music_1>();
+    settings().music = false;
+    enter(Room::rm_g1_game);
+    enter(Room::rm_menu);
+    EXPECT_THAT(asked, IsEmpty());
+    settings().music = true;
+    music->resume();
+
+    scene->sndPlay("a");
+    wait(1);
+    EXPECT_DOUBLE_EQ(game.audio.gain(music->sound), 0.08);
+    wait(40);
+    EXPECT_DOUBLE_EQ(game.audio.gain(music->sound), 0.27);
+
+    const double position = game.audio.position(music->sound);
+    music->pause();
+    wait(10);
+    music->resume();
+    wait(3);
+    EXPECT_NEAR(game.audio.position(music->sound), position + 0.1, 0.001);
+}
+
+// Scenes enter these sounds part of the way in.
+TEST(CommonSounds, HaveSomethingToHearWhereTheyAreEntered) {
+    for (const auto& [sound, from] :
+         {std::pair{Sound::bag, 5.3}, {Sound::arrival_and_puff, 4}, {Sound::gg1_soap, 3.7}}) {
+        bake::Clip clip = bake::read_ogg(TALLYTAIL_ASSETS "/sounds/" + std::string(sound_name(sound)) + ".ogg");
+        ASSERT_GT(clip.length(), from + 0.3);
+        clip.samples = {clip.samples.begin() + clip.index_at(from), clip.samples.begin() + clip.index_at(from + 0.3)};
+        EXPECT_GT(bake::loudness(clip, 0.1), 0.02) << sound_name(sound);
+    }
+}
+
+}  // namespace
+}  // namespace tt
