@@ -1,11 +1,13 @@
 #include "baker/plan_content.h"
 
 #include "baker/pages/plan_pages.h"
+#include "baker/plan_art.h"
 #include "baker/sound/plan_sound.h"
 
 namespace tt::bake {
 
 void plan_content(Plan& plan) {
+    plan_art(plan);
     plan_pages(plan);
     plan_sound(plan);
 }

@@ -1,8 +1,6 @@
 #include "baker/sound/words.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <sstream>
 #include <stdexcept>
 
@@ -29,14 +27,6 @@ std::vector<std::string> words_of(std::string_view text) {
     std::istringstream in{std::string(text)};
     for (std::string word; in >> word;) words.push_back(word);
     return words;
-}
-
-std::optional<double> as_number(std::string_view word) {
-    if (word.starts_with('+')) word.remove_prefix(1);
-    double value = 0;
-    const auto [end, error] = std::from_chars(word.begin(), word.end(), value);
-    if (error != std::errc() || end != word.end() || !std::isfinite(value)) return std::nullopt;
-    return value;
 }
 
 double number_from(std::string_view word) {

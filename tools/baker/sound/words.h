@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "baker/language/words.h"
+
 namespace tt::bake {
 
 // The small parsing that voice scripts and effect recipes share.
@@ -13,7 +15,6 @@ std::string trimmed(std::string_view text);
 // Trimmed pieces, empty ones included.
 std::vector<std::string> split(std::string_view text, char separator);
 std::vector<std::string> words_of(std::string_view text);
-std::optional<double> as_number(std::string_view word);
 // Throws std::runtime_error when `word` is not one.
 double number_from(std::string_view word);
 // Letters, digits, '_' and '-': safe as a file's name.

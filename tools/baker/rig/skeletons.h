@@ -1,0 +1,16 @@
+#pragma once
+
+#include "baker/rig/rig.h"
+#include "baker/svg/raster.h"
+
+namespace tt::bake {
+
+struct BakedSkeleton {
+    SkeletonData data;  // without the name of its atlas
+    Raster atlas;
+};
+
+// At a lower density than asked for if the atlas would be too large.
+BakedSkeleton bake_skeleton(const Rig& rig, double density);
+
+}  // namespace tt::bake
