@@ -1,5 +1,6 @@
 #include "app/room_table.h"
 
+#include "levels/numbers/sea/sea.h"
 #include "scene/home_button.h"
 #include "shell/boot/start.h"
 
@@ -25,6 +26,7 @@ constexpr Row rows[] = {
     // Cartoons
 
     // Numbers: rescues
+    {Room::rm_g1_game, sea_room},
 
     // Numbers: stages
 

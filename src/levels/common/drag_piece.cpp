@@ -1,0 +1,78 @@
+#include "levels/common/drag_piece.h"
+
+#include "core/utilities.h"
+
+namespace tt {
+namespace {
+
+constexpr double corner_margin = 5;
+
+}  // namespace
+
+template <class Visit>
+void DragPiece::each_of_its_type(Visit visit) const {
+    game().world.each(type(), [&](Instance& piece) { visit(static_cast<DragPiece&>(piece)); });
+}
+
+bool DragPiece::may_pick_up() const {
+    bool busy = false;
+    each_of_its_type([&](const DragPiece& piece) { busy |= !one_of(piece.stage_, Stage::resting, Stage::placed); });
+    return stage_ == Stage::resting && !on_path() && !(busy && rules.one_at_a_time);
+}
+
+void DragPiece::on_press() {
+    if (!may_pick_up()) return;
+    each_of_its_type([](DragPiece& piece) {
+        if (piece.stage_ == Stage::held) piece.send_home();
+    });
+    stage_ = Stage::held;
+    grip_ = rules.keeps_grip ? position - mt_mouse : Vec2{};
+    rest_depth_ = std::exchange(depth, rules.held_depth.value_or(depth));
+    on_picked_up();
+}
+
+void DragPiece::on_update() {
+    if (stage_ != Stage::held) return;
+    position = mt_mouse + grip_;
+    keep_in_sight();
+}
+
+void DragPiece::keep_in_sight() {
+    ins_in_bounds(*this, {.margin = rules.margin, .extent = {.use_scale = true}});
+    ins_out_of_btnhome(*this, {.margin = corner_margin, .extent = {.use_scale = true}});
+    if (rules.banner == DragRules::Banner::top) under_top_banner(*this);
+    if (rules.banner == DragRules::Banner::bottom) above_bot_banner(*this);
+}
+
+void DragPiece::on_global_release() {
+    if (stage_ != Stage::held) return;
+    DragPiece::on_update();  // a flick may move and lift within one frame
+    const std::optional<Vec2> target = landing_place();
+    if (target) {
+        stage_ = Stage::landing;
+        path_setup_and_start(rules.speed, {*target});
+    } else {
+        send_home();
+    }
+    on_dropped(target.has_value());
+}
+
+void DragPiece::send_home() {
+    stage_ = Stage::returning;
+    path_setup_and_start(rules.speed, {start_position});
+}
+
+void DragPiece::on_path_end() {
+    if (stage_ == Stage::landing) {
+        stage_ = Stage::placed;
+        depth = rest_depth_;
+        on_landed();
+    } else if (stage_ == Stage::returning) {
+        stage_ = Stage::resting;
+        depth = rest_depth_;
+        ++drag_attempt;
+        on_returned();
+    }
+}
+
+}  // namespace tt

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+
+#include "core/touch/touch.h"
+#include "core/view/guards.h"
+
+namespace tt {
+
+struct DragRules {
+    enum class Banner { ignored, top, bottom };
+
+    double speed = 20;  // to its target, and back home
+    std::optional<double> held_depth;
+    bool keeps_grip = true;  // false: it jumps to the finger
+    double margin = 10;      // from the view's edges
+    Banner banner = Banner::ignored;
+    bool one_at_a_time = true;  // false: picking up another of its type sends this one home instead
+};
+
+// Something that the child drags to a target. Let go over it, it flies there; otherwise back to its start position.
+class DragPiece : public mtObj {
+    OBJECT_TYPE(DragPiece, mtObj);
+
+    enum class Stage { resting, held, landing, returning, placed };
+
+    explicit DragPiece(const DragRules& drag_rules = {}) : rules(drag_rules) {}
+    void on_press() override;
+    void on_update() override;
+    void on_global_release() override;
+    void on_path_end() override;
+
+    Stage stage() const { return stage_; }
+    void send_home();
+
+    DragRules rules;
+    int drag_attempt = 1;  // one more after each miss
+
+protected:
+    // Where it should fly if it were let go now; nothing for a miss.
+    virtual std::optional<Vec2> landing_place() const = 0;
+
+    virtual bool may_pick_up() const;
+    virtual void on_picked_up() {}
+    virtual void keep_in_sight();
+    virtual void on_dropped(bool /*hit*/) {}
+    virtual void on_landed() {}
+    virtual void on_returned() {}
+
+private:
+    template <class Visit>
+    void each_of_its_type(Visit visit) const;
+
+    Stage stage_ = Stage::resting;
+    Vec2 grip_;
+    double rest_depth_ = 0;
+};
+
+}  // namespace tt

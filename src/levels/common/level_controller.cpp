@@ -1,0 +1,37 @@
+#include "levels/common/level_controller.h"
+
+#include "core/settings.h"
+#include "scene/room_change.h"
+
+namespace tt {
+
+void LevelController::on_create() {
+    ss_start();
+    state<Metrics>().timestart();
+    if (setup_.reports_entry) report({"enter"});
+    if (!setup_.ambient.empty()) _ambient = snd(setup_.ambient, {.loop = true, .gain = setup_.ambient_gain});
+    start();
+}
+
+void LevelController::on_room_end() {
+    ss_stop();
+    state<Metrics>().mg_time_send(setup_.family, setup_.name);
+    if (journey().leaving_for_menu()) report({"to_map"});
+}
+
+void LevelController::on_key(std::string_view key) {
+    if (key == "space" && setup_.restarts_on_space) game().rooms.restart();
+}
+
+void LevelController::report(EventWords words) const {
+    words.insert(words.begin(), setup_.name);
+    if (setup_.reports_run_count) words.emplace_back(state<Settings>().runCount);
+    state<Metrics>().session_pair(setup_.family, words);
+}
+
+// The room change destroys the controller, so a second call finds it gone.
+void LevelController::finish() {
+    if (alive()) end_level(game());
+}
+
+}  // namespace tt

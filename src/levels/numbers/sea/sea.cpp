@@ -1,0 +1,148 @@
+#include "levels/numbers/sea/sea.h"
+
+#include "core/scenery/animations.h"
+#include "core/touch/touch_areas.h"
+#include "levels/numbers/common/rescue_scene.h"
+
+// Number 1 has fallen into the sea. The child throws it the lifebuoy and turns the winch that pulls it ashore.
+namespace tt {
+namespace {
+
+constexpr double sea_depth = 10;
+constexpr BagPlace bag_place{.at = {916, 495}, .depth = -10, .scale = 1.15};
+
+// A tap is enough for both tasks; the hints show the gestures that the picture suggests.
+constexpr Rect lifebuoy_zone = Rect::around({550, 430}, {140, 110});
+constexpr Rect valve_zone = Rect::around({785, 372}, {200, 200});
+const std::vector<Vec2> throw_gesture{{568, 425}, {310, 336}};
+const std::vector<Vec2> turn_gesture{{786, 462}, {690, 360}, {775, 280}, {860, 356}};
+
+constexpr double hint_repeat = seconds(8);
+constexpr int pause_before_asking_for_valve = 10;
+constexpr double praise_delay = 30;
+constexpr double winch_rumble = seconds(2);
+
+// Frames of the number's animations.
+constexpr double cries_for_help = 42;
+constexpr double lands_in_bag = 111;
+
+// One skeleton holds the number, the lifebuoy and the winch.
+class g1_number : public Actor {
+    OBJECT_TYPE(g1_number, Actor);
+
+    void on_create() override {
+        safe_sprite_index(slot("spr_g1_number"));
+        perform("action_1", Sound::sea_number_appears);
+    }
+
+    void on_update() override {
+        if (animation() == "idle_1" && crossed_frame(cries_for_help)) snd(Sound::sea_number_calls);
+    }
+
+    void on_animation_end() override {
+        if (animation() == "action_1") {
+            play("idle_1");
+            when_adrift();
+        } else if (animation() == "action_2") {
+            play("idle_2");
+            when_afloat();
+        } else if (animation() == "action_3") {
+            hold_last_frame();
+        }
+    }
+
+    void perform(std::string_view action, Sound sound) {
+        play(action);
+        snd(sound);
+    }
+
+    Callback when_adrift;
+    Callback when_afloat;
+};
+
+class g1_lifebuoy : public TapZone {
+    OBJECT_TYPE(g1_lifebuoy, TapZone);
+
+    using TapZone::TapZone;
+};
+
+class g1_valve : public TapZone {
+    OBJECT_TYPE(g1_valve, TapZone);
+
+    using TapZone::TapZone;
+};
+
+class g1_control : public RescueScene {
+    OBJECT_TYPE(g1_control, RescueScene);
+
+    g1_control() : RescueScene({.number = 1}) {}
+
+    void on_idle() override {
+        exists<g1_lifebuoy>() ? show_drag_hand(throw_gesture) : show_drag_hand(turn_gesture);
+        idle_hint_timer.start(hint_repeat);
+    }
+
+private:
+    void start() override {
+        snd(Sound::sea, {.loop = true});
+        sndPlay("g1_sea_1");
+        create<g_background>(screen_centre, sea_depth, slot("spr_g1_sea"), slot("spr_g1_background"));
+        number_ = create<g1_number>(screen_centre);
+        number_->when_adrift = then(&g1_control::offer_lifebuoy);
+        number_->when_afloat = then(&g1_control::offer_valve);
+        bring_bag(bag_place);
+    }
+
+    void offer_lifebuoy() {
+        zone_ = create<g1_lifebuoy>(lifebuoy_zone.centre(), 0, lifebuoy_zone.size(), then(&g1_control::throw_lifebuoy));
+        idle_hint_timer.start(help_timer);
+    }
+
+    void throw_lifebuoy() {
+        take_tap("lifebuoy_tap");
+        Vibro_pattern("0,30,10,20,10,10,10");
+        number_->perform("action_2", Sound::sea_number_catches_buoy);
+        idle_hint_timer.start(help_timer);
+    }
+
+    void offer_valve() {
+        destroy_all<sound_actor>();
+        sndPlay("g1_sea_2", then(&g1_control::ask_for_valve), {.pause = pause_before_asking_for_valve});
+        zone_ = create<g1_valve>(valve_zone.centre(), 0, valve_zone.size(), then(&g1_control::turn_valve));
+        idle_hint_timer.start(help_timer);
+    }
+
+    // The sea falls silent for the request. Only the scene's own sounds stop, so the music is not cut off.
+    void ask_for_valve() {
+        ss_stop();
+        sndPlay("g1_sea_3");
+    }
+
+    void turn_valve() {
+        take_tap("pull_1_tap");
+        Vibro_pattern("12,25", 0);
+        rumble_timer_.start(winch_rumble);
+        number_->perform("action_3", Sound::sea_number_saved);
+        bag->play_snd = false;
+        close_bag_after(lands_in_bag);
+        praise_timer_.start(praise_delay);
+    }
+
+    void take_tap(const char* step) {
+        zone_.destroy();
+        stop_hand();
+        destroy_all<sound_actor>();
+        report({step});
+    }
+
+    Ref<g1_number> number_;
+    Ref<TapZone> zone_;
+    Timer rumble_timer_{this, [this] { Vibro_stop(); }};
+    Timer praise_timer_{this, [this] { randomInsp(); }};
+};
+
+}  // namespace
+
+RoomScript sea_room() { return controlled_by<g1_control>(); }
+
+}  // namespace tt
