@@ -3,4 +3,4 @@ install(TARGETS tallytail RUNTIME DESTINATION bin)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/assets/ DESTINATION share/tallytail/assets
         PATTERN ".*" EXCLUDE PATTERN unpacked EXCLUDE)
 install(FILES packaging/tallytail.desktop DESTINATION share/applications)
-install(FILES packaging/tallytail.svg DESTINATION share/icons/hicolor/scalable/apps)
+install(FILES content/icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME tallytail.svg)

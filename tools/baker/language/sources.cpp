@@ -42,6 +42,8 @@ std::vector<fs::path> baked_sources(const Plan& plan, std::string_view extension
             if (!file.filename().string().starts_with('_')) sources.push_back(file);
         }
     }
+    if (const fs::path icon = plan.content() / "icon.svg"; icon.extension() == extension && fs::exists(icon))
+        sources.push_back(icon);
     return sources;
 }
 
