@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "engine/skeleton/skeleton_player.h"
+
+namespace tt {
+namespace {
+
+SkeletonPlayer playing(const char* file, const char* animation) {
+    SkeletonPlayer player(load_skeleton(std::filesystem::path(TALLYTAIL_ASSETS) / "sd" / file).data);
+    EXPECT_TRUE(player.set_animation(animation)) << animation;
+    return player;
+}
+
+std::vector<Vec2> drawn_corners(const SkeletonPlayer& player, const Placement& placement) {
+    std::vector<Vec2> corners;
+    player.for_each_part([&](const SkeletonPart& part) {
+        for (const Vec2 corner : part.corners) corners.push_back(placement.to_room(corner));
+    });
+    return corners;
+}
+
+TEST(SquirrelArt, HandsTheBagOverWithoutAJump) {
+    const Placement bag_place{{916, 495}, {1, 1}, 2};
+    const Vec2 scale{1 / 1.85, 1 / 1.81};
+    const Placement squirrel_place{bag_place.position - Vec2{350, 253} * scale, scale};
+
+    SkeletonPlayer brought = playing("mg_6_assets/belka_fas.json", "action_rukzak_show");
+    brought.set_frame(brought.frame_count() - 1);
+    const SkeletonPlayer fetching = playing("mg_6_assets/belka_fas.json", "action_rukzak_close");
+
+    for (const auto& [squirrel, rest] : {std::pair{brought, "idle_2"}, std::pair{fetching, "idle_1"}}) {
+        const auto hers = drawn_corners(squirrel, squirrel_place);
+        const auto real = drawn_corners(playing("g4_assets_14/g-14_bag.json", rest), bag_place);
+        ASSERT_FALSE(real.empty());
+        ASSERT_EQ(hers.size(), real.size()) << "only the bag may show beside " << rest;
+        // The two atlases differ in resolution, and so do their margins.
+        for (std::size_t i = 0; i < real.size(); ++i) {
+            EXPECT_NEAR(hers[i].x, real[i].x, 1.5) << rest;
+            EXPECT_NEAR(hers[i].y, real[i].y, 1.5) << rest;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tt
