@@ -88,6 +88,7 @@ void load_resources(Game& game, std::string_view key) {
 
 void unload_resources(Game& game, bool destroy_instances) {
     if (destroy_instances) end_instances(game);
+    game.world.discard_kept();  // a room left standing cannot go on without its files
     log_loaded_count(game);
     game.state<Sprites>().release_all();
 }

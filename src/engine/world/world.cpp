@@ -53,6 +53,13 @@ bool World::resume(int room) {
     return std::erase(kept_rooms_, room) > 0;
 }
 
+void World::discard_kept() {
+    for (auto& instance : instances_) {
+        if (*instance->life_ == Life::kept) instance->discard();
+    }
+    kept_rooms_.clear();
+}
+
 void World::sweep() {
     // Moved out first, so that a destructor finds the list in order.
     std::vector<std::unique_ptr<Instance>> destroyed;

@@ -78,6 +78,8 @@ public:
     void keep_for(int room);
     // False when nothing was kept for the room.
     bool resume(int room);
+    // The kept rooms will be built anew.
+    void discard_kept();
 
     // Frees the destroyed instances; only between frames, when no handler can still be reading one.
     void sweep();
