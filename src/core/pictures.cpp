@@ -36,6 +36,7 @@ std::string_view picture_name(Picture picture) {
         case Picture::vibration_off: return "vibration_off";
         case Picture::blank_button: return "blank_button";
         case Picture::track_switch: return "track_switch";
+        case Picture::touch_zone: return "touch_zone";
         case Picture::square_mask: return "square_mask";
         case Picture::circle_mask: return "circle_mask";
         case Picture::screen_mask: return "screen_mask";

@@ -3,6 +3,7 @@
 #include "baker/pages/plan_pages.h"
 #include "baker/plan_art.h"
 #include "baker/sound/plan_sound.h"
+#include "baker/traces/traces.h"
 
 namespace tt::bake {
 
@@ -10,6 +11,7 @@ void plan_content(Plan& plan) {
     plan_art(plan);
     plan_pages(plan);
     plan_sound(plan);
+    plan_traces(plan);
 }
 
 }  // namespace tt::bake

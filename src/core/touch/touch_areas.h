@@ -9,7 +9,7 @@ class TapZone : public mtObj {
     OBJECT_TYPE(TapZone, mtObj);
 
     TapZone(Vec2 size, Callback on_tap) : on_tap_(std::move(on_tap)) { scale = size; }
-    void on_create() override { safe_sprite_index(picture(Picture::pad)); }
+    void on_create() override { safe_sprite_index(picture(Picture::touch_zone)); }
     void on_press() override { on_tap_(); }
     void on_draw(Canvas& canvas) override { draw_bbox(canvas); }
 
