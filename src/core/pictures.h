@@ -7,7 +7,7 @@ namespace tt {
 // The pictures that belong to the program rather than to a room: they are never released. Each is drawn in
 // content/builtin/ under its name here, and has its origin in its middle.
 enum class Picture {
-    pad = 2,  // a transparent square of 2.307 units, so that 444 of them span the room
+    pad = 2,    // a transparent square of 2.307 units, so that 444 of them span the room
     brush = 3,  // 64 units of opaque white
     offline_mark = 13,
     close_cross = 21,
@@ -40,7 +40,7 @@ enum class Picture {
     vibration_off,
     blank_button,
     track_switch,  // frames: counting, counting held, numbers, numbers held
-    touch_zone,  // one transparent unit: its scale is the size of the touch area
+    touch_zone,    // one transparent unit: its scale is the size of the touch area
     square_mask,   // 64 transparent units
     circle_mask,   // a white disc 100 units across
     screen_mask,   // transparent, as large as the tallest view

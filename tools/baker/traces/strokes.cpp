@@ -67,7 +67,8 @@ void add_curve(Stroke& stroke, const Stroke& points) {
 }
 
 bool is_corner(Vec2 before, Vec2 at, Vec2 after) {
-    return dot(at - before, after - at) < std::cos(radians(corner_degrees)) * distance(before, at) * distance(at, after);
+    return dot(at - before, after - at) <
+           std::cos(radians(corner_degrees)) * distance(before, at) * distance(at, after);
 }
 
 // Adds points along a run without corners: its last, but not its first.
