@@ -1,6 +1,7 @@
 #include "app/room_table.h"
 
 #include "levels/numbers/sea/sea.h"
+#include "localisation/language_room.h"
 #include "scene/home_button.h"
 #include "shell/boot/start.h"
 
@@ -22,6 +23,7 @@ constexpr Row rows[] = {
     {Room::rm_zagotovka, empty_room},
 
     // Languages and parents
+    {Room::rm_langSel, language_room},
 
     // Cartoons
 

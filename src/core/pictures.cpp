@@ -48,6 +48,7 @@ std::string_view picture_name(Picture picture) {
         case Picture::terms_squirrel: return "terms_squirrel";
         case Picture::editor_handle: return "editor_handle";
         case Picture::editor_disc: return "editor_disc";
+        case Picture::progress_bar: return "progress_bar";
         case Picture::editor_digits: return "editor_digits";
     }
     return "placeholder";

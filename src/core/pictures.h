@@ -52,6 +52,7 @@ enum class Picture {
     terms_squirrel,
     editor_handle,
     editor_disc,
+    progress_bar,   // frames: empty, full
     editor_digits,  // frames: 0 to 9
 
     spr_hand = hand,
@@ -65,6 +66,7 @@ enum class Picture {
     spr_rmask_64 = square_mask,
     spr_cmask_100 = circle_mask,
     spr_krug_mask = editor_disc,
+    spr_progress_bar = progress_bar,
     spr_fatal_png = placeholder,
 };
 

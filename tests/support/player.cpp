@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "core/hints/swipe.h"
+#include "platform/packs/pack_downloader.h"
 
 namespace tt {
 namespace {
@@ -15,6 +16,13 @@ namespace {
 constexpr int frames_per_still = frames_per_second / 2;
 
 const char* film_folder() { return std::getenv("TALLYTAIL_FILM"); }
+
+void install_pack(const std::filesystem::path& assets, Storage& storage, std::string_view code) {
+    MessageQueue unheard;
+    PackDownloader packs({assets / "packs"}, storage, unheard);
+    packs.remote_assets_download(code);
+    for (int frame = 0; frame < PackDownloader::shipped_install_frames; ++frame) packs.advance_frame();
+}
 
 }  // namespace
 
@@ -53,6 +61,7 @@ PlaytestOptions Player::prepare(const PlayerSetup& setup) const {
     Storage storage(options.game.data_dir, unheard);
     if (!setup.language.empty() && !storage.exists("settings.ini")) {
         storage.write("settings.ini", fmt::format("[main]\nlang={}\nsound={}\n", setup.language, setup.sound ? 1 : 0));
+        install_pack(options.game.assets, storage, setup.language);
     }
     return options;
 }

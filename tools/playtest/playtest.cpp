@@ -48,7 +48,10 @@ Playtest::Playtest(const PlaytestOptions& options) {
                     .developer = common.developer,
                     .window = window_.get()};
     game_ = launch(log, std::move(setup), config,
-                   {.os = common.platform, .developer = common.developer, .language = options.device_language});
+                   {.os = common.platform,
+                    .developer = common.developer,
+                    .language = options.device_language,
+                    .host = options.host});
     listen();
     game_->rooms.settle();
 }

@@ -8,6 +8,7 @@
 #include "app/options.h"
 #include "core/rooms.h"
 #include "engine/game.h"
+#include "platform/host.h"
 
 namespace tt {
 
@@ -18,6 +19,7 @@ struct PlaytestOptions {
     std::uint64_t seed = 1;
     DateTime date{{.year = 2026, .month = 6, .day = 1, .hour = 10}};
     std::string device_language = "en";
+    std::shared_ptr<Host> host = std::make_shared<Host>();
     bool pictures = false;  // draw for real, off screen
 };
 

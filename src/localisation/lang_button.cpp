@@ -1,0 +1,57 @@
+#include "localisation/lang_button.h"
+
+#include "localisation/no_internet.h"
+#include "localisation/pack_state.h"
+
+namespace tt {
+namespace {
+
+constexpr double blink_step = 0.025;
+constexpr double halo_scale = 1.04;
+constexpr Vec2 badge_inset{30, 25};
+
+}  // namespace
+
+void lang_button::on_create() {
+    const std::string stem = "sd/menu_assets/lang/btn_lang_" + locale;
+    set_sprites(sprite_load(flag_slot(locale), stem + ".png"),
+                sprite_load(flag_slot(locale) + "_p", stem + "_push.png"));
+    const SpriteRef placeholder = state<Sprites>().placeholder_sprite();
+    if (up_sprite == placeholder || down_sprite == placeholder) return destroy();
+
+    scale = uniform(flag_scale);
+    selected = locale == settings().current_mod;
+    loaded = state<PackState>().can_speak(locale);
+}
+
+void lang_button::on_press() {
+    if (!exists<no_internet>()) Base::on_press();
+}
+
+void lang_button::on_draw(Canvas& canvas) {
+    if (blink) draw_halo(canvas);
+    if (loaded || online) {
+        safe_draw_self(canvas);
+        if (!loaded) draw_badge(canvas, Picture::download_badge, 0.3);
+        if (loaded && selected) draw_badge(canvas, Picture::selected_badge, 0.5);
+        return;
+    }
+    {
+        const auto grey = canvas.with(Desaturate{});
+        safe_draw_self(canvas);
+    }
+    canvas.draw(picture(Picture::offline_mark), position, {.alpha = 0.6});
+}
+
+void lang_button::draw_halo(Canvas& canvas) {
+    blink_pos_ += blink_step;
+    if (greater(blink_pos_, 1)) blink_pos_ = 1 - blink_pos_;
+    const double strength = std::min(1.0, std::abs(2 * blink_pos_ - 1));
+    draw_as(canvas, position, {.scale = scale * halo_scale, .colour = black, .alpha = strength});
+}
+
+void lang_button::draw_badge(Canvas& canvas, Picture badge, double badge_scale) const {
+    canvas.draw(picture(badge), position + size() / 2 - badge_inset, {.scale = uniform(badge_scale)});
+}
+
+}  // namespace tt

@@ -1,0 +1,58 @@
+#include "localisation/language_room.h"
+
+#include "core/overlays/dialog.h"
+#include "localisation/lang_button.h"
+#include "localisation/lang_loader.h"
+#include "localisation/menu_back.h"
+#include "scene/home_button.h"
+#include "scene/room_change.h"
+
+namespace tt {
+namespace {
+
+// The squirrel who points at the flags from the grid's free corner, for a child who has not chosen yet.
+class label_lang : public Actor {
+    OBJECT_TYPE(label_lang, Actor);
+
+    void on_create() override {
+        visible = !settings().has_language();
+        safe_sprite_index(sprite_load("spr_lang_greeter", "sd/menu_assets/lang/greeter.json"));
+    }
+};
+
+constexpr Vec2 label_place{896, 456};
+constexpr double label_depth = 15;
+
+void lay_out(Game& game) {
+    const Ref<lang_loader> loader = game.create<lang_loader>(off_screen);
+    game.create<label_lang>(label_place, label_depth);
+    game.create<menuBack>(screen_centre);
+    game.create<btnHome>()->may_leave = [loader] { return loader->may_go_home(); };
+}
+
+}  // namespace
+
+RoomScript language_room() {
+    return {.layout = lay_out, .creation_code = [](Game& game) {
+                game.state<Metrics>().session_pair(Family::start, {"language_selection", "enter"});
+            }};
+}
+
+void btnLangSel::on_create() {
+    const std::string flag = flag_slot(settings().current_mod);
+    set_sprites(slot(flag), slot(flag + "_p"));
+    scale = uniform(flag_scale);
+    auto_allign = false;
+}
+
+void btnLangSel::on_press() {
+    if (!Popup::any_open(game(), {Popup::Kind::quit})) Base::on_press();
+}
+
+void btnLangSel::on_click() {
+    if (Popup::any_open(game(), {Popup::Kind::quit, Popup::Kind::captcha})) return;
+    metrics().session_pair(Family::start, {"main_menu", "language"});
+    room_goto_load(game(), Room::rm_langSel);
+}
+
+}  // namespace tt

@@ -1,0 +1,16 @@
+#include "localisation/menu_back.h"
+
+namespace tt {
+namespace {
+
+constexpr Vec2 hint_place{544, 64};
+
+}  // namespace
+
+void menuBack::on_draw(Canvas& canvas) {
+    safe_draw_self(canvas);
+    if (room() == Room::rm_langSel && !settings().has_language())
+        canvas.draw(picture(Picture::language_hint), hint_place);
+}
+
+}  // namespace tt

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/actor.h"
+
+namespace tt {
+
+// The backdrop of the menu and of the language room, where it also hints at what to choose.
+class menuBack : public Actor {
+    OBJECT_TYPE(menuBack, Actor);
+
+    menuBack() { depth = 20; }
+    void on_create() override { safe_sprite_index(slot("spr_menuback")); }
+    void on_draw(Canvas& canvas) override;
+};
+
+}  // namespace tt

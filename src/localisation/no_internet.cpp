@@ -1,0 +1,48 @@
+#include "localisation/no_internet.h"
+
+#include "core/text/text.h"
+#include "core/utilities.h"
+#include "localisation/texts.h"
+#include "scene/home_button.h"
+#include "scene/room_change.h"
+
+namespace tt {
+namespace {
+
+constexpr double art_scale = 0.88;
+constexpr Vec2 text_offset{0, 154};
+constexpr double text_size = 20;
+constexpr double text_width = 400;
+
+}  // namespace
+
+void no_internet::on_create() {
+    if (any_open(game(), {Kind::quit, Kind::captcha, Kind::no_internet}, this)) return discard();
+    const Ref<btnHome> home = find<btnHome>();
+    depth = std::min(depth, home ? home->depth - 1 : corner_widget_depth - 2);
+    scale = uniform(art_scale);
+    safe_sprite_index(sprite_load("spr_dialog_1", "sd/menu_assets/nointernet/bg.png"));
+
+    const std::string_view text = render_no_connection(settings().current_mod);
+    game().log.trace("214412" + std::string(text));
+    text_top_ = _text_to_sprite(game(), text, text_size, TextStyle::plain, text_width);
+    life_timer_.start(seconds(2));
+}
+
+void no_internet::on_press() {
+    if (!sprite() || !Rect::around(position, sprite()->size()).contains(mt_mouse)) close_timer_.start(1);
+}
+
+void no_internet::on_draw(Canvas& canvas) {
+    safe_draw_self(canvas);
+    draw_outlined(canvas, text_top_, position + text_offset, black);
+}
+
+void no_internet::time_out() {
+    destroy();
+    if (!one_of(room(), Room::rm_langSel, Room::rm_menu, Room::rm_parental, Room::pc_android, Room::pc_ios)) {
+        room_goto_load(game(), Room::rm_langSel);
+    }
+}
+
+}  // namespace tt

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/overlays/dialog.h"
+
+namespace tt {
+
+// Tells for two seconds that something needs the network. Meanwhile it takes every touch.
+class no_internet : public Popup {
+    OBJECT_TYPE(no_internet, Popup);
+
+    static constexpr Vec2 usual_place{512, 288};
+
+    no_internet() : Popup(Kind::no_internet) {}
+    void on_create() override;
+    bool is_hit(Vec2 /*point*/) const override { return true; }
+    void on_press() override;
+    void on_back_key() override { close_timer_.start(1); }
+    void on_draw(Canvas& canvas) override;
+
+private:
+    void time_out();
+
+    OwnedSprite text_top_;
+    Timer life_timer_{this, &no_internet::time_out};
+    // Closing a frame later keeps the same press from reaching what lies behind.
+    Timer close_timer_{this, &no_internet::destroy};
+};
+
+}  // namespace tt

@@ -1,0 +1,62 @@
+#include "localisation/pack_state.h"
+
+#include <fmt/core.h>
+
+#include "core/settings.h"
+#include "engine/game.h"
+#include "engine/storage/ini_file.h"
+#include "localisation/languages.h"
+#include "platform/platform.h"
+
+namespace tt {
+
+PackState::PackState(Game& game) : game_(game), to_update_(game.storage, "dloc.data") {
+    remote_assets_init();
+    to_update_.load();
+    follow_data_version();
+}
+
+bool PackState::can_speak(std::string_view code) const { return code == english || is_loaded_lng(code); }
+
+void PackState::remote_assets_init() {
+    LanguagePacks& packs = *game_.state<Platform>().language_packs;
+    if (const std::string id = packs.remote_assets_local_config_id();
+        id.empty() || id != packs.remote_assets_config_id()) {
+        game_.log.trace("the language packs' configuration has changed");
+        game_.storage.remove(packs_local_config);
+        packs.remote_assets_scan();
+    }
+    if (const std::string& code = game_.state<Settings>().current_mod; code != english) {
+        game_.log.trace(
+            fmt::format("language pack {}: {}", code, packs.remote_assets_check(code) ? "ready" : "missing"));
+    }
+}
+
+void PackState::follow_data_version() {
+    IniFile file(game_.storage, "langer.ini");
+    const std::string stored = file.text("main", "data_ver", "-1");
+    game_.log.trace("dataversion : " + stored);
+    if (f_real(stored) < data_ver) {
+        game_.log.trace("-=-=-==-=-;version up=-=-=-=-==-");
+        remote_assets_check_langs();
+        first_launch_after_update = true;
+    }
+    file.set("main", "data_ver", data_ver);
+}
+
+void PackState::remote_assets_check_langs() {
+    const LanguagePacks& packs = *game_.state<Platform>().language_packs;
+    to_update_.set(english, 1);
+    for (const std::string_view code : pack_codes) to_update_.set(code, packs.remote_assets_check(code) ? 1 : 0);
+    to_update_.save();
+
+    // The saved choice stays, so that the language room can offer it first.
+    std::string& current_mod = game_.state<Settings>().current_mod;
+    if (!can_speak(current_mod)) current_mod = Settings::no_language;
+}
+
+void set_up_languages(Game& game) { game.state<PackState>(); }
+
+bool language_is_ready(Game& game) { return game.state<PackState>().can_speak(game.state<Settings>().current_mod); }
+
+}  // namespace tt

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/touch/touch.h"
+
+// What the two waiting scenes share.
+namespace tt {
+
+void build_forest(Game& game);
+void build_field(Game& game);
+
+constexpr double wait_back_depth = 9;
+constexpr double wait_squirrel_depth = 8;
+constexpr double wait_front_depth = 7;
+constexpr double wait_back_scale = 1.1;
+constexpr double wait_hint_delay = seconds(5);
+
+// Anything that belongs to a waiting scene and goes with it.
+class WaitPiece : public mtObj {
+    OBJECT_TYPE(WaitPiece, mtObj);
+
+protected:
+    void report(std::string_view action, const EventWord& value) const;
+};
+
+// A backdrop or a foreground. With its touch on, it takes every press that nothing in front of it takes.
+class lang_back : public WaitPiece {
+    OBJECT_TYPE(lang_back, WaitPiece);
+
+    lang_back(std::string_view slot_name, Vec2 art_scale, bool touchable = false);
+    void on_create() override { safe_sprite_index(slot(slot_name_)); }
+    bool is_hit(Vec2 /*point*/) const override { return true; }
+
+    // Plays that animation once, over the idle one.
+    void react(std::string_view name);
+
+private:
+    std::string_view slot_name_;
+    Timer reaction_timer_{this, [this] { skeleton().clear_track(1); }};
+};
+
+// An unseen square over something that is drawn in the backdrop.
+class WaitPad : public WaitPiece {
+    OBJECT_TYPE(WaitPad, WaitPiece);
+
+    WaitPad(Ref<lang_back> backdrop, double pad_scale);
+    void on_create() override { safe_sprite_index(picture(Picture::pad)); }
+
+protected:
+    Ref<lang_back> backdrop_;
+    int taps_ = 0;
+};
+
+class lang_squirrel : public WaitPiece {
+    OBJECT_TYPE(lang_squirrel, WaitPiece);
+
+    void on_create() override;
+    void on_destroy() override;
+
+protected:
+    void count_tap() { report("tap_squirrel", ++tapped_dance_); }
+
+private:
+    int tapped_dance_ = 0;
+    double start_time_ = 0;  // milliseconds
+    SoundHandle birdsong_;
+};
+
+}  // namespace tt

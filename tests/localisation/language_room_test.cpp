@@ -1,0 +1,206 @@
+#include "localisation/language_room.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "core/sound/source.h"
+#include "localisation/lang_loader.h"
+#include "localisation/language_player.h"
+#include "localisation/languages.h"
+#include "localisation/no_internet.h"
+#include "localisation/pack_state.h"
+#include "scene/home_button.h"
+
+namespace tt {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using Status = PackMessage::Status;
+
+const PlayerSetup first_run{.language = ""};
+
+PlayerSetup playing_on(const TempFolder& data, std::string device_language = "en") {
+    return {.language = "", .options = {.game = {.data_dir = data.path()}, .device_language = device_language}};
+}
+
+TEST(LanguageRoom, EachFlagOnAFreshInstallLeadsToAGameThatSpeaksItsLanguage) {
+    std::set<std::string> recordings;
+    for (const std::string_view code : language_codes) {
+        SCOPED_TRACE(code);
+        const TempFolder data;
+        {
+            LanguagePlayer player(playing_on(data));
+            player.tap_flag(code);
+            ASSERT_TRUE(player.wait_for(Room::rm_parental, seconds(2)));
+            EXPECT_TRUE(player.game().state<FirstChoice>().parental_first_enter);
+            EXPECT_EQ(player.settings().runCount, 1);
+        }
+        LanguagePlayer player(playing_on(data));
+        ASSERT_NE(player.room(), Room::rm_langSel);
+        player.forget_events();
+        player.enter(Room::rm_g1_game, 1);
+        ASSERT_TRUE(player.wait_until([&] { return !player.seen("voice").empty(); }));
+
+        const auto spoken = voice_file(player.game(), player.seen("voice").front());
+        EXPECT_EQ(spoken.parent_path().filename(), code);
+        EXPECT_TRUE(recordings.insert(read_whole_file(spoken).value()).second) << "another language's recording";
+    }
+}
+
+TEST(LanguageRoom, OffersTheDevicesLanguageFirstAndNoWayHomeOnAFirstRun) {
+    const TempFolder data;
+    LanguagePlayer player(playing_on(data, "de"));
+    EXPECT_EQ(player.grid(), "de en ru es th pt pl tr id ar fr hi it vi zh");
+    const auto flags = player.game().all<lang_button>();
+    EXPECT_TRUE(flags[0]->blink && !flags[0]->loaded && flags[1]->loaded && !flags[1]->blink);
+    EXPECT_EQ(flags[1]->position, (Vec2{128, 248.25}));
+    EXPECT_EQ(flags[14]->position, (Vec2{896, 353.75}));
+    EXPECT_FALSE(player.game().exists<btnHome>());
+    player.back();
+    EXPECT_EQ(player.game().count<lang_button>(), 15);
+
+    EXPECT_THAT(LanguagePlayer({.language = "", .options = {.device_language = "ja"}}).grid(),
+                testing::StartsWith("en ru es de"));
+}
+
+TEST(LanguageRoom, ALostPackIsNoticedWhenTheDataVersionRisesAndOfferedFirst) {
+    const TempFolder data;
+    {
+        LanguagePlayer player(playing_on(data));
+        EXPECT_TRUE(player.game().state<PackState>().first_launch_after_update);
+        player.tap_flag("ru");
+        ASSERT_TRUE(player.wait_for(Room::rm_parental));
+        player.game().storage.remove("packs/ru");
+    }
+    {
+        LanguagePlayer player(playing_on(data));
+        EXPECT_FALSE(player.game().state<PackState>().first_launch_after_update);
+        EXPECT_EQ(player.settings().current_mod, "ru");
+        player.game().storage.write("langer.ini", "[main]\ndata_ver=23\n");
+    }
+    LanguagePlayer player(playing_on(data, "es"));
+    EXPECT_THAT(player.grid(), testing::StartsWith("ru es en de"));
+    player.tap_flag("ru");
+    EXPECT_TRUE(player.wait_for(Room::rm_menu, seconds(2))) << "only a fresh install meets the parents' corner";
+    EXPECT_EQ(player.settings().runCount, 3);
+}
+
+TEST(LanguageRoom, FromTheMenuTheCurrentFlagLeadsStraightBackAndHomeCancelsADownload) {
+    LanguagePlayer player(Room::rm_g1_game, 1, {.language = "de"});
+    player.enter(Room::rm_langSel);
+    EXPECT_THAT(player.grid(), testing::StartsWith("de en ru"));
+    EXPECT_TRUE(player.game().find<lang_button>()->selected);
+
+    player.tap_flag("fr");
+    EXPECT_EQ(player.grid(), "");
+    player.tap(btnhome_pos);
+    player.wait(seconds(2));
+    EXPECT_EQ(player.room(), Room::rm_langSel);
+    EXPECT_FALSE(player.game().storage.exists("packs/fr"));
+
+    player.tap_flag("de");
+    EXPECT_EQ(player.room(), Room::rm_menu);
+}
+
+TEST(LanguageRoom, ReportsTheChoiceAndHowLongItsDownloadTook) {
+    LanguagePlayer player({.language = "", .remote_values = R"({"android_enable_pk": 0})"});
+    ScriptedPacks& packs = player.script_packs();
+    player.tap_flag("it");
+    player.wait(seconds(14));
+    packs.ready = {"it"};
+    player.hear(Status::complete);
+    EXPECT_EQ(player.room(), Room::rm_menu);
+    EXPECT_THAT(player.analytics("start_1st_session"),
+                IsSupersetOf({R"({"language_selection":"enter"})", R"({"language_selection":"it"})",
+                              R"({"language_selection":{"time_success_load":"sec_13-16"}})"}));
+
+    for (const auto& [milliseconds, bucket] :
+         {std::pair{400, "1"}, {9400, "9"}, {9600, "10-12"}, {17'000, "17-20"}, {20'400, "17-20"}, {21'000, "20+"}}) {
+        EXPECT_EQ(download_time_bucket(milliseconds), bucket);
+    }
+}
+
+TEST(LanguageRoom, EveryKindOfFailureBringsTheFlagsBack) {
+    LanguagePlayer player(first_run);
+    ScriptedPacks& packs = player.script_packs();
+    for (const auto answer : {PackAnswer::Result::error, PackAnswer::Result::not_found, PackAnswer::Result{99}}) {
+        packs.answer = answer;
+        player.tap_flag("es");
+        EXPECT_EQ(player.game().count<lang_button>(), 15);
+        EXPECT_FALSE(player.game().exists<no_internet>());
+    }
+    packs.answer = PackAnswer::Result::start;
+    player.tap_flag("es");
+    player.hear(Status::error);
+    EXPECT_EQ(player.game().count<lang_button>(), 15);
+    EXPECT_TRUE(player.game().exists<no_internet>());
+    EXPECT_FALSE(player.settings().has_language());
+}
+
+TEST(LanguageRoom, ALateCompleteOfACancelledDownloadIsNotTakenForTheNextOne) {
+    LanguagePlayer player(first_run);
+    ScriptedPacks& packs = player.script_packs();
+    player.tap_flag("es");
+    player.back();
+    player.tap_flag("fr");
+    EXPECT_THAT(packs.calls, ElementsAre("es", "cancel", "fr"));
+
+    packs.ready = {"es"};
+    player.hear(Status::complete);
+    EXPECT_FALSE(player.game().state<PackState>().is_loaded_lng("fr"));
+    ASSERT_EQ(player.room(), Room::rm_langSel);
+
+    packs.ready = {"es", "fr"};
+    player.hear(Status::complete);
+    EXPECT_EQ(player.settings().saved_language(), "fr");
+}
+
+TEST(LanguageRoom, OfflineItExplainsInsteadOfAskingUntilTheNetworkReturns) {
+    struct Unplugged : Host {
+        bool has_network() const override { return plugged; }
+        bool plugged = false;
+    };
+    const auto host = std::make_shared<Unplugged>();
+    const TempFolder folder;
+    std::ofstream(folder.path() / "config.json") << R"({"language_packs_url": "http://127.0.0.1:1"})";
+    LanguagePlayer player(
+        {.language = "", .options = {.game = {.config = folder.path() / "config.json"}, .host = host}});
+    const ScriptedPacks& packs = player.script_packs();
+    const auto flag = player.game().all<lang_button>().back();
+    EXPECT_FALSE(flag->online);
+
+    player.tap_flag("fr");
+    player.tap_flag("en");
+    player.wait();
+    EXPECT_FALSE(player.game().exists<no_internet>()) << "a tap beside it closes it";
+    EXPECT_EQ(player.room(), Room::rm_langSel) << "and reaches no flag";
+
+    player.tap_flag("fr");
+    player.tap(no_internet::usual_place);
+    EXPECT_TRUE(player.game().exists<no_internet>());
+    host->plugged = true;
+    player.wait(seconds(1));
+    EXPECT_FALSE(player.game().exists<no_internet>());
+    EXPECT_TRUE(flag->online);
+    EXPECT_THAT(packs.calls, IsEmpty());
+}
+
+TEST(NoInternet, TakesTheBackKeyFromHomeAndLeadsOutOfALevelAfterTwoSeconds) {
+    Player player(Room::rm_g1_game, 1);
+    const auto first = player.game().create<no_internet>(no_internet::usual_place, -30);
+    EXPECT_FALSE(player.game().create<no_internet>(no_internet::usual_place, -30));
+    player.back();
+    player.wait(seconds(3));
+    EXPECT_FALSE(first);
+    EXPECT_EQ(player.room(), Room::rm_g1_game);
+
+    player.game().create<no_internet>(no_internet::usual_place, -30);
+    player.wait(seconds(2));
+    EXPECT_EQ(player.room(), Room::rm_langSel);
+}
+
+}  // namespace
+}  // namespace tt
