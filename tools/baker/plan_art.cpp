@@ -20,6 +20,8 @@ void plan_art(Plan& plan, const std::vector<fs::path>& sources, const Bindings& 
     plan.for_each(sources, [&](const fs::path& source) {
         if (source.extension() == ".rig")
             plan_rig(plan, library, source, given);
+        else if (source.parent_path() == plan.content() / "kit")
+            plan_kit_samples(plan, kit, source, given);
         else
             plan_picture(plan, kit, source, given);
     });

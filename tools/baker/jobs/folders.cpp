@@ -6,6 +6,7 @@
 namespace tt::bake {
 namespace {
 
+constexpr std::string_view temporary_prefix = "tallytail-baking-";
 constexpr std::chrono::days kept_unused{30};
 
 // Names and sizes, to notice an entry that was damaged or partly cleaned away.
@@ -20,7 +21,7 @@ std::string inventory(const fs::path& folder) {
 
 TemporaryFolder::TemporaryFolder(const fs::path& parent) {
     fs::create_directories(parent);
-    std::string name = parent / "tallytail-XXXXXX";
+    std::string name = parent / (std::string(temporary_prefix) + "XXXXXX");
     if (!mkdtemp(name.data())) throw Fault("cannot make a folder in " + parent.string());
     path_ = name;
 }
@@ -29,6 +30,8 @@ TemporaryFolder::~TemporaryFolder() {
     std::error_code ignored;
     fs::remove_all(path_, ignored);
 }
+
+bool TemporaryFolder::is_one(const fs::path& path) { return path.filename().string().starts_with(temporary_prefix); }
 
 std::vector<std::string> files_below(const fs::path& folder) {
     std::vector<std::string> files;

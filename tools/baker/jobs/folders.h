@@ -12,6 +12,8 @@ public:
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
     ~TemporaryFolder();
 
+    static bool is_one(const fs::path& path);
+
     const fs::path& path() const { return path_; }
 
 private:

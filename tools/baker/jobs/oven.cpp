@@ -44,6 +44,15 @@ void write_ledger(const fs::path& file, const Ledger& ledger) {
 
 std::string key_of(const Job& job) { return Fingerprint(job.fingerprint).add(job.name).text(); }
 
+// A run that was killed leaves the folders it worked in.
+void clear_old_benches(const fs::path& assets) {
+    const auto long_ago = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(assets)) {
+        if (TemporaryFolder::is_one(entry) && entry.last_write_time(ignored) < long_ago) fs::remove_all(entry, ignored);
+    }
+}
+
 class Oven {
 public:
     Oven(const fs::path& assets, const Cache& cache)
@@ -152,6 +161,7 @@ private:
 
 Report bake(const Plan& plan, const fs::path& assets, const Cache& cache) {
     fs::create_directories(assets);
+    clear_old_benches(assets);
     return Oven(assets, cache).run(plan);
 }
 

@@ -17,9 +17,13 @@ constexpr Colour box_colour = Colour::hex(0xe0218a);
 constexpr Colour bone_colour = Colour::hex(0x1030c0);
 constexpr double most_scale = 4;
 
-// Shorter names first, so that num_2 comes before num_10.
+// So that num_2 comes before num_10.
 bool in_natural_order(const Job& a, const Job& b) {
-    return std::tuple(a.source, a.name.size(), a.name) < std::tuple(b.source, b.name.size(), b.name);
+    const auto order = [](const Job& job) {
+        return std::tuple(job.source, job.name.substr(0, job.name.find_first_of("0123456789", job.name.rfind('/') + 1)),
+                          job.name.size(), job.name);
+    };
+    return order(a) < order(b);
 }
 
 std::vector<fs::path> sources_at(const fs::path& path) {

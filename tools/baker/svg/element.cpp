@@ -99,10 +99,12 @@ std::vector<std::string> settings_in(std::string_view text) {
 }
 
 std::optional<Element> expand_once(const Element& source, Variables scope, const fs::path& file, Setting setting) {
-    if (const std::string* settings = source.find("data-set")) {
-        for (const std::string& word : settings_in(*settings)) {
+    Bindings settings;
+    if (const std::string* words = source.find("data-set")) {
+        for (const std::string& word : settings_in(*words)) {
             const auto [name, value] = *bindings_of({word}).begin();
             if (setting == Setting::overrides || !scope.find(name)) scope.own[name] = scope.substitute(value);
+            settings[name] = scope.get(name);
         }
     }
     if (const std::string* test = source.find("data-if"); test && !scope.holds(*test)) return {};
@@ -110,7 +112,8 @@ std::optional<Element> expand_once(const Element& source, Variables scope, const
         if (!lists(scope.substitute(*frames), scope.get("frame"))) return {};
     }
 
-    Element element{.tag = source.tag, .text = scope.substitute(source.text), .line = source.line};
+    Element element{
+        .tag = source.tag, .text = scope.substitute(source.text), .line = source.line, .settings = settings};
     for (const auto& [name, value] : source.attributes) {
         const bool done_with = name == "data-for" || name == "data-if" || name == "data-set" || name == "data-frame" ||
                                name == "data-series";

@@ -15,6 +15,7 @@ struct Element {
     std::vector<Element> children;
     std::string text;
     int line = 0;
+    Bindings settings;  // what its data-set came to, once expanded
 
     const std::string* find(std::string_view attribute) const;
     std::string_view id() const;

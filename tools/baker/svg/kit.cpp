@@ -8,9 +8,17 @@
 namespace tt::bake {
 namespace {
 
-const std::string kit_prefix = "kit:";
+using Ids = std::set<std::string, std::less<>>;
 
-void collect_ids(const Element& element, std::set<std::string, std::less<>>& ids) {
+// A definition is copied once for each set of variables that it is asked for with.
+std::string prefix_for(const Bindings& parameters) {
+    if (parameters.empty()) return "kit:";
+    Fingerprint digest("parameters", 1);
+    for (const auto& [name, value] : parameters) digest.add(name).add(value);
+    return "kit-" + digest.text().substr(0, 12) + ":";
+}
+
+void collect_ids(const Element& element, Ids& ids) {
     ids.emplace(element.id());
     for (const Element& child : element.children) collect_ids(child, ids);
 }
@@ -33,24 +41,28 @@ private:
         enclosing_.emplace_back(element.id());
         rename_references(element, [&](const std::string& id) {
             const bool own = own_ids_.contains(id) && std::ranges::find(enclosing_, id) == enclosing_.end();
-            return own ? id : fetch(id);
+            return own ? id : fetch(id, element.settings);
         });
         for (Element& child : element.children) link_own(child);
         enclosing_.pop_back();
     }
 
     // The kit's definitions mean each other first, but may leave an id for their user to define.
-    void link_fetched(Element& element, const std::set<std::string, std::less<>>& inner_ids) {
-        if (!element.id().empty()) element.attributes["id"].insert(0, kit_prefix);
+    void link_fetched(Element& element, const Ids& inner_ids, const Bindings& parameters) {
+        if (!element.id().empty()) element.attributes["id"].insert(0, prefix_for(parameters));
         rename_references(element, [&](const std::string& id) {
-            if (inner_ids.contains(id)) return kit_prefix + id;
-            return !kit_.definitions_.contains(id) && own_ids_.contains(id) ? id : fetch(id);
+            if (inner_ids.contains(id)) return prefix_for(parameters) + id;
+            if (!kit_.definitions_.contains(id) && own_ids_.contains(id)) return id;
+            Bindings passed = element.settings;
+            passed.insert(parameters.begin(), parameters.end());
+            return fetch(id, passed);
         });
-        for (Element& child : element.children) link_fetched(child, inner_ids);
+        for (Element& child : element.children) link_fetched(child, inner_ids, parameters);
     }
 
-    std::string fetch(const std::string& id) {
-        if (!fetched_.insert(id).second) return kit_prefix + id;
+    std::string fetch(const std::string& id, const Bindings& parameters) {
+        const std::string copy = prefix_for(parameters) + id;
+        if (!fetched_.insert(copy).second) return copy;
         const auto [first, end] = kit_.definitions_.equal_range(id);
         if (first == end) throw Fault("nothing has the id " + in_quotes(id));
         const Definition& definition = first->second;
@@ -62,22 +74,23 @@ private:
 
         // Namesakes in one file are alternatives, of which data-if keeps one.
         Element holder{.tag = "g"};
+        const Variables given{parameters, &variables_};
         for (auto each = first; each != end; ++each) {
-            const Variables scope{each->second.round, &variables_};
+            const Variables scope{each->second.round, &given};
             std::ranges::move(expand(each->second.element, scope, definition.file, Setting::yields),
                               std::back_inserter(holder.children));
         }
         if (holder.children.empty()) holder.attributes["id"] = id;
-        std::set<std::string, std::less<>> inner_ids;
+        Ids inner_ids;
         collect_ids(holder, inner_ids);
-        link_fetched(holder, inner_ids);
+        link_fetched(holder, inner_ids, parameters);
         definitions_.children.push_back(std::move(holder));
-        return kit_prefix + id;
+        return copy;
     }
 
     const Kit& kit_;
     const Variables& variables_;
-    std::set<std::string, std::less<>> own_ids_;
+    Ids own_ids_;
     std::set<std::string> fetched_;
     std::vector<std::string> enclosing_;
     Element definitions_{.tag = "defs"};
@@ -92,6 +105,14 @@ Kit::Kit(Plan& plan) {
 }
 
 void Kit::supply(Element& root, const Variables& variables) const { Supplier(*this, variables).supply(root); }
+
+std::vector<std::string> Kit::shapes_in(const fs::path& file) const {
+    std::vector<std::string> ids;
+    for (const auto& [id, definition] : definitions_) {
+        if (definition.file == file && definition.element.is_drawn()) ids.push_back(id);
+    }
+    return ids;
+}
 
 void Kit::read_palette(const fs::path& file) {
     for (const std::string& line : split(read_file(file), "\n")) {

@@ -14,6 +14,7 @@ public:
 
     // Copies into `root` the definitions that it uses, under ids that cannot clash with its own.
     void supply(Element& root, const Variables& variables) const;
+    std::vector<std::string> shapes_in(const fs::path& file) const;
 
 private:
     struct Definition {

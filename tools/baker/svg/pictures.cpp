@@ -60,6 +60,25 @@ void plan_picture(Plan& plan, const Kit& kit, const fs::path& source, const Bind
     }
 }
 
+void plan_kit_samples(Plan& plan, const Kit& kit, const fs::path& source, const Bindings& given) {
+    for (const std::string& id : kit.shapes_in(source)) {
+        // Each alone, since some need variables that were not given.
+        plan.for_each({source}, [&](const fs::path&) {
+            Element sample{.tag = "g", .children = {{.tag = "use", .attributes = {{"href", "#" + id}}}}};
+            kit.supply(sample, {given, &kit.palette()});
+            const std::string name = id + ".png";
+            const std::string markup = sample.markup();
+            plan.add(
+                {name, source, Fingerprint("sample", version).add(markup), [=](const Workshop& workshop) {
+                     const std::optional<Cutout> found = render_cutout(markup, {}, 1);
+                     if (!found) return;
+                     const Rect both_ways = found->area.with(-found->area.top_left()).with(-found->area.corners()[2]);
+                     write_strip(workshop.output(name), {render(markup, both_ways, usual_density)}, both_ways.size());
+                 }});
+        });
+    }
+}
+
 void write_strip(const fs::path& file, const std::vector<Raster>& frames, Vec2 size, bool may_be_blank) {
     Raster overlaid(frames.front().width(), frames.front().height());
     for (const Raster& frame : frames) overlaid.paste(frame, 0, 0);

@@ -8,6 +8,9 @@ namespace tt::bake {
 // A job for each file that the SVG yields. `given` overrides its series' variables.
 void plan_picture(Plan& plan, const Kit& kit, const fs::path& source, const Bindings& given = {});
 
+// For previews: a picture of each shape in a file of the kit, with its origin in the middle.
+void plan_kit_samples(Plan& plan, const Kit& kit, const fs::path& source, const Bindings& given);
+
 // Side by side, without the transparent margin that they all have. Each frame covers `size` units.
 void write_strip(const fs::path& file, const std::vector<Raster>& frames, Vec2 size, bool may_be_blank = false);
 

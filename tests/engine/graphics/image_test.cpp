@@ -1,0 +1,47 @@
+#include "engine/graphics/image.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "support/temp_folder.h"
+
+namespace tt {
+namespace {
+
+class ImageFile : public testing::Test {
+protected:
+    const TempFolder folder;
+    const std::filesystem::path file = folder.path() / "picture.png";
+    const Image image{2, 2, {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0, 9, 8, 7, 6}};
+};
+
+TEST_F(ImageFile, KeepsPixelsAndMeasures) {
+    ASSERT_TRUE(write_png(file, image, PictureInfo{2, {40, 30.5}, {1.25, 2, 30, 20}}));
+    EXPECT_EQ(read_png(file).value().pixels, image.pixels);
+    const PictureInfo info = read_picture_info(file).value();
+    EXPECT_EQ(info.frames, 2);
+    EXPECT_EQ(info.size, (Vec2{40, 30.5}));
+    EXPECT_EQ(info.stored, (Rect{1.25, 2, 30, 20}));
+
+    ASSERT_TRUE(write_png(file, image));
+    EXPECT_EQ(read_picture_info(file).value().stored, (Rect{0, 0, 2, 2}));
+}
+
+TEST_F(ImageFile, GivesNothingForAMissingOrDamagedFile) {
+    EXPECT_FALSE(read_png(file));
+    EXPECT_FALSE(read_picture_info(file));
+    EXPECT_FALSE(write_png(folder.path() / "no/such/folder.png", image));
+
+    ASSERT_TRUE(write_png(file, image, PictureInfo{0, {40, 30}, {0, 0, 40, 30}}));
+    EXPECT_FALSE(read_picture_info(file));
+
+    constexpr int into_the_pixels = -20;
+    std::fstream(file, std::ios::in | std::ios::out).seekp(into_the_pixels, std::ios::end) << "oops";
+    EXPECT_FALSE(read_png(file));
+    std::filesystem::resize_file(file, 20);
+    EXPECT_FALSE(read_png(file));
+}
+
+}  // namespace
+}  // namespace tt
