@@ -19,7 +19,7 @@ double Curve::at(double frame) const {
     if (next == keys.begin()) return next->value;
     const Key& last = *std::prev(next);
     if (next == keys.end()) return last.value;
-    return lerp(last.value, next->value, std::max(0.0, frame - last.frame) / (next->frame - last.frame));
+    return lerp(last.value, next->value, std::max(0.0, frame - last.frame) / (1.0 * next->frame - last.frame));
 }
 
 std::optional<int> SkeletonData::find_bone(std::string_view name) const {

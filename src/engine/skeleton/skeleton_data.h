@@ -30,7 +30,7 @@ struct BoneValues {
 // Straight lines between keys, which are in order. Two keys on one frame make a jump.
 struct Curve {
     struct Key {
-        float frame = 0;
+        int frame = 0;
         float value = 0;
     };
 

@@ -1,8 +1,9 @@
-// The file is JSON with everything numerous in plain arrays, which parse fastest:
+// The file is JSON with everything numerous in plain arrays and texts, which parse fastest:
 //   bone   [name, parent, layer, the rest value of each channel...]
 //   piece  [bone, skins, area (4), uv (4)]
-//   curve  [bone, channel, frame, value, frame, value...], the values in thousandths
+//   curve  [bone, channel, "frame value frame value..."], the values in thousandths
 #include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -14,7 +15,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr int format_version = 1;
+constexpr int format_version = 2;
 constexpr double curve_steps_per_unit = 1000;
 constexpr double largest_number = 1e9;
 constexpr int most_frames = 1'000'000;
@@ -46,15 +47,20 @@ Rect read_rect(const Json& json, std::size_t first) {
     return Rect::at(corner, read_point(json, first + 2) - corner);
 }
 
-Curve read_curve(const Json& json, std::size_t bones) {
-    const auto& row = list(json);
-    require(row.size() >= 4 && row.size() % 2 == 0, "a curve is incomplete");
-    Curve curve{whole(row[0], 0, bones), static_cast<Channel>(whole(row[1], 0, channel_count))};
-    curve.keys.reserve(row.size() / 2 - 1);
-    for (std::size_t i = 2; i < row.size(); i += 2) {
-        curve.keys.push_back(
-            {static_cast<float>(number(row[i])), static_cast<float>(number(row[i + 1]) / curve_steps_per_unit)});
-    }
+Curve read_curve(const Json& row, std::size_t bones) {
+    Curve curve{whole(row.at(0), 0, bones), static_cast<Channel>(whole(row.at(1), 0, channel_count))};
+    std::string_view rest = row.at(2).get_ref<const std::string&>();
+    const auto next_number = [&] {
+        int value = 0;
+        const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
+        require(error == std::errc(), "a curve is incomplete");
+        rest.remove_prefix(std::min<std::size_t>(end - rest.data() + 1, rest.size()));
+        return value;
+    };
+    curve.keys.reserve((std::ranges::count(rest, ' ') + 1) / 2);
+    do {
+        curve.keys.push_back({next_number(), static_cast<float>(next_number() / curve_steps_per_unit)});
+    } while (!rest.empty());
     require(std::ranges::is_sorted(curve.keys, {}, &Curve::Key::frame), "a curve's keys are out of order");
     return curve;
 }
@@ -113,12 +119,12 @@ Json to_json(const Animation& animation) {
     Json json{
         {"name", animation.name}, {"frames", animation.frames}, {"curves", Json::array()}, {"events", Json::array()}};
     for (const Curve& curve : animation.curves) {
-        Json row{curve.bone, static_cast<int>(curve.channel)};
-        for (const Curve::Key key : curve.keys) {
-            row.push_back(brief(key.frame));
-            row.push_back(std::llround(key.value * curve_steps_per_unit));
+        std::string keys;
+        for (const auto [frame, value] : curve.keys) {
+            if (!keys.empty()) keys += ' ';
+            keys += std::to_string(frame) + ' ' + std::to_string(std::llround(value * curve_steps_per_unit));
         }
-        json["curves"].push_back(std::move(row));
+        json["curves"].push_back({curve.bone, static_cast<int>(curve.channel), keys});
     }
     for (const auto& event : animation.events) json["events"].push_back(Json::array({event.name, brief(event.frame)}));
     if (animation.box) {

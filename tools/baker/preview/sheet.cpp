@@ -10,6 +10,8 @@ namespace {
 constexpr double margin = 4;
 constexpr double label_height = 15;
 constexpr double font_size = 11;
+constexpr double letter_width = 6.4;
+constexpr double widest_label = 150;
 
 void use_colour(cairo_t* cairo, Colour colour) {
     cairo_set_source_rgb(cairo, colour.red / 255.0, colour.green / 255.0, colour.blue / 255.0);
@@ -35,9 +37,10 @@ std::vector<Rect> lay_out(const std::vector<Cell>& cells, int most_width) {
     for (const Cell& cell : cells) {
         const Vec2 size{std::ceil(cell.area.width() * cell.scale),
                         std::ceil(cell.area.height() * cell.scale) + label_height};
-        if (next.x > margin && (cell.starts_row || next.x + size.x > most_width)) next = {margin, bottom + margin};
+        const double width = std::max(size.x, std::min(letter_width * cell.label.size(), widest_label));
+        if (next.x > margin && (cell.starts_row || next.x + width > most_width)) next = {margin, bottom + margin};
         places.push_back(Rect::at(next, size));
-        next.x += size.x + margin;
+        next.x += width + margin;
         bottom = std::max(bottom, places.back().bottom);
     }
     return places;
@@ -48,7 +51,8 @@ std::vector<Rect> lay_out(const std::vector<Cell>& cells, int most_width) {
 Raster draw_sheet(const std::vector<Cell>& cells, int most_width, Colour background) {
     const std::vector<Rect> places = lay_out(cells, most_width);
     Rect page;
-    for (const Rect& place : places) page = page.with({place.right + margin, place.bottom + margin});
+    for (const Rect& place : places)
+        page = page.with({std::max(place.right, place.left + widest_label) + margin, place.bottom + margin});
     const Raster sheet = raster_for(page, 1);
     const auto paper = sheet.pen();
     use_colour(paper.get(), white);
@@ -57,10 +61,10 @@ Raster draw_sheet(const std::vector<Cell>& cells, int most_width, Colour backgro
         const auto pen = sheet.pen();
         cairo_t* cairo = pen.get();
         const Rect& place = places[i];
-        clip_to(cairo, place);
+        clip_to(cairo, place.with(place.top_left() + Vec2{widest_label, 0}));
         use_colour(cairo, black);
         write(cairo, place.top_left() + Vec2{1, font_size}, cells[i].label);
-        clip_to(cairo, place.moved({0, label_height}));
+        clip_to(cairo, {place.left, place.top + label_height, place.right, place.bottom});
         use_colour(cairo, background);
         cairo_paint(cairo);
         cairo_translate(cairo, place.left, place.top + label_height);

@@ -21,7 +21,7 @@ double hop_height(double turn) {
     constexpr double stretching = 0.08;
     if (turn < airborne.first) return 1 - flattening * std::sin(pi * turn / airborne.first);
     if (turn >= airborne.end) return 1 - flattening * std::sin(pi * Range{airborne.end, 1}.progress(turn));
-    return 1 + stretching * swell(Range{airborne.first, 0.55}.progress(turn));
+    return 1 + stretching * swell(Range{airborne.first, 0.5}.progress(turn));
 }
 
 const std::map<std::string, Motion> motions{

@@ -24,13 +24,12 @@ std::vector<Key> every_frame(const Wave& wave, Channel channel, int frames) {
         return static_cast<float>(keys.back().value + angle_difference(value, keys.back().value));
     };
     for (int frame = 0; frame <= frames; ++frame) {
-        const auto moment = static_cast<float>(frame);
         if (frame > 0)
-            keys.push_back({moment, channel == Channel::visible ? keys.back().value : value_at(frame - 2 * instant)});
+            keys.push_back({frame, channel == Channel::visible ? keys.back().value : value_at(frame - 2 * instant)});
         if (frame == frames) break;
         const float value = value_at(frame + 2 * instant);
         if (keys.empty() || std::abs(value - keys.back().value) > allowed_error(channel))
-            keys.push_back({moment, value});
+            keys.push_back({frame, value});
     }
     return keys;
 }
@@ -40,7 +39,7 @@ bool is_straight(std::span<const Key> keys, double error) {
     const Key last = keys.back();
     for (std::size_t i = 1; i + 1 < keys.size(); ++i) {
         const bool beside_a_jump = keys[i].frame == keys[i - 1].frame || keys[i].frame == keys[i + 1].frame;
-        const double share = (keys[i].frame - first.frame) / (last.frame - first.frame);
+        const double share = 1.0 * (keys[i].frame - first.frame) / (last.frame - first.frame);
         if (beside_a_jump || std::abs(lerp(first.value, last.value, share) - keys[i].value) > error) return false;
     }
     return true;
