@@ -1,9 +1,11 @@
 #include "app/room_table.h"
 
+#include "hub/daily/daily_reward.h"
 #include "levels/numbers/sea/sea.h"
 #include "localisation/language_room.h"
 #include "scene/home_button.h"
 #include "shell/boot/start.h"
+#include "shell/level_end/level_end.h"
 
 namespace tt {
 namespace {
@@ -20,6 +22,8 @@ constexpr Row rows[] = {
     // Around the levels
     {Room::rm_start, start_room},
     {Room::rm_transition_to_menu, transition_to_menu_room},
+    {Room::rm_end_level, level_end_room},
+    {Room::rm_daily_reward, daily_reward_room},
     {Room::rm_zagotovka, empty_room},
 
     // Languages and parents

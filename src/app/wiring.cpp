@@ -3,9 +3,11 @@
 #include "core/scenery/bag.h"
 #include "core/utilities.h"
 #include "engine/game.h"
+#include "hub/nuts/indicator.h"
 #include "progress/progress.h"
 #include "progress/shop.h"
 #include "scene/room_change.h"
+#include "scene/room_script.h"
 
 namespace tt {
 namespace {
@@ -28,8 +30,16 @@ void wire_records(Game& game) {
     game.state<Wardrobe>().costume = [&game] { return game.state<Shop>().selected_skin(); };
 }
 
+void wire_nuts(Game& game) {
+    game.state<RoomWidgetMakers>().make_nuts_indicator.connect(
+        [&game](Vec2 place, double depth) { game.create<nuts_indicator>(place, depth); });
+}
+
 }  // namespace
 
-void wire(Game& game) { wire_records(game); }
+void wire(Game& game) {
+    wire_records(game);
+    wire_nuts(game);
+}
 
 }  // namespace tt

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/storage/clock.h"
+
+namespace tt {
+
+class Game;
+class SaveMap;
+
+// What brings the child back each day. An install gets either the daily reward or the watering tree, by a draw that
+// is kept. Making this settles what is due; a day that begins during play counts from the next launch.
+class Daily {
+public:
+    static constexpr int days_in_streak = 7;
+
+    explicit Daily(Game& game);
+
+    int daily_watering_group = 0;  // 0: the reward, 1: the tree
+    bool is_daily_reward_available = false;
+    bool is_daily_watering_available = false;
+
+    int levels_complete_today() const;
+    void end_level_daily_progress_increase();
+
+    bool has_ever_claimed() const;
+    // The day of the streak, from 1, that a claim would be now.
+    int next_streak_day() const;
+    // Does nothing unless the reward is due.
+    void record_claim(int streak);
+
+private:
+    void daily_rewards_ab_test_init();
+    void daily_reward_init(bool check);
+    void daily_watering_init(bool available);
+    void daily_progress_init();
+
+    DateTime date(std::string_view key) const;
+    double hours_since(std::string_view key) const;
+    void stamp_today(std::string_view key);
+    // True, with a fresh stamp, on the first launch of a day.
+    bool turn_day(std::string_view key);
+
+    Game& game_;
+    SaveMap& save_;
+};
+
+}  // namespace tt

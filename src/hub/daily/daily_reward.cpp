@@ -1,0 +1,199 @@
+#include "hub/daily/daily_reward.h"
+
+#include <fmt/core.h>
+
+#include "core/buttons/buttons.h"
+#include "core/overlays/tap_blocker.h"
+#include "core/scenery/animations.h"
+#include "core/text/text.h"
+#include "hub/daily/daily.h"
+#include "hub/daily/streak_bar.h"
+#include "hub/nuts/flying_nuts.h"
+#include "hub/nuts/indicator.h"
+#include "hub/popping.h"
+#include "progress/shop_visit.h"
+#include "scene/asset_table.h"
+#include "scene/pause.h"
+#include "scene/room_change.h"
+
+namespace tt {
+namespace {
+
+constexpr std::string_view asset_list = "rm_daily_reward";
+
+constexpr Vec2 streak_place{512, 35};
+constexpr Vec2 button_place{512, 444};
+constexpr Vec2 counter_place{974, 10};
+constexpr Vec2 nut_place{500, 190};
+constexpr double veil_darkness = 0.5;
+constexpr double leave_delay = 2;
+
+constexpr double caption_size = 80;
+constexpr Vec2 caption_box{659, 110};
+constexpr Vec2 caption_offset{0, -18};
+constexpr Vec2 caption_shadow{4, 4};
+
+// Carries the menu's picture across the change of room.
+struct MenuPicture {
+    OwnedSprite daily_reward_background;
+};
+
+class daily_reward_box : public Actor {
+    OBJECT_TYPE(daily_reward_box, Actor);
+
+    void on_create() override {
+        safe_sprite_index(slot("spr_daily_reward_box"));
+        caption_ = render_caption();
+        attach("text", caption_, {1, 1}, caption_offset);
+        play("1open");
+        snd("chest_opens");
+    }
+
+    void on_animation_end() override {
+        if (animation() == "1open") {
+            play("idle");
+            when_open();
+        } else if (animation() == "yclose") {
+            destroy();
+            when_closed();
+        }
+    }
+
+    void close() { play("yclose"); }
+
+    Callback when_open;
+    Callback when_closed;
+
+private:
+    OwnedSprite render_caption() const {
+        const OwnedSprite text =
+            textrender_fit(game(), "Keep it up!", caption_size, TextStyle::plain, caption_box.x, caption_box.y);
+        if (!text) return {};
+        Surface sheet = game().graphics.make_surface(text->size() + caption_shadow);
+        {
+            Canvas& canvas = game().graphics.canvas();
+            const auto painting = canvas.onto(sheet);
+            canvas.draw(text, text->size() / 2 + caption_shadow, {.colour = {128, 128, 128}});
+            canvas.draw(text, text->size() / 2, {.colour = {255, 255, 0}});
+        }
+        return game().graphics.make_sprite(sheet);
+    }
+
+    OwnedSprite caption_;
+};
+
+class daily_reward_grab_btn : public btnsd {
+    OBJECT_TYPE(daily_reward_grab_btn, btnsd);
+
+    void on_create() override {
+        set_sprites(slot("spr_grab_btn"), slot("spr_grab_btn_pressed"));
+        auto_allign = mt_enable = false;
+        alpha = 0;
+    }
+
+    void on_update() override {
+        btnsd::on_update();
+        pop_in_or_out(*this, clicked_);
+    }
+
+    void on_click() override {
+        mt_enable = false;
+        clicked_ = true;
+        when_clicked();
+    }
+
+private:
+    bool clicked_ = false;
+};
+
+// A chest opens, the child presses the button under it, and the day's nuts fly into the counter.
+class daily_reward_control : public Actor {
+    OBJECT_TYPE(daily_reward_control, Actor);
+
+    void on_create() override {
+        load_resources(game(), asset_list);  // a visit from the paused menu loads nothing
+        streak_ = state<Daily>().next_streak_day();
+        nuts_to_achieve_ = remote().daily_reward_use_streak_multiplier ? streak_ : 1;
+        dlog(game(), fmt::format("daily reward: day {}, {} nuts", streak_, nuts_to_achieve_));
+        build_screen();
+
+        // Lines 2 and 3 welcome the child back.
+        const int line = settings().runCount > 1 ? random().between(1, 4) : random().pick({1, 4});
+        sndPlay("gm_enter_line_" + to_text(line));
+        if (!state<Daily>().has_ever_claimed()) idle_hint_timer.start(help_timer);
+    }
+
+    void on_idle() override {
+        show_click_hand(button_place);
+        idle_hint_timer.start(help_timer);
+    }
+
+    void on_destroy() override {
+        for (const resource_request& file : state<AssetTable>().add_loaded_resources(asset_list, {})) {
+            state<Sprites>().release(file.slot);
+        }
+    }
+
+private:
+    void build_screen() {
+        background_ = std::exchange(state<MenuPicture>().daily_reward_background, {});
+        if (background_) create<g_background>(screen_centre, 20, SpriteRef{}, background_);
+        veil_ = create<tap_blocker>(screen_centre, 11);
+        veil_->fade_max = veil_darkness;
+        veil_->mt_enable = false;
+
+        box_ = create<daily_reward_box>(screen_centre, 10);
+        box_->when_open = then([this] { button_->mt_enable = true; });
+        box_->when_closed = then([this] { leave_timer_.start(leave_delay); });
+        streak_bar_ = create<daily_reward_streak_indicator>(streak_place, 9, streak_);
+        button_ = create<daily_reward_grab_btn>(button_place, 9);
+        button_->when_clicked = then(&daily_reward_control::send_nuts);
+        counter_ = create<daily_reward_nuts_indicator>(counter_place, 8);
+    }
+
+    void send_nuts() {
+        stop_hand();
+        state<Shop>().nuts_achieve_source = "daily_reward";
+        create<ending_nut>(nut_place, {},
+                           NutFlight{.nuts_count = nuts_to_achieve_,
+                                     .limit = NutLimit::ignored,
+                                     .when_landed = then(&daily_reward_control::claim)});
+    }
+
+    void claim() {
+        state<Daily>().record_claim(streak_);
+        box_->close();
+        streak_bar_->leave();
+        veil_->fade = true;
+        counter_->pop_out();
+    }
+
+    void leave() {
+        const auto paused = find<pause>();
+        if (!paused) return room_goto_load(game(), Room::rm_menu);
+        destroy();
+        paused->go_back();
+    }
+
+    int streak_ = 1;
+    int nuts_to_achieve_ = 1;
+    OwnedSprite background_;
+    Ref<tap_blocker> veil_;
+    Ref<daily_reward_box> box_;
+    Ref<daily_reward_streak_indicator> streak_bar_;
+    Ref<daily_reward_grab_btn> button_;
+    Ref<daily_reward_nuts_indicator> counter_;
+    Timer leave_timer_{this, &daily_reward_control::leave};
+};
+
+}  // namespace
+
+void open_daily_reward(Game& game) {
+    game.state<MenuPicture>().daily_reward_background = game.graphics.snapshot();
+    game.state<ShopVisit>().shop_enter_last_activity = "daily_reward";
+    game.create<pause>()->go(Room::rm_daily_reward);
+}
+
+RoomScript daily_reward_room() { return controlled_by<daily_reward_control>({.home_button = false}); }
+
+}  // namespace tt

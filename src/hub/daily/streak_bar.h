@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/actor.h"
+
+namespace tt {
+
+// The week of daily rewards, with the days of the streak lit.
+class daily_reward_streak_indicator : public Actor {
+    OBJECT_TYPE(daily_reward_streak_indicator, Actor);
+
+    explicit daily_reward_streak_indicator(int streak = 1) : current_streak(streak) {}
+    void on_create() override;
+    void on_update() override;
+
+    void leave();
+
+    const int current_streak;
+
+private:
+    void lay_out_days();
+
+    bool leaving_ = false;
+};
+
+}  // namespace tt

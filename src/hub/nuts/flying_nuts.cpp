@@ -1,0 +1,92 @@
+#include "hub/nuts/flying_nuts.h"
+
+#include "core/overlays/tap_blocker.h"
+#include "hub/nuts/indicator.h"
+
+namespace tt {
+namespace {
+
+// Every flight between these two lengths takes the same time.
+constexpr double short_flight = 200;
+constexpr double long_flight = 750;
+constexpr double flight_frames = 12.5;
+
+constexpr double first_nut_delay = seconds(0.5);
+constexpr double shower_nut_depth = -106;
+constexpr double blocker_depth = -199;
+constexpr double raised_indicator_depth = -200;
+
+}  // namespace
+
+void ending_nut::on_create() {
+    if (const auto counter = find<nuts_indicator>()) depth = counter->depth - 1;
+    safe_sprite_index(sprite_load("spr_ending_nut", "sd/menu_assets/mg_level_ending/oreh.json"));
+    play("action_on");
+}
+
+void ending_nut::on_animation_end() {
+    if (animation() == "action_on") return play("start_idle_low");
+    if (animation() == "start_idle_low") return fly();
+    if (animation() == "action") land();
+}
+
+void ending_nut::fly() {
+    snd("nut_achieve", {.gain = 0.5});
+    const auto counter = find<nuts_indicator>();
+    if (!counter) return play("action");
+    play("idle_low");
+    const Path way = Path::straight({position, counter->basket()});
+    start_path(way, clamp(way.length(), short_flight, long_flight) / flight_frames);
+}
+
+void ending_nut::land() {
+    if (flight_.fake_nut_achieve) {
+        each<nuts_indicator>([this](nuts_indicator& counter) { counter.show_more(flight_.nuts_count); });
+    } else {
+        state<Shop>().change_nuts_amount(flight_.nuts_count, flight_.limit);
+    }
+    flight_.when_landed();
+    destroy();
+}
+
+void mass_nuts_achieve::on_create() {
+    if (shower_.nuts_to_achieve <= 0) return finish();
+    if (shower_.block_screen) blocker_ = create<tap_blocker>(screen_centre, blocker_depth);
+    each<nuts_indicator>([this](nuts_indicator& counter) {
+        indicator_start_depth_ = std::exchange(counter.depth, raised_indicator_depth);
+        counter.mt_enable = false;
+        counter.open = counter.move = true;
+        counter.close_timer.cancel();
+    });
+    nut_timer_.start(first_nut_delay);
+}
+
+void mass_nuts_achieve::send_nut() {
+    const Rect& area = shower_.area;
+    const Vec2 at{round_even(random().real(area.left, area.right)), round_even(random().real(area.top, area.bottom))};
+    create<ending_nut>(
+        at, shower_nut_depth,
+        NutFlight{.fake_nut_achieve = shower_.fake_achieve, .when_landed = then(&mass_nuts_achieve::count_landing)});
+    if (++nuts_sent_ < shower_.nuts_to_achieve) {
+        nut_timer_.start(random().between(shower_.nuts_creation_delay_min, shower_.nuts_creation_delay_max));
+    }
+}
+
+// The last nut to start may have a short way, and land before others.
+void mass_nuts_achieve::count_landing() {
+    if (++nuts_landed_ == shower_.nuts_to_achieve) finish();
+}
+
+void mass_nuts_achieve::finish() {
+    each<nuts_indicator>([this](nuts_indicator& counter) {
+        counter.depth = indicator_start_depth_;
+        if (shower_.enable_indicator_on_end) counter.mt_enable = true;
+        counter.open = false;
+        counter.move = true;
+    });
+    shower_.when_landed();
+    if (blocker_) blocker_->fade = true;
+    destroy();
+}
+
+}  // namespace tt

@@ -1,0 +1,86 @@
+#include "hub/nuts/indicator.h"
+
+#include <algorithm>
+
+#include "core/text/text.h"
+#include "core/view/camera.h"
+#include "core/view/guards.h"
+#include "hub/popping.h"
+#include "progress/shop.h"
+
+namespace tt {
+namespace {
+
+constexpr double open_time = seconds(3);
+constexpr double slide_height = 120;
+constexpr double smooth_kef = 5;  // each frame covers one part in this many of the remaining way
+constexpr double drop_height = 200;
+
+// Below the origin.
+constexpr double number_dist = 15;
+constexpr double nut_dist = 71;
+
+}  // namespace
+
+void nuts_indicator::on_create() {
+    held_on_screen = true;
+    safe_sprite_index(sprite_load("spr_indicator", "sd/nuts_indicator/spr_indicator.png"));
+    shadow_ = sprite_load("spr_indicator_shadow", "sd/nuts_indicator/spr_indicator_shadow.png");
+    nuts_amount = state<Shop>().nuts_count();
+    bottom_position = fit().indicator_pos().y;
+    top_position = bottom_position - slide_height;
+    close_timer.start(open_time);
+    state<GuardedCorner>().nuts_indicator = this;
+}
+
+void nuts_indicator::toggle() {
+    open = !open;
+    move = true;
+    open ? close_timer.start(open_time) : close_timer.cancel();
+    if (!audio().is_playing(move_snd_)) move_snd_ = snd(open ? "checkbox_enter" : "checkbox_exit");
+}
+
+void nuts_indicator::on_update() {
+    if (!move) return;
+    const double target = open ? bottom_position : top_position;
+    hang_at(start_position.y + (target - start_position.y) / smooth_kef);
+    move = !equal(start_position.y, target);
+}
+
+// A camera places the counter itself, from its start position.
+void nuts_indicator::hang_at(double y) {
+    start_position.y = y;
+    if (!exists<camera_control>()) position.y = y;
+}
+
+void nuts_indicator::on_draw(Canvas& canvas) {
+    if (draw_actual_amount_of_nuts) nuts_amount = state<Shop>().nuts_count();
+    canvas.draw(shadow_, position, {.scale = scale, .angle = angle});
+    safe_draw_self(canvas);
+    draw_text(game(), canvas, position + Vec2{0, number_dist * scale.y}, to_text(nuts_amount),
+              {.colour = text_brown, .scale = scale.x, .angle = angle});
+}
+
+Vec2 nuts_indicator::basket() const { return position + Vec2{0, nut_dist * scale.y}; }
+
+void nuts_indicator::show_more(int nuts) {
+    nuts_amount = std::clamp(nuts_amount + nuts, 0, state<Shop>().nuts_count());
+}
+
+void daily_reward_nuts_indicator::on_create() {
+    nuts_indicator::on_create();
+    mt_enable = false;
+    close_timer.cancel();
+    start_y_ = position.y;
+    alpha = 0;
+    scale = {};
+}
+
+void daily_reward_nuts_indicator::on_update() {
+    const Vec2 scale_by_camera = scale;
+    pop_in_or_out(*this, leaving_);
+    hang_at(start_y_ - drop_height * (1 - alpha));
+    if (exists<camera_control>()) start_scale_for_camera = std::exchange(scale, scale_by_camera);
+}
+
+}  // namespace tt

@@ -1,0 +1,125 @@
+#include "shell/level_end/ceremony.h"
+
+#include "core/overlays/ending_leaf.h"
+#include "core/utilities.h"
+#include "hub/nuts/flying_nuts.h"
+#include "hub/nuts/indicator.h"
+#include "progress/level_names.h"
+#include "progress/progress.h"
+#include "scene/home_button.h"
+#include "shell/level_end/balloons.h"
+
+namespace tt {
+namespace {
+
+constexpr double veil_depth = -100;
+constexpr double big_nut_depth = -101;
+constexpr double counter_depth = -106;
+constexpr double big_nut_scale = 0.5;
+
+constexpr double pay_delay = 30;  // when the nut lifts its cap
+constexpr double row_interval = seconds(1.5);
+constexpr double balloon_time = seconds(5);
+constexpr double end_delay = 10;
+
+constexpr double row_below_view = 100;
+constexpr int row_scatter = 50;
+constexpr double row_margin = 70;
+constexpr double counter_clearance = 160;
+
+class nuts_count_back : public Actor {
+    OBJECT_TYPE(nuts_count_back, Actor);
+
+    void on_create() override {
+        held_on_screen = true;
+        safe_sprite_index(sprite_load("spr_dark", "sd/menu_assets/temno.png"));
+    }
+};
+
+}  // namespace
+
+void nuts_count_controller::on_create() {
+    show_counter();
+    state<BannerRequests>().banner_hide_event();
+    destroy_all<btnHome>();
+
+    held_on_screen = true;
+    depth = big_nut_depth;
+    scale = uniform(big_nut_scale);
+    safe_sprite_index(sprite_load("anim_nut", "sd/menu_assets/mg_level_ending/nuts.json"));
+    play("nut_show");
+    sndPlay("cg_earning_" + to_text(random().between(1, 3)), host_.when_praised);
+    create<nuts_count_back>(screen_centre, veil_depth);
+
+    game().log.trace("ending ceremony");
+    if (host_.control) host_.control->stop_hand();
+    pay_timer_.start(pay_delay);
+    start_timer_.start(1);
+}
+
+void nuts_count_controller::show_counter() {
+    if (!exists<nuts_indicator>()) create<daily_reward_nuts_indicator>(fit().indicator_pos());
+    each<nuts_indicator>([this](nuts_indicator& counter) {
+        counter.mt_enable = false;
+        counter.depth = counter_depth;
+        if (!counter.open) {
+            counter.toggle();
+            snd("nuts_up");
+        }
+        counter.close_timer.cancel();
+    });
+}
+
+void nuts_count_controller::pay_nut() {
+    state<Shop>().nuts_achieve_source = "end_level";
+    state<Shop>().change_nuts_amount(1);
+    snd("achievement_nuts");
+}
+
+void nuts_count_controller::on_animation_end() {
+    hold_last_frame();
+    if (baloon_pop_counter_ < pops_for_a_nut) end_timer_.start(balloon_time);
+}
+
+void nuts_count_controller::start_balloons() {
+    report({"start_show_baloon"});
+    release_row();
+}
+
+void nuts_count_controller::release_row() {
+    const Rect& view = game().view;
+    const auto counter = find<nuts_indicator>();
+    const double right = counter ? counter->position.x - counter_clearance : view.right - row_margin;
+    const double y = view.bottom + row_below_view;
+    for (Vec2 at : pos_in_rect({view.left + row_margin, y, right, y}, random().between(3, 5), 1)) {
+        at.y += random().between(-row_scatter, row_scatter);
+        create<ending_baloon>(at, depth - 1)->when_popped = [this](Balloon& balloon) { count_pop(balloon); };
+    }
+    row_timer_.start(row_interval);
+}
+
+void nuts_count_controller::count_pop(Balloon& balloon) {
+    if (++baloon_pop_counter_ != pops_for_a_nut) return;
+    end_timer_.cancel();
+    balloon.drop_nut = then([this, &balloon] { drop_nut(balloon); });
+}
+
+void nuts_count_controller::drop_nut(const Balloon& from) {
+    state<Shop>().nuts_achieve_source = "baloon_blow";
+    create<ending_nut>(from.position, from.depth - 1,
+                       NutFlight{.when_landed = then([this] { end_timer_.start(end_delay); })});
+}
+
+void nuts_count_controller::finish() {
+    if (!row_timer_.running()) return;
+    row_timer_.cancel();
+    report({"end_show_baloon", baloon_pop_counter_});
+    ending_leaf::ensure(game())->when_covered =
+        host_.when_covered ? host_.when_covered : then([this] { go_to_next_level(game()); });
+}
+
+void nuts_count_controller::report(const EventWords& words) const {
+    metrics().send_prefixed("+level_n_" + get_level_metrics_name(game(), room()), words);
+}
+
+}  // namespace tt

@@ -1,0 +1,215 @@
+#include "shell/level_end/level_end.h"
+
+#include "core/overlays/ending_leaf.h"
+#include "core/scenery/animations.h"
+#include "hub/daily/daily.h"
+#include "hub/nuts/flying_nuts.h"
+#include "hub/nuts/indicator.h"
+#include "platform/platform.h"
+#include "progress/level_names.h"
+#include "progress/progress.h"
+#include "progress/shop_visit.h"
+#include "scene/room_change.h"
+#include "shell/level_end/balloons.h"
+#include "shell/level_end/widgets.h"
+
+namespace tt {
+namespace {
+
+constexpr int balloon_count = 10;
+constexpr double balloon_delay = 5;
+constexpr double balloon_time = seconds(balloon_count - 1);
+constexpr double first_balloon_x = -100;
+constexpr double balloon_spacing = 150;
+
+constexpr Vec2 big_nut_place{512, 337};
+constexpr Vec2 replay_place{64, 450};
+constexpr Vec2 next_place{959, 450};
+constexpr double backdrop_depth = 20;
+constexpr double party_depth = 10;
+
+constexpr Room level_before_ad_video = Room::rm_g3_game;
+
+enum class Way { next_level, replay, showroom_tutorial, furniture_tutorial };
+
+// All is paid and saved as the screen opens or the balloon pops; the flying nuts and the big one only show it.
+class end_level_control : public Actor {
+    OBJECT_TYPE(end_level_control, Actor);
+
+    void on_create() override {
+        ss_start();
+        last_level_ = state<Progress>().get_last_level();
+        level_name_ = get_level_metrics_name(game(), last_level_);
+        way_on_ = choose_way_on();
+        auto_transition_ = remote().end_level_auto_transition || way_on_ != Way::next_level;
+
+        record_level();
+        build_screen();
+        pay_nut("end_level");
+        balloon_timer_.start(balloon_delay);
+        report_step("enter");
+    }
+
+    void on_idle() override {
+        if (next_button_ && next_button_->mt_enable) show_click_hand(next_button_->position);
+        idle_hint_timer.start(help_timer);
+    }
+
+    void on_room_end() override {
+        ss_stop();
+        report_step("exit");
+    }
+
+private:
+    bool is_numbers_level() const { return get_progress_type_from_room(last_level_) == Track::numbers; }
+
+    // A shop's tutorial follows its level only while that is the furthest one open.
+    Way choose_way_on() const {
+        const auto& progress = state<Progress>();
+        const auto& shop = state<Shop>();
+        const int index = progress.get_progress_from_room(last_level_);
+        if (!is_numbers_level() || index != progress.progress(Track::numbers)) return Way::next_level;
+        if (index == shop.level_for_showroom_v2 && shop.hub_tutorial_stage() == HubTutorial::showroom_due) {
+            return Way::showroom_tutorial;
+        }
+        if (index == shop.level_for_inter_shop_v2 && !shop.furniture_tutorial_done()) return Way::furniture_tutorial;
+        return Way::next_level;
+    }
+
+    void record_level() const {
+        const Room next_level = state<Progress>().get_next_level();
+        state<Progress>().set_progress(next_level, false);
+        state<Shop>().end_level_hunger_increase(next_level);
+        state<Daily>().end_level_daily_progress_increase();
+    }
+
+    void build_screen() {
+        const SpriteRef level = state<Sprites>().sprite_from_screen;
+        create<g_background>(screen_centre, backdrop_depth, level ? level : picture(Picture::end_level_backdrop));
+        party_ = create<end_level_party>(screen_centre, party_depth);
+        create<daily_reward_nuts_indicator>(fit().indicator_pos())->draw_actual_amount_of_nuts = false;
+    }
+
+    void pay_nut(const char* source) const {
+        state<Shop>().nuts_achieve_source = source;
+        state<Shop>().change_nuts_amount(1);
+    }
+
+    void release_balloons() {
+        report({"start_show_baloon"});
+        for (int index = 0; index < balloon_count; ++index) {
+            const Vec2 at{first_balloon_x - balloon_spacing * index, static_cast<double>(random().between(200, 250))};
+            create<end_level_baloon>(at, depth - 1)->when_popped = [this](Balloon& balloon) { count_pop(balloon); };
+        }
+        time_up_timer_.start(balloon_time);
+    }
+
+    void count_pop(Balloon& balloon) {
+        if (++baloons_blowed_ != pops_for_a_nut) return;
+        time_up_timer_.cancel();
+        balloon.drop_nut = then([this, &balloon] { drop_nut(balloon); });
+        pay_nut("baloon_blow");
+    }
+
+    void drop_nut(const Balloon& from) {
+        create<ending_nut>(from.position, from.depth - 1,
+                           NutFlight{.fake_nut_achieve = true, .when_landed = then(&end_level_control::show_big_nut)});
+        each<end_level_baloon>([](end_level_baloon& balloon) { balloon.fading = true; });
+    }
+
+    void time_up() {
+        each<end_level_baloon>([](end_level_baloon& balloon) { balloon.mt_enable = false; });
+        show_big_nut();
+    }
+
+    void show_big_nut() {
+        report({"end_show_baloon", baloons_blowed_});
+        party_->cheer();
+        big_nut_ = create<end_level_nut_anim>(big_nut_place);
+        big_nut_->when_shown =
+            then([this] { auto_transition_ ? say_goodbye(way_on_) : idle_hint_timer.start(help_timer); });
+        if (auto_transition_) return;
+        offer<end_level_replay_btn>(replay_place, Way::replay);
+        next_button_ = offer<end_level_next_btn>(next_place, Way::next_level);
+    }
+
+    template <class Kind>
+    Ref<Kind> offer(Vec2 place, Way way) {
+        const auto button = create<Kind>(place, corner_widget_depth);
+        button->when_pressed = then(&Actor::stop_hand);
+        button->when_clicked = then([this, way] { say_goodbye(way); });
+        return button;
+    }
+
+    void say_goodbye(Way way) {
+        big_nut_->close();
+        each<EndLevelButton>([](EndLevelButton& button) { button.fade(); });
+        const Callback cover =
+            then([this, way] { ending_leaf::ensure(game())->when_covered = then([this, way] { leave(way); }); });
+        if (way == Way::showroom_tutorial) {
+            sndPlay("cg_shop_5_let", cover);
+        } else if (way == Way::furniture_tutorial) {
+            sndPlay("cg_shop_8_let", cover);
+        } else {
+            cover();
+        }
+    }
+
+    void leave(Way way) {
+        metrics().level_enter_source = way == Way::replay ? "restart" : "next_lvl";
+        switch (way) {
+            case Way::next_level: return go_on();
+            case Way::replay: report_step("restart"); return room_goto_load(game(), last_level_);
+            case Way::showroom_tutorial: return visit_shop(Room::rm_mg_21, "tutorial_showroom_v2", "tutorial3_after_");
+            case Way::furniture_tutorial:
+                state<Shop>().interrior_tutorial_time = true;
+                return visit_shop(Room::rm_hub, "tutorial_interrior", "tutorial4_after_");
+        }
+    }
+
+    void go_on() {
+        if (!auto_transition_) report_step("play", "play_next");
+        is_ad_video_due() ? room_goto_load(game(), Room::rm_fakeshot) : go_to_next_level(game());
+    }
+
+    bool is_ad_video_due() const {
+        return last_level_ == level_before_ad_video && remote().advideo_enabled && platform().device.is_android() &&
+               platform().ad_video->can_show();
+    }
+
+    void visit_shop(Room shop, const char* source, const char* activity) const {
+        state<ShopVisit>().shop_enter_source = source;
+        state<ShopVisit>().shop_enter_last_activity = activity + level_name_;
+        room_goto_load(game(), shop);
+    }
+
+    void report(EventWords words) const {
+        words.insert(words.begin(), level_name_);
+        metrics().session_pair(is_numbers_level() ? Family::numbers : Family::counts, words);
+    }
+
+    // The rides are reported under their own names as well, and have a word of their own for one step.
+    void report_step(const char* step, const char* ride_step = nullptr) const {
+        report({"completion_room", step});
+        if (!is_platformer_track(last_level_)) return;
+        metrics().level_pair(level_name_, {"completion_room", ride_step ? ride_step : step, settings().runCount});
+    }
+
+    Room last_level_ = Room::none;
+    std::string level_name_;
+    Way way_on_ = Way::next_level;
+    bool auto_transition_ = false;
+    int baloons_blowed_ = 0;
+
+    Ref<end_level_party> party_;
+    Ref<end_level_nut_anim> big_nut_;
+    Ref<end_level_next_btn> next_button_;
+    Timer balloon_timer_{this, &end_level_control::release_balloons};
+    Timer time_up_timer_{this, &end_level_control::time_up};
+};
+
+}  // namespace
+
+RoomScript level_end_room() { return controlled_by<end_level_control>({.home_button = false}); }
+
+}  // namespace tt

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/buttons/buttons.h"
+
+namespace tt {
+
+// The squirrel and her friends cheering under bunting and confetti, in front of the blurred level.
+class end_level_party : public Actor {
+    OBJECT_TYPE(end_level_party, Actor);
+
+    void on_create() override;
+    void on_animation_end() override;
+
+    void cheer();
+};
+
+// The big nut that the level has earned. It raises the counter's shown number as it lifts its cap.
+class end_level_nut_anim : public Actor {
+    OBJECT_TYPE(end_level_nut_anim, Actor);
+
+    void on_create() override;
+    void on_animation_end() override;
+
+    void close() { play("nut_off"); }
+
+    Callback when_shown;
+
+private:
+    void count_nut();
+
+    Timer count_timer_{this, &end_level_nut_anim::count_nut};
+};
+
+// Fades in, and fades away once the child has chosen.
+class EndLevelButton : public btn {
+    OBJECT_TYPE(EndLevelButton, btn);
+
+    void on_create() override;
+    void on_update() override;
+    void on_press() override;
+
+    void fade();
+
+    Callback when_pressed;
+
+private:
+    bool fading_ = false;
+};
+
+class end_level_replay_btn : public EndLevelButton {
+    OBJECT_TYPE(end_level_replay_btn, EndLevelButton);
+
+    void on_create() override;
+};
+
+class end_level_next_btn : public EndLevelButton {
+    OBJECT_TYPE(end_level_next_btn, EndLevelButton);
+
+    void on_create() override;
+};
+
+}  // namespace tt
