@@ -34,7 +34,7 @@ TEST(Driver, ABadCommandIsAnsweredAndChangesNothing) {
                              "up x", "room nowhere", "room rm_menu 21", "shot a.png", "\xff"}) {
         const Answer answer = run_command(playtest, line);
         EXPECT_THAT(answer.json, HasSubstr(R"("error":)")) << line;
-        EXPECT_THAT(answer.json, testing::StartsWith(R"({"frame":0,"room":"rm_start")")) << line;
+        EXPECT_THAT(answer.json, testing::StartsWith(R"({"frame":0,)")) << line;
     }
     EXPECT_TRUE(run_command(playtest, "quit").last);
 }

@@ -9,7 +9,7 @@
 namespace tt::bake {
 namespace {
 
-constexpr int version = 1;
+constexpr int version = 2;
 constexpr int widest_strip = 8192;
 constexpr int most_frames = 256;
 
@@ -91,7 +91,9 @@ void write_strip(const fs::path& file, const std::vector<Raster>& frames, Vec2 s
         throw Fault(fmt::format("it would be {} pixels wide: lower its density", kept.width * count));
     Raster strip(kept.width * count, kept.height);
     for (int i = 0; i < count; ++i) strip.paste(frames[i].cropped(kept), kept.width * i, 0);
-    if (!write_png(file, strip.image(), PictureInfo{count, size, area_of(kept, overlaid, Rect::at({}, size))}))
+    // A blank picture is a touch area, which keeps its whole size.
+    const Rect stored = painted ? area_of(kept, overlaid, Rect::at({}, size)) : Rect::at({}, size);
+    if (!write_png(file, strip.image(), PictureInfo{count, size, stored}))
         throw Fault("cannot write " + file.string());
 }
 
