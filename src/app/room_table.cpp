@@ -1,6 +1,8 @@
 #include "app/room_table.h"
 
 #include "hub/daily/daily_reward.h"
+#include "levels/numbers/bathroom/bathroom.h"
+#include "levels/numbers/iron/iron.h"
 #include "levels/numbers/sea/sea.h"
 #include "localisation/language_room.h"
 #include "scene/home_button.h"
@@ -35,6 +37,8 @@ constexpr Row rows[] = {
     {Room::rm_g1_game, sea_room},
 
     // Numbers: stages
+    {Room::rm_g11_game, bathroom_room},
+    {Room::rm_g12_game, iron_room},
 
     // Counting
 

@@ -1,0 +1,93 @@
+#include "levels/numbers/bathroom/tools.h"
+
+namespace tt {
+namespace {
+
+constexpr double spray_depth = -4.9;  // over the number's coats, under its face
+
+constexpr Vec2 resting_soap_origin{148, 68};
+constexpr double working_soap_scale = 0.64;
+constexpr double shower_scale = 0.86;
+constexpr Vec2 working_towel_origin{53, 81};
+constexpr double working_towel_scale = 0.6;
+
+class g11_fbubble : public Actor {
+    OBJECT_TYPE(g11_fbubble, Actor);
+
+    void on_create() override {
+        safe_sprite_index(picture(Picture::foam_bubble));
+        motion = {.speed = random().real(4, 8), .direction = random().real(4, 176)};
+        burst_timer_.start(random().between(12, 48));
+    }
+
+private:
+    Timer burst_timer_{this, &g11_fbubble::destroy};
+};
+
+class g11_fdrop : public Actor {
+    OBJECT_TYPE(g11_fdrop, Actor);
+
+    void on_create() override {
+        safe_sprite_index(picture(Picture::water_drop));
+        position.x += random().between(-spread, spread);
+        motion.gravity = 1;
+    }
+    void on_update() override {
+        if (position.y > out_of_sight) destroy();
+    }
+
+private:
+    static constexpr int spread = 50;
+    static constexpr double out_of_sight = 800;
+};
+
+}  // namespace
+
+void g11_soap::on_create() {
+    safe_sprite_index(slot("spr_g11_soap2"));
+    sprite()->set_origin(resting_soap_origin);
+}
+
+void g11_soap::on_start() {
+    safe_sprite_index(slot("spr_g11_soap1"));
+    scale = uniform(working_soap_scale);
+}
+
+void g11_soap::on_update() {
+    Base::on_update();
+    if (is_at_work()) create<g11_fbubble>(position, spray_depth);
+}
+
+void g11_shower::on_create() {
+    safe_sprite_index(slot("spr_g11_shower"));
+    play("action_1");
+    animation_speed = 0;
+    scale = uniform(shower_scale);
+}
+
+void g11_shower::on_start() {
+    snd(Sound::gg1_shower, {.loop = true});
+    animation_speed = 1;
+}
+
+void g11_shower::on_update() {
+    Base::on_update();
+    if (is_at_work() && frames_at_work_++ % 2 == 0) create<g11_fdrop>(position, spray_depth);
+}
+
+void g11_shower::on_animation_end() {
+    if (animation() == "action_1") play("idle");
+}
+
+void g11_shower::leave() {
+    audio_stop_sound_ex(Sound::gg1_shower);
+    Base::leave();
+}
+
+void g11_towel::on_start() {
+    safe_sprite_index(slot("spr_g11_towel1"));
+    sprite()->set_origin(working_towel_origin);
+    scale = uniform(working_towel_scale);
+}
+
+}  // namespace tt

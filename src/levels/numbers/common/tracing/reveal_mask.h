@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/graphics/surface.h"
+#include "levels/numbers/common/tracing/trace.h"
+
+namespace tt {
+
+class Game;
+
+// Remembers where in the room a tool has passed. Draw through its surface with `WherePainted` or `WhereUnpainted`.
+class reveal_mask {
+public:
+    explicit reveal_mask(Game& game);
+
+    const Surface& surface() const { return surface_; }
+
+    void clear();
+    void stamp(const trace_point& point);
+    // Round at both ends.
+    void stamp(const TraceSegment& stretch);
+    // Round behind and straight in front, as a roller leaves it.
+    void roll(const TraceSegment& stretch);
+
+private:
+    Game& game_;
+    Surface surface_;
+};
+
+}  // namespace tt

@@ -1,0 +1,62 @@
+#include "levels/numbers/common/tracing/trace.h"
+
+#include <fmt/core.h>
+
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/storage.h"
+
+namespace tt {
+namespace {
+
+using nlohmann::json;
+
+// Part and index. They stay fractional until they are checked, so that no value in a file can overflow them.
+using Rank = std::pair<double, double>;
+
+[[noreturn]] void reject(const json& record) {
+    const auto text_of = [&](const char* key) { return record.contains(key) ? record[key].dump() : "none"; };
+    throw BadTrace(fmt::format("part:{}; ind:{}", text_of("p"), text_of("i")));
+}
+
+std::map<Rank, const json*> in_order(const json& records) {
+    std::map<Rank, const json*> ordered;
+    for (const json& record : records) {
+        for (const char* key : {"x", "y", "r", "p", "i"}) {
+            if (!record.contains(key) || !record[key].is_number()) reject(record);
+        }
+        if (!ordered.emplace(Rank(record["p"], record["i"]), &record).second) reject(record);
+    }
+    return ordered;
+}
+
+}  // namespace
+
+double TraceSegment::share_nearest(Vec2 point) const {
+    if (from.position == to.position) return 1;
+    const Vec2 along = to.position - from.position;
+    return clamp(dot(point - from.position, along) / dot(along, along), 0, 1);
+}
+
+Trace parse_trace(std::string_view text) {
+    const json document = json::parse(text, nullptr, false);
+    if (!document.contains("points") || !document["points"].is_array() || document["points"].empty()) {
+        throw BadTrace("no points");
+    }
+    Trace trace;
+    for (const auto& [rank, record] : in_order(document["points"])) {
+        if (rank.second == 0) trace.emplace_back();
+        if (trace.empty() || rank != Rank(trace.size(), trace.back().size())) reject(*record);
+        trace.back().push_back({{record->at("x"), record->at("y")}, record->at("r")});
+    }
+    return trace;
+}
+
+Trace load_trace(const std::filesystem::path& assets, std::string_view name) {
+    const auto text = read_whole_file(assets / fmt::format("trace/trace_{}.json", name));
+    if (!text) throw BadTrace("no file");
+    return parse_trace(*text);
+}
+
+}  // namespace tt

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/geometry.h"
+
+namespace tt {
+
+struct trace_point {
+    Vec2 position;
+    double radius = 0;  // how far a tool reaches here
+};
+
+// One stroke, in the order in which it is traced. Never empty.
+using TracePart = std::vector<trace_point>;
+// A shape to trace. Never empty. A number of two digits has a part for each.
+using Trace = std::vector<TracePart>;
+
+struct TraceSegment {
+    trace_point from;
+    trace_point to;
+
+    trace_point at(double share) const {
+        return {lerp(from.position, to.position, share), lerp(from.radius, to.radius, share)};
+    }
+    double length() const { return distance(from.position, to.position); }
+    double direction() const { return direction_to(from.position, to.position); }
+    // How far along, from 0 to 1, the place nearest to `point` is.
+    double share_nearest(Vec2 point) const;
+    TraceSegment between(double start, double end) const { return {at(start), at(end)}; }
+};
+
+struct BadTrace : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+// The text is {"points": [{"x", "y", "r", "p", "i"}...]}, in any order: "p" is the part from 1, "i" the index from 0.
+// Both throw BadTrace.
+Trace parse_trace(std::string_view json);
+Trace load_trace(const std::filesystem::path& assets, std::string_view name);  // "7" reads trace/trace_7.json
+
+}  // namespace tt

@@ -1,0 +1,94 @@
+#include "levels/numbers/common/tracing/trace_follower.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace tt {
+namespace {
+
+using enum TraceStep::Kind;
+
+constexpr double sa_tr = 0.4;  // the share of its segment that comes before a corner may be cut
+constexpr double last_segment_share = 0.76;
+constexpr double sharp_turn = 80;
+constexpr double aim_tolerance = 30;
+
+double turn_between(double a, double b) { return std::abs(angle_difference(a, b)); }
+
+}  // namespace
+
+TraceFollower::TraceFollower(TracePart points, Way way)
+    : points_(std::move(points)), way_(way), place_(points_.front().position) {
+    begin_segment(0);
+}
+
+std::vector<TraceStep> TraceFollower::follow(Vec2 finger) {
+    if (finished()) return {};
+    way_ == Way::either ? follow_either_way(finger) : follow_forward(finger);
+    return std::exchange(steps_, {});
+}
+
+std::vector<Vec2> TraceFollower::way_ahead() const {
+    std::vector<Vec2> way{finished() ? place_ : segment().at(pos_).position};
+    for (std::size_t index = c_point_ + 1; index < points_.size(); ++index) way.push_back(points_[index].position);
+    return way;
+}
+
+void TraceFollower::follow_forward(Vec2 finger) {
+    if (at_least(distance(place_, finger), tr_dist)) return;
+    if (is_nearly_done()) return grant_segment();
+    if (is_cutting_corner(finger)) {
+        grant_segment();
+        return advance(segment(), pos_, finger, granted);
+    }
+    advance(segment(), pos_, finger, led);
+    if (equal(pos_, 1)) begin_segment(c_point_ + 1);
+}
+
+void TraceFollower::follow_either_way(Vec2 finger) {
+    advance(segment(), pos_, finger, tried);
+    if (equal(pos_, 1)) {
+        way_ = Way::forward;
+        return begin_segment(1);
+    }
+    advance({points_.front(), points_.back()}, r_pos_, finger, tried);
+    if (equal(r_pos_, 1)) {
+        way_ = Way::forward;
+        std::ranges::reverse(points_);
+        begin_segment(0);
+    }
+}
+
+bool TraceFollower::is_nearly_done() const {
+    return c_point_ + 2 == points_.size() && greater(pos_, last_segment_share);
+}
+
+bool TraceFollower::is_cutting_corner(Vec2 finger) const {
+    if (c_point_ + 2 == points_.size() || at_most(pos_, sa_tr) || finger == place_) return false;
+    const double coming = direction_to(points_[c_point_ + 1].position, points_[c_point_ + 2].position);
+    return greater(turn_between(coming, direction_), sharp_turn) &&
+           less(turn_between(coming, direction_to(place_, finger)), aim_tolerance);
+}
+
+void TraceFollower::advance(const TraceSegment& along, double& progress, Vec2 towards, TraceStep::Kind kind) {
+    const double reached = along.share_nearest(towards);
+    if (at_most(reached, progress)) return;
+    steps_.push_back({along.between(progress, reached), kind});
+    progress = reached;
+    place_ = along.at(reached).position;
+    direction_ = along.direction();
+}
+
+void TraceFollower::grant_segment() {
+    steps_.push_back({segment().between(pos_, 1), granted});
+    begin_segment(c_point_ + 1);
+}
+
+void TraceFollower::begin_segment(std::size_t index) {
+    c_point_ = index;
+    pos_ = 0;
+    place_ = points_[index].position;
+    if (!finished()) direction_ = segment().direction();
+}
+
+}  // namespace tt

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <vector>
+
+#include "levels/numbers/common/tracing/trace.h"
+
+namespace tt {
+
+// How far from a tool the finger may stray and still lead it.
+constexpr double tr_dist = 100;
+
+// A stretch of a part that has just been covered.
+struct TraceStep {
+    enum class Kind {
+        led,      // after the finger
+        tried,    // after the finger, before the way round a loop is chosen
+        granted,  // the rest of a corner or of the part, which the child need not trace
+    };
+
+    TraceSegment stretch;
+    Kind kind = Kind::led;
+};
+
+// The way of a tool along one part: after the finger, only forward, and a segment a frame at most.
+class TraceFollower {
+public:
+    enum class Way { forward, either };
+
+    // With `Way::either` the part is a loop, and the finger chooses which way round it goes.
+    explicit TraceFollower(TracePart points, Way way = Way::forward);
+
+    // One frame.
+    std::vector<TraceStep> follow(Vec2 finger);
+
+    bool finished() const { return c_point_ + 1 == points_.size(); }
+    bool has_left_first_segment() const { return c_point_ > 0; }
+    Vec2 place() const { return place_; }
+    double direction() const { return direction_; }
+    const trace_point& last_point() const { return points_.back(); }
+    std::vector<Vec2> way_ahead() const;
+
+private:
+    TraceSegment segment() const { return {points_[c_point_], points_[c_point_ + 1]}; }
+    void follow_forward(Vec2 finger);
+    void follow_either_way(Vec2 finger);
+    bool is_nearly_done() const;
+    bool is_cutting_corner(Vec2 finger) const;
+    void advance(const TraceSegment& along, double& progress, Vec2 towards, TraceStep::Kind kind);
+    void grant_segment();
+    void begin_segment(std::size_t index);
+
+    TracePart points_;
+    Way way_;
+    std::size_t c_point_ = 0;  // where the current segment starts
+    double pos_ = 0;           // along that segment, from 0 to 1
+    double r_pos_ = 0;         // from the first point back to the last, while the way is open
+    Vec2 place_;
+    double direction_ = 0;
+    std::vector<TraceStep> steps_;  // of this frame
+};
+
+}  // namespace tt

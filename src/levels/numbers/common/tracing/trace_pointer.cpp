@@ -1,0 +1,106 @@
+#include "levels/numbers/common/tracing/trace_pointer.h"
+
+#include <fmt/core.h>
+
+namespace tt {
+namespace {
+
+constexpr double working_depth = -10;
+constexpr double flying_speed = 26;
+constexpr double leaving_speed = 30;  // and twice that by the end
+constexpr double buzz_milliseconds = 18;
+constexpr int number_traced_either_way = 8;
+
+}  // namespace
+
+void trace_pointer::start(Ref<TracedNumber> number, Callback on_done) {
+    number_ = std::move(number);
+    on_done_ = std::move(on_done);
+    depth = working_depth;
+    on_start();
+    fly_to_part();
+}
+
+void trace_pointer::show_the_way() {
+    if (is_on_part()) show_drag_hand(follower_->way_ahead());
+}
+
+void trace_pointer::on_press() {
+    if (phase_ == Phase::waiting && !manner_.takes_early_press) return;
+    if (is_held()) {  // a second finger does not take it from the first
+        mt_devId_p = finger_;
+        mt_mouse = mt_mouse_prev;
+        return;
+    }
+    report_start();
+    scene_->stop_hand();
+    finger_ = mt_devId_p;
+}
+
+void trace_pointer::on_global_release() {
+    if (!is_held()) return;
+    finger_ = no_finger;
+    scene_->idle_hint_timer.start(tracing_hint_interval);
+}
+
+void trace_pointer::on_update() {
+    if (!is_at_work()) return;
+    for (const TraceStep& step : follower_->follow(mt_mouse)) {
+        mark(step);
+        if (step.kind != TraceStep::Kind::granted) give_feedback();
+    }
+    position = follower_->place();
+    on_placed();
+    // For the child who keeps the finger down from one digit to the next.
+    if (follower_->has_left_first_segment()) report_start();
+    if (follower_->finished()) finish_part();
+}
+
+void trace_pointer::on_path_end() {
+    if (phase_ == Phase::leaving) return destroy();
+    phase_ = Phase::tracing;
+    on_placed();
+    if (follower_->finished()) finish_part();
+}
+
+void trace_pointer::fly_away(Vec2 to) { start_path(Path::straight({position, {to, 200}}), leaving_speed); }
+
+void trace_pointer::fly_to_part() {
+    using enum TraceFollower::Way;
+    phase_ = Phase::flying_in;
+    follower_.emplace(scene_->points()[part_], scene_->number() == number_traced_either_way ? either : forward);
+    start_path(Path::straight({position, follower_->place()}), flying_speed);
+}
+
+void trace_pointer::give_feedback() {
+    if (++advances_ % 2 == 1) Vibro_time(buzz_milliseconds);
+    if (manner_.sound && settings().sound && !effect_is_playing(*manner_.sound)) snd(*manner_.sound);
+}
+
+void trace_pointer::finish_part() {
+    on_part_done();
+    if (part_ + 1 == scene_->points().size()) {
+        report("success");
+        phase_ = Phase::leaving;
+        leave();
+        return on_done_();
+    }
+    if (part_ == 0 && has_two_digits()) {
+        report("success");
+        start_reported_ = false;
+    }
+    ++part_;
+    fly_to_part();
+}
+
+void trace_pointer::report(std::string_view step) const {
+    if (!has_two_digits()) return scene_->report_step(fmt::format("{}_{}", manner_.word, step));
+    const int number = scene_->number();
+    scene_->report_step(fmt::format("{}_{}_{}", manner_.word, part_ == 0 ? number / 10 : number % 10, step));
+}
+
+void trace_pointer::report_start() {
+    if (!std::exchange(start_reported_, true)) report("start");
+}
+
+}  // namespace tt
