@@ -8,6 +8,7 @@
 #include "scene/home_button.h"
 #include "shell/boot/start.h"
 #include "shell/level_end/level_end.h"
+#include "shell/menu/menu.h"
 
 namespace tt {
 namespace {
@@ -23,6 +24,7 @@ RoomScript empty_room() { return {}; }
 constexpr Row rows[] = {
     // Around the levels
     {Room::rm_start, start_room},
+    {Room::rm_menu, menu_room},
     {Room::rm_transition_to_menu, transition_to_menu_room},
     {Room::rm_end_level, level_end_room},
     {Room::rm_daily_reward, daily_reward_room},

@@ -1,25 +1,120 @@
 #include "shell/boot/start.h"
 
+#include <fmt/core.h>
+
 #include "core/remote_config.h"
 #include "core/sound/music.h"
 #include "core/touch/touch.h"
+#include "hub/daily/daily.h"
 #include "localisation/pack_state.h"
+#include "platform/platform.h"
 #include "progress/analytics.h"
+#include "progress/progress.h"
+#include "progress/shop.h"
 #include "scene/room_change.h"
+#include "shell/boot/app_services.h"
 
 namespace tt {
+namespace {
+
+constexpr double logo_depth = -100;
+constexpr const char* first_start_marker = "first_start.txt";
+
+constexpr double usual_wait = 10;
+// A fresh install gives the services time to get their first answers.
+constexpr double first_start_wait = seconds(3);
+
+// Reads the saves and brings them up to date, each after those that it builds on.
+void startupSet(Game& game) {
+    dlog(game, "startupSet");
+    game.state<Settings>();
+    set_up_languages(game);
+    game.state<Progress>().game_prog.set("watched_intro", 0);
+    game.state<Daily>();
+    game.state<Metrics>();
+    Shop& shop = game.state<Shop>();
+    if (game.state<PackState>().first_launch_after_update) shop.skip_tutorials_after_update();
+}
+
+class start : public Actor {
+    OBJECT_TYPE(start, Actor);
+
+    void on_create() override {
+        safe_sprite_index(sprite_load("spr_logo", "builtin/logo.json"));
+        if (game().developer) {
+            start_services();
+            arm_exit();
+            return exit_timer_.start(1);
+        }
+        assets_init_ = !platform().device.is_android();
+        listen<AssetsCopied>([this](const AssetsCopied&) { on_assets_copied(); });
+        snd(Sound::snd_logo);
+    }
+
+    void on_animation_end() override {
+        hold_last_frame();
+        logo_ended_ = true;
+        game().log.trace("start: anim final");
+        if (assets_init_) start_services();
+    }
+
+    void on_draw(Canvas& canvas) override {
+        canvas.clear(white, 1);
+        safe_draw_self(canvas);
+        // The exit waits only for the remote values.
+        if (remote().remote_init && exit_timer_.frames_left() > 2) exit_timer_.start(1);
+    }
+
+private:
+    void on_assets_copied() {
+        assets_init_ = true;
+        game().log.trace("start: check_copy finall");
+        if (!game().storage.exists(first_start_marker)) {
+            first_start_ = true;
+            game().storage.write(first_start_marker, "kek");
+        }
+        if (logo_ended_) start_services();
+    }
+
+    void start_services() {
+        if (std::exchange(services_started_, true)) return;
+        game().log.trace("start: create objects");
+        service_timer_.start(first_start_ ? first_start_wait : usual_wait);
+        startupSet(game());
+        create<remote_config>(off_screen);
+        create<music_1>(off_screen);
+        create<mtPool>(off_screen);
+        create<app_services>(off_screen);
+        create<analytics>(off_screen);
+        metrics().send_prefixed("ab_test_data", {"group_data", state<Daily>().daily_watering_group});
+    }
+
+    void arm_exit() {
+        game().log.trace("start: create objects end");
+        exit_timer_.start(first_start_ && !remote().remote_init ? first_start_wait : usual_wait);
+        game().log.trace(fmt::format("start: goto next time out = {}", exit_timer_.frames_left()));
+    }
+
+    void leave() {
+        game().log.trace("start: goto next finall");
+        const bool can_speak = language_is_ready(game());
+        if (!can_speak) settings().drop_language();
+        room_goto_load(game(), can_speak ? Room::rm_menu : Room::rm_langSel);
+        metrics().session_pair(Family::start, {"logo_finished"});
+    }
+
+    bool assets_init_ = true;
+    bool first_start_ = false;  // of an Android install
+    bool logo_ended_ = false;
+    bool services_started_ = false;
+    Timer service_timer_{this, &start::arm_exit};
+    Timer exit_timer_{this, &start::leave};
+};
+
+}  // namespace
 
 RoomScript start_room() {
-    return {.creation_code = [](Game& game) {
-        set_up_languages(game);
-        game.create<remote_config>(off_screen);
-        game.create<mtPool>(off_screen);
-        game.create<music_1>(off_screen);
-        game.create<analytics>(off_screen);
-        if (language_is_ready(game)) return room_goto_load(game, Room::rm_zagotovka);
-        game.state<Settings>().drop_language();
-        room_goto_load(game, Room::rm_langSel);
-    }};
+    return {.creation_code = [](Game& game) { game.create<start>(screen_centre, logo_depth); }};
 }
 
 }  // namespace tt

@@ -1,0 +1,109 @@
+#include "shell/dialogs/settings_dialog.h"
+
+#include "core/sound/music.h"
+#include "localisation/language_room.h"
+#include "scene/room_change.h"
+
+namespace tt {
+namespace {
+
+constexpr Vec2 parents_place{356, 185};
+constexpr Vec2 language_place{635, 192};
+constexpr Vec2 lone_language_place{512, 192};
+constexpr Vec2 music_place{342, 340};
+constexpr Vec2 sound_place{512, 340};
+constexpr Vec2 vibration_place{682, 340};
+
+// Shows one of the settings and flips it.
+class SettingToggle : public btn {
+    OBJECT_TYPE(SettingToggle, btn);
+
+    SettingToggle(bool Settings::*setting, const char* analytics_name, Picture on, Picture off)
+        : setting_(setting), analytics_name_(analytics_name), on_(on), off_(off) {}
+
+    void on_create() override { show(); }
+
+    void on_click() override {
+        set(!is_on());
+        show();
+        metrics().send_event("parent_corner", {"parent_corner", analytics_name_, is_on() ? "on" : "off"});
+    }
+
+private:
+    virtual void set(bool on) = 0;
+
+    bool is_on() const { return settings().*setting_; }
+    void show() { safe_sprite_index(picture(is_on() ? on_ : off_)); }
+
+    bool Settings::*setting_;
+    const char* analytics_name_;
+    Picture on_;
+    Picture off_;
+};
+
+class btnMusic : public SettingToggle {
+    OBJECT_TYPE(btnMusic, SettingToggle);
+
+    btnMusic() : SettingToggle(&Settings::music, "music", Picture::spr_btnMusic, Picture::spr_btnMusic_off) {}
+
+    void set(bool on) override {
+        settings().set_music(on);
+        on ? find<music_1>()->resume() : find<music_1>()->pause();
+    }
+};
+
+class btnSound : public SettingToggle {
+    OBJECT_TYPE(btnSound, SettingToggle);
+
+    btnSound() : SettingToggle(&Settings::sound, "sounds", Picture::spr_btnSound, Picture::spr_btnSound_off) {}
+
+    void set(bool on) override { settings().set_sound(on); }
+};
+
+class btnVibro : public SettingToggle {
+    OBJECT_TYPE(btnVibro, SettingToggle);
+
+    btnVibro() : SettingToggle(&Settings::vibro, "vibro", Picture::spr_btnVibro, Picture::spr_btnVibro_off) {}
+
+    void set(bool on) override { settings().set_vibro(on); }
+};
+
+}  // namespace
+
+void dialog_settings::build() {
+    safe_sprite_index(sprite_load("spr_dialog_settings_bg", "sd/menu_assets/dialog/back_images/menu.png"));
+    add_close_button();
+    const bool with_parents = remote().android_enable_pk;
+    add_button<btnLangSel>(with_parents ? language_place : lone_language_place);
+    if (with_parents) add_parents_button();
+    add_button<btnMusic>(music_place);
+    add_button<btnSound>(sound_place);
+    add_button<btnVibro>(vibration_place);
+    // The gate has dimmed the menu already.
+    blocker->alpha = blocker->fade_max;
+}
+
+void dialog_settings::add_parents_button() {
+    const auto button = add_button<dialog_btn_2_pics>(parents_place);
+    button->set_sprites(sprite_load("spr_btn_parental_up_", "sd/menu_assets/dialog/buttons/button_parents.png"),
+                        sprite_load("spr_btn_parental_down_", "sd/menu_assets/dialog/buttons/button_parents_push.png"));
+    button->when_clicked = then(&dialog_settings::go_to_parents_corner);
+}
+
+void dialog_settings::go_to_parents_corner() {
+    close();
+    room_goto_load(game(), Room::rm_parental);
+}
+
+void btn_menu_settings::on_create() {
+    set_sprites(sprite_load("spr_settings_btn_up", "sd/menu_assets/menu_btns/shesterenka.png"),
+                sprite_load("spr_settings_btn_down", "sd/menu_assets/menu_btns/shesterenka_push.png"));
+}
+
+void btn_menu_settings::on_click() {
+    using enum Popup::Kind;
+    if (Popup::any_open(game(), {dialog, captcha, quit, shop_invite})) return;
+    create<dialog_settings>(screen_centre);
+}
+
+}  // namespace tt

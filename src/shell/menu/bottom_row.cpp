@@ -1,0 +1,101 @@
+#include "shell/menu/bottom_row.h"
+
+#include "core/buttons/buttons.h"
+#include "core/utilities.h"
+#include "hub/daily/daily.h"
+#include "progress/progress.h"
+#include "progress/shop.h"
+#include "progress/shop_visit.h"
+#include "scene/room_change.h"
+#include "shell/menu/carousel.h"
+#include "shell/menu/popups.h"
+
+namespace tt {
+namespace {
+
+constexpr double row_depth = -10;
+constexpr double switch_scale = 0.5;
+constexpr double gap = 20;
+constexpr double bottom_margin = 10;
+
+// Scrolls the carousel to the furthest open level of its track.
+class btn_scroll_carousel : public btns {
+    OBJECT_TYPE(btn_scroll_carousel, btns);
+
+    explicit btn_scroll_carousel(Track section) : section_(section) {}
+
+    void on_create() override {
+        safe_sprite_index(picture(Picture::spr_btnSwitch));
+        scale = uniform(switch_scale);
+        start_index = section_ == Track::numbers ? 2 : 0;
+        show_pressed(false);
+    }
+
+    void on_click() override {
+        if (is_menu_covered(game())) return;
+        const auto& progress = state<Progress>();
+        journey().menu_switch = section_;
+        // The number picker's card stands apart, at the far end of the other track.
+        const Room furthest = progress.get_room_from_progress(section_);
+        const auto carousel = find<menu_carousel>();
+        const int card = carousel->index_of(furthest == Room::rm_dance ? Room::rm_outro : furthest);
+        if (!carousel->is_at(card)) carousel->scroll_to(card);
+        metrics().send_prefixed("bottom_menu", {section_ == Track::numbers ? "digits" : "calc"});
+    }
+
+private:
+    Track section_;
+};
+
+class btn_go_to_hub : public btnsd {
+    OBJECT_TYPE(btn_go_to_hub, btnsd);
+
+    void on_create() override {
+        set_sprites(slot("spr_btn_go_to_hub"),
+                    sprite_load("spr_btn_go_to_hub_pressed", "sd/menu_assets/menu_btns/btn_go_to_hub_pressed.png"));
+    }
+
+    void on_click() override {
+        if (is_menu_covered(game())) return;
+        metrics().send_prefixed("bottom_menu", {"shop"});
+        state<ShopVisit>().shop_enter_source = "bottom_menu_button";
+        room_goto_load(game(), Room::rm_hub);
+    }
+};
+
+class btn_daily_watering : public btnsd {
+    OBJECT_TYPE(btn_daily_watering, btnsd);
+
+    void on_create() override {
+        set_sprites(
+            sprite_load("spr_btn_daily_reward_up", "sd/menu_assets/menu_btns/btn_daily_watering.png"),
+            sprite_load("spr_btn_daily_reward_down", "sd/menu_assets/menu_btns/btn_daily_watering_pressed.png"));
+    }
+
+    void on_click() override {
+        if (!is_menu_covered(game())) room_goto_load(game(), Room::rm_daily_watering);
+    }
+};
+
+std::vector<Vec2> row_places(Game& game, int buttons) {
+    const SpriteRef art = game.state<Sprites>().picture(Picture::spr_btnSwitch);
+    const double width = art ? art->width() * switch_scale : 0;
+    const Vec2 size{buttons * width + (buttons - 1) * gap, width};
+    const Vec2 centre{screen_centre.x, ref_height - width / 2 - bottom_margin};
+    return pos_in_rect(Rect::at(centre - size / 2, size), buttons, 1);
+}
+
+}  // namespace
+
+void create_bottom_row(Game& game) {
+    const bool hub_due = game.state<Shop>().hub_tutorial_stage() != HubTutorial::showroom_due;
+    const bool watering_due = game.state<Daily>().is_daily_watering_available;
+    const std::vector<Vec2> places = row_places(game, 2 + hub_due + watering_due);
+
+    game.create<btn_scroll_carousel>(places[0], row_depth, Track::numbers);
+    game.create<btn_scroll_carousel>(places[1], row_depth, Track::counting);
+    if (hub_due) game.create<btn_go_to_hub>(places[2], row_depth);
+    if (watering_due) game.create<btn_daily_watering>(places.back(), row_depth);
+}
+
+}  // namespace tt

@@ -1,0 +1,183 @@
+#include "shell/menu/card.h"
+
+#include <fmt/core.h>
+
+#include "progress/level_icons.h"
+#include "progress/progress.h"
+#include "scene/room_change.h"
+#include "shell/menu/card_look.h"
+#include "shell/menu/carousel.h"
+
+namespace tt {
+
+using enum Room;
+
+namespace {
+
+constexpr double cards_per_unit_dragged = 0.008;
+constexpr double farthest_tap = 12;
+constexpr double middle_depth = -100;
+
+// In the card's own units.
+constexpr Vec2 frame_offset{0, -205};
+constexpr Vec2 veil_offset{0, -168};
+constexpr double covering_half_width = 250;
+
+constexpr double resting_frame = 1;
+constexpr double longest_arrival_sound = seconds(3);
+
+std::optional<SoundSource> selection_sound(Room room) {
+    switch (room) {
+        case rm_intro: return Sound::gm_selected_intro;
+        case rm_outro: return Sound::gm_selected_outro;
+        case rm_g2_game_12: return Sound::arrival_and_puff;
+        case rm_g4_game_14: return "ln_14_strek";
+        case rm_g7_game_17: return Sound::unlock;
+        case rm_g8_game_18: return Sound::jump;
+        case rm_g0_game_20: return "ln_20_boat";
+        default: break;
+    }
+    const auto number = get_game_set_from_room(room);
+    if (!number) return std::nullopt;
+    return find_sound(fmt::format("gm_selected_{}", *number));
+}
+
+// A developer holds a keypad key to go straight to one of a number's later stages.
+std::optional<Room> developer_shortcut(const Input& input) {
+    if (input.key_held("keypad 1")) return rm_g11_game;
+    if (input.key_held("keypad 2")) return rm_g12_game;
+    if (input.key_held("keypad 3")) return rm_g13_game;
+    return std::nullopt;
+}
+
+}  // namespace
+
+carousel_dummy::carousel_dummy(Ref<menu_carousel> carousel, int index, Room level)
+    : ind(index),
+      target_room(level),
+      carousel_(std::move(carousel)),
+      track_(get_progress_type_from_room(level).value_or(Track::numbers)) {}
+
+void carousel_dummy::on_create() {
+    safe_sprite_index(get_icon_for_room(game(), target_room));
+    if (has_animation("action")) play("action");
+    animation_speed = 0;
+    if (target_room == rm_cooking_1) target_room = random().pick({rm_cooking_1, rm_cooking_2, rm_cooking_3});
+}
+
+bool carousel_dummy::is_movie() const { return is_movie_room(target_room); }
+
+bool carousel_dummy::locked() const {
+    // The number picker is the reward for the whole track, and opens with its last cartoon.
+    return !state<Progress>().is_open(target_room == rm_dance ? rm_outro : target_room);
+}
+
+void carousel_dummy::place(Vec2 at) {
+    const CardSize& size = card_size(target_room);
+    const double remoteness = std::min(std::abs(at.x - screen_centre.x) / screen_centre.x, 1.0);
+    position = at;
+    scale = uniform(lerp(size.scale_max, size.scale_min, remoteness));
+    depth = middle_depth * (1 - remoteness);
+}
+
+void carousel_dummy::select() {
+    if (locked()) return;
+    Vibro_pattern("0,20,60,30,20,20,50");
+    if (animation_speed != 0) return;
+    animation_speed = 1;
+    play_selection_sound();
+}
+
+void carousel_dummy::play_selection_sound() {
+    const auto sound = selection_sound(target_room);
+    if (!sound) return;
+    const SoundHandle playing = snd(*sound);
+    if (target_room != rm_g2_game_12) return;
+    snd_to_stop_ = playing;
+    cut_sound_timer_.start(longest_arrival_sound);
+}
+
+void carousel_dummy::on_animation_end() {
+    animation_speed = 0;
+    set_frame(resting_frame);
+}
+
+void carousel_dummy::on_press() {
+    if (!visible) return;
+    carousel_->grab();
+    hold_ = Hold{mt_mouse, mt_mouse.x};
+}
+
+void carousel_dummy::on_update() {
+    if (!hold_) return;
+    carousel_->drag((std::exchange(hold_->last_x, mt_mouse.x) - mt_mouse.x) * cards_per_unit_dragged);
+    if (distance(mt_mouse, hold_->pressed_at) > farthest_tap) hold_->is_tap = false;
+}
+
+void carousel_dummy::on_global_release() {
+    const auto hold = std::exchange(hold_, std::nullopt);
+    if (!hold) return;
+    carousel_->release();
+    if (hold->is_tap) on_tap();
+}
+
+void carousel_dummy::on_tap() {
+    const bool centred = carousel_->centred_index() == ind;
+    if (locked()) {
+        if (centred) carousel_->scroll_to(carousel_->index_of(state<Progress>().get_room_from_progress(track_)));
+    } else if (centred) {
+        start_level();
+    } else {
+        carousel_->scroll_to(ind);
+    }
+}
+
+void carousel_dummy::start_level() {
+    SaveMap& game_prog = state<Progress>().game_prog;
+    if (game_prog["show_intro"].flag()) game_prog.store("show_intro", 0);
+    const auto my_game_set = get_game_set_from_room(target_room);
+    game().log.trace(fmt::format("index: {}", my_game_set.value_or(-1)));
+    if (const auto stage = developer_shortcut(game().input)) return room_goto_load(game(), *stage, my_game_set);
+
+    room_goto_load(game(), target_room, my_game_set);
+    metrics().session_pair(Family::start, {"main_menu", track_ == Track::numbers ? "tap_numbers" : "tap_count"});
+}
+
+void carousel_dummy::on_draw(Canvas& canvas) {
+    const auto clipped = canvas.with(Clip{uncovered_area()});
+    if (draw_ramka(target_room)) draw_frame(canvas);
+    safe_draw_self(canvas);
+    if (ramka_on_top(target_room)) draw_frame(canvas);
+    draw_lock_or_play_button(canvas);
+    draw_bbox(canvas);
+}
+
+Rect carousel_dummy::uncovered_area() const {
+    Rect area = game().view;
+    if (left_btn && less(left_btn->depth, depth)) {
+        area.left = left_btn->position.x + covering_half_width * left_btn->scale.x;
+    }
+    if (right_btn && less(right_btn->depth, depth)) {
+        area.right = right_btn->position.x - covering_half_width * right_btn->scale.x;
+    }
+    return area;
+}
+
+void carousel_dummy::draw_frame(Canvas& canvas) const {
+    canvas.draw(picture(Picture::card_frame), position + frame_offset * scale,
+                {.scale = scale, .colour = frame_tint(ind)});
+}
+
+void carousel_dummy::draw_lock_or_play_button(Canvas& canvas) const {
+    const CardSize& size = card_size(target_room);
+    const Vec2 button = position + size.play_offset * scale;
+    if (const SpriteRef veil = slot("spr_white"); veil && locked()) {
+        const Vec2 veil_scale = scale * size.art_scale;
+        canvas.draw(veil, button + veil_offset * veil_scale, {.scale = veil_scale});
+    } else {
+        canvas.draw(picture(Picture::play_button), button,
+                    {.frame = hold_ ? 1.0 : 0.0, .scale = scale * size.btn_play_scale, .alpha = alpha});
+    }
+}
+
+}  // namespace tt

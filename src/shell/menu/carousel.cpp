@@ -1,0 +1,109 @@
+#include "shell/menu/carousel.h"
+
+#include "core/overlays/ending_leaf.h"
+#include "core/utilities.h"
+#include "progress/progress.h"
+#include "shell/dialogs/quit_dialog.h"
+#include "shell/menu/popups.h"
+
+namespace tt {
+namespace {
+
+// Five places on an arc. Cards wait out of sight in the first and the last.
+constexpr double slot_x[] = {-50, 75, 256, 512, 768, 949, 1074};
+constexpr double slot_y[] = {285, 280, 295, 310, 295, 280, 285};
+constexpr int middle_slot = 3;
+
+// In cards a frame.
+constexpr double scroll_speed_per_card = 0.15;
+constexpr double slowest_scroll = 0.15;
+constexpr double fastest_scroll = 0.9;
+constexpr double slowest_glide = 0.1;
+constexpr double fastest_glide = 10;
+constexpr double settling_glide = 0.11;
+constexpr double glide_kept_per_frame = 0.72;
+
+}  // namespace
+
+void menu_carousel::on_create() {
+    track_back_key = true;
+    metrics().timestart();
+    ss_start();
+    content_ = state<Progress>().get_carousel_content();
+    pos_ = index_of(state<Progress>().get_carousel_position());
+    make_cards();
+    place_cards();
+
+    const Callback select = cards_[centred_index()]->then(&carousel_dummy::select);
+    if (const auto leaf = find<ending_leaf>()) {
+        leaf->when_gone = select;
+    } else {
+        select();
+    }
+}
+
+void menu_carousel::on_destroy() { ss_stop(); }
+
+void menu_carousel::make_cards() {
+    for (const Room level : content_) {
+        const auto card = create<carousel_dummy>({}, {}, this, static_cast<int>(cards_.size()), level);
+        if (!cards_.empty()) {
+            if (!cards_.back()->is_movie()) card->left_btn = cards_.back();
+            if (!card->is_movie()) cards_.back()->right_btn = card;
+        }
+        cards_.push_back(card);
+    }
+}
+
+int menu_carousel::index_of(Room level) const { return std::max(0, array_find(content_, level)); }
+
+void menu_carousel::grab() {
+    move_to_.reset();
+    held_ = true;
+    for (const auto& card : cards_) card->let_go();
+}
+
+void menu_carousel::on_end_update() {
+    if (move_to_) {
+        scroll();
+    } else if (held_) {
+        move_by(d_pos_);
+    } else if (!equal(pre_dpos_, 0)) {
+        glide();
+    } else if (!is_at(centred_index())) {
+        move_to_ = centred_index();
+    }
+    pre_dpos_ = std::exchange(d_pos_, 0);
+    place_cards();
+}
+
+void menu_carousel::scroll() {
+    const double speed = clamp(std::abs(*move_to_ - pos_) * scroll_speed_per_card, slowest_scroll, fastest_scroll);
+    pos_ = approach(pos_, *move_to_, speed);
+    if (!is_at(*move_to_)) return;
+    move_to_.reset();
+    cards_[centred_index()]->select();
+}
+
+void menu_carousel::glide() {
+    d_pos_ = sign(pre_dpos_) * clamp(std::abs(pre_dpos_) * glide_kept_per_frame, slowest_glide, fastest_glide);
+    move_by(d_pos_);
+    if (std::abs(d_pos_) < settling_glide) move_to_ = static_cast<int>(d_pos_ > 0 ? std::ceil(pos_) : std::floor(pos_));
+}
+
+void menu_carousel::move_by(double cards) { pos_ = clamp(pos_ + cards, 0, static_cast<double>(cards_.size() - 1)); }
+
+void menu_carousel::place_cards() {
+    for (const auto& card : cards_) {
+        const double from_middle = card->ind - pos_;
+        card->place({array_lval(slot_x, middle_slot + from_middle), array_lval(slot_y, middle_slot + from_middle)});
+        card->visible = less(std::abs(from_middle), middle_slot);
+    }
+}
+
+void menu_carousel::on_back_key() {
+    if (is_menu_covered(game())) return;
+    create<quit>(screen_centre);
+}
+
+}  // namespace tt

@@ -1,0 +1,50 @@
+#include "shell/menu/menu.h"
+
+#include "core/scenery/animations.h"
+#include "localisation/menu_back.h"
+#include "shell/dialogs/settings_dialog.h"
+#include "shell/menu/bottom_row.h"
+#include "shell/menu/carousel.h"
+#include "shell/menu/popups.h"
+#include "shell/menu/snowfall.h"
+
+namespace tt {
+namespace {
+
+constexpr double life_depth = 19.5;  // between the backdrop and the snow
+constexpr Vec2 gear_place{65, 65};
+
+constexpr const char* life_file = "sd/menu_assets/menu_life.json";
+constexpr const char* winter_life_file = "sd/menu_assets/new_year/menu_life.json";
+constexpr const char* winter_backdrop_file = "sd/menu_assets/new_year/christmas_menu_bg.png";
+
+void create_scenery(Game& game) {
+    auto& sprites = game.state<Sprites>();
+    const auto backdrop = game.create<menuBack>(screen_centre);
+    const bool new_year = game.state<Remote>().new_year_menu && !game.exists<snowfall>();
+    if (new_year) {
+        const auto winter = sprites.sprite_load("spr_menuback_new_year", winter_backdrop_file);
+        if (winter != sprites.placeholder_sprite()) backdrop->safe_sprite_index(winter);
+        game.create<snowfall>(off_screen);
+    }
+    const auto life = sprites.sprite_load("spr_menu_life", new_year ? winter_life_file : life_file);
+    game.create<g_background>(screen_centre, life_depth, life);
+}
+
+void build_menu(Game& game) {
+    auto& metrics = game.state<Metrics>();
+    metrics.level_enter_source = "menu";
+    metrics.session_pair(Family::start, {"main_menu", "enter"});
+
+    create_scenery(game);
+    game.create<menu_carousel>(screen_centre, 0);
+    game.create<btn_menu_settings>(gear_place, corner_widget_depth);
+    create_bottom_row(game);
+    game.create<popup_control>(off_screen);
+}
+
+}  // namespace
+
+RoomScript menu_room() { return {.creation_code = build_menu}; }
+
+}  // namespace tt

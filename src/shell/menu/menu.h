@@ -1,0 +1,10 @@
+#pragma once
+
+#include "scene/room_script.h"
+
+namespace tt {
+
+// Where the child chooses a level, and where every way back ends.
+RoomScript menu_room();
+
+}  // namespace tt

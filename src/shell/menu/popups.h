@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/actor.h"
+
+namespace tt {
+
+// Whether the quit dialog, a parental gate or the rate-us dialog is open, so that the menu's buttons must wait.
+bool is_menu_covered(Game& game);
+
+// Lets at most one popup come up by itself on entering the menu or the parents' corner, after the daily reward.
+class popup_control : public Actor {
+    OBJECT_TYPE(popup_control, Actor);
+
+    void on_room_start() override;
+
+private:
+    void show_daily_reward();
+
+    Timer reward_timer_{this, &popup_control::show_daily_reward};
+};
+
+}  // namespace tt

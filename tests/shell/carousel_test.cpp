@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/overlays/ending_leaf.h"
+#include "scene/room_change.h"
+#include "scene/room_script.h"
+#include "shell/menu_player.h"
+
+namespace tt {
+namespace {
+
+using enum Room;
+using Names = std::vector<std::string>;
+
+constexpr Vec2 next_card{790, 200};
+constexpr Vec2 next_card_but_one{960, 220};
+
+std::vector<Room> open_cards(const Player& player) {
+    std::vector<Room> open;
+    for (const auto& card : player.game().all<carousel_dummy>()) {
+        if (!card->locked()) open.push_back(card->target_room);
+    }
+    return open;
+}
+
+long times_heard(const Player& player, std::string_view sound) {
+    const Names heard = player.seen("sound");
+    return std::count(heard.begin(), heard.end(), sound);
+}
+
+TEST(Carousel, OpensCardsByProgress) {
+    MenuPlayer player;
+    EXPECT_EQ(open_cards(player), (std::vector{rm_intro, rm_mg_start}));
+    player.game().state<Progress>().set_progress(rm_g0_game_20);
+    EXPECT_EQ(open_cards(player).back(), rm_mg_start);
+    player.game().state<Progress>().set_progress(rm_outro);
+    EXPECT_EQ(open_cards(player).back(), rm_dance);
+}
+
+TEST(Carousel, ComesToRestOnACardAfterEveryDrag) {
+    const struct {
+        const char* what;
+        std::vector<double> finger;  // where it is in each frame
+        Room rests_on;
+    } drags[] = {
+        {"put down nearer the first card", {460, 460}, rm_intro},
+        {"put down nearer the second", {440, 440}, rm_g1_game},
+        {"the slightest flick", {498, 497}, rm_g1_game},
+        {"a hard flick", {412, 212}, rm_platformer_track_2},
+        {"past the start", {700, 900}, rm_intro},
+    };
+    for (const auto& drag : drags) {
+        MenuPlayer player;
+        player.playtest().down(0, MenuPlayer::middle_card);
+        for (const double x : drag.finger) {
+            player.wait();
+            player.playtest().move(0, {x, 200});
+        }
+        player.wait();
+        player.playtest().up(0);
+        EXPECT_EQ(player.settle(), drag.rests_on) << drag.what;
+    }
+}
+
+TEST(Carousel, ATapFetchesAnOpenCardAndTheNextStartsItsLevel) {
+    MenuPlayer player({rm_g2_game, rm_intro});
+    define_room(player.game(), rm_g2_game, {});
+    player.forget_events();
+    player.tap(next_card_but_one);
+    EXPECT_EQ(player.settle(), rm_g2_game);
+    EXPECT_EQ(player.seen("sound"), Names{"gm_selected_2"});
+
+    player.tap(MenuPlayer::middle_card);
+    EXPECT_EQ(player.room(), rm_g2_game);
+    EXPECT_EQ(player.game().state<Journey>().game_set, 2);
+    EXPECT_EQ(player.analytics("start_all_session"), Names{R"({"main_menu":"tap_numbers"})"});
+    player.take_faults();  // the level's files are not this test's concern
+}
+
+TEST(Carousel, ALockedCardStartsNothingAndLeadsBackToTheFurthestOpenOne) {
+    MenuPlayer player({rm_g1_game});
+    player.tap(next_card);
+    EXPECT_EQ(player.settle(), rm_g1_game);
+    player.drag({{800, 200}, {420, 200}}, 4);
+    ASSERT_NE(player.settle(), rm_g1_game);
+    player.tap(MenuPlayer::middle_card);
+    EXPECT_EQ(player.settle(), rm_g1_game);
+}
+
+TEST(Carousel, EveryCardHasItsIconAndSoundAndKeepsClearOfTheBottomRow) {
+    MenuPlayer player({rm_mg_end, rm_dance, rm_intro});
+    const double row_top = player.instances("btn_scroll_carousel").front()->box()->top;
+    for (const auto& card : player.game().all<carousel_dummy>()) {
+        player.forget_events();
+        player.game().find<menu_carousel>()->scroll_to(card->ind);
+        player.wait(10);
+        SCOPED_TRACE(room_name(card->target_room));
+        ASSERT_TRUE(card->box());
+        EXPECT_TRUE(card->box_contains(MenuPlayer::middle_card));
+        EXPECT_LT(card->box()->bottom, row_top);
+        if (get_game_set_from_room(card->target_room)) {
+            EXPECT_EQ(player.seen("sound").size(), 1U);
+        }
+    }
+}
+
+TEST(Carousel, TheSwitchesScrollToTheFurthestOpenCardOfTheirTrack) {
+    MenuPlayer player({rm_aquarium, rm_dance, rm_g1_game});
+    player.click("btn_scroll_carousel", 1);
+    EXPECT_EQ(player.settle(), rm_aquarium);
+    player.click("btn_scroll_carousel", 0);
+    EXPECT_EQ(player.settle(), rm_outro);
+    EXPECT_EQ(player.analytics("bottom_menu").size(), 2U);
+}
+
+TEST(Carousel, AnUnbuiltRoomGivesBackAWorkingMenuEvenBehindTheLeaves) {
+    for (const bool behind_leaves : {false, true}) {
+        MenuPlayer player({rm_g2_game, rm_g1_game});
+        if (behind_leaves) ending_leaf::ensure(player.game());
+        player.forget_events();
+        player.enter(rm_unused_45);
+        EXPECT_EQ(player.take_faults(), Names{"unbuilt room rm_unused_45"});
+        EXPECT_EQ(times_heard(player, "gm_selected_1"), behind_leaves ? 0 : 1);
+
+        EXPECT_EQ(player.settle(), rm_g1_game);
+        EXPECT_EQ(times_heard(player, "gm_selected_1"), 1);
+        EXPECT_FALSE(player.shows("ending_leaf") || player.shows("scTrans_f"));
+        player.tap(next_card);
+        EXPECT_EQ(player.settle(), rm_g2_game);
+    }
+}
+
+}  // namespace
+}  // namespace tt

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "progress/progress.h"
+#include "shell/menu/carousel.h"
+#include "support/player.h"
+
+namespace tt {
+
+// A player at the menu, with the levels up to these open.
+class MenuPlayer : public Player {
+public:
+    static constexpr Vec2 middle_card{512, 200};
+
+    explicit MenuPlayer(std::initializer_list<Room> reached = {}, PlayerSetup setup = {}) : Player(std::move(setup)) {
+        for (const Room level : reached) game().state<Progress>().set_progress(level);
+        forget_events();
+        enter(Room::rm_menu);
+        wait(15);
+    }
+
+    // The room of the card in the very middle, once the carousel has had time to stop.
+    Room settle() {
+        wait(seconds(4));
+        for (const auto& card : game().all<carousel_dummy>()) {
+            if (card->position == Vec2{512, 310}) return listed_room(card->target_room);
+        }
+        return Room::none;
+    }
+
+    void click(std::string_view type, std::size_t which = 0) {
+        tap(*instances(type).at(which));
+        wait(10);
+    }
+
+    bool shows(std::string_view type) const { return !instances(type).empty(); }
+};
+
+}  // namespace tt

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "core/overlays/dialog.h"
+#include "core/sound/music.h"
+#include "progress/shop.h"
+#include "scene/pause.h"
+#include "shell/menu/snowfall.h"
+#include "shell/menu_player.h"
+
+namespace tt {
+namespace {
+
+using enum Room;
+
+TEST(QuitDialog, ClosesByTheBackKeyTheCrossOrAPressBesideIt) {
+    const std::function<void(MenuPlayer&)> ways_out[] = {
+        [](MenuPlayer& player) { player.back(); },
+        [](MenuPlayer& player) { player.click("btnQClose"); },
+        [](MenuPlayer& player) {
+            player.tap({60, 60});
+        },
+    };
+    MenuPlayer player;
+    for (const auto& close : ways_out) {
+        player.back();
+        player.tap(MenuPlayer::middle_card);
+        ASSERT_TRUE(player.shows("quit"));
+        close(player);
+        EXPECT_EQ(player.game().count<Popup>(), 0);
+        EXPECT_FALSE(player.shows("btnQuit") || player.shows("btnQClose"));
+        EXPECT_EQ(player.room(), rm_menu);
+    }
+}
+
+TEST(QuitDialog, AfterYesNothingKeepsTheGameFromEnding) {
+    for (const bool sound : {true, false}) {
+        MenuPlayer player({}, {.sound = sound});
+        player.back();
+        player.tap(*player.instances("btnQuit").at(0));
+        player.back();
+        player.tap({60, 60});
+        EXPECT_EQ(player.game().has_quit(), !sound);
+        player.wait(seconds(3));
+        EXPECT_TRUE(player.game().has_quit());
+        EXPECT_EQ(player.seen("voice").size(), 1U);
+    }
+}
+
+TEST(Pause, BringsBackTheMenuAsItWasWithOnlyTheMusicPlayingMeanwhile) {
+    MenuPlayer player({}, {.options = {.game = {.window = {1024, 768}}}});
+    Game& game = player.game();
+    const Ref<Instance> gear = player.instances("btn_menu_settings").at(0);
+    const Vec2 gear_place = gear->position;
+    const SoundHandle effect = snd(game, Sound::meadow);
+
+    game.create<pause>()->go(rm_zagotovka);
+    game.find<music_1>()->persistent = false;  // it would fall silent in that room
+    EXPECT_TRUE(game.audio.is_paused(effect));
+    EXPECT_FALSE(game.audio.is_paused(game.find<music_1>()->sound));
+    player.wait(5);
+    EXPECT_FALSE(gear);
+
+    game.find<pause>()->go_back();
+    player.wait();
+    ASSERT_TRUE(gear);
+    EXPECT_EQ(gear->position, gear_place);
+    EXPECT_FALSE(game.audio.is_paused(effect));
+    EXPECT_FALSE(game.exists<pause>() || game.rooms.keep);
+}
+
+TEST(Pause, AMenuThatLostItsFilesMeanwhileIsBuiltAnew) {
+    MenuPlayer player;
+    player.game().create<pause>()->go(rm_zagotovka);
+    player.wait();
+    player.enter(rm_menu);
+    EXPECT_TRUE(player.instances("btn_menu_settings").at(0)->sprite());
+    EXPECT_EQ(player.instances("menu_carousel").size(), 1U);
+    EXPECT_FALSE(player.game().exists<pause>());
+}
+
+TEST(Snowfall, FallsOverTheMenuAtNewYearWithoutPilingUp) {
+    EXPECT_FALSE(MenuPlayer().shows("snowfall"));
+
+    Player player({.remote_values = R"({"new_year_menu": 1})"});
+    const auto snow = player.game().find<snowfall>();
+    ASSERT_TRUE(snow);
+    player.wait(seconds(60));
+    const int flakes = snow->flake_count();
+    player.wait(seconds(60));
+    EXPECT_GT(flakes, 200);
+    EXPECT_NEAR(snow->flake_count(), flakes, 40);
+
+    player.enter(rm_zagotovka);
+    EXPECT_FALSE(snow);
+}
+
+}  // namespace
+}  // namespace tt
