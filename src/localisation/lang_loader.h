@@ -15,6 +15,7 @@ class lang_loader : public Actor {
     lang_loader();
     void on_create() override;
     void on_room_start() override;
+    void on_destroy() override { audio().stop(birdsong_); }
     void on_back_key() override { cancel(); }
     void on_draw(Canvas& canvas) override;
 
@@ -50,6 +51,7 @@ private:
     bool online_ = false;
     bool had_language_ = false;  // when the room was entered
     Vec2 bar_place_ = screen_centre;
+    SoundHandle birdsong_;
     Timer poll_timer_{this, &lang_loader::poll_network};
 };
 

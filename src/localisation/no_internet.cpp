@@ -26,6 +26,7 @@ void no_internet::on_create() {
     const std::string_view text = render_no_connection(settings().current_mod);
     game().log.trace("214412" + std::string(text));
     text_top_ = _text_to_sprite(game(), text, text_size, TextStyle::plain, text_width);
+    snd("no_connection");
     life_timer_.start(seconds(2));
 }
 

@@ -103,6 +103,7 @@ TEST(LanguageRoom, FromTheMenuTheCurrentFlagLeadsStraightBackAndHomeCancelsADown
 
     player.tap_flag("de");
     EXPECT_EQ(player.room(), Room::rm_menu);
+    EXPECT_FALSE(effect_is_playing(player.game(), Sound::meadow));
 }
 
 TEST(LanguageRoom, ReportsTheChoiceAndHowLongItsDownloadTook) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <utility>
 
 #include "engine/text/line_breaker.h"
 #include "engine/text/paragraph.h"
@@ -47,24 +48,47 @@ std::size_t cut_word(const Paragraph& paragraph, std::size_t begin, double width
     return std::max(letter_ends.front(), furthest_fit(paragraph, begin, letter_ends, width));
 }
 
+struct Wrapping {
+    std::vector<std::size_t> line_ends;
+    bool splits_word = false;
+};
+
+Wrapping wrap(const Paragraph& paragraph, const std::vector<std::size_t>& breaks, double width) {
+    Wrapping wrapping;
+    for (std::size_t begin = 0; begin < paragraph.text().size(); begin = wrapping.line_ends.back()) {
+        const std::size_t end = furthest_fit(paragraph, begin, breaks, width);
+        wrapping.splits_word |= end == begin;
+        wrapping.line_ends.push_back(end == begin ? cut_word(paragraph, begin, width) : end);
+    }
+    return wrapping;
+}
+
+// As narrow as it gets without another line, so that no lone word hangs under a full one.
+Wrapping wrap_evenly(const Paragraph& paragraph, const std::vector<std::size_t>& breaks, double width) {
+    Wrapping best = wrap(paragraph, breaks, width);
+    if (best.splits_word) return best;
+    for (double step = width / 4; step > width / 64; step /= 2) {
+        Wrapping narrower = wrap(paragraph, breaks, width - step);
+        if (narrower.splits_word || narrower.line_ends.size() > best.line_ends.size()) continue;
+        best = std::move(narrower);
+        width -= step;
+    }
+    return best;
+}
+
 void add_lines(TextLayout& layout, const Paragraph& paragraph, LineBreaker& breaker) {
-    const std::size_t length = paragraph.text().size();
     const double width = layout.format.wrap_width;
-    TextLayout::Line whole = paragraph.line(0, length);
+    TextLayout::Line whole = paragraph.line(0, paragraph.text().size());
     if (width <= 0 || whole.width <= width) {
         layout.lines.push_back(std::move(whole));
         return;
     }
-    const std::vector<std::size_t> breaks = breaker.breaks(paragraph.text());
-    for (std::size_t begin = 0; begin < length;) {
-        std::size_t end = furthest_fit(paragraph, begin, breaks, width);
-        if (end == begin) {
-            end = cut_word(paragraph, begin, width);
-            layout.splits_word = true;
-        }
-        layout.lines.push_back(paragraph.line(begin, end));
-        begin = end;
-    }
+    const auto wrapper = layout.format.align == TextAlign::centre ? wrap_evenly : wrap;
+    const Wrapping wrapping = wrapper(paragraph, breaker.breaks(paragraph.text()), width);
+    layout.splits_word |= wrapping.splits_word;
+    std::size_t begin = 0;
+    for (const std::size_t end : wrapping.line_ends)
+        layout.lines.push_back(paragraph.line(std::exchange(begin, end), end));
 }
 
 // The share of a line's spare room that goes to its left.

@@ -31,12 +31,10 @@ WaitPad::WaitPad(Ref<lang_back> backdrop, double pad_scale) : backdrop_(std::mov
 void lang_squirrel::on_create() {
     safe_sprite_index(slot("spr_squirrel"));
     start_time_ = game().clock.milliseconds();
-    birdsong_ = snd(Sound::meadow, {.loop = true});
     report("enter", static_cast<int>(zalipalka_get_user_type(game())));
 }
 
 void lang_squirrel::on_destroy() {
-    audio().stop(birdsong_);
     const double spent = (game().clock.milliseconds() - start_time_) / 1000;
     report("spend_time", "spent_" + to_text(std::ceil(spent / spent_time_step) * spent_time_step));
 }

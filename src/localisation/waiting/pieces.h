@@ -64,7 +64,6 @@ protected:
 private:
     int tapped_dance_ = 0;
     double start_time_ = 0;  // milliseconds
-    SoundHandle birdsong_;
 };
 
 }  // namespace tt

@@ -35,6 +35,12 @@ TEST_F(TypesetterTest, BreaksLinesWhereEachScriptAllows) {
     EXPECT_EQ(lines_of("你确定吗？", 85), (Lines{U"你确定", U"吗？"}));
 }
 
+TEST_F(TypesetterTest, CentredLinesComeOutEven) {
+    EXPECT_THAT(lines_of("one one one one", 130), ElementsAre(U"one one", U"one one"));
+    const TextFormat flush{.size = 20, .align = TextAlign::start, .wrap_width = 130};
+    EXPECT_EQ(typesetter.layout("one one one one", flush).lines.at(1).text, U"one");
+}
+
 TEST_F(TypesetterTest, CutsOnlyAWordThatFitsNoLineAndSaysSo) {
     EXPECT_THAT(lines_of("mmmm", 45), ElementsAre(U"mm", U"mm"));
     EXPECT_TRUE(typesetter.layout("mmmm", {.wrap_width = 45}).splits_word);

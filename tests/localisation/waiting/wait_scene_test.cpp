@@ -55,7 +55,6 @@ TEST_F(WaitSceneTest, CancellingClearsItAwayAndTheNextOneKnows) {
     player.back();
     player.hear(PackMessage::Status::cancel);
     EXPECT_FALSE(player.game().exists<WaitPiece>() || player.game().exists<HintHand>());
-    EXPECT_FALSE(effect_is_playing(player.game(), Sound::meadow));
 
     start_waiting(2);
     player.back();
