@@ -169,7 +169,7 @@ private:
 
     void go_on() {
         if (!auto_transition_) report_step("play", "play_next");
-        is_ad_video_due() ? room_goto_load(game(), Room::rm_fakeshot) : go_to_next_level(game());
+        is_ad_video_due() ? room_goto_load(game(), Room::rm_fakeshot) : go_to_next_level(game(), last_level_);
     }
 
     bool is_ad_video_due() const {

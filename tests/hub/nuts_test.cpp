@@ -1,0 +1,94 @@
+#include "core/overlays/tap_blocker.h"
+#include "core/view/camera.h"
+#include "hub/nuts/flying_nuts.h"
+#include "hub/nuts/indicator.h"
+#include "scene/room_script.h"
+#include "support/empty_room.h"
+
+namespace tt {
+namespace {
+
+using testing::ElementsAre;
+
+class Nuts : public EmptyRoom {
+protected:
+    Nuts() : EmptyRoom({1024, 768}) { player.forget_events(); }
+
+    Ref<nuts_indicator> hang_counter() {
+        game_room_init(game, {.nuts_indicator = true, .home_button = false});
+        return game.find<nuts_indicator>();
+    }
+
+    Shop& shop = game.state<Shop>();
+};
+
+TEST_F(Nuts, TheCounterGoesUpByItselfAndLeavesSomethingToPullItDownBy) {
+    const auto counter = hang_counter();
+    player.wait(seconds(6));
+    EXPECT_NEAR(counter->position.y, -238, 0.01);
+
+    player.tap({900, game.view.top + 20});
+    player.wait(seconds(2.5));
+    EXPECT_NEAR(counter->position.y, -118, 0.01);
+    player.wait(seconds(1));
+    EXPECT_FALSE(counter->open);
+    EXPECT_THAT(player.seen("sound"), ElementsAre("checkbox_exit", "checkbox_enter", "checkbox_exit"));
+}
+
+TEST_F(Nuts, ThePopInCounterSettlesInItsCornerOfAZoomedView) {
+    set_custom_camera(game, screen_centre, {.width = 512});
+    const auto counter = game.create<daily_reward_nuts_indicator>(host->fit().indicator_pos());
+    player.wait(seconds(5));
+    EXPECT_NEAR(counter->position.x, game.view.left + 450, 0.1);
+    EXPECT_NEAR(counter->position.y, game.view.top + 5, 0.1);
+    EXPECT_NEAR(counter->scale.x, 0.5, 0.01);
+}
+
+TEST_F(Nuts, AFlyingNutPaysOnLandingWithOrWithoutACounter) {
+    game.create<ending_nut>({100, 400}, {}, NutFlight{.when_landed = counted()});
+    frames_until([&] { return calls == 1; });
+    EXPECT_EQ(shop.nuts_count(), 1);
+
+    const auto counter = hang_counter();
+    const auto nut = game.create<ending_nut>({100, 400}, {}, NutFlight{.nuts_count = 5, .when_landed = counted()});
+    frames_until([&] { return nut->animation() == "action"; });
+    EXPECT_EQ(nut->position, (Vec2{900, -47}));
+    EXPECT_EQ(shop.nuts_count(), 1);
+    frames_until([&] { return calls == 2; });
+    EXPECT_EQ(shop.nuts_count(), 6);
+}
+
+TEST_F(Nuts, AShowerCallsBackWhenEveryNutIsInAndGivesTheCounterBack) {
+    const auto counter = hang_counter();
+    // Some flights take far longer than others.
+    const NutShower shower{.nuts_to_achieve = 30,
+                           .nuts_creation_delay_min = 1,
+                           .nuts_creation_delay_max = 1,
+                           .area = {-900, 0, 900, 100},
+                           .when_landed = counted()};
+    game.create<mass_nuts_achieve>({}, {}, shower);
+    frames_until([&] { return calls == 1; });
+    EXPECT_EQ(shop.nuts_count(), 30);
+
+    player.wait(seconds(1));
+    EXPECT_FALSE(game.exists<tap_blocker>());
+    EXPECT_TRUE(counter->mt_enable && !counter->open);
+    EXPECT_EQ(counter->depth, -100);
+
+    game.create<mass_nuts_achieve>({}, {}, NutShower{.nuts_to_achieve = 0, .when_landed = counted()});
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(Nuts, NutsThatOnlyShowARewardNeverShowMoreThanIsOwned) {
+    const auto counter = hang_counter();
+    counter->draw_actual_amount_of_nuts = false;
+    shop.change_nuts_amount(2);
+    game.create<mass_nuts_achieve>({}, {},
+                                   NutShower{.nuts_to_achieve = 4, .fake_achieve = true, .when_landed = counted()});
+    frames_until([&] { return calls == 1; });
+    EXPECT_EQ(counter->nuts_amount, 2);
+    EXPECT_EQ(shop.nuts_count(), 2);
+}
+
+}  // namespace
+}  // namespace tt

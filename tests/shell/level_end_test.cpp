@@ -1,0 +1,155 @@
+#include <gmock/gmock.h>
+
+#include "core/overlays/ending_leaf.h"
+#include "hub/daily/daily.h"
+#include "hub/nuts/indicator.h"
+#include "progress/progress.h"
+#include "progress/shop.h"
+#include "shell/level_end/balloons.h"
+#include "shell/level_end/ceremony.h"
+#include "shell/level_end/widgets.h"
+#include "support/empty_room.h"
+
+namespace tt {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// Pops that many of the balloons that are well within the view.
+void pop_balloons(Player& player, int count) {
+    const Rect reach = player.game().view.inset({120, 60});
+    for (int frame = 0; frame < seconds(9); ++frame, player.wait()) {
+        for (const Ref<Balloon>& balloon : player.game().all<Balloon>()) {
+            if (!balloon || balloon->animation() != "idle" || !reach.contains(balloon->position)) continue;
+            player.tap(balloon->position);
+            if (--count == 0) return;
+        }
+    }
+    ADD_FAILURE() << "too few balloons came by";
+}
+
+// A child who has just finished that level.
+struct Winner : Player {
+    explicit Winner(PlayerSetup setup) : Player(std::move(setup)) {}
+    explicit Winner(Room level, PlayerSetup setup = {}) : Player(std::move(setup)) { finish(level); }
+
+    void finish(Room level) {
+        progress.set_progress(level);
+        forget_events();
+        enter(Room::rm_end_level, get_game_set_from_room(level));
+    }
+
+    // The room that the screen leads to, which need not be built.
+    std::string leave() {
+        EXPECT_TRUE(follow_hints_until([&] { return seen("room").size() > 1; }));
+        for (const std::string& fault : take_faults()) EXPECT_THAT(fault, HasSubstr("unbuilt room"));
+        return seen("room").at(1);
+    }
+
+    bool wait_for_buttons() {
+        return wait_until([&] { return game().exists<end_level_next_btn>(); });
+    }
+
+    Progress& progress = game().state<Progress>();
+    Shop& shop = game().state<Shop>();
+};
+
+TEST(LevelEnd, PaysAndOpensAtOnceAndTheHintLeadsToTheNextLevel) {
+    for (const bool sound : {true, false}) {
+        Winner player(Room::rm_g1_game, {.sound = sound});
+        player.wait();
+        EXPECT_EQ(player.shop.nuts_count(), 1);
+        EXPECT_TRUE(player.progress.is_open(Room::rm_g2_game));
+        EXPECT_EQ(player.game().state<Daily>().levels_complete_today(), 1);
+
+        EXPECT_EQ(player.leave(), "rm_g2_game");
+        EXPECT_EQ(player.game().state<Journey>().game_set, 2);
+        EXPECT_EQ(player.shop.nuts_count(), 1);
+        auto reports = player.analytics("numbers_all_session");
+        reports.resize(5);
+        EXPECT_THAT(reports,
+                    ElementsAre(R"({"num_1":{"completion_room":"enter"}})", R"({"num_1":"start_show_baloon"})",
+                                R"({"num_1":{"end_show_baloon":"0"}})", R"({"num_1":{"completion_room":"play"}})",
+                                R"({"num_1":{"completion_room":"exit"}})"));
+    }
+}
+
+TEST(LevelEnd, ThreeBalloonsGiveOneMoreNutAndTheCounterFollowsTheShow) {
+    Winner player(Room::rm_g1_game);
+    const long start = player.game().frame();
+    player.wait(seconds(2.5));
+    pop_balloons(player, 4);
+    const auto counter = player.game().find<nuts_indicator>();
+    EXPECT_EQ(player.shop.nuts_count(), 2);
+    EXPECT_EQ(counter->nuts_amount, 0);
+
+    ASSERT_TRUE(player.wait_for_buttons());
+    EXPECT_LT(player.game().frame() - start, seconds(7));
+    EXPECT_EQ(counter->nuts_amount, 1);
+    player.wait(seconds(10));
+    EXPECT_EQ(counter->nuts_amount, 2);
+    EXPECT_EQ(player.game().count<end_level_nut_anim>(), 1);
+
+    player.tap(*player.game().find<end_level_replay_btn>());
+    EXPECT_EQ(player.leave(), "rm_g1_game");
+    EXPECT_EQ(player.game().state<Journey>().game_set, 1);
+    EXPECT_EQ(player.game().state<Metrics>().level_enter_source, "restart");
+}
+
+TEST(LevelEnd, TheThirdBalloonDropsItsNutEvenIfItsBurstIsCutShort) {
+    Winner player(Room::rm_g1_game);
+    pop_balloons(player, 3);
+    player.game().each<Balloon>([](Balloon& balloon) { balloon.animation_speed = 30; });
+    EXPECT_TRUE(player.wait_for_buttons());
+}
+
+TEST(LevelEnd, GoesOnByItselfWhenTheRemoteValuesSaySo) {
+    Winner player({.remote_values = R"({"end_level_auto_transition": 1})"});
+    ASSERT_TRUE(player.wait_until([&] { return player.game().state<Remote>().remote_init; }));
+    player.finish(Room::rm_mg_1);
+    EXPECT_EQ(player.leave(), room_name(player.progress.get_next_level(Room::rm_mg_1)));
+    EXPECT_THAT(player.analytics("counts_all_session"), Contains(HasSubstr(R"("completion_room":"exit")")));
+    EXPECT_THAT(player.analytics("counts_all_session"), Not(Contains(HasSubstr(R"("play")"))));
+}
+
+TEST(LevelEnd, AShopTutorialComesOnceAndAfterTheNextLevelIsOpen) {
+    for (const auto& [level, voice, shop] :
+         {std::tuple{Room::rm_g2_game, "cg_shop_5_let", "rm_mg_21"}, {Room::rm_g7_game, "cg_shop_8_let", "rm_hub"}}) {
+        Winner player(level);
+        const Room next = player.progress.get_next_level(level);
+        EXPECT_EQ(player.leave(), shop);
+        EXPECT_THAT(player.seen("voice"), Contains(voice));
+        EXPECT_TRUE(player.progress.is_open(next));
+
+        player.wait(seconds(3));
+        player.finish(level);
+        EXPECT_EQ(player.leave(), room_name(next));
+    }
+}
+
+using Ceremony = EmptyRoom;
+
+TEST_F(Ceremony, PaysOneNutAndHandsBackUnderTheLeaves) {
+    game.create<nuts_count_controller>({512, 340}, {}, CeremonyHost{.when_covered = counted()});
+    EXPECT_GT(frames_until([&] { return calls == 1; }), seconds(5) + ending_leaf::frames_to_cover);
+    player.wait(seconds(10));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(game.state<Shop>().nuts_count(), 1);
+    EXPECT_FALSE(game.exists<Balloon>());
+}
+
+TEST_F(Ceremony, TheThirdPopPaysOneMoreAndEndsItEarly) {
+    const long start = game.frame();
+    game.create<nuts_count_controller>({512, 340}, {}, CeremonyHost{.when_covered = counted()});
+    pop_balloons(player, 4);
+    frames_until([&] { return game.exists<ending_leaf>(); });
+    EXPECT_LT(game.frame() - start, seconds(6));
+    EXPECT_EQ(game.state<Shop>().nuts_count(), 2);
+    EXPECT_THAT(player.analytics("+level_n_rm_zagotovka"),
+                ElementsAre(HasSubstr("start_show_baloon"), R"({"end_show_baloon":"4"})"));
+}
+
+}  // namespace
+}  // namespace tt
