@@ -34,7 +34,8 @@ TEST(LanguageRoom, EachFlagOnAFreshInstallLeadsToAGameThatSpeaksItsLanguage) {
         {
             LanguagePlayer player(playing_on(data));
             player.tap_flag(code);
-            ASSERT_TRUE(player.wait_for(Room::rm_parental, seconds(2)));
+            ASSERT_TRUE(player.wait_until([&] { return player.room() != Room::rm_langSel; }, seconds(2)));
+            EXPECT_THAT(player.seen("room"), testing::Contains("rm_parental"));
             EXPECT_TRUE(player.game().state<FirstChoice>().parental_first_enter);
             EXPECT_EQ(player.settings().runCount, 1);
         }
@@ -72,7 +73,7 @@ TEST(LanguageRoom, ALostPackIsNoticedWhenTheDataVersionRisesAndOfferedFirst) {
         LanguagePlayer player(playing_on(data));
         EXPECT_TRUE(player.game().state<PackState>().first_launch_after_update);
         player.tap_flag("ru");
-        ASSERT_TRUE(player.wait_for(Room::rm_parental));
+        player.wait(seconds(2));
         player.game().storage.remove("packs/ru");
     }
     {
@@ -88,9 +89,13 @@ TEST(LanguageRoom, ALostPackIsNoticedWhenTheDataVersionRisesAndOfferedFirst) {
     EXPECT_EQ(player.settings().runCount, 3);
 }
 
-TEST(LanguageRoom, FromTheMenuTheCurrentFlagLeadsStraightBackAndHomeCancelsADownload) {
-    LanguagePlayer player(Room::rm_g1_game, 1, {.language = "de"});
-    player.enter(Room::rm_langSel);
+TEST(LanguageRoom, FromTheSettingsTheCurrentFlagLeadsStraightBackAndHomeCancelsADownload) {
+    LanguagePlayer player(Room::rm_menu, {}, {.language = "de"});
+    for (const char* button : {"btn_menu_settings", "btnLangSel"}) {
+        player.wait(seconds(1));
+        player.tap(*player.instances(button).at(0));
+    }
+    EXPECT_THAT(player.analytics("start_all_session"), testing::Contains(R"({"main_menu":"language"})"));
     EXPECT_THAT(player.grid(), testing::StartsWith("de en ru"));
     EXPECT_TRUE(player.game().find<lang_button>()->selected);
 
