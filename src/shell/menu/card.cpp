@@ -23,6 +23,7 @@ constexpr Vec2 frame_offset{0, -205};
 constexpr Vec2 veil_offset{0, -168};
 constexpr double covering_half_width = 250;
 
+constexpr double gloss_frame = 1;
 constexpr double resting_frame = 1;
 constexpr double longest_arrival_sound = seconds(3);
 
@@ -164,8 +165,9 @@ Rect carousel_dummy::uncovered_area() const {
 }
 
 void carousel_dummy::draw_frame(Canvas& canvas) const {
-    canvas.draw(picture(Picture::card_frame), position + frame_offset * scale,
-                {.scale = scale, .colour = frame_tint(ind)});
+    const Vec2 middle = position + frame_offset * scale;
+    canvas.draw(picture(Picture::card_frame), middle, {.scale = scale, .colour = frame_tint(ind)});
+    canvas.draw(picture(Picture::card_frame), middle, {.frame = gloss_frame, .scale = scale});
 }
 
 void carousel_dummy::draw_lock_or_play_button(Canvas& canvas) const {
