@@ -1,18 +1,53 @@
 #include "shell/menu/popups.h"
 
 #include "core/overlays/dialog.h"
+#include "core/utilities.h"
 #include "hub/daily/daily.h"
 #include "hub/daily/daily_reward.h"
+#include "progress/progress.h"
+#include "progress/shop.h"
 
 namespace tt {
 
+using enum Room;
+
+namespace {
+
+// The reward is shown over a picture of the menu, so that must have been drawn first.
+constexpr double reward_delay = 2;
+constexpr double decision_delay = seconds(1);
+constexpr double retry_delay = seconds(0.5);
+
+bool is_game_room(Room room) {
+    return get_progress_type_from_room(room) || one_of(room, rm_g11_game, rm_g12_game, rm_g13_game);
+}
+
+}  // namespace
+
 bool is_menu_covered(Game& game) { return Popup::any_open(game, {Popup::Kind::quit, Popup::Kind::captcha}); }
 
+// This runs again when the menu is resumed after the reward.
 void popup_control::on_room_start() {
-    if (state<Daily>().is_daily_reward_available) return reward_timer_.start(2);
-    destroy();
+    if (room() == rm_menu && state<Daily>().is_daily_reward_available) {
+        reward_timer_.start(reward_delay);
+    } else {
+        decision_timer_.start(decision_delay);
+    }
 }
 
 void popup_control::show_daily_reward() { open_daily_reward(game()); }
+
+void popup_control::decide() {
+    using enum Popup::Kind;
+    if (Popup::any_open(game(), {quit, captcha, dialog})) return decision_timer_.start(retry_delay);
+    if (is_shop_invitation_due()) state<ShopInvitations>().due();
+    destroy();
+}
+
+bool popup_control::is_shop_invitation_due() const {
+    const Shop& shop = state<Shop>();
+    return room() == rm_menu && shop.shop_invite && is_game_room(journey().room_pre) &&
+           state<Progress>().progress(Track::numbers) > shop.level_for_showroom_v2;
+}
 
 }  // namespace tt

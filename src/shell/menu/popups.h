@@ -7,6 +7,11 @@ namespace tt {
 // Whether the quit dialog, a parental gate or the rate-us dialog is open, so that the menu's buttons must wait.
 bool is_menu_covered(Game& game);
 
+// Asks the hub to invite the child to its shops.
+struct ShopInvitations {
+    Signal<> due;
+};
+
 // Lets at most one popup come up by itself on entering the menu or the parents' corner, after the daily reward.
 class popup_control : public Actor {
     OBJECT_TYPE(popup_control, Actor);
@@ -15,8 +20,11 @@ class popup_control : public Actor {
 
 private:
     void show_daily_reward();
+    void decide();
+    bool is_shop_invitation_due() const;
 
     Timer reward_timer_{this, &popup_control::show_daily_reward};
+    Timer decision_timer_{this, &popup_control::decide};
 };
 
 }  // namespace tt

@@ -1,0 +1,49 @@
+#include "shell/menu/popups.h"
+
+#include <gtest/gtest.h>
+
+#include "hub/daily/daily.h"
+#include "shell/menu_player.h"
+
+namespace tt {
+namespace {
+
+using enum Room;
+
+TEST(Popups, TheDailyRewardComesFirstAndHandsBackTheSameMenu) {
+    Player player({.remote_values = R"({"new_year_menu": 1})"});
+    player.game().state<Daily>().is_daily_reward_available = true;
+    player.enter(rm_menu);
+    const auto carousel = player.game().find<menu_carousel>();
+    const auto snow = player.instances("snowfall").at(0);
+
+    ASSERT_TRUE(player.wait_for(rm_daily_reward, 2));
+    ASSERT_TRUE(player.follow_hints_to(rm_menu));
+    EXPECT_TRUE(carousel && snow);
+    player.wait(seconds(1));
+    EXPECT_EQ(player.room(), rm_menu);
+    EXPECT_FALSE(player.game().exists<popup_control>());
+}
+
+TEST(Popups, TheShopInvitationComesOnlyStraightAfterALevelAndWaitsForTheQuitDialog) {
+    const struct {
+        Room reached, came_from;
+        int invitations;
+    } cases[] = {
+        {rm_g9_game, rm_cooking_3, 1}, {rm_g9_game, rm_g12_game, 1}, {rm_g9_game, rm_hub, 0}, {rm_intro, rm_intro, 0}};
+    for (const auto& [reached, came_from, expected] : cases) {
+        MenuPlayer player({reached});
+        int invitations = 0;
+        player.game().state<ShopInvitations>().due.connect([&] { ++invitations; });
+        player.game().state<Journey>().room_pre = came_from;
+        player.back();
+        player.wait(seconds(3));
+        EXPECT_EQ(invitations, 0);
+        player.back();
+        player.wait(seconds(3));
+        EXPECT_EQ(invitations, expected) << room_name(came_from);
+    }
+}
+
+}  // namespace
+}  // namespace tt
