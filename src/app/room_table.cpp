@@ -7,6 +7,7 @@
 #include "localisation/language_room.h"
 #include "scene/home_button.h"
 #include "shell/boot/start.h"
+#include "shell/cartoons/cartoons.h"
 #include "shell/level_end/level_end.h"
 #include "shell/menu/menu.h"
 
@@ -34,6 +35,12 @@ constexpr Row rows[] = {
     {Room::rm_langSel, language_room},
 
     // Cartoons
+    {Room::rm_intro, intro_room},
+    {Room::rm_map, map_room},
+    {Room::rm_freeze, freeze_room},
+    {Room::rm_outro, outro_room},
+    {Room::rm_mg_start, counting_intro_room},
+    {Room::rm_mg_end, counting_outro_room},
 
     // Numbers: rescues
     {Room::rm_g1_game, sea_room},

@@ -1,0 +1,134 @@
+#include "core/overlays/ending_leaf.h"
+#include "core/scenery/animations.h"
+#include "progress/progress.h"
+#include "shell/cartoons/cartoons.h"
+#include "shell/cartoons/film.h"
+
+namespace tt {
+namespace {
+
+constexpr double backdrop_depth = 10;
+constexpr double cartoon_depth = 9;
+constexpr double frames_under_leaves = 38;
+
+constexpr Vec2 intro_scale{1.001, 1.001 * 1.03};
+constexpr double opening_speed = 1.7;
+constexpr Vec2 outro_place{535, ref_height / 2};
+constexpr Vec2 outro_scale{1, 1.04};
+
+// A cartoon that ends under falling leaves and goes on to the level after `after`.
+class CountingCartoon : public FilmScene {
+    OBJECT_TYPE(CountingCartoon, FilmScene);
+
+    CountingCartoon(Film film, Room after) : FilmScene(film), after_(after) {}
+
+protected:
+    void finish() {
+        if (leave_timer_.running()) return;
+        ending_leaf::ensure(game());
+        leave_timer_.start(frames_under_leaves);
+        report("play_whole");
+    }
+
+private:
+    Room after_;
+    Timer leave_timer_{this, [this] { go_to_next_level(game(), after_); }};
+};
+
+class mg_start_back : public g_background {
+    OBJECT_TYPE(mg_start_back, g_background);
+
+    using g_background::g_background;
+};
+
+// The squirrel finds her pantry empty, frets indoors, and has the idea of asking the numbers, who drop in by parachute.
+class mg_start_window : public CountingCartoon {
+    OBJECT_TYPE(mg_start_window, CountingCartoon);
+
+    mg_start_window() : CountingCartoon(counting_intro, Room::rm_mg_start) {}
+    void on_create() override {
+        Base::on_create();
+        scale = intro_scale;
+        animation_speed = opening_speed;
+        show("movie_start", "action");
+        outdoors_ = snd("intro_1_fon", {.loop = true, .gain = 0.3});
+        report("enter");
+    }
+    void on_update() override {
+        if (crossed_frame(111)) snd("co11_door");
+        if (crossed_frame(221)) snd("intro_1_sad");
+        if (crossed_frame(240)) animation_speed = 1;
+        if (crossed_frame(250)) sndPlay("cg_intro");
+        if (crossed_frame(280)) go_indoors();
+        if (crossed_frame(487)) snd("intro_1_idea");
+        if (crossed_frame(620)) go_outdoors();
+        if (crossed_frame(645)) snd("intro_1_numbers_disant", {.gain = 0.2});
+        if (crossed_frame(742)) snd("intro_1_numbers_posadka");
+        if (crossed_frame(800)) finish();
+    }
+    void on_animation_end() override {
+        hold_last_frame();
+        finish();
+    }
+
+private:
+    void go_indoors() {
+        audio().set_gain(outdoors_, 0);
+        indoors_ = snd("co7_fon", {.gain = 0.5});
+    }
+    void go_outdoors() {
+        audio().set_gain(outdoors_, 0.5);
+        audio().set_gain(indoors_, 0);
+    }
+
+    SoundHandle outdoors_;
+    SoundHandle indoors_;
+};
+
+// She rocks in her chair among full shelves for as long as she has something to say.
+class mg_end_window : public CountingCartoon {
+    OBJECT_TYPE(mg_end_window, CountingCartoon);
+
+    mg_end_window() : CountingCartoon(counting_outro, Room::none) {}
+    void on_create() override {
+        Base::on_create();
+        safe_sprite_index(slot("movie_end"));
+        scale = outro_scale;
+        snd("co17_fon", {.loop = true, .gain = 0.5});
+        snd("co22_chair", {.loop = true, .gain = 0.5});
+        voice_ = sndPlay("cg_intro_final");
+    }
+    void on_animation_end() override {
+        if (voice_) return;
+        hold_last_frame();
+        finish();
+    }
+
+private:
+    Ref<sound_actor> voice_;
+};
+
+}  // namespace
+
+RoomScript counting_intro_room() {
+    return {.layout =
+                [](Game& game) {
+                    const SpriteRef room = game.state<Sprites>().slot("spr_intro_back");
+                    game.create<mg_start_back>(screen_centre, backdrop_depth, room);
+                    game.create<mg_start_window>(screen_centre, cartoon_depth);
+                    counting_intro.add_home_button(game);
+                },
+            .creation_code = [](Game& game) { game.state<Progress>().set_next_room_progress(); }};
+}
+
+RoomScript counting_outro_room() {
+    return {.layout = [](Game& game) { counting_outro.add_home_button(game); },
+            .creation_code =
+                [](Game& game) {
+                    counting_outro.report(game, "enter");
+                    game.create<mg_end_window>(outro_place, cartoon_depth);
+                    game.state<Progress>().set_next_room_progress(false);
+                }};
+}
+
+}  // namespace tt

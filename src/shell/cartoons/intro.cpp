@@ -1,0 +1,55 @@
+#include "core/scenery/animations.h"
+#include "progress/progress.h"
+#include "scene/room_change.h"
+#include "shell/cartoons/cartoons.h"
+#include "shell/cartoons/film.h"
+
+namespace tt {
+namespace {
+
+constexpr double backdrop_depth = 10;
+constexpr int pause_between_lines = 15;
+
+class intr_back : public g_background {
+    OBJECT_TYPE(intr_back, g_background);
+
+    using g_background::g_background;
+};
+
+// The numbers live on the clock until the wind bursts in and carries them out of the window.
+class intr_window : public FilmScene {
+    OBJECT_TYPE(intr_window, FilmScene);
+
+    intr_window() : FilmScene(numbers_intro) {}
+    void on_create() override {
+        Base::on_create();
+        show("spr_intro_window", "action");
+        snd(Sound::intro_window);
+        sndPlay("gv_1", then([this] { sndPlay("gv_2"); }), {.pause = pause_between_lines});
+    }
+    void on_animation_end() override {
+        hold_last_frame();
+        leave_timer_.start(1);
+    }
+
+private:
+    Timer leave_timer_{this, [this] { room_goto_f(game(), Room::rm_map); }};
+};
+
+}  // namespace
+
+RoomScript intro_room() {
+    return {.layout =
+                [](Game& game) {
+                    game.create<intr_back>(screen_centre, backdrop_depth, game.state<Sprites>().slot("spr_intro_back"));
+                    game.create<intr_window>(screen_centre, 0);
+                    numbers_intro.add_home_button(game);
+                },
+            .creation_code =
+                [](Game& game) {
+                    numbers_intro.report(game, "enter");
+                    game.state<Progress>().set_next_room_progress();
+                }};
+}
+
+}  // namespace tt

@@ -1,0 +1,105 @@
+#include <string>
+
+#include "scene/room_change.h"
+#include "shell/cartoons/cartoons.h"
+#include "shell/cartoons/film.h"
+
+namespace tt {
+namespace {
+
+constexpr double left_half_depth = 11;
+constexpr double right_half_depth = 10;
+
+struct Decor {
+    const char* slot;
+    double depth;
+};
+
+constexpr Decor decor[] = {
+    {"spr_clouds", 5},
+    {"spr_sky", 13},
+    {"spr_snow", 7},
+    {"spr_stars", 6},
+    {"spr_sun", 12},
+    {"spr_map_bear", 9},
+    {"spr_map_krot", 1},
+    {"spr_map_ship", 1},
+    {"spr_map_water", 2},
+    {"spr_map_water_left", 2},
+    {"spr_map_water_right", 2},
+    {"spr_map_squirrel", 2},
+};
+
+struct LostNumber {
+    int ind;
+    double depth;
+};
+
+// The figures 1 to 9 bring their teens along.
+constexpr LostNumber lost_numbers[] = {{0, -6}, {1, 0},  {2, -10}, {3, -7}, {4, -2},  {5, -3},
+                                       {6, -1}, {7, -4}, {8, -5},  {9, -8}, {10, -9}, {20, -10}};
+
+// One layer of the map. All are drawn in the room's coordinates and play for as long as the scene.
+class map_back_e : public Actor {
+    OBJECT_TYPE(map_back_e, Actor);
+
+    explicit map_back_e(std::string slot_name) : slot_name_(std::move(slot_name)) {}
+    void on_create() override {
+        safe_sprite_index(slot(slot_name_));
+        play("action");
+    }
+    void on_animation_end() override { hold_last_frame(); }
+
+private:
+    std::string slot_name_;
+};
+
+class map_entity : public map_back_e {
+    OBJECT_TYPE(map_entity, map_back_e);
+
+    explicit map_entity(int ind) : map_back_e("spr_map_num_" + std::to_string(ind)) {}
+};
+
+class map_back2 : public map_back_e {
+    OBJECT_TYPE(map_back2, map_back_e);
+
+    map_back2() : map_back_e("spr_bg_volley_right") {}
+    void on_create() override {
+        Base::on_create();
+        snd(Sound::intro_map);
+    }
+};
+
+// The numbers come down all over the land, each where it will be rescued.
+class map_back : public FilmScene {
+    OBJECT_TYPE(map_back, FilmScene);
+
+    map_back() : FilmScene(numbers_intro) {}
+    void on_create() override {
+        Base::on_create();
+        create<map_back2>(position, right_half_depth);
+        snd(Sound::intro_map);
+        show("spr_bg_volley_left", "action");
+        for (const Decor& layer : decor) create<map_back_e>(position, layer.depth, layer.slot);
+        for (const LostNumber& number : lost_numbers) create<map_entity>(position, number.depth, number.ind);
+        sndPlay("gv_3");
+    }
+    void on_animation_end() override {
+        hold_last_frame();
+        leave_timer_.start(1);
+    }
+
+private:
+    Timer leave_timer_{this, [this] { room_goto_f(game(), Room::rm_freeze); }};
+};
+
+}  // namespace
+
+RoomScript map_room() {
+    return {.layout = [](Game& game) {
+        game.create<map_back>(screen_centre, left_half_depth);
+        numbers_intro.add_home_button(game);
+    }};
+}
+
+}  // namespace tt

@@ -1,0 +1,116 @@
+#include "core/overlays/ending_leaf.h"
+#include "progress/progress.h"
+#include "progress/shop.h"
+#include "scene/room_change.h"
+#include "shell/cartoons/cartoons.h"
+#include "shell/cartoons/film.h"
+#include "shell/cartoons/playground.h"
+
+namespace tt {
+namespace {
+
+constexpr double frames_to_thaw = 10;
+constexpr Vec2 squirrel_entry{1200, 300};
+constexpr Vec2 dance_floor{512, 300};
+constexpr double squirrel_depth = 9;
+constexpr double walk_speed = 10;
+constexpr double walk_animation_speed = 2.5;
+constexpr double fade_vol = 0.2;
+
+// She walks in from the side and dances facing the child; a fade hides the turn.
+class outro_squirrel : public Actor {
+    OBJECT_TYPE(outro_squirrel, Actor);
+
+    explicit outro_squirrel(Callback when_danced) : when_danced_(std::move(when_danced)) {}
+    void on_create() override {
+        dance_sprite_ = sprite_load("spr_squirrel", "sd/mg_6_assets/belka_fas.json");
+        appear_as(sprite_load("spr_squirrel_walking", "sd/mg_6_assets/belka2.json"), "walk_left");
+        animation_speed = walk_animation_speed;
+        path_setup_and_start(walk_speed, {dance_floor});
+    }
+    void on_path_end() override {
+        play("idle_left");
+        animation_speed = 1;
+        turning_ = true;
+    }
+    void on_update() override {
+        alpha = approach(alpha, turning_ ? 0 : 1, fade_vol);
+        if (turning_ && equal(alpha, 0)) {
+            turning_ = false;
+            appear_as(dance_sprite_, "action_dance");
+        }
+    }
+    void on_animation_end() override {
+        if (animation() == "action_dance") when_danced_();
+    }
+
+private:
+    void appear_as(const SpriteRef& view, std::string_view action) {
+        safe_sprite_index(view);
+        squirrel_set_skin(*this);
+        play(action);
+    }
+
+    Callback when_danced_;
+    SpriteRef dance_sprite_;
+    bool turning_ = false;
+};
+
+// The clock ticks again: the playground thaws and the squirrel dances.
+class outro : public FilmScene {
+    OBJECT_TYPE(outro, FilmScene);
+
+    outro() : FilmScene(numbers_outro) {}
+    void on_create() override {
+        Base::on_create();
+        metrics().timestart();
+        snd(Sound::outro);
+        sndPlay("gv_time_1", then([this] { sndPlay("gv_time_2"); }));
+        safe_sprite_index(slot("spr_frz_back"));
+        create<frz_fg>();
+        frz_ch::create_all(game(), {"spr_frz_girl", "spr_frz_boy3", "spr_frz_boy2", "spr_frz_cat", "spr_frz_boy1"},
+                           frz_ch::Start::frozen);
+        thaw_timer_.start(frames_to_thaw);
+    }
+    void on_room_end() override {
+        metrics().send_event_timer(numbers_outro.family, numbers_outro.name, "spend_time");
+        Base::on_room_end();
+    }
+
+private:
+    void thaw() {
+        each<frz_ch>([](frz_ch& character) { character.thaw(); });
+        create<outro_squirrel>(squirrel_entry, squirrel_depth, then([this] { leaves_timer_.start(1); }));
+    }
+    void drop_leaves() {
+        if (exists<ending_leaf>()) return;
+        ending_leaf::ensure(game());
+        leave_timer_.start(ending_leaf::frames_to_cover);
+    }
+    void leave_for_counting() {
+        const Room furthest = state<Progress>().get_room_from_progress(Track::counting);
+        room_goto_load_minigames(game(), furthest == Room::rm_mg_end ? Room::rm_mg_start : furthest);
+        report("play_whole");
+    }
+
+    Timer thaw_timer_{this, &outro::thaw};
+    Timer leaves_timer_{this, &outro::drop_leaves};
+    Timer leave_timer_{this, &outro::leave_for_counting};
+};
+
+}  // namespace
+
+RoomScript outro_room() {
+    return {.layout =
+                [](Game& game) {
+                    game.create<outro>(screen_centre, playground_depth);
+                    numbers_outro.add_home_button(game);
+                },
+            .creation_code =
+                [](Game& game) {
+                    numbers_outro.report(game, "enter");
+                    game.state<Progress>().set_next_room_progress(false);
+                }};
+}
+
+}  // namespace tt

@@ -1,0 +1,51 @@
+#include "shell/cartoons/playground.h"
+
+#include <algorithm>
+
+namespace tt {
+namespace {
+
+constexpr Vec2 plants_place{512, 572};
+constexpr double plants_depth = -20;
+
+}  // namespace
+
+void frz_ch::create_all(Game& game, std::initializer_list<const char*> slot_names, Start start) {
+    double depth = 0;
+    for (const char* name : slot_names) {
+        game.create<frz_ch>(screen_centre, depth--, game.state<Sprites>().slot(name), start);
+    }
+}
+
+void frz_ch::on_create() {
+    safe_sprite_index(character_);
+    if (!skeleton().data()) {
+        game().log.warning("A character of the playground has no skeleton and is left out");
+        destroy();
+    } else if (start_ == Start::playing) {
+        play_any({"beforefreez", "freez"});
+    } else {
+        play_any({"freez_2", "freez_1", "freez"});
+    }
+}
+
+void frz_ch::on_animation_end() {
+    if (animation() == "beforefreez") {
+        play_any({"freez_1", "freez_2"});
+    } else if (animation() == "unfreez") {
+        has_animation("loop") ? play("loop") : destroy();
+    }
+}
+
+void frz_ch::play_any(std::initializer_list<const char*> names) {
+    const auto known = std::ranges::find_if(names, [this](const char* name) { return has_animation(name); });
+    if (known != names.end()) play(*known);
+}
+
+void frz_fg::on_create() {
+    position = plants_place;
+    depth = plants_depth;
+    safe_sprite_index(slot("spr_frz_plant"));
+}
+
+}  // namespace tt

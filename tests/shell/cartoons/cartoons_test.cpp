@@ -1,0 +1,138 @@
+#include <gmock/gmock.h>
+
+#include "core/overlays/ending_leaf.h"
+#include "progress/progress.h"
+#include "scene/home_button.h"
+#include "scene/room_change.h"
+#include "support/player.h"
+
+namespace tt {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::string step(const std::string& film, const std::string& name) { return "{\"" + film + "\":\"" + name + "\"}"; }
+
+std::vector<std::string> poses(const Player& player) {
+    std::vector<std::string> names;
+    for (const auto& character : player.instances("frz_ch")) names.push_back(character->animation());
+    return names;
+}
+
+// Watches the room to its end, and tells whether that cut the squirrel short.
+bool ends_in_mid_speech(Player& player) {
+    const Room scene = player.room();
+    bool speaking = false;
+    EXPECT_TRUE(player.wait_until([&] {
+        if (player.room() != scene) return true;
+        speaking = player.game().exists<sound_actor>();
+        return false;
+    }));
+    return speaking;
+}
+
+TEST(Cartoons, TheIntroRunsByItselfIntoTheFirstRescue) {
+    for (const bool sound : {true, false}) {
+        Player player(Room::rm_intro, {}, {.sound = sound});
+        EXPECT_TRUE(player.game().state<Progress>().is_open(Room::rm_g1_game));
+        ASSERT_TRUE(player.wait_for(Room::rm_map));
+        EXPECT_EQ(player.instances("map_entity").size(), 12U);
+        ASSERT_TRUE(player.wait_until([&] { return !player.instances("frz_thinking_bubble").empty(); }));
+        EXPECT_THAT(poses(player), testing::AllOf(testing::SizeIs(5), testing::Each("freez_1")));
+        player.wait(90);
+        EXPECT_THAT(player.instances("frz_thinking_bubble"), IsEmpty());
+        EXPECT_THAT(player.seen("voice"), ElementsAre("gv_1", "gv_2", "gv_3", "gv_4", "gv_5"));
+
+        ASSERT_TRUE(player.wait_for(Room::rm_g1_game));
+        EXPECT_EQ(player.game().state<Journey>().game_set, 1);
+        EXPECT_THAT(player.analytics("numbers_all_session"),
+                    ElementsAre(step("video_intro", "enter"), step("video_intro", "play_whole"),
+                                testing::HasSubstr("number_1")));
+    }
+}
+
+TEST(Cartoons, TheScenesOutlastTheirLinesInTheSlowestLanguages) {
+    for (const char* language : {"th", "zh"}) {
+        Player player(Room::rm_intro, {}, {.language = language});
+        for (const char* scene : {"window", "map", "freeze"}) {
+            EXPECT_FALSE(ends_in_mid_speech(player)) << scene << " in " << language;
+        }
+        player.enter(Room::rm_outro);
+        EXPECT_FALSE(ends_in_mid_speech(player)) << language;
+        ASSERT_TRUE(player.wait_until([&] { return player.game().exists<sound_actor>(); }));
+        ASSERT_TRUE(player.wait_until([&] { return player.game().exists<ending_leaf>(); }));
+        EXPECT_FALSE(player.game().exists<sound_actor>()) << language;
+    }
+}
+
+TEST(Cartoons, TheOutroThawsEveryoneAndStartsAFinishedCountingTrackAnew) {
+    Player player(Room::rm_outro);
+    player.game().state<Progress>().set_progress(Room::rm_mg_end, false);
+    ASSERT_TRUE(player.wait_until([&] { return player.game().exists<ending_leaf>(); }));
+    EXPECT_THAT(poses(player), testing::AllOf(testing::SizeIs(5), testing::Each("loop")));
+    const auto squirrel = player.instances("outro_squirrel").at(0);
+    EXPECT_EQ(squirrel->animation(), "action_dance");
+    EXPECT_EQ(squirrel->alpha, 1);
+
+    ASSERT_TRUE(player.wait_for(Room::rm_mg_start, 36));
+    EXPECT_THAT(player.seen("voice"), ElementsAre("gv_time_1", "gv_time_2"));
+    EXPECT_THAT(player.analytics("numbers_all_session"), Contains(step("video_outro", "play_whole")));
+}
+
+TEST(Cartoons, TheCountingIntroGivesEachCueOnceAndLeadsToTheStoreroom) {
+    Player player(Room::rm_mg_start);
+    ASSERT_TRUE(player.wait_until([&] { return player.game().exists<ending_leaf>(); }));
+    player.wait(37);
+    for (const char* cue : {"intro_1_fon", "co11_door", "intro_1_sad", "co7_fon", "intro_1_idea",
+                            "intro_1_numbers_disant", "intro_1_numbers_posadka"}) {
+        EXPECT_THAT(player.seen("sound"), Contains(cue).Times(1));
+    }
+    EXPECT_THAT(player.analytics("counts_all_session"),
+                ElementsAre(step("video_intro", "enter"), step("video_intro", "play_whole")));
+    EXPECT_THAT(player.take_faults(), IsEmpty());
+
+    std::vector<Room> entered;
+    player.game().state<RoomChangeSteps>().record_progress.connect([&](Room next) { entered.push_back(next); });
+    player.wait(2);
+    EXPECT_THAT(entered, Contains(Room::rm_storeroom));
+    player.take_faults();  // the storeroom's own
+}
+
+TEST(Cartoons, TheCountingOutroPlaysOnUntilItsVoiceHasEnded) {
+    Player player(Room::rm_mg_end);
+    const auto cartoon = player.instances("mg_end_window").at(0);
+    cartoon->animation_speed = 10;
+    ASSERT_TRUE(player.wait_until([&] { return !player.game().exists<sound_actor>(); }));
+    EXPECT_FALSE(player.game().exists<ending_leaf>());
+    EXPECT_TRUE(player.wait_for(Room::rm_menu, seconds(3)));
+}
+
+TEST(Cartoons, TheHomeButtonReportsTheEarlyLeaving) {
+    const struct {
+        Room first;
+        Room left_in;
+        const char* events;
+        const char* film;
+    } cases[] = {
+        {Room::rm_intro, Room::rm_intro, "numbers_all_session", "video_intro"},
+        {Room::rm_intro, Room::rm_map, "numbers_all_session", "video_intro"},
+        {Room::rm_intro, Room::rm_freeze, "numbers_all_session", "video_intro"},
+        {Room::rm_outro, Room::rm_outro, "numbers_all_session", "video_outro"},
+        {Room::rm_mg_start, Room::rm_mg_start, "counts_all_session", "video_intro"},
+        {Room::rm_mg_end, Room::rm_mg_end, "counts_all_session", "video_outro"},
+    };
+    for (const auto& [first, left_in, events, film] : cases) {
+        Player player(first);
+        ASSERT_TRUE(player.wait_for(left_in));
+        player.wait(seconds(3));
+        player.tap(*player.game().find<btnHome>());
+        ASSERT_TRUE(player.wait_for(Room::rm_transition_to_menu, seconds(1)));
+        EXPECT_THAT(player.analytics(events),
+                    ElementsAre(step(film, "enter"), step(film, "tap_main_menu"), step(film, "to_map")));
+    }
+}
+
+}  // namespace
+}  // namespace tt
