@@ -88,7 +88,9 @@ TEST(RewardMenu, AfterAShopTutorialThatWasLeftTheNextCardIsOpen) {
         ASSERT_EQ(player.settle(), level);
 
         const Room next = player.game().state<Progress>().get_next_level(level);
-        player.drag({{700, 200}, {400, 200}}, 6);
+        for (const auto& card : player.game().all<carousel_dummy>()) {
+            if (card && card->target_room == next) player.tap(*card);
+        }
         ASSERT_EQ(player.settle(), next);
         player.tap(MenuPlayer::middle_card);
         player.wait(seconds(6));
