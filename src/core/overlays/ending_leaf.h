@@ -7,6 +7,7 @@ namespace tt {
 // Asks whoever shows ad banners to take them down.
 struct BannerRequests {
     Signal<> banner_hide_event;
+    Signal<> cancel_placement;  // of a banner that is about to be shown
 };
 
 // Falling leaves that cover the screen while the room changes, and clear in the next room.

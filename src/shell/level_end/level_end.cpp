@@ -42,6 +42,7 @@ class end_level_control : public Actor {
         level_name_ = get_level_metrics_name(game(), last_level_);
         way_on_ = choose_way_on();
         auto_transition_ = remote().end_level_auto_transition || way_on_ != Way::next_level;
+        if (way_on_ != Way::next_level) state<BannerRequests>().cancel_placement();
 
         record_level();
         build_screen();
