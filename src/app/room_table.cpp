@@ -2,7 +2,9 @@
 
 #include "hub/daily/daily_reward.h"
 #include "levels/numbers/bathroom/bathroom.h"
+#include "levels/numbers/clock/clock.h"
 #include "levels/numbers/iron/iron.h"
+#include "levels/numbers/popit_iron/popit_iron.h"
 #include "levels/numbers/sea/sea.h"
 #include "localisation/language_room.h"
 #include "scene/home_button.h"
@@ -48,6 +50,8 @@ constexpr Row rows[] = {
     // Numbers: stages
     {Room::rm_g11_game, bathroom_room},
     {Room::rm_g12_game, iron_room},
+    {Room::rm_popit_iron, popit_iron_room},
+    {Room::rm_g13_game, clock_room},
 
     // Counting
 

@@ -1,0 +1,210 @@
+#include "levels/numbers/clock/clock.h"
+
+#include <algorithm>
+
+#include "core/overlays/fades.h"
+#include "core/scenery/animations.h"
+#include "core/scenery/bag.h"
+#include "hub/daily/daily.h"
+#include "levels/numbers/clock/board.h"
+#include "levels/numbers/clock/dial.h"
+#include "levels/numbers/clock/handle.h"
+#include "levels/numbers/common/number_scene.h"
+#include "progress/analytics.h"
+#include "progress/progress.h"
+#include "progress/shop.h"
+#include "scene/room_change.h"
+
+// The last room of a number's chain: the number leaves the bag, and the child drags it home to its place.
+// With 20 they are all back, and the child sets the clock going again.
+namespace tt {
+namespace {
+
+constexpr double room_depth = 10;
+constexpr double squirrel_depth = -10;
+constexpr Vec2 bag_place{729, 430};
+constexpr double bag_depth = -1;
+constexpr double bag_scale = 0.9;
+constexpr double hands_aside = -25;  // so that they do not cover the 12
+
+constexpr double number_delay = 10;
+constexpr double request_delay = 10;
+constexpr double hint_delay = seconds(8);
+constexpr int pause_after_thanks = 20;
+constexpr double longest_thanks = seconds(5);
+constexpr double pause_without_sound = 45;
+constexpr std::array thanks_voices{"gc_thanks_1", "gc_thanks_2", "gc_thanks_5", "gc_thanks_6"};
+
+// Where a child might put the 0 instead: on the 10, which has one.
+constexpr Vec2 zero_of_ten{380, 94};
+constexpr double zero_of_ten_reach = 20;
+
+constexpr double dial_delay = 10;
+constexpr double celebration = seconds(2);
+constexpr ColourFade white_flash{.speed_in = 0.2, .speed_out = 0.6, .colour = white};
+
+// What stands in zero's place on the shelf.
+class g13_background : public Actor {
+    OBJECT_TYPE(g13_background, Actor);
+
+    explicit g13_background(bool kept_for_zero) : kept_for_zero_(kept_for_zero) {}
+
+    void on_create() override {
+        safe_sprite_index(slot("g13_back_"));
+        animation_speed = 0;
+        set_frame(kept_for_zero_ ? 0 : 1);
+    }
+
+private:
+    bool kept_for_zero_;
+};
+
+class g13_control : public NumberScene {
+    OBJECT_TYPE(g13_control, NumberScene);
+
+    g13_control() : NumberScene("clock") {}
+
+    void on_idle() override {
+        show_drag_hand({newcomer_->position, newcomer_->spot()});
+        idle_hint_timer.start(hint_delay);
+    }
+
+private:
+    void start() override {
+        room_ = create<g_background>(screen_centre, room_depth, slot("spr_g13_clock"), slot("spr_g13_background"));
+        hands_ = create<g13_chhold>(clock_centre);
+        if (number() >= 12 && number() < last_number) hands_->point(hands_aside);
+        make_board();
+        bag_ = create<g_bag>(bag_place, bag_depth);
+        bag_->scale = uniform(bag_scale);
+        bag_->play_snd = false;
+        analytics_finish_stage(game());
+        next_level_ = state<Progress>().get_next_level();
+        if (number() >= 0 && number() <= last_number) number_timer_.start(number_delay);
+    }
+
+    void make_board() {
+        const auto& progress = state<Progress>();
+        const int zero_level = progress.get_progress_from_room(Room::rm_g0_game);
+        const bool has_met_zero =
+            number() == 0 || progress.get_progress_from_room(progress.get_last_level()) >= zero_level;
+        create<g13_background>(number_spots[0], room_depth - 1, has_met_zero);
+
+        // Zero is rescued after 9, unless its level opens the track.
+        const int first_absent = number() == 0 && zero_level > 1 ? 10 : std::min(number(), last_number + 1);
+        for (int ind = has_met_zero ? 0 : 1; ind < first_absent; ++ind) {
+            if (ind != number()) create<g13_number>({}, {}, ind)->stand_in_place();
+        }
+    }
+
+    void let_number_out() {
+        newcomer_ = create<g13_number>({}, {}, number());
+        newcomer_->fly_out(then(&g13_control::offer_number));
+        bag_->open();
+        snd(Sound::number_leaves_bag);
+        request_timer_.start(request_delay);
+    }
+
+    void ask_to_place() {
+        sndPlay("gg_putinplace_" + std::to_string(number()));
+        idle_hint_timer.start(hint_delay);
+        room_->play("wait_" + std::to_string(number()));
+        create<disposable_animation>(screen_centre, squirrel_depth,
+                                     OneShot{.sprite = sprite_load("spr_squirrel", "sd/mg_6_assets/belka_fas.json"),
+                                             .anim_names = {"action_indicate_clock"},
+                                             .skin_name = state<Wardrobe>().skin()});
+    }
+
+    void offer_number() {
+        handle_ = create<g13_podklad>(newcomer_->position, {}, newcomer_);
+        handle_->when_picked_up = then(&Actor::stop_hand);
+        handle_->when_hit = then(&g13_control::note_hit);
+        handle_->when_missed = then(&g13_control::note_miss);
+        handle_->when_landed = then(&g13_control::thank);
+    }
+
+    void note_hit() {
+        report({number() == 0 ? "attempts_" + std::to_string(handle_->drag_attempt)
+                              : "match_clock" + std::to_string(number())});
+    }
+
+    void note_miss() {
+        if (number() == 0 && less(distance(handle_->position, zero_of_ten), zero_of_ten_reach)) {
+            report({"match_clock10"});
+        }
+        idle_hint_timer.start(hint_delay);
+    }
+
+    void thank() {
+        room_->play("idle");
+        thanks_ = sndPlay(random().pick(thanks_voices), then(&g13_control::end_thanks), {.pause = pause_after_thanks});
+        thanks_timer_.start(longest_thanks);
+    }
+
+    // By the voice or by the timer, whichever comes first.
+    void end_thanks() {
+        thanks_.destroy();
+        thanks_timer_.cancel();
+        end_timer_.start(settings().sound ? 1 : pause_without_sound);
+    }
+
+    void end() { number() == last_number ? introduce_final_clock() : end_level(game()); }
+
+    void introduce_final_clock() {
+        analytics_finish_stage(game());
+        analytics_begin_stage(game(), "r_watch_start");
+        sndPlay_m({"gv_clock_1", "gv_clock_2", "gv_clock_3"}, then([this] { dial_timer_.start(dial_delay); }));
+    }
+
+    void offer_dial() {
+        report_final("enter");
+        sndPlay("gv_clock_4");
+        hands_->unlock();
+        create_dial(game(), {.hands = hands_,
+                             .when_first_touched = then([this] { report_final("start_match_1"); }),
+                             .when_set = then(&g13_control::celebrate)});
+    }
+
+    void celebrate() {
+        snd(Sound::clock_is_set);
+        sndPlay("gv_clock_5");
+        each<g13_number>([](g13_number& figure) { figure.depth = 0; });
+        hands_->spin();
+        room_->play("tick");
+        flash_timer_.start(celebration);
+    }
+
+    void leave_for_outro() {
+        analytics_finish_stage(game());
+        report_final("finish_match_12");
+        go_on_to(Room::rm_outro);
+        state<Daily>().end_level_daily_progress_increase();
+        state<Shop>().end_level_hunger_increase(next_level_);
+    }
+
+    void report_final(const char* step) const {
+        if (metrics().fs()) metrics().send_event("final", {"first_session", "final_clock", step});
+        metrics().send_event("final", {"all_sessions", "final_clock", step});
+    }
+
+    Ref<g_background> room_;
+    Ref<g13_chhold> hands_;
+    Ref<g_bag> bag_;
+    Ref<g13_number> newcomer_;
+    Ref<g13_podklad> handle_;
+    Ref<sound_actor> thanks_;
+    Room next_level_ = Room::none;
+
+    Timer number_timer_{this, &g13_control::let_number_out};
+    Timer request_timer_{this, &g13_control::ask_to_place};
+    Timer thanks_timer_{this, &g13_control::end_thanks};
+    Timer end_timer_{this, &g13_control::end};
+    Timer dial_timer_{this, &g13_control::offer_dial};
+    Timer flash_timer_{this, [this] { col_fade(game(), then(&g13_control::leave_for_outro), white_flash); }};
+};
+
+}  // namespace
+
+RoomScript clock_room() { return controlled_by<g13_control>(); }
+
+}  // namespace tt

@@ -1,0 +1,233 @@
+#include "levels/numbers/clock/dial.h"
+
+#include "core/hints/hands.h"
+#include "core/touch/touch.h"
+
+namespace tt {
+namespace {
+
+constexpr int last_hour_by_finger = 11;
+constexpr int full_turn = 12;
+constexpr double degrees_an_hour = 30;
+constexpr double hours_a_frame = 0.1;
+constexpr double fade_step = 0.1;
+
+constexpr Vec2 zoom_centre{480, 122};
+constexpr double zoom_kef = 0.55;
+constexpr double zoom_speed = 5;  // doubling on the way
+
+// The disc veils the numbers until the hands have reached them.
+constexpr double disc_depth = -1;
+constexpr double line_depth = -2;
+constexpr double reached_depth = -3;
+
+constexpr Vec2 disc_place{477, 128};
+constexpr double sector_start = 4.71;  // a hair before twelve o'clock, so that the sector starts empty and not full
+constexpr Vec2 line_pivot{11, 333};
+constexpr double line_scale = 0.45;
+constexpr double dial_height_to_width = 0.74;
+constexpr Vec2 right_arrow_place{656, 78};
+constexpr Vec2 left_arrow_place{322, 228};
+
+constexpr Rect grip_area{-50, -125, 50, 45};  // about the pin, with the hands at twelve
+constexpr double first_hint_delay = seconds(7);
+constexpr double hint_delay = seconds(5);
+constexpr double hint_scale = 0.5;
+constexpr std::array<Vec2, full_turn + 1> hour_spots{{{479, 42},
+                                                      {532, 57},
+                                                      {569, 81},
+                                                      {592, 129},
+                                                      {569, 173},
+                                                      {524, 195},
+                                                      {478, 202},
+                                                      {434, 197},
+                                                      {391, 177},
+                                                      {362, 142},
+                                                      {386, 94},
+                                                      {425, 62},
+                                                      {478, 51}}};
+
+// It carries the view's top left corner along its path.
+class ClockZoom : public Actor {
+    OBJECT_TYPE(ClockZoom, Actor);
+
+    void on_create() override {
+        start_size_ = game().view.size();
+        const Vec2 corner = zoom_centre - start_size_ * zoom_kef / 2;
+        start_path(Path::straight({{game().view.top_left(), 100}, {corner, 200}}), zoom_speed);
+    }
+    void on_end_update() override {
+        game().view = Rect::at(position, start_size_ * lerp(1, zoom_kef, path_run ? path_run->share : 1));
+        if (!on_path()) destroy();
+    }
+
+private:
+    Vec2 start_size_;
+};
+
+// Shows which way to turn.
+class TurnArrow : public Actor {
+    OBJECT_TYPE(TurnArrow, Actor);
+
+    explicit TurnArrow(SpriteRef image) : image_(std::move(image)) {}
+    void on_create() override {
+        safe_sprite_index(image_);
+        scale = uniform(clock_art_scale);
+        alpha = 0;
+    }
+    void on_update() override { alpha = approach(alpha, 1, fade_step); }
+
+private:
+    SpriteRef image_;
+};
+
+// The edge of the yellow sector. It glides after the hands, and they may go no further until it has caught up.
+class g13_line : public Actor {
+    OBJECT_TYPE(g13_line, Actor);
+
+    void on_create() override {
+        safe_sprite_index(slot("spr_g13_line"));
+        sprite()->set_origin(line_pivot);
+        reach_rim();
+    }
+
+    void on_update() override {
+        if (at_least(na_, set_na)) return;
+        na_ = approach(na_, set_na, hours_a_frame);
+        angle = std::max(360 - degrees_an_hour * na_, na_);  // short of a full turn, which would empty the sector
+        reach_rim();
+        if (equal(na_, set_na)) when_arrived();
+    }
+
+    int set_na = 0;  // the hour that it is heading for
+    Callback when_arrived;
+
+private:
+    void reach_rim() {
+        const double from_upright = std::abs(std::remainder(angle, 180));
+        scale = Vec2{1, lerp(dial_height_to_width, 1, from_upright / 90)} * line_scale;
+    }
+
+    double na_ = 0;
+};
+
+// The disc over the dial: white, and yellow from twelve o'clock to the line.
+class g13_cbg : public Actor {
+    OBJECT_TYPE(g13_cbg, Actor);
+
+    explicit g13_cbg(Ref<g13_line> line) : line_(std::move(line)) {}
+
+    void on_create() override {
+        safe_sprite_index(slot("spr_g13_white_d"));
+        scale = uniform(clock_art_scale);
+        alpha = 0;
+    }
+
+    void on_update() override {
+        alpha = approach(alpha, hide ? 0 : 1, fade_step);
+        if (alpha > 0) return;
+        line_.destroy();
+        destroy();
+        when_gone();
+    }
+
+    void on_draw(Canvas& canvas) override {
+        safe_draw_self(canvas);
+        const double sector_end = radians(std::fmod(360 + 270 - line_->angle, 360));
+        const auto sector = canvas.with(SectorClip{position, sector_start, sector_end});
+        canvas.draw(slot("spr_g13_yellow_d"), position, {.scale = scale});
+    }
+
+    bool hide = false;
+    Callback when_gone;
+
+private:
+    Ref<g13_line> line_;
+};
+
+// The unseen grip on the hands. While the finger is ahead of them it draws them on, one hour at a time.
+class g13_arwp : public mtObj {
+    OBJECT_TYPE(g13_arwp, mtObj);
+
+    explicit g13_arwp(DialSetup setup) : setup_(std::move(setup)) {}
+
+    void on_create() override {
+        line_ = create<g13_line>(position, line_depth);
+        line_->when_arrived = then(&g13_arwp::open_next_hour);
+        disc_ = create<g13_cbg>(disc_place, disc_depth, line_);
+        disc_->when_gone = setup_.when_set;
+        idle_hint_timer.start(first_hint_delay);
+    }
+
+    std::optional<Rect> box() const override {
+        Quad corners = grip_area.corners();
+        for (Vec2& corner : corners) corner = position + rotated(corner, angle);
+        return Rect::enclosing(corners);
+    }
+
+    void on_press() override {
+        stop_hand();
+        held_ = true;
+        std::exchange(setup_.when_first_touched, {})();
+    }
+
+    void on_global_release() override {
+        if (std::exchange(held_, false)) idle_hint_timer.start(hint_delay);
+    }
+
+    void on_update() override {
+        if (held_ && finger_is_ahead()) turn();
+        if (line_) setup_.hands->point(line_->set_na == full_turn ? line_->angle : angle);
+    }
+
+    void on_idle() override {
+        show_path_hand({hour_spots.begin() + max_na_ - 1, hour_spots.end()})->scale = uniform(hint_scale);
+        idle_hint_timer.start(hint_delay);
+    }
+
+private:
+    bool finger_is_ahead() const { return less(angle_difference(direction_to(position, mt_mouse) - 90, angle), 0); }
+
+    void turn() {
+        angle = -degrees_an_hour * max_na_;
+        line_->set_na = max_na_;
+        if (settings().sound && !effect_is_playing(Sound::gg3_arrow_move)) {
+            snd(Sound::gg3_arrow_move);
+            Vibro_pattern("0,12,18,32,20");
+        }
+        each<g13_number>([&](g13_number& number) {
+            if (number.ind == max_na_ || (number.ind == 0 && max_na_ == 10)) number.depth = reached_depth;
+        });
+    }
+
+    void open_next_hour() {
+        if (line_->set_na < last_hour_by_finger) {
+            ++max_na_;
+        } else if (line_->set_na == last_hour_by_finger) {
+            line_->set_na = full_turn;
+            mt_enable = held_ = false;
+        } else {
+            disc_->hide = true;
+            destroy_all<TurnArrow>();
+            stop_hand();
+        }
+    }
+
+    DialSetup setup_;
+    Ref<g13_line> line_;
+    Ref<g13_cbg> disc_;
+    int max_na_ = 1;  // the furthest hour that the hands may go to now
+    bool held_ = false;
+};
+
+}  // namespace
+
+void create_dial(Game& game, const DialSetup& setup) {
+    const auto& sprites = game.state<Sprites>();
+    game.create<ClockZoom>();
+    game.create<g13_arwp>(clock_centre, {}, setup);
+    game.create<TurnArrow>(right_arrow_place, line_depth, sprites.slot("spr_g13_arrow_r"));
+    game.create<TurnArrow>(left_arrow_place, line_depth, sprites.slot("spr_g13_arrow_l"));
+}
+
+}  // namespace tt

@@ -1,0 +1,221 @@
+#include "levels/numbers/popit_iron/popit_iron.h"
+
+#include <algorithm>
+
+#include "core/scenery/animations.h"
+#include "core/touch/touch.h"
+#include "levels/numbers/common/number_scene.h"
+#include "levels/numbers/popit_iron/layouts.h"
+
+// The numbers up to 10 are smoothed out as pop-it toys: the child pops every bubble along the number.
+namespace tt {
+namespace {
+
+constexpr double table_depth = 20;
+constexpr double sheet_depth = 19;
+constexpr double bubble_depth = -1;
+constexpr double bursting_depth = -3;
+constexpr double bubble_scale = 0.9;
+constexpr double bubble_scale_of_ten = 0.8;
+constexpr double bubble_squeeze = 0.1;
+constexpr int pause_after_praise = 15;
+constexpr std::array sheet_skins{"blue", "bluegreen", "green", "pink"};
+constexpr Colour developer_ink = Colour::hex(0xff0000);
+
+std::string asset(const std::string& file) { return "sd/popit_iron_assets/" + file; }
+
+class popit_iron_bubble : public mtObj {
+    OBJECT_TYPE(popit_iron_bubble, mtObj);
+
+    popit_iron_bubble(int number, int part, int index) : my_part(part), ind(index), skin_number_(number) {}
+
+    void on_create() override {
+        safe_sprite_index(sprite_load("spr_popit_iron_bubble", asset("popit_pupka.json")));
+        set_skin("pup_" + std::to_string(skin_number_));
+        play("blast_1");
+        animation_speed = 0;
+        squeeze(0);
+    }
+
+    void on_press() override {
+        depth = bursting_depth;  // and above those that burst before it
+        each<popit_iron_bubble>([&](const popit_iron_bubble& other) { depth -= other.mt_enable ? 0 : 1; });
+        mt_enable = false;
+        animation_speed = 1;
+        Vibro_pattern("0,16,16,8");
+        snd("ln_popit_1");
+        when_pressed();
+    }
+
+    void on_animation_end() override {
+        if (mt_enable || blown) return;
+        hold_last_frame();
+        depth = bubble_depth;
+        blown = true;
+        when_blown();
+    }
+
+    void on_draw(Canvas& canvas) override {
+        safe_draw_self(canvas);
+        if (!game().developer) return;
+        for (const int node : stroke()[ind].nodes) canvas.line(position, stroke()[node].position, {developer_ink});
+    }
+
+    void squeeze(double share) {
+        scale = uniform((skin_number_ == 10 ? bubble_scale_of_ten : bubble_scale) - bubble_squeeze * share);
+    }
+
+    bool leads_to(const popit_iron_bubble& next) const {
+        return my_part == next.my_part && std::ranges::count(stroke()[next.ind].nodes, ind) > 0;
+    }
+
+    const int my_part;
+    const int ind;
+    bool blown = false;
+    Callback when_pressed;
+    Callback when_blown;
+
+private:
+    const BubbleStroke& stroke() const { return bubble_layout(skin_number_)[my_part]; }
+
+    int skin_number_;
+};
+
+// The toy under the bubbles. They give a little whenever it pulses.
+class popit_iron_number : public Actor {
+    OBJECT_TYPE(popit_iron_number, Actor);
+
+    explicit popit_iron_number(int number) : my_number_(std::to_string(number)) {}
+
+    void on_create() override {
+        safe_sprite_index(
+            sprite_load("spr_popit_iron_number_" + my_number_, asset("popit_cifra_" + my_number_ + ".json")));
+    }
+
+    void on_update() override {
+        const double share = animation() == "action" ? std::sin(pi * frame() / std::max(1, frame_count())) : 0;
+        each<popit_iron_bubble>([&](popit_iron_bubble& bubble) { bubble.squeeze(share); });
+    }
+
+    void on_animation_end() override { play("idle"); }
+
+    void pulse() {
+        if (animation() != "action") play("action");
+    }
+
+private:
+    std::string my_number_;
+};
+
+// The sheet of bubble wrap that it lies on.
+class popit_iron_canvas : public Actor {
+    OBJECT_TYPE(popit_iron_canvas, Actor);
+
+    void on_create() override {
+        safe_sprite_index(sprite_load("spr_popit_iron_bubble_canvas", asset("raspakovka_plenka.json")));
+        set_skin(random().pick(sheet_skins));
+    }
+
+    void on_animation_end() override { play("idle"); }
+
+    void ripple() {
+        if (animation() != "blast_1") play("blast_1");
+    }
+};
+
+class popit_iron_control : public NumberScene {
+    OBJECT_TYPE(popit_iron_control, NumberScene);
+
+    popit_iron_control() : NumberScene("popit") {}
+
+    void on_idle() override {
+        const auto whole = std::ranges::find_if(bubbles_, [](const auto& bubble) { return !bubble->blown; });
+        if (whole == bubbles_.end()) return;
+        current_hint_bubble_ = *whole;
+        ++hints_shown_;
+        show_click_hand(current_hint_bubble_->position);
+        ask();
+    }
+
+    // This stage reports how the bubbles were popped, and not the time that it took.
+    void on_room_end() override {
+        ss_stop();
+        const int ordered_taps = bubbles_tapped_ == 0 ? -1 : in_order_;
+        report({journey().room_next_ == Room::rm_g13_game ? "exit_success" : "exit_fail", ordered_taps});
+        report({"exit", ordered_taps});
+    }
+
+private:
+    void start() override {
+        if (number() < 0 || number() > last_popit_number) {
+            logging(game(), LogLevel::error,
+                    "Error : popit_iron : number is : " + std::to_string(number()) + "exit to next room");
+            return leave();
+        }
+        create<g_background>(screen_centre, table_depth, sprite_load("spr_popit_iron_bg", asset("bg.png")));
+        sheet_ = create<popit_iron_canvas>(screen_centre, sheet_depth);
+        toy_ = create<popit_iron_number>(screen_centre, 0, number());
+        const auto& layout = bubble_layout(number());
+        for (int part = 0; part < std::ssize(layout); ++part) {
+            for (int ind = 0; ind < std::ssize(layout[part]); ++ind) add_bubble(layout[part][ind].position, part, ind);
+        }
+        ask();
+    }
+
+    void add_bubble(Vec2 at, int part, int ind) {
+        const auto bubble = create<popit_iron_bubble>(at, bubble_depth, number(), part, ind);
+        bubble->when_pressed = then(&popit_iron_control::take_press);
+        bubble->when_blown = then([this, bubble] { count_pop(bubble); });
+        bubbles_.push_back(bubble);
+    }
+
+    void ask() {
+        help_snd_ = sndPlay("gg_wash_popit");
+        idle_hint_timer.start(help_timer);
+    }
+
+    void take_press() {
+        sheet_->ripple();
+        toy_->pulse();
+        stop_hand();
+        help_snd_.destroy();
+    }
+
+    void count_pop(const Ref<popit_iron_bubble>& bubble) {
+        if (++bubbles_tapped_ == 1) {
+            report({"start"});
+            report({"hint_num", hints_shown_});
+            report({"hint_tap", bubble == current_hint_bubble_ ? 1 : 0});
+        }
+        report({"pop_" + std::to_string(bubbles_tapped_)});
+        if (in_order_ || bubbles_tapped_ == 2) in_order_ = continues_path(*bubble);
+
+        if (bubbles_tapped_ < std::ssize(bubbles_)) return idle_hint_timer.start(help_timer);
+        report({"finish"});
+        randomInsp(then(&popit_iron_control::leave), pause_after_praise);
+    }
+
+    // Whether it lies beside a popped bubble, with the strokes before its own all done.
+    bool continues_path(const popit_iron_bubble& bubble) const {
+        const auto skipped = [&](const auto& other) { return !other->blown && other->my_part < bubble.my_part; };
+        const auto popped_beside = [&](const auto& other) { return other->blown && other->leads_to(bubble); };
+        return std::ranges::none_of(bubbles_, skipped) && std::ranges::any_of(bubbles_, popped_beside);
+    }
+
+    void leave() { go_on_to(Room::rm_g13_game); }
+
+    Ref<popit_iron_canvas> sheet_;
+    Ref<popit_iron_number> toy_;
+    std::vector<Ref<popit_iron_bubble>> bubbles_;
+    Ref<popit_iron_bubble> current_hint_bubble_;
+    Ref<sound_actor> help_snd_;
+    int bubbles_tapped_ = 0;
+    int hints_shown_ = 0;
+    bool in_order_ = false;
+};
+
+}  // namespace
+
+RoomScript popit_iron_room() { return controlled_by<popit_iron_control>(); }
+
+}  // namespace tt

@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "hub/daily/daily.h"
+#include "levels/numbers/clock/board.h"
+#include "progress/progress.h"
+#include "support/player.h"
+
+namespace tt {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr Vec2 waiting_place{600, 306};
+
+// Lets the number go with its middle there; it hangs up and to the left of the finger.
+void drop_at(Player& player, Vec2 place) {
+    player.wait(seconds(2));
+    player.drag({waiting_place, place + Vec2{20, 20}});
+}
+
+TEST(ClockStage, TheBoardHoldsTheNumbersRescuedSoFar) {
+    const struct {
+        Room rescue;
+        int number;
+        std::vector<int> at_home;
+    } cases[] = {
+        {Room::rm_g5_game, 5, {1, 2, 3, 4}},
+        {Room::rm_g0_game, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {Room::rm_g2_game_12, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+    };
+    for (const auto& [rescue, number, at_home] : cases) {
+        Player player;
+        player.game().state<Progress>().set_progress(rescue);
+        player.enter(Room::rm_g13_game, number);
+        player.wait(seconds(2));
+
+        std::vector<int> seen;
+        player.game().each<g13_number>([&](const g13_number& figure) {
+            EXPECT_EQ(figure.position, figure.ind == number ? waiting_place : figure.spot());
+            if (figure.ind != number) seen.push_back(figure.ind);
+        });
+        EXPECT_EQ(seen, at_home);
+    }
+}
+
+TEST(ClockStage, AMissFliesBackAndAHitEndsTheLevel) {
+    for (const double off_by : {79, 0}) {
+        Player player(Room::rm_g13_game, 17);
+        drop_at(player, number_spots[17] - Vec2{80, 0});
+        player.wait(seconds(1));
+        const auto number = player.instances("g13_number").back();
+        EXPECT_EQ(number->position, waiting_place);
+        EXPECT_EQ(number->scale, uniform(0.5));
+
+        drop_at(player, number_spots[17] - Vec2{off_by, 0});
+        player.wait(5);
+        EXPECT_EQ(number->position, number_spots[17]);
+        ASSERT_TRUE(player.wait_for(Room::rm_end_level, seconds(4)));
+        EXPECT_THAT(player.analytics("numbers_all_session"),
+                    Contains(R"({"number_17":{"clock":"match_clock17"}})").Times(1));
+    }
+}
+
+TEST(ClockStage, ZeroReportsItsTriesAndBeingPutOnTheTen) {
+    Player player(Room::rm_g13_game, 0);
+    drop_at(player, number_spots[10]);
+    drop_at(player, number_spots[5]);
+    drop_at(player, number_spots[0]);
+    EXPECT_THAT(player.analytics("numbers_all_session"),
+                ElementsAre(HasSubstr("enter"), HasSubstr("match_clock10"), HasSubstr("attempts_3")));
+}
+
+class FinalClock : public testing::Test {
+protected:
+    void SetUp() override {
+        drop_at(player, number_spots[20]);
+        ASSERT_TRUE(player.wait_until([&] { return !player.instances("g13_arwp").empty(); }));
+        player.wait(seconds(2));
+    }
+
+    void turn(int from_hour, int to_hour) {
+        std::vector<Vec2> way;
+        for (int hour = from_hour; hour != to_hour; hour += to_hour > hour ? 1 : -1) way.push_back(place_of(hour));
+        way.push_back(place_of(to_hour));
+        player.drag(way, 3);
+        player.wait(15);
+    }
+
+    // A little short of the hour, for a finger past it draws the hands on to the next.
+    static Vec2 place_of(int hour) { return clock_centre + polar(80, 100 - 30 * hour); }
+    double hour_shown() const { return -player.instances("g13_arrow1").front()->angle / 30; }
+
+    Player player{Room::rm_g13_game, 20};
+};
+
+TEST_F(FinalClock, TheHandsOnlyGoForwardAndTheHintGoesOnFromThem) {
+    EXPECT_EQ(player.game().view, Rect::around({480, 122}, player.game().state<FittedView>().rect().size() * 0.55));
+    turn(0, -3);
+    EXPECT_EQ(hour_shown(), 0);
+    turn(0, 4);
+    EXPECT_EQ(hour_shown(), 4);
+    turn(4, 1);
+    EXPECT_EQ(hour_shown(), 4);
+
+    ASSERT_TRUE(player.wait_until([&] { return !player.instances("hand_path").empty(); }, seconds(5)));
+    EXPECT_EQ(player.instances("hand_path").front()->position, number_spots[4]);
+}
+
+TEST_F(FinalClock, ItFinishesByItselfFromElevenAndCountsAsALevel) {
+    turn(0, 6);
+    turn(6, 11);
+    ASSERT_TRUE(player.wait_for(Room::rm_outro, seconds(4)));
+
+    EXPECT_EQ(player.game().view.width(), ref_width);
+    EXPECT_EQ(player.game().state<Daily>().levels_complete_today(), 1);
+    auto steps = player.analytics("final");
+    std::erase_if(steps, [](const std::string& words) { return !words.starts_with(R"({"all_sessions")"); });
+    EXPECT_THAT(steps, ElementsAre(HasSubstr("enter"), HasSubstr("start_match_1"), HasSubstr("finish_match_12")));
+}
+
+}  // namespace
+}  // namespace tt
