@@ -102,13 +102,13 @@ TEST(Tracing, AWobblyFingerThatKeepsLiftingGetsThrough) {
     }
 }
 
-// How many pixels of the number's other skins show where no tool has passed. Limbs are never dirty.
+// How many pixels of the number's other skins show where no tool has passed. Its limbs and shadow are never dirty.
 int dirt_left(Player& player, const std::vector<std::string>& skins) {
     Graphics& graphics = player.game().graphics;
     TracedNumber& number = *player.game().find<TracedNumber>();
     number.visible = true;
     number.play("idle");
-    for (const char* limb : {"arm_l", "arm_r", "leg_l", "leg_r"}) number.skeleton().set_slot_tint(limb, white, 0);
+    for (const char* limb : {"arm_l", "arm_r", "leg_l", "leg_r", "ground_shadow"}) number.skeleton().set_slot_tint(limb, white, 0);
     Surface sheet = graphics.make_surface(Vec2{1024, 512}, 1);
     const auto onto_sheet = graphics.canvas().onto(sheet);
     for (const std::string& skin : skins) number.draw_skin(graphics.canvas(), skin, Shown::where_untraced);
