@@ -44,7 +44,7 @@ std::vector<Vec2> spots_of(const std::string& file, std::string_view skin, doubl
     constexpr int samples = 60;
     SkeletonPlayer player(load_skeleton(assets / file).data);
     if (!player.set_skin(skin) || !player.set_animation("idle")) return {};
-    for (const char* limb : {"arm_l", "arm_r", "leg_l", "leg_r"}) player.set_slot_visible(limb, false);
+    for (const char* limb : {"arm_l", "arm_r", "leg_l", "leg_r", "ground_shadow"}) player.set_slot_visible(limb, false);
     const Image atlas = read_png(player.data()->atlas).value();
     std::vector<Vec2> spots;
     player.for_each_part([&](const SkeletonPart& part) {

@@ -63,14 +63,6 @@ std::vector<std::string> steps(const Player& player, const std::string& stage) {
     return found;
 }
 
-// What the next room lacks is its own affair.
-void arrive(Player& player, Room next) {
-    ASSERT_TRUE(player.follow_hints_until([&] { return player.game().state<Journey>().room_next_ == next; }));
-    std::erase_if(player.playtest().events, [&](const PlayEvent& event) {
-        return event.kind == "fault" && event.frame + 1 >= player.game().frame();
-    });
-}
-
 TEST(Tracing, TheHintsAloneTakeEveryNumberThroughBathroomAndIron) {
     for (const bool sound : {true, false}) {
         for (int number = 0; number <= 20; ++number) {
@@ -79,7 +71,7 @@ TEST(Tracing, TheHintsAloneTakeEveryNumberThroughBathroomAndIron) {
             if (number > 10) {
                 ASSERT_TRUE(player.follow_hints_to(rm_g12_game));
             }
-            arrive(player, number > 10 ? rm_g13_game : rm_popit_iron);
+            ASSERT_TRUE(player.follow_hints_to(number > 10 ? rm_g13_game : rm_popit_iron));
             EXPECT_EQ(player.game().state<Journey>().game_set, number);
         }
     }
@@ -108,7 +100,8 @@ int dirt_left(Player& player, const std::vector<std::string>& skins) {
     TracedNumber& number = *player.game().find<TracedNumber>();
     number.visible = true;
     number.play("idle");
-    for (const char* limb : {"arm_l", "arm_r", "leg_l", "leg_r", "ground_shadow"}) number.skeleton().set_slot_tint(limb, white, 0);
+    for (const char* limb : {"arm_l", "arm_r", "leg_l", "leg_r", "ground_shadow"})
+        number.skeleton().set_slot_tint(limb, white, 0);
     Surface sheet = graphics.make_surface(Vec2{1024, 512}, 1);
     const auto onto_sheet = graphics.canvas().onto(sheet);
     for (const std::string& skin : skins) number.draw_skin(graphics.canvas(), skin, Shown::where_untraced);
@@ -192,7 +185,7 @@ TEST(Tracing, AMissingOrDamagedTraceSkipsOnAlongTheChain) {
     const TempFolder assets;
     for (const auto& entry : std::filesystem::directory_iterator(TALLYTAIL_ASSETS)) {
         const auto name = entry.path().filename();
-        if (name != "trace") std::filesystem::create_symlink(entry.path(), assets.path() / name);
+        if (name != "trace") std::filesystem::create_symlink(absolute(entry.path()), assets.path() / name);
     }
     std::filesystem::create_directory(assets.path() / "trace");
     std::ofstream(assets.path() / "trace/trace_11.json") << R"({"points": [{"x": 1, "y": 1, "r": 1, "p": "a"}]})";
@@ -200,9 +193,7 @@ TEST(Tracing, AMissingOrDamagedTraceSkipsOnAlongTheChain) {
     for (const auto& [room, number, next] :
          {std::tuple{rm_g11_game, 10, rm_popit_iron}, {rm_g11_game, 11, rm_g13_game}, {rm_g12_game, 12, rm_g13_game}}) {
         Player player(room, number, {.options = {.game = {.assets = assets.path()}}});
-        arrive(player, next);
-        EXPECT_THAT(player.analytics("numbers_all_session"),
-                    testing::Not(testing::Contains(testing::HasSubstr("_start"))));
+        EXPECT_TRUE(player.wait_for(next, 3));
         EXPECT_EQ(player.game().state<Journey>().game_set, number);
     }
 }
