@@ -16,9 +16,15 @@
 namespace tt {
 namespace {
 
+struct Numbers {
+    int first;
+    int last;
+};
+
 struct Row {
     Room room;
     RoomScript (*script)();
+    std::optional<Numbers> numbers;  // for a room that serves several
 };
 
 RoomScript empty_room() { return {}; }
@@ -48,10 +54,10 @@ constexpr Row rows[] = {
     {Room::rm_g1_game, sea_room},
 
     // Numbers: stages
-    {Room::rm_g11_game, bathroom_room},
-    {Room::rm_g12_game, iron_room},
-    {Room::rm_popit_iron, popit_iron_room},
-    {Room::rm_g13_game, clock_room},
+    {Room::rm_g11_game, bathroom_room, Numbers{0, 20}},
+    {Room::rm_g12_game, iron_room, Numbers{11, 20}},
+    {Room::rm_popit_iron, popit_iron_room, Numbers{0, 10}},
+    {Room::rm_g13_game, clock_room, Numbers{0, 20}},
 
     // Counting
 
@@ -63,6 +69,20 @@ constexpr Row rows[] = {
 void define_rooms(Game& game) {
     name_all_rooms(game);
     for (const Row& row : rows) define_room(game, row.room, row.script());
+}
+
+std::vector<Visit> every_visit() {
+    std::vector<Visit> visits;
+    for (const Row& row : rows) {
+        if (row.numbers) {
+            for (int number = row.numbers->first; number <= row.numbers->last; ++number) {
+                visits.push_back({row.room, number});
+            }
+        } else if (row.room != Room::rm_start) {
+            visits.push_back({row.room});
+        }
+    }
+    return visits;
 }
 
 }  // namespace tt

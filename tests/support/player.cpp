@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "core/hints/swipe.h"
 #include "platform/packs/pack_downloader.h"
 
 namespace tt {
@@ -84,16 +83,7 @@ void Player::tap(const Instance& target) {
 }
 
 void Player::drag(const std::vector<Vec2>& points, double speed, int finger) {
-    playtest_.down(finger, points.front());
-    wait();
-    PathRun run{Path::straight({points.begin(), points.end()}), speed};
-    for (bool arrived = false; !arrived;) {
-        arrived = run.advance();
-        playtest_.move(finger, run.path.at(run.share).position);
-        wait();
-    }
-    playtest_.up(finger);
-    wait();
+    drag_finger(playtest_, points, speed, finger);
 }
 
 void Player::back() {
@@ -103,28 +93,13 @@ void Player::back() {
 
 bool Player::follow_hints_until(const std::function<bool()>& done, int most_frames) {
     for (const long end = game().frame() + most_frames; game().frame() < end && !done() && !game().has_quit();) {
-        imitate_hand();
-        wait();
+        child_.play();
     }
     return done();
 }
 
 bool Player::follow_hints_to(Room target, int most_frames) {
     return follow_hints_until([&] { return room() == target; }, most_frames);
-}
-
-// A touch makes the hand vanish, so like a child this watches the whole gesture first and then repeats it.
-void Player::imitate_hand() {
-    const Ref<HintHand> hand = game().find<HintHand>();
-    if (!hand || !hand->is_pressing() || imitated_ == hand) return;
-    imitated_ = hand;
-    if (const auto* swipe = dynamic_cast<const hand_swipe*>(hand.get())) return drag({swipe->position, swipe->end});
-
-    std::vector<Vec2> gesture{hand->position};
-    for (wait(); hand; wait()) {
-        if (hand->position != gesture.back()) gesture.push_back(hand->position);
-        if (!hand->is_pressing()) return drag(gesture, 12);
-    }
 }
 
 std::vector<Ref<Instance>> Player::instances(std::string_view type) const {

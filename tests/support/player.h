@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/actor.h"
-#include "playtest/playtest.h"
+#include "playtest/children.h"
 #include "support/temp_folder.h"
 
 namespace tt {
@@ -60,11 +59,10 @@ public:
 
 private:
     PlaytestOptions prepare(const PlayerSetup& setup) const;
-    void imitate_hand();
 
     TempFolder folder_;
     Playtest playtest_;
-    Ref<Actor> imitated_;
+    ObedientChild child_{playtest_};
 };
 
 }  // namespace tt

@@ -70,7 +70,10 @@ void Playtest::record(std::string_view kind, std::string_view name, std::string_
 }
 
 void Playtest::step(long frames) {
-    for (; frames > 0 && !game_->has_quit(); --frames) game_->step();
+    for (; frames > 0 && !game_->has_quit(); --frames) {
+        game_->step();
+        if (after_frame) after_frame();
+    }
 }
 
 Vec2 Playtest::place_of(Vec2 point) const { return (point - game_->view.top_left()) / game_->view.size(); }

@@ -58,6 +58,7 @@ public:
     // Everything that has happened; the caller clears what it has seen.
     std::vector<PlayEvent> events;
     Log log;
+    std::function<void()> after_frame;
 
 private:
     class ScratchFolder;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <chrono>
+#include <vector>
+
+namespace tt {
+
+class Stopwatch {
+public:
+    // Milliseconds since the last call, or since it was made.
+    double lap();
+
+private:
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+class Samples {
+public:
+    void add(double value) { values_.push_back(value); }
+    void add(const Samples& more) { values_.insert(values_.end(), more.values_.begin(), more.values_.end()); }
+
+    // 0 with no samples.
+    double percentile(double share) const;
+    double median() const { return percentile(0.5); }
+    double worst() const { return percentile(1); }
+
+private:
+    std::vector<double> values_;
+};
+
+double resident_megabytes();
+
+}  // namespace tt
