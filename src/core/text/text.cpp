@@ -28,7 +28,9 @@ TextFormat format_of(TextStyle style, double size, double wrap_width) {
 // The game's fonts, and the texts that were drawn lately.
 class Texts {
 public:
-    explicit Texts(Game& game) : game_(game), typesetter_(game.assets / "fonts", game.log) {}
+    explicit Texts(Game& game) : game_(game), typesetter_(game.assets / "fonts", game.log) {
+        game.rooms.entering.connect([this](int /*room*/) { recent_.clear(); });
+    }
 
     TextLayout layout(std::string_view text, const TextFormat& format) { return typesetter_.layout(text, format); }
 
