@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "progress/shop.h"
-#include "scene/room_change.h"
 #include "shell/menu_player.h"
 
 namespace tt {
@@ -39,10 +38,9 @@ protected:
 
 TEST_F(RewardJourney, ALevelAndTheNextDaysRewardAreKeptThroughEveryKill) {
     Player& first_day = launch(1);
-    first_day.enter(Room::rm_g1_game, 1);
-    first_day.wait(seconds(1));
-    end_level(first_day.game());
-    ASSERT_TRUE(first_day.wait_for(Room::rm_end_level));
+    first_day.wait(seconds(2));
+    first_day.tap(MenuPlayer::middle_card);
+    ASSERT_TRUE(first_day.follow_hints_to(Room::rm_end_level, 2 * Player::long_enough));
 
     Player& second_day = launch(2);
     EXPECT_EQ(nuts(), 1);
