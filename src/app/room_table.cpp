@@ -1,6 +1,8 @@
 #include "app/room_table.h"
 
 #include "hub/daily/daily_reward.h"
+#include "levels/counting/basket_sums/basket_sums.h"
+#include "levels/counting/more_or_fewer/more_or_fewer.h"
 #include "levels/numbers/bathroom/bathroom.h"
 #include "levels/numbers/clock/clock.h"
 #include "levels/numbers/iron/iron.h"
@@ -60,6 +62,10 @@ constexpr Row rows[] = {
     {Room::rm_g13_game, clock_room, Numbers{0, 20}},
 
     // Counting
+    {Room::rm_mg_1, berry_bushes_room},
+    {Room::rm_mg_2, nut_trees_room},
+    {Room::rm_mg_3, fruit_trees_room},
+    {Room::rm_mg_10, basket_sums_room},
 
     // Arcade
 };

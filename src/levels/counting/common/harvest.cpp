@@ -1,0 +1,118 @@
+#include "levels/counting/common/harvest.h"
+
+#include "core/hints/hands.h"
+
+namespace tt {
+namespace {
+
+constexpr std::array<Vec2, 6> places_in_basket{
+    {{480, 220}, {590, 220}, {535, 220}, {512, 210}, {560, 210}, {540, 200}}};
+constexpr double scale_in_basket = 0.35;
+
+constexpr double fruit_depth = -1;
+constexpr DragRules fruit_drag{.speed = 20, .held_depth = -2, .keeps_grip = false};
+constexpr Vec2 drop_centre{535, 200};
+constexpr double drop_radius = 150;
+constexpr double hint_after_drop = seconds(7);
+
+constexpr Vec2 left_flight_bend{350, 160};
+constexpr Vec2 right_flight_bend{700, 160};
+constexpr double flight_speed = 16;
+
+}  // namespace
+
+void FruitBasket::on_create() {
+    safe_sprite_index(slot("spr_basket"));
+    scale = uniform(pulse_.scale());
+}
+
+void FruitBasket::on_update() {
+    if (pulse_.is_shrinking()) snd("co2_fall");
+    pulse_.update();
+    scale = uniform(pulse_.scale());
+}
+
+// What lies inside pulses too, or it would stick out through the sides.
+void FruitBasket::on_draw(Canvas& canvas) {
+    const double swell = pulse_.scale() / basket_pulse::rest_scale;
+    for (std::size_t i = 0; i < std::min(collected_.size(), places_in_basket.size()); ++i) {
+        canvas.draw(collected_[i], lerp(position, places_in_basket[i], swell),
+                    {.scale = uniform(scale_in_basket * swell)});
+    }
+    safe_draw_self(canvas);
+}
+
+void FruitBasket::on_press() {
+    if (!std::exchange(was_pressed_, true)) destroy_all<HintHand>();
+}
+
+void FruitBasket::collect(const SpriteRef& fruit) {
+    collected_.push_back(fruit);
+    pulse_.start();
+}
+
+Plant::Plant(SpriteRef image, double amplitude) : image_(std::move(image)), sway_(amplitude) {
+    mt_enable = false;
+    mt_prec = true;
+}
+
+void TreeGrass::on_draw(Canvas& canvas) {
+    canvas.draw(slot("spr_grass_1"), {50, 470}, {.scale = uniform(0.5)});
+    canvas.draw(slot("spr_grass_2"), {990, 475}, {.scale = uniform(0.5)});
+}
+
+Fruit::Fruit(Ref<Actor> level, SpriteRef image, double rest_scale)
+    : DragPiece(fruit_drag), level_(std::move(level)), image_(std::move(image)), pop_(rest_scale) {
+    depth = fruit_depth;
+    scale = uniform(rest_scale);
+}
+
+void Fruit::on_update() {
+    pop_.update(scale);
+    if (plant && stage() == Stage::resting && !on_path()) position = start_position + plant->fruit_shift();
+    Base::on_update();
+}
+
+void Fruit::on_press() { remote().mg_drag_fruits ? Base::on_press() : when_tapped(); }
+
+void Fruit::fly_to_basket() {
+    const Vec2 bend = start_position.x < basket_mouth.x ? left_flight_bend : right_flight_bend;
+    path_setup_and_start(flight_speed, {bend, basket_mouth});
+}
+
+// Only a flight that the level began finds it still resting.
+void Fruit::on_path_end() { stage() == Stage::resting ? on_landed() : Base::on_path_end(); }
+
+std::optional<Vec2> Fruit::landing_place() const {
+    return at_most(distance(position, drop_centre), drop_radius) ? std::optional(basket_mouth) : std::nullopt;
+}
+
+void Fruit::on_picked_up() {
+    level_->stop_hand();
+    snd("co2_tear");
+}
+
+void Fruit::on_dropped(bool hit) {
+    hit ? mg_drag_success() : mg_drag_fail();
+    if (!hit || count<Fruit>() > 1) level_->idle_hint_timer.start(hint_after_drop);
+}
+
+void Fruit::on_landed() {
+    destroy();
+    when_landed();
+}
+
+TornLeaves::TornLeaves(int per_burst, double size) : per_burst_(per_burst), size_(size) { depth = fruit_depth; }
+
+void TornLeaves::burst(Vec2 at) {
+    const ParticleKind leaf{.sprite = picture(Picture::leaf_particle),
+                            .size = {size_},
+                            .life = {300},
+                            .speed = {5, 8},
+                            .direction = {0, 359},
+                            .faces_motion = true,
+                            .gravity = {0, 0.1}};
+    leaves_->burst(leaf, Rect::at(at, {10, 10}), per_burst_);
+}
+
+}  // namespace tt

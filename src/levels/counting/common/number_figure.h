@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/actor.h"
+
+namespace tt {
+
+// A number character that shows a count. It can fade in and out, which takes 40 frames.
+class NumberFigure : public Actor {
+    OBJECT_TYPE(NumberFigure, Actor);
+
+    NumberFigure(int value, double size) : value_(value), size_(size) {}
+    void on_create() override { show(value_); }
+    void on_update() override;
+
+    void show(int value);
+    int value() const { return value_; }
+
+    // From unseen.
+    void fade_in();
+    void fade_out(Callback when_gone = {});
+
+private:
+    int value_;
+    double size_;
+    double target_alpha_ = 1;
+    Callback when_gone_;
+};
+
+}  // namespace tt

@@ -1,0 +1,110 @@
+#include "levels/counting/more_or_fewer/garden.h"
+
+#include <vector>
+
+namespace tt {
+namespace {
+
+// One bush always has a single berry. Dragging takes longer, so it uses only the smaller crops.
+Crops second_berries(bool dragging, Random& random) {
+    constexpr std::array<std::pair<int, int>, 7> counts{{{1, 2}, {1, 3}, {3, 1}, {2, 1}, {1, 5}, {4, 1}, {5, 1}}};
+    const auto [left, right] = counts.at(random.between(0, dragging ? 3 : 6));
+    const std::string kind = "spr_berries_" + std::to_string(random.between(1, 5));
+    return {{{left, kind}, {right, kind}}};
+}
+
+Crops two_different_crops(std::vector<std::string> kinds, bool dragging, Random& random) {
+    const int most = dragging ? 3 : 5;
+    const int left = random.between(1, most);
+    const int right = random.between_except(1, most, left);
+    random.shuffle(kinds);
+    return {{{left, kinds[0]}, {right, kinds[1]}}};
+}
+
+Crops second_nuts(bool dragging, Random& random) {
+    return two_different_crops({"spr_nut_1", "spr_nut_2", "spr_nut_3"}, dragging, random);
+}
+
+Crops second_fruit(bool dragging, Random& random) {
+    return two_different_crops({"spr_gr2", "spr_gr1", "spr_green_apple", "spr_apple_3", "spr_apple_2", "spr_apple_1"},
+                               dragging, random);
+}
+
+Crops first_berries(bool dragging) { return {{{1, "spr_berries_1"}, {dragging ? 3 : 4, "spr_berries_2"}}}; }
+Crops first_nuts(bool dragging) { return {{{2, "spr_nut_1"}, {dragging ? 3 : 5, "spr_nut_3"}}}; }
+Crops first_fruit(bool dragging) { return {{{3, "spr_green_apple"}, {dragging ? 2 : 5, "spr_apple_2"}}}; }
+
+// clang-format off
+using Slots = std::array<Vec2, 9>;
+constexpr Slots left_berries{{{158, 178}, {221, 226}, {241, 302}, {164, 305}, {80, 314},
+                              {108, 380}, {191, 373}, {274, 383}, {132, 236}}};
+constexpr Slots right_berries{{{920, 215}, {850, 210}, {765, 269}, {860, 271}, {943, 282},
+                               {787, 385}, {968, 371}, {885, 378}, {813, 318}}};
+constexpr Slots left_nuts{{{128, 71}, {201, 66}, {221, 142}, {144, 145}, {60, 154},
+                           {88, 220}, {171, 213}, {254, 223}, {288, 88}}};
+constexpr Slots right_nuts{{{840, 80}, {920, 80}, {785, 139}, {880, 141}, {963, 152},
+                            {807, 255}, {988, 241}, {905, 248}, {833, 188}}};
+constexpr Slots left_fruit{{{216, 71}, {301, 66}, {261, 142}, {144, 165}, {60, 154},
+                            {88, 247}, {171, 257}, {264, 231}, {140, 72}}};
+constexpr Slots right_fruit{{{990, 245}, {920, 80}, {785, 139}, {880, 141}, {963, 152},
+                             {855, 280}, {988, 58}, {905, 248}, {833, 188}}};
+// clang-format on
+
+Garden two_trees(const Slots& left, const Slots& right) {
+    return {.backdrop = "spr_mg_2_background",
+            .plants = {{{"spr_tree_1", {140, 185}, {1, 1}, 1, {300, 390}, left},
+                        {"spr_tree_2", {940, 185}, {1, 1}, 1.5, {760, 390}, right}}},
+            .has_grass = true,
+            .number_scale = 0.6,
+            .hint_after_tap = seconds(8),
+            .second_round_waits_for_voice = true,
+            .last_word_waits_for_all_fruit = true};
+}
+
+}  // namespace
+
+Garden berry_bushes() {
+    return {.level_name = "level_1_berries",
+            .show_word = "show_berries_",
+            .more_word = "few_berries_",
+            .fewer_word = "one_berries_",
+            .voices = "cg_1_berry_",
+            .backdrop = "spr_mg_1_background",
+            .backdrop_scale = 0.502,
+            .plants = {{{"spr_bush_2", {180, 310}, {0.54, 0.56}, 1.5, {365, 100}, left_berries},
+                        {"spr_bush_1", {880, 280}, {0.5, 0.58}, 1, {710, 100}, right_berries}}},
+            .number_scale = 0.4,
+            .leaf_size = 0.5,
+            .first_crops = first_berries,
+            .second_crops = second_berries,
+            .hint_after_tap = seconds(9)};
+}
+
+Garden nut_trees() {
+    Garden garden = two_trees(left_nuts, right_nuts);
+    garden.level_name = "level_2_nuts";
+    garden.show_word = "show_nuts_";
+    garden.more_word = "more_nuts_";
+    garden.fewer_word = "less_nuts_";
+    garden.voices = "cg_1_nut_";
+    garden.first_crops = first_nuts;
+    garden.second_crops = second_nuts;
+    return garden;
+}
+
+Garden fruit_trees() {
+    Garden garden = two_trees(left_fruit, right_fruit);
+    garden.level_name = "level_3_apple";
+    garden.show_word = "show_apple_";
+    garden.more_word = "more_apple_";
+    garden.fewer_word = "less_apple_";
+    garden.voices = "cg_1_fruit_";
+    garden.leaves_per_burst = 10;
+    garden.first_crops = first_fruit;
+    garden.second_crops = second_fruit;
+    garden.fruit_is_shut_with_its_plant = true;
+    garden.right_plant_always_delays_hint = true;
+    return garden;
+}
+
+}  // namespace tt

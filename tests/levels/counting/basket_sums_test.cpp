@@ -1,0 +1,74 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "core/hints/hands.h"
+#include "levels/counting/common/number_figure.h"
+#include "support/player.h"
+
+namespace tt {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Vec2 left_basket{300, 420};
+constexpr Vec2 middle_basket{570, 420};
+constexpr Vec2 sum_basket{850, 420};
+
+std::string step(const std::string& words) { return R"({"level_10_mushrooms":)" + words + "}"; }
+
+std::vector<int> numbers(const Player& player) {
+    std::vector<int> shown;
+    player.game().each<NumberFigure>([&](NumberFigure& number) { shown.push_back(number.value()); });
+    return shown;
+}
+
+TEST(BasketSums, TheHintsLeadThroughFiveTrueSumsThatAreSpokenAsShown) {
+    for (const bool sound : {true, false}) {
+        Player player(Room::rm_mg_10, {}, {.sound = sound, .options = {.seed = sound ? 1u : 2u}});
+        std::vector<std::string> spoken{"cg_4_1", "cg_4_8"};
+        std::vector<std::vector<int>> sums;
+        for (int task = 1; task <= 5; ++task) {
+            ASSERT_TRUE(player.follow_hints_until([&] { return numbers(player).size() == 3; }));
+            const std::vector<int> sum = sums.emplace_back(numbers(player));
+            EXPECT_EQ(sum[0] + sum[1], sum[2]);
+            for (const int line : {sum[0] + 1, sum[1] + 1, sum[2] + 7})
+                spoken.push_back("cg_4_" + std::to_string(line));
+            ASSERT_TRUE(player.wait_until([&] { return numbers(player).empty(); }));
+        }
+        EXPECT_THAT(sums[0], ElementsAre(1, 2, 3));
+        EXPECT_EQ(std::set(sums.begin() + 1, sums.end()).size(), 4u);
+
+        auto voices = player.seen("voice");
+        EXPECT_THAT(voices.back(), testing::StartsWith("gc_inspiration_"));
+        voices.pop_back();
+        EXPECT_EQ(voices, spoken);
+
+        ASSERT_TRUE(player.wait_for(Room::rm_end_level, seconds(5)));
+        EXPECT_THAT(player.seen("sound"), testing::Contains("co10_signboard").Times(4));
+        EXPECT_THAT(player.analytics("counts_all_session"),
+                    testing::Contains(testing::HasSubstr("basket_show_")).Times(4));
+    }
+}
+
+TEST(BasketSums, EachAddendTakesOneTapInEitherOrderAndTheSumNone) {
+    Player player(Room::rm_mg_10);
+    player.tap(left_basket);  // the squirrel is still speaking
+    ASSERT_TRUE(player.wait_until([&] { return player.game().exists<hand_click>(); }));
+    for (const Vec2 basket : {sum_basket, middle_basket, middle_basket}) player.tap(basket);
+    EXPECT_THAT(numbers(player), ElementsAre(2));
+
+    ASSERT_TRUE(player.wait_until([&] { return player.game().exists<hand_click>(); }));
+    EXPECT_EQ(player.game().find<hand_click>()->position, left_basket);
+    player.tap(left_basket);
+    ASSERT_TRUE(player.wait_until([&] { return numbers(player).empty(); }));
+    player.tap(left_basket);  // the signs are swinging
+    player.wait(seconds(2));
+
+    EXPECT_THAT(player.analytics("counts_all_session"),
+                ElementsAre(step(R"("enter")"), step(R"({"basket_1":"tap_1"})"), step(R"({"basket_1":"tap_2"})"),
+                            step(R"("basket_show_2")")));
+}
+
+}  // namespace
+}  // namespace tt
