@@ -8,9 +8,11 @@
 namespace tt {
 
 Artwork::Artwork(std::shared_ptr<ArtworkServices> services, std::filesystem::path file, const PictureInfo& info,
-                 double scale)
+                 double scale, Decode when)
     : services_(std::move(services)), file_(std::move(file)), info_(info) {
-    if (services_->decoder) decoding_ = services_->decoder->start(file_, info_.frames, scale);
+    if (!services_->decoder) return;
+    decoding_ = when == Decode::ahead ? services_->decoder->start(file_, info_.frames, scale)
+                                      : std::make_shared<Decoding>(file_, info_.frames, scale);
 }
 
 Artwork::Artwork(std::shared_ptr<ArtworkServices> services, std::shared_ptr<Texture> texture, const PictureInfo& info)

@@ -7,6 +7,7 @@
 
 #include "engine/base/log.h"
 #include "engine/graphics/renderer.h"
+#include "engine/graphics/sprite.h"
 
 namespace tt {
 
@@ -23,9 +24,9 @@ struct ArtworkServices {
 // The pixels behind a sprite. Each frame is a texture of its own, so that frames never bleed into each other.
 class Artwork {
 public:
-    // Starts decoding at once. If the picture is large, only `scale` of its resolution is kept.
+    // If the picture is large, only `scale` of its resolution is kept.
     Artwork(std::shared_ptr<ArtworkServices> services, std::filesystem::path file, const PictureInfo& info,
-            double scale);
+            double scale, Decode when);
     Artwork(std::shared_ptr<ArtworkServices> services, std::shared_ptr<Texture> texture, const PictureInfo& info);
 
     const PictureInfo& info() const { return info_; }

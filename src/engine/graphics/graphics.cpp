@@ -37,29 +37,29 @@ Graphics::Graphics(Log& log, Window* window)
 
 Graphics::~Graphics() = default;
 
-OwnedSprite Graphics::load(const std::filesystem::path& file, int frames) {
-    if (file.extension() == ".json") return load_skeleton_sprite(file);
-    const std::shared_ptr<Artwork> artwork = load_artwork(file, frames);
+OwnedSprite Graphics::load(const std::filesystem::path& file, int frames, Decode when) {
+    if (file.extension() == ".json") return load_skeleton_sprite(file, when);
+    const std::shared_ptr<Artwork> artwork = load_artwork(file, frames, when);
     return artwork ? std::make_shared<Sprite>(artwork) : nullptr;
 }
 
-std::shared_ptr<Artwork> Graphics::load_artwork(const std::filesystem::path& file, int frames) {
+std::shared_ptr<Artwork> Graphics::load_artwork(const std::filesystem::path& file, int frames, Decode when) {
     std::optional<PictureInfo> info = read_picture_info(file);
     if (!info) return nullptr;
     if (frames > 1 && info->frames == 1 && info->stored == Rect::at({}, info->size)) {
         const Vec2 size{info->size.x / frames, info->size.y};
         info = PictureInfo{frames, size, Rect::at({}, size)};
     }
-    return std::make_shared<Artwork>(services_, file, *info, pixels_per_unit() / baked_pixels_per_unit);
+    return std::make_shared<Artwork>(services_, file, *info, pixels_per_unit() / baked_pixels_per_unit, when);
 }
 
-OwnedSprite Graphics::load_skeleton_sprite(const std::filesystem::path& file) {
+OwnedSprite Graphics::load_skeleton_sprite(const std::filesystem::path& file, Decode when) {
     const LoadedSkeleton skeleton = load_skeleton(file);
     if (!skeleton.data) {
         services_->log.trace(skeleton.error);
         return nullptr;
     }
-    const std::shared_ptr<Artwork> atlas = load_artwork(skeleton.data->atlas, 1);
+    const std::shared_ptr<Artwork> atlas = load_artwork(skeleton.data->atlas, 1, when);
     return atlas ? std::make_shared<Sprite>(skeleton.data, atlas) : nullptr;
 }
 

@@ -23,7 +23,7 @@ public:
     // A picture (.png) or a skeleton (.json); null when it is missing or damaged, which the caller reports.
     // Only a picture's header is read at once. Damage found later is reported as a fault, and nothing is drawn.
     // `frames` cuts a picture that does not say so itself into that many, side by side.
-    OwnedSprite load(const std::filesystem::path& file, int frames = 1);
+    OwnedSprite load(const std::filesystem::path& file, int frames = 1, Decode when = Decode::ahead);
 
     OwnedSprite make_sprite(const Image& image, double pixels_per_unit = 1);
     // The pixels lie over `covers`, which is measured from the top left corner and may reach out of `size`.
@@ -56,8 +56,8 @@ public:
     int live_surfaces() const { return static_cast<int>(surface_tally_.use_count()) - 1; }
 
 private:
-    std::shared_ptr<Artwork> load_artwork(const std::filesystem::path& file, int frames);
-    OwnedSprite load_skeleton_sprite(const std::filesystem::path& file);
+    std::shared_ptr<Artwork> load_artwork(const std::filesystem::path& file, int frames, Decode when);
+    OwnedSprite load_skeleton_sprite(const std::filesystem::path& file, Decode when);
     OwnedSprite sprite_of(std::shared_ptr<Texture> texture, Vec2 size, std::optional<Rect> covers = {});
 
     std::unique_ptr<Renderer> renderer_;
