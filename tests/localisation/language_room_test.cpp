@@ -20,10 +20,13 @@ using testing::IsEmpty;
 using testing::IsSupersetOf;
 using Status = PackMessage::Status;
 
-const PlayerSetup first_run{.language = ""};
+// Without the parents' corner, the first choice leads straight to the menu.
+const PlayerSetup first_run{.language = "", .remote_values = R"({"android_enable_pk": 0})"};
 
 PlayerSetup playing_on(const TempFolder& data, std::string device_language = "en") {
-    return {.language = "", .options = {.game = {.data_dir = data.path()}, .device_language = device_language}};
+    PlayerSetup setup = first_run;
+    setup.options = {.game = {.data_dir = data.path()}, .device_language = std::move(device_language)};
+    return setup;
 }
 
 TEST(LanguageRoom, EachFlagOnAFreshInstallLeadsToAGameThatSpeaksItsLanguage) {
@@ -34,13 +37,11 @@ TEST(LanguageRoom, EachFlagOnAFreshInstallLeadsToAGameThatSpeaksItsLanguage) {
         {
             LanguagePlayer player(playing_on(data));
             player.tap_flag(code);
-            ASSERT_TRUE(player.wait_until([&] { return player.room() != Room::rm_langSel; }, seconds(2)));
-            EXPECT_THAT(player.seen("room"), testing::Contains("rm_parental"));
-            EXPECT_TRUE(player.game().state<FirstChoice>().parental_first_enter);
+            ASSERT_TRUE(player.wait_for(Room::rm_menu, seconds(2)));
             EXPECT_EQ(player.settings().runCount, 1);
         }
         LanguagePlayer player(playing_on(data));
-        ASSERT_NE(player.room(), Room::rm_langSel);
+        ASSERT_EQ(player.room(), Room::rm_menu);
         player.forget_events();
         player.enter(Room::rm_g1_game, 1);
         ASSERT_TRUE(player.wait_until([&] { return !player.seen("voice").empty(); }));
@@ -49,6 +50,14 @@ TEST(LanguageRoom, EachFlagOnAFreshInstallLeadsToAGameThatSpeaksItsLanguage) {
         EXPECT_EQ(spoken.parent_path().filename(), code);
         EXPECT_TRUE(recordings.insert(read_whole_file(spoken).value()).second) << "another language's recording";
     }
+}
+
+TEST(LanguageRoom, TheVeryFirstChoiceLeadsToTheParentsCorner) {
+    LanguagePlayer player({.language = ""});
+    if (!is_built(player.game(), Room::rm_parental)) GTEST_SKIP() << "the parents' corner is not built";
+    player.tap_flag("en");
+    EXPECT_THAT(player.seen("room"), testing::Contains("rm_parental"));
+    EXPECT_TRUE(player.game().state<FirstChoice>().parental_first_enter);
 }
 
 TEST(LanguageRoom, OffersTheDevicesLanguageFirstAndNoWayHomeOnAFirstRun) {
@@ -84,13 +93,16 @@ TEST(LanguageRoom, ALostPackIsNoticedWhenTheDataVersionRisesAndOfferedFirst) {
     }
     LanguagePlayer player(playing_on(data, "es"));
     EXPECT_THAT(player.grid(), testing::StartsWith("ru es en de"));
+    player.game().state<Remote>().android_enable_pk = true;
     player.tap_flag("ru");
     EXPECT_TRUE(player.wait_for(Room::rm_menu, seconds(2))) << "only a fresh install meets the parents' corner";
+    EXPECT_FALSE(player.game().state<FirstChoice>().parental_first_enter);
     EXPECT_EQ(player.settings().runCount, 3);
 }
 
 TEST(LanguageRoom, FromTheSettingsTheCurrentFlagLeadsStraightBackAndHomeCancelsADownload) {
     LanguagePlayer player(Room::rm_menu, {}, {.language = "de"});
+    player.game().storage.write("frst.dat", "");  // as the first run would have
     for (const char* button : {"btn_menu_settings", "btnLangSel"}) {
         player.wait(seconds(1));
         player.tap(*player.instances(button).at(0));
@@ -112,7 +124,7 @@ TEST(LanguageRoom, FromTheSettingsTheCurrentFlagLeadsStraightBackAndHomeCancelsA
 }
 
 TEST(LanguageRoom, ReportsTheChoiceAndHowLongItsDownloadTook) {
-    LanguagePlayer player({.language = "", .remote_values = R"({"android_enable_pk": 0})"});
+    LanguagePlayer player(first_run);
     ScriptedPacks& packs = player.script_packs();
     player.tap_flag("it");
     player.wait(seconds(14));
