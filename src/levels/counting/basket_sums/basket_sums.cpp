@@ -48,8 +48,8 @@ class mg_10_basket : public mtObj {
     void on_draw(Canvas& canvas) override {
         canvas.draw(slot("spr_basket_shadow"), position + shadow_offset, {.scale = scale});
         canvas.draw(slot("spr_basket_back"), position, {.scale = scale});
-        for (const Vec2 spot : std::span(spots).first(mushrooms)) {
-            canvas.draw(slot("spr_mushroom"), position + spot - Vec2{0, lift_}, {.scale = uniform(0.5)});
+        for (int i = mushrooms - 1; i >= 0; --i) {  // the upper rows stand behind
+            canvas.draw(slot("spr_mushroom"), position + spots[i] - Vec2{0, lift_}, {.scale = uniform(0.5)});
         }
         safe_draw_self(canvas);
     }
