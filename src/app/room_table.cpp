@@ -10,6 +10,7 @@
 #include "levels/numbers/sea/sea.h"
 #include "localisation/language_room.h"
 #include "scene/home_button.h"
+#include "services/parents/page.h"
 #include "shell/boot/start.h"
 #include "shell/cartoons/cartoons.h"
 #include "shell/level_end/level_end.h"
@@ -43,6 +44,9 @@ constexpr Row rows[] = {
 
     // Languages and parents
     {Room::rm_langSel, language_room},
+    {Room::rm_parental, parents_room},
+    {Room::pc_android, older_android_page},
+    {Room::pc_ios, older_ios_page},
 
     // Cartoons
     {Room::rm_intro, intro_room},

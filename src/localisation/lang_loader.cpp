@@ -1,5 +1,6 @@
 #include "localisation/lang_loader.h"
 
+#include "core/ads_setting.h"
 #include "core/utilities.h"
 #include "localisation/lang_button.h"
 #include "localisation/language_room.h"
@@ -182,7 +183,8 @@ bool lang_loader::may_go_home() {
 }
 
 void lang_loader::leave() {
-    const bool to_parents = remote().android_enable_pk && settings().runCount <= 1 && !had_language_;
+    const bool to_parents =
+        remote().android_enable_pk && settings().runCount <= 1 && state<AdsSetting>().ad && !had_language_;
     if (to_parents) state<FirstChoice>().parental_first_enter = true;
     room_goto_load(game(), to_parents ? Room::rm_parental : Room::rm_menu);
 }

@@ -123,6 +123,13 @@ constexpr Translation new_numbers[] = {
     {"it", "Nuovi numeri!"},     {"vi", "Số mới!"},        {"zh", "新数字！"},
 };
 
+constexpr Translation play_now[] = {
+    {"en", "Play now"},    {"ru", "Начать игру"},    {"de", "Jetzt spielen"},    {"ar", "إلعب الآن"},
+    {"es", "Jugar ahora"}, {"tr", "Şimdi oyna"},     {"fr", "Jouer maintenant"}, {"pt", "Jogue agora"},
+    {"it", "Gioca"},       {"pl", "Rozpocznij grę"}, {"th", "เล่นตอนนี้"},          {"vi", "Chơi ngay"},
+    {"hi", "अभी खेलें"},      {"nl", "Speel nu"},       {"zh", "立即游戏"},         {"id", "Main sekarang"},
+};
+
 constexpr Translation terms_of_use[] = {
     {"en", "Terms of use"},
     {"ru", "Условия использования"},
@@ -200,6 +207,7 @@ std::string_view _all_text(Phrase phrase, std::string_view code) {
         case Phrase::write_a_letter: return translate(write_a_letter, code);
         case Phrase::thank_you: return translate(thank_you, code);
         case Phrase::new_numbers: return translate(new_numbers, code);
+        case Phrase::play_now: return translate(play_now, code);
     }
     return {};
 }

@@ -24,6 +24,7 @@ enum class Phrase {
     write_a_letter,
     thank_you,
     new_numbers,
+    play_now,
 };
 std::string_view _all_text(Phrase phrase, std::string_view code);
 

@@ -23,12 +23,14 @@ public:
     void open_terms() { open_page("terms"); }
     void open_privacy() { open_page("privacy"); }
     void open_store_page();
-    void open_developer_page();
+    void open_developer_page() { open(developer_page()); }
+    bool has_developer_page() const { return !developer_page().empty(); }
     void write_to_support();
 
     Signal<std::string_view> opened;
 
 private:
+    const std::string& developer_page() const;
     void open_page(std::string_view name);
     void hand_to_system(const std::string& url);
 

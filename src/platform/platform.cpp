@@ -1,6 +1,7 @@
 #include "platform/platform.h"
 
 #include "platform/packs/pack_downloader.h"
+#include "platform/test_ads.h"
 
 namespace tt {
 
@@ -10,7 +11,7 @@ Platform::Platform(Config settings, Storage& storage, Log& log, const std::strin
       links(config, device, log, assets_folder),
       analytics(storage),
       remote_values(make_remote_values(config.remote_config, messages)),
-      ads(make_no_ads(messages)),
+      ads(config.test_ads ? std::make_unique<TestAds>(messages) : make_no_ads(messages)),
       language_packs(std::make_unique<PackDownloader>(PackSource{assets_folder + "/packs", config.language_packs_url},
                                                       storage, messages)),
       ad_video(make_no_ad_video(messages)) {

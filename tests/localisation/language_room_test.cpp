@@ -11,6 +11,7 @@
 #include "localisation/no_internet.h"
 #include "localisation/pack_state.h"
 #include "scene/home_button.h"
+#include "support/grown_up.h"
 
 namespace tt {
 namespace {
@@ -103,10 +104,9 @@ TEST(LanguageRoom, ALostPackIsNoticedWhenTheDataVersionRisesAndOfferedFirst) {
 TEST(LanguageRoom, FromTheSettingsTheCurrentFlagLeadsStraightBackAndHomeCancelsADownload) {
     LanguagePlayer player(Room::rm_menu, {}, {.language = "de"});
     player.game().storage.write("frst.dat", "");  // as the first run would have
-    for (const char* button : {"btn_menu_settings", "btnLangSel"}) {
-        player.wait(seconds(1));
-        player.tap(*player.instances(button).at(0));
-    }
+    player.tap(*player.instances("btn_menu_settings").at(0));
+    answer_gate(player);
+    player.tap(*player.instances("btnLangSel").at(0));
     EXPECT_THAT(player.analytics("start_all_session"), testing::Contains(R"({"main_menu":"language"})"));
     EXPECT_THAT(player.grid(), testing::StartsWith("de en ru"));
     EXPECT_TRUE(player.game().find<lang_button>()->selected);

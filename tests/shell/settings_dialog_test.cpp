@@ -3,12 +3,14 @@
 #include "core/overlays/dialog.h"
 #include "core/sound/music.h"
 #include "shell/menu_player.h"
+#include "support/grown_up.h"
 
 namespace tt {
 namespace {
 
 void open_settings(MenuPlayer& player) {
     player.click("btn_menu_settings");
+    answer_gate(player);
     ASSERT_TRUE(player.shows("dialog_settings"));
 }
 

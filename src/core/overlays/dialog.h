@@ -12,7 +12,7 @@ namespace tt {
 class Popup : public mtObj {
     OBJECT_TYPE(Popup, mtObj);
 
-    enum class Kind { dialog, quit, no_internet, shop_invite, captcha };
+    enum class Kind { dialog, quit, no_internet, shop_invite, captcha, rateus };
 
     explicit Popup(Kind popup_kind) : kind(popup_kind) { track_back_key = true; }
 

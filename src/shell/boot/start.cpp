@@ -12,6 +12,8 @@
 #include "progress/progress.h"
 #include "progress/shop.h"
 #include "scene/room_change.h"
+#include "services/ads/mediation.h"
+#include "services/ads/stand_ins.h"
 #include "shell/boot/app_services.h"
 
 namespace tt {
@@ -92,6 +94,10 @@ private:
     void arm_exit() {
         game().log.trace("start: create objects end");
         exit_timer_.start(first_start_ && !remote().remote_init ? first_start_wait : usual_wait);
+        if (!exists<mediation>()) {
+            create<mediation>(off_screen);
+            show_ad_stand_ins(game());
+        }
         game().log.trace(fmt::format("start: goto next time out = {}", exit_timer_.frames_left()));
     }
 

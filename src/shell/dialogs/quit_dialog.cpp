@@ -1,7 +1,7 @@
 #include "shell/dialogs/quit_dialog.h"
 
 #include "core/text/text.h"
-#include "localisation/texts.h"
+#include "services/dialog_button.h"
 
 namespace tt {
 namespace {
@@ -12,36 +12,12 @@ constexpr Vec2 question_place{512, 200};
 constexpr double question_size = 40;
 constexpr double question_margins = 60;
 constexpr Vec2 yes_offset{0, 110};
-constexpr double yes_size = 25;
 constexpr Vec2 cross_offset{287, -182};
 
-constexpr Colour text_colour{190, 109, 0};
-constexpr Colour pressed_text_colour{216, 131, 30};
-constexpr Vec2 pressed_text_offset{0, 5};
+class btnQuit : public DialogButton {
+    OBJECT_TYPE(btnQuit, DialogButton);
 
-OwnedSprite phrase_picture(Game& game, Phrase phrase, double size, double wrap_width) {
-    return _text_to_sprite(game, _all_text(phrase, game.state<Settings>().current_mod), size, TextStyle::caption,
-                           wrap_width);
-}
-
-class btnQuit : public btnsd {
-    OBJECT_TYPE(btnQuit, btnsd);
-
-    void on_create() override {
-        auto_allign = false;
-        set_sprites(sprite_load("spr_quit_yes_up", "sd/menu_assets/rate/btn.png"),
-                    sprite_load("spr_quit_yes_down", "sd/menu_assets/rate/btn-push.png"));
-        word_ = phrase_picture(game(), Phrase::yes, yes_size, size().x);
-    }
-
-    void on_draw(Canvas& canvas) override {
-        safe_draw_self(canvas);
-        if (md && mt_over) return canvas.draw(word_, position + pressed_text_offset, {.colour = pressed_text_colour});
-        canvas.draw(word_, position, {.colour = text_colour});
-    }
-
-private:
-    OwnedSprite word_;
+    btnQuit() : DialogButton(Phrase::yes) {}
 };
 
 class btnQClose : public dialog_btn_close {
@@ -54,7 +30,8 @@ void quit::on_create() {
     if (any_open(game(), {Kind::captcha, Kind::no_internet, Kind::quit}, this)) return discard();
     depth = quit_depth;
     safe_sprite_index(slot("spr_quit"));
-    quit_text_ = phrase_picture(game(), Phrase::quit_question, question_size, size().x - question_margins);
+    quit_text_ = _text_to_sprite(game(), _all_text(Phrase::quit_question, settings().current_mod), question_size,
+                                 TextStyle::caption, size().x - question_margins);
 
     yes_ = create<btnQuit>(position + yes_offset, depth - 1);
     yes_->when_clicked = then(&quit::say_goodbye);
@@ -73,7 +50,7 @@ void quit::on_back_key() {
 void quit::on_draw(Canvas& canvas) {
     canvas.fill_rect(canvas.view(), {black, dimming});
     safe_draw_self(canvas);
-    canvas.draw(quit_text_, question_place, {.colour = text_colour});
+    canvas.draw(quit_text_, question_place, {.colour = dialog_text_colour});
 }
 
 void quit::on_destroy() {

@@ -3,6 +3,7 @@
 #include "core/sound/music.h"
 #include "localisation/language_room.h"
 #include "scene/room_change.h"
+#include "services/parents/gate.h"
 
 namespace tt {
 namespace {
@@ -13,6 +14,7 @@ constexpr Vec2 lone_language_place{512, 192};
 constexpr Vec2 music_place{342, 340};
 constexpr Vec2 sound_place{512, 340};
 constexpr Vec2 vibration_place{682, 340};
+constexpr double deepest_gate = -500;
 
 // Shows one of the settings and flips it.
 class SettingToggle : public btn {
@@ -101,9 +103,13 @@ void btn_menu_settings::on_create() {
 }
 
 void btn_menu_settings::on_click() {
-    using enum Popup::Kind;
-    if (Popup::any_open(game(), {dialog, captcha, quit, shop_invite})) return;
-    create<dialog_settings>(screen_centre);
+    if (exists<Popup>()) return;
+    double front = deepest_gate;
+    each<Instance>([&](const Instance& other) {
+        if (other.visible && !other.persistent) front = std::min(front, other.depth);
+    });
+    // Two steps, so that the gate's veil is in front too.
+    create<captcha>(screen_centre, front - 2, then([this] { create<dialog_settings>(screen_centre); }));
 }
 
 }  // namespace tt

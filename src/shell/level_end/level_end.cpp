@@ -1,5 +1,6 @@
 #include "shell/level_end/level_end.h"
 
+#include "core/ads_setting.h"
 #include "core/overlays/ending_leaf.h"
 #include "core/scenery/animations.h"
 #include "hub/daily/daily.h"
@@ -174,8 +175,8 @@ private:
     }
 
     bool is_ad_video_due() const {
-        return last_level_ == level_before_ad_video && remote().advideo_enabled && platform().device.is_android() &&
-               platform().ad_video->can_show();
+        return last_level_ == level_before_ad_video && state<AdsSetting>().ad && remote().advideo_enabled &&
+               platform().device.is_android() && platform().ad_video->can_show();
     }
 
     void visit_shop(Room shop, const char* source, const char* activity) const {

@@ -3,6 +3,7 @@
 #include "core/overlays/ending_leaf.h"
 #include "core/utilities.h"
 #include "progress/progress.h"
+#include "services/parents/rate_us.h"
 #include "shell/dialogs/quit_dialog.h"
 #include "shell/menu/popups.h"
 
@@ -102,7 +103,7 @@ void menu_carousel::place_cards() {
 }
 
 void menu_carousel::on_back_key() {
-    if (is_menu_covered(game())) return;
+    if (is_menu_covered(game()) || offer_rating_before_quitting(game())) return;
     create<quit>(screen_centre);
 }
 

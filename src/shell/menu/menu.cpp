@@ -2,6 +2,7 @@
 
 #include "core/scenery/animations.h"
 #include "localisation/menu_back.h"
+#include "services/parents/page.h"
 #include "shell/dialogs/settings_dialog.h"
 #include "shell/menu/bottom_row.h"
 #include "shell/menu/carousel.h"
@@ -46,5 +47,12 @@ void build_menu(Game& game) {
 }  // namespace
 
 RoomScript menu_room() { return {.creation_code = build_menu}; }
+
+RoomScript parents_room() {
+    return {.creation_code = [](Game& game) {
+        game.create<popup_control>(off_screen);
+        build_parents_page(game);
+    }};
+}
 
 }  // namespace tt

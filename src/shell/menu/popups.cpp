@@ -6,6 +6,7 @@
 #include "hub/daily/daily_reward.h"
 #include "progress/progress.h"
 #include "progress/shop.h"
+#include "services/parents/rate_us.h"
 
 namespace tt {
 
@@ -24,7 +25,10 @@ bool is_game_room(Room room) {
 
 }  // namespace
 
-bool is_menu_covered(Game& game) { return Popup::any_open(game, {Popup::Kind::quit, Popup::Kind::captcha}); }
+bool is_menu_covered(Game& game) {
+    using enum Popup::Kind;
+    return Popup::any_open(game, {quit, captcha, rateus});
+}
 
 // This runs again when the menu is resumed after the reward.
 void popup_control::on_room_start() {
@@ -40,7 +44,7 @@ void popup_control::show_daily_reward() { open_daily_reward(game()); }
 void popup_control::decide() {
     using enum Popup::Kind;
     if (Popup::any_open(game(), {quit, captcha, dialog})) return decision_timer_.start(retry_delay);
-    if (is_shop_invitation_due()) state<ShopInvitations>().due();
+    is_shop_invitation_due() ? state<ShopInvitations>().due() : offer_rating(game());
     destroy();
 }
 

@@ -1,0 +1,93 @@
+#include "services/ads/stand_ins.h"
+
+#include "core/text/text.h"
+#include "core/touch/touch.h"
+#include "platform/platform.h"
+#include "platform/test_ads.h"
+#include "scene/room_script.h"
+#include "services/ads/ad_rules.h"
+
+namespace tt {
+namespace {
+
+// Real ads lie over the whole game.
+constexpr double banner_depth = -200000;
+constexpr double interstitial_depth = banner_depth - 1;
+
+constexpr Colour slate = Colour::hex(0x39445a);
+constexpr Colour marking = Colour::hex(0xffcf3f);
+
+void draw_test_card(Game& game, Canvas& canvas, const Rect& area, double text_scale) {
+    canvas.fill_rect(area, {slate});
+    canvas.outline_rect(area.inset(uniform(8 * text_scale)), {.colour = marking, .width = 2 * text_scale});
+    draw_text(game, canvas, area.centre(), "TEST AD", {.colour = marking, .scale = text_scale});
+}
+
+// Takes the touches that land on it, as a real one would.
+class test_banner : public mtObj {
+    OBJECT_TYPE(test_banner, mtObj);
+
+    explicit test_banner(const TestAds& ads) : ads_(ads) { persistent = true; }
+
+    void on_end_update() override { visible = mt_enable = ads_.banner_on_display(); }
+    void on_draw_over(Canvas& canvas) override { draw_test_card(game(), canvas, pixels(), text_scale); }
+
+    std::optional<Rect> box() const override {
+        const Vec2 units_per_pixel = game().view.size() / game().display.port;
+        return Rect::at(game().view.top_left() + pixels().top_left() * units_per_pixel,
+                        pixels().size() * units_per_pixel);
+    }
+
+private:
+    static constexpr double text_scale = 0.6;
+
+    Rect pixels() const { return banner_area(ads_.banner_place(), ads_.banner_size(), game().display.port); }
+
+    const TestAds& ads_;
+};
+
+// Covers the game until its cross or the back key is pressed.
+class test_interstitial : public mtObj {
+    OBJECT_TYPE(test_interstitial, mtObj);
+
+    explicit test_interstitial(TestAds& ads) : ads_(ads) { persistent = track_back_key = true; }
+
+    std::optional<Rect> box() const override { return game().view; }
+    void on_back_key() override { close(); }
+    void on_press() override {
+        const Vec2 on_screen = (mt_mouse - game().view.top_left()) * (ref_width / game().view.width());
+        if (cross.contains(on_screen)) close();
+    }
+
+    void on_draw_over(Canvas& canvas) override {
+        const double pixels_per_unit = canvas.view().width() / ref_width;
+        draw_test_card(game(), canvas, canvas.view(), text_scale * pixels_per_unit);
+        canvas.draw_stretched(picture(Picture::close_cross),
+                              Rect::at(cross.top_left() * pixels_per_unit, cross.size() * pixels_per_unit));
+        // A real ad stops the game. Here the next room starts underneath, so its sounds are held as they come.
+        audio().pause_all();
+    }
+
+private:
+    static constexpr Rect cross = Rect::around({944, 80}, {100, 100});  // from the view's top left corner
+    static constexpr double text_scale = 2;
+
+    void close() {
+        ads_.close_interstitial();
+        destroy();
+    }
+
+    TestAds& ads_;
+};
+
+}  // namespace
+
+void show_ad_stand_ins(Game& game) {
+    auto* ads = dynamic_cast<TestAds*>(game.state<Platform>().ads.get());
+    if (ads == nullptr) return;
+    game.create<test_banner>(off_screen, banner_depth, *ads);
+    ads->interstitial_opened.connect(
+        [&game, ads] { game.create<test_interstitial>(off_screen, interstitial_depth, *ads); });
+}
+
+}  // namespace tt

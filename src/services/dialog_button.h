@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/buttons/buttons.h"
+#include "localisation/texts.h"
+
+namespace tt {
+
+constexpr Colour dialog_text_colour{190, 109, 0};
+
+// A dialog's answer: a wide button whose caption sinks with it.
+class DialogButton : public btnsd {
+    OBJECT_TYPE(DialogButton, btnsd);
+
+    explicit DialogButton(Phrase phrase) : phrase_(phrase) { auto_allign = false; }
+    void on_create() override;
+    void on_draw(Canvas& canvas) override;
+
+private:
+    Phrase phrase_;
+    OwnedSprite caption_;
+};
+
+}  // namespace tt

@@ -1,0 +1,126 @@
+#include "services/parents/page.h"
+
+#include "core/overlays/dialog.h"
+#include "core/scenery/animations.h"
+#include "core/text/text_drawer.h"
+#include "localisation/language_room.h"
+#include "platform/platform.h"
+#include "scene/room_change.h"
+#include "services/parents/page_buttons.h"
+#include "services/parents/rate_us.h"
+
+namespace tt {
+namespace {
+
+constexpr double landscape_depth = 21;
+constexpr double boards_depth = 20;
+constexpr double friends_depth = 19;
+
+constexpr Vec2 friends_place{716, 256};
+constexpr Vec2 terms_place{256, 470};
+constexpr Vec2 privacy_place{768, 470};
+constexpr Vec2 play_place{307, 265};
+constexpr Vec2 games_place{307, 394};
+
+struct Label {
+    Phrase phrase;
+    Vec2 place;
+    double size;
+    Vec2 box;  // of the board that it is written on
+};
+constexpr Label labels[] = {
+    {Phrase::thank_you, {512, 50}, 30, {720, 56}},
+    {Phrase::new_numbers, {307, 175}, 35, {350, 64}},
+};
+
+// The landscape behind every parents' page. It reports how long the page was open.
+class parental_back : public Actor {
+    OBJECT_TYPE(parental_back, Actor);
+
+    void on_create() override { safe_sprite_index(slot("spr_parental_back")); }
+    void on_room_end() override {
+        if (metrics().fs()) metrics().send_event_timer("parent_corner", "first_session", "exit");
+        metrics().send_event_timer("parent_corner", "all_sessions", "exit");
+    }
+};
+
+class parental_control : public Actor {
+    OBJECT_TYPE(parental_control, Actor);
+
+    void on_create() override {
+        ss_start();
+        create<parental_terms_and_privacy>(terms_place, 0, LegalPage::terms);
+        create<parental_terms_and_privacy>(privacy_place, 0, LegalPage::privacy);
+        create<g_background>(screen_centre, boards_depth, sprite_load("spr_boards", "sd/parental_assets/boards.png"));
+        create<g_background>(friends_place, friends_depth,
+                             sprite_load("spr_friends", "sd/parental_assets/friends.json"));
+        for (const Label& label : labels) write(label);
+        create<btn_play_now>(play_place, 0);
+    }
+
+    void on_room_end() override {
+        ss_stop();
+        state<FirstChoice>().parental_first_enter = false;
+    }
+
+private:
+    void write(const Label& label) {
+        const auto drawer = create<text_drawer>(label.place, 0);
+        drawer->text = _all_text(label.phrase, settings().current_mod);
+        drawer->font_size = label.size;
+        drawer->width = label.box.x;
+        drawer->height = label.box.y;
+        drawer->text_style = TextStyle::caption;
+        drawer->render();
+    }
+};
+
+// The older pages' way back to the menu.
+class btn_pBack : public btn {
+    OBJECT_TYPE(btn_pBack, btn);
+
+    void on_create() override {
+        safe_sprite_index(picture(Picture::home_button));
+        scale = uniform(0.4);
+        track_back_key = true;
+        metrics().timestart();
+    }
+    void on_click() override { room_goto_load(game(), Room::rm_menu); }
+    void on_back_key() override {
+        if (!Popup::any_open(game(), {Popup::Kind::no_internet})) on_click();
+    }
+};
+
+class btnRate : public btnsd {
+    OBJECT_TYPE(btnRate, btnsd);
+
+    void on_create() override {
+        auto_allign = false;
+        set_sprites(slot("spr_btnRate"), slot("spr_btnRate_d"));
+    }
+    void on_click() override { platform().links.open_store_page(); }
+};
+
+void lay_out_older_page(Game& game) {
+    game.create<parental_back>(screen_centre, landscape_depth);
+    game.create<btn_pBack>(btnhome_pos, corner_widget_depth);
+}
+
+}  // namespace
+
+void build_parents_page(Game& game) {
+    game.create<parental_back>(screen_centre, landscape_depth);
+    game.create<btnGames>(games_place, 0);
+    game_room_init<parental_control>(game);
+}
+
+RoomScript older_android_page() {
+    return {.layout = lay_out_older_page, .creation_code = [](Game& game) {
+                game.create<btnRate>(screen_centre, 0);
+                if (game.state<Remote>().enter_parental_rateus) show_rateus(game);
+            }};
+}
+
+RoomScript older_ios_page() { return {.layout = lay_out_older_page}; }
+
+}  // namespace tt

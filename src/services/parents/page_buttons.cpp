@@ -1,0 +1,110 @@
+#include "services/parents/page_buttons.h"
+
+#include "core/ads_setting.h"
+#include "core/text/text.h"
+#include "localisation/language_room.h"
+#include "localisation/languages.h"
+#include "platform/platform.h"
+#include "progress/progress.h"
+#include "scene/room_change.h"
+#include "services/parents/gate.h"
+
+namespace tt {
+namespace {
+
+constexpr double link_size = 20;
+constexpr double link_width = 400;
+constexpr Vec2 link_reach{16, 14};  // beyond its small letters
+constexpr double gate_depth = -105;
+
+constexpr Colour caption_colour{173, 78, 13};
+
+constexpr double play_scale = 0.7;
+constexpr double play_size = 35;
+constexpr Vec2 play_box{236, 70};
+constexpr Colour play_outline{255, 221, 120};
+constexpr int numbers_progress_for_dance = 21;
+
+constexpr double games_size = 27;
+constexpr Vec2 games_box{117, 87};
+constexpr Vec2 games_offset{-22, 0};
+
+}  // namespace
+
+void parental_terms_and_privacy::on_create() {
+    auto_allign = false;
+    play_snd = true;
+    colour = text_brown;
+    caption_ = _text_to_sprite(game(), url_text(page_, settings().current_mod), link_size, TextStyle::link, link_width);
+    safe_sprite_index(caption_);
+}
+
+std::optional<Rect> parental_terms_and_privacy::box() const { return Rect::around(position, size() + link_reach * 2); }
+
+void parental_terms_and_privacy::on_click() {
+    if (exists<captcha>()) return;
+    if (!state<FirstChoice>().parental_first_enter) return open_page();
+    create<captcha>(screen_centre, gate_depth, then(&parental_terms_and_privacy::open_page));
+}
+
+void parental_terms_and_privacy::open_page() {
+    page_ == LegalPage::terms ? platform().links.open_terms() : platform().links.open_privacy();
+}
+
+void btn_play_now::on_create() {
+    auto_allign = false;
+    play_snd = true;
+    safe_sprite_index(picture(Picture::blank_button));
+    scale = uniform(play_scale);
+    caption_ = textrender_fit(game(), _all_text(Phrase::play_now, settings().current_mod), play_size,
+                              TextStyle::caption, play_box.x, play_box.y);
+}
+
+void btn_play_now::on_click() {
+    const Progress& progress = state<Progress>();
+    const bool has_finished = progress.progress(Track::numbers) >= numbers_progress_for_dance &&
+                              progress.progress(Track::counting) >= std::ssize(progress.levels(Track::counting));
+    room_goto_load(game(), has_finished ? Room::rm_dance : Room::rm_menu);
+}
+
+void btn_play_now::on_draw(Canvas& canvas) {
+    safe_draw_self(canvas);
+    draw_outlined(canvas, caption_, position, play_outline, {.scale = scale / play_scale, .colour = caption_colour});
+}
+
+void btnGames::on_create() {
+    if (!platform().links.has_developer_page()) return destroy();
+    auto_allign = false;
+    set_sprites(slot("spr_otherg_up"), slot("spr_otherg_down"));
+    set_caption(settings().current_mod);
+}
+
+void btnGames::on_update() {
+    Base::on_update();
+    if (!state<AdsSetting>().ad) destroy();
+}
+
+void btnGames::on_click() {
+    if (!platform().device.is_ios()) metrics().send_event("parent_corner", {"parent_corner", "other_game"});
+    platform().links.open_developer_page();
+}
+
+// Lets a developer see whether the caption fits in every language.
+void btnGames::on_key(std::string_view key) {
+    if (key != "left") return;
+    const auto shown = std::ranges::find(language_codes, language_);
+    set_caption(language_codes.end() - shown > 1 ? *std::next(shown) : language_codes.front());
+}
+
+void btnGames::set_caption(std::string_view language) {
+    language_ = language;
+    caption_ = textrender_fit(game(), _all_text(Phrase::other_games, language), games_size, TextStyle::plain,
+                              games_box.x, games_box.y);
+}
+
+void btnGames::on_draw(Canvas& canvas) {
+    safe_draw_self(canvas);
+    canvas.draw(caption_, position + games_offset, {.colour = caption_colour});
+}
+
+}  // namespace tt
