@@ -1,6 +1,7 @@
 #include "app/room_table.h"
 
 #include "hub/daily/daily_reward.h"
+#include "levels/arcade/storeroom/storeroom.h"
 #include "levels/counting/basket_sums/basket_sums.h"
 #include "levels/counting/more_or_fewer/more_or_fewer.h"
 #include "levels/numbers/bathroom/bathroom.h"
@@ -72,6 +73,7 @@ constexpr Row rows[] = {
     {Room::rm_mg_10, basket_sums_room},
 
     // Arcade
+    {Room::rm_storeroom, storeroom_room},
 };
 
 }  // namespace

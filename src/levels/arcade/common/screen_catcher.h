@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/touch/touch.h"
+#include "levels/common/level_controller.h"
+
+namespace tt {
+
+// Takes every touch that neither the home button nor anything in front of it wins. A level derives its own, and
+// reads the finger from `mt_mouse`.
+class ScreenCatcher : public mtObj {
+    OBJECT_TYPE(ScreenCatcher, mtObj);
+
+    explicit ScreenCatcher(Ref<LevelController> level);
+    bool is_hit(Vec2 /*point*/) const final { return true; }
+    void on_press() final;
+    void on_global_release() final;
+
+    // It is locked between these two, and tells analytics whether the child tried to join in.
+    void begin_tutorial();
+    void finish_tutorial();
+
+    bool lock = false;  // touches are ignored
+
+protected:
+    virtual void on_finger_down() {}
+    virtual void on_finger_up() {}
+
+private:
+    Ref<LevelController> level_;
+    bool md = false;      // a press has been taken, and its release has not
+    bool listen = false;  // for the child's first press in the tutorial
+};
+
+}  // namespace tt

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/touch/touch.h"
+#include "levels/arcade/storeroom/hiders.h"
+
+namespace tt {
+
+// The darkness, and at its position the circle of light, which glides after the finger and locks on to numbers.
+class rm_storeroom_flashlight : public mtObj {
+    OBJECT_TYPE(rm_storeroom_flashlight, mtObj);
+
+    // It calls back when the child or a number takes the light, and when the child lets go of a free one.
+    rm_storeroom_flashlight(Callback when_busy, Callback when_left_alone);
+    void on_create() override;
+    void on_destroy() override { fireflies_.destroy(); }
+    void on_update() override;
+    void on_draw(Canvas& canvas) override;
+
+    bool is_hit(Vec2 /*point*/) const override { return true; }
+    void on_press() override;
+    void on_global_release() override;
+
+    bool is_at_rest() const { return position == target_; }
+    Ref<rm_storeroom_number> nearest_hidden_number() const;
+
+private:
+    void search();
+    void dwell_on_number();
+    void keep_target_in_sight();
+
+    Callback when_busy_;
+    Callback when_left_alone_;
+    bool md = false;  // a finger holds the screen
+    Vec2 target_;
+    Vec2 home_corner_;  // the light keeps to the right of this point or below it
+    Ref<rm_storeroom_number> locked_on_;
+    Ref<g_background> fireflies_;
+};
+
+}  // namespace tt
