@@ -1,16 +1,21 @@
 #include <gmock/gmock.h>
 
+#include "localisation/language_player.h"
 #include "shell/menu_player.h"
 
 namespace tt {
 namespace {
 
 TEST(FirstPlay, TouchesAloneLeadFromLaunchThroughTheIntroIntoNumberOne) {
-    Player player;
+    LanguagePlayer player({.language = ""});
+    player.tap_flag("en");
+    ASSERT_TRUE(player.wait_for(Room::rm_parental));
+    player.tap(*player.instances("btn_play_now").at(0));
+    ASSERT_TRUE(player.wait_for(Room::rm_menu));
     player.wait(seconds(2));
     player.tap(MenuPlayer::middle_card);
     ASSERT_TRUE(player.follow_hints_to(Room::rm_g1_game));
-    EXPECT_THAT(player.seen("room"), testing::IsSupersetOf({"rm_menu", "rm_intro", "rm_map", "rm_freeze"}));
+    EXPECT_THAT(player.seen("room"), testing::IsSupersetOf({"rm_intro", "rm_map", "rm_freeze"}));
     EXPECT_EQ(player.game().state<Journey>().game_set, 1);
 }
 
