@@ -52,6 +52,8 @@ TEST_F(RewardJourney, ALevelAndTheNextDaysRewardAreKeptThroughEveryKill) {
     EXPECT_THAT(second_day.seen("voice"), Contains(StartsWith("gm_enter_line_")));
     EXPECT_EQ(second_day.game().all<carousel_dummy>(), cards) << "the menu is the one that was left";
     second_day.wait(seconds(3));
+    second_day.tap(*second_day.instances("btnCloser").at(0));  // the third launch asks for a rating
+    second_day.wait(seconds(1));
     second_day.tap(MenuPlayer::middle_card);
     EXPECT_TRUE(second_day.wait_for(Room::rm_g1_game, seconds(10)));
 
