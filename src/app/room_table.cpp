@@ -7,6 +7,8 @@
 #include "levels/numbers/bathroom/bathroom.h"
 #include "levels/numbers/clock/clock.h"
 #include "levels/numbers/iron/iron.h"
+#include "levels/numbers/lake/lake.h"
+#include "levels/numbers/nest/nest.h"
 #include "levels/numbers/popit_iron/popit_iron.h"
 #include "levels/numbers/sea/sea.h"
 #include "localisation/language_room.h"
@@ -59,6 +61,9 @@ constexpr Row rows[] = {
 
     // Numbers: rescues
     {Room::rm_g1_game, sea_room},
+    {Room::rm_g2_game, nest_of_2_room},
+    {Room::rm_g2_game_12, nest_of_12_room},
+    {Room::rm_g4_a_game, lake_room},
 
     // Numbers: stages
     {Room::rm_g11_game, bathroom_room, Numbers{0, 20}},

@@ -3,11 +3,6 @@
 #include "core/utilities.h"
 
 namespace tt {
-namespace {
-
-constexpr double corner_margin = 5;
-
-}  // namespace
 
 template <class Visit>
 void DragPiece::each_of_its_type(Visit visit) const {
@@ -39,7 +34,7 @@ void DragPiece::on_update() {
 
 void DragPiece::keep_in_sight() {
     ins_in_bounds(*this, {.margin = rules.margin, .extent = {.use_scale = true}});
-    ins_out_of_btnhome(*this, {.margin = corner_margin, .extent = {.use_scale = true}});
+    ins_out_of_btnhome(*this, {.margin = rules.corner_margin, .extent = {.use_scale = true}});
     if (rules.banner == DragRules::Banner::top) under_top_banner(*this);
     if (rules.banner == DragRules::Banner::bottom) above_bot_banner(*this);
 }
@@ -57,19 +52,19 @@ void DragPiece::on_global_release() {
     on_dropped(target.has_value());
 }
 
-void DragPiece::send_home() {
+void DragPiece::send_home(std::optional<double> speed) {
     stage_ = Stage::returning;
-    path_setup_and_start(rules.speed, {start_position});
+    path_setup_and_start(speed.value_or(rules.speed), {start_position});
 }
 
 void DragPiece::on_path_end() {
     if (stage_ == Stage::landing) {
         stage_ = Stage::placed;
-        depth = rest_depth_;
+        depth = rest_depth_.value_or(depth);
         on_landed();
     } else if (stage_ == Stage::returning) {
         stage_ = Stage::resting;
-        depth = rest_depth_;
+        depth = rest_depth_.value_or(depth);
         ++drag_attempt;
         on_returned();
     }

@@ -12,8 +12,9 @@ struct DragRules {
 
     double speed = 20;  // to its target, and back home
     std::optional<double> held_depth;
-    bool keeps_grip = true;  // false: it jumps to the finger
-    double margin = 10;      // from the view's edges
+    bool keeps_grip = true;    // false: it jumps to the finger
+    double margin = 10;        // from the view's edges
+    double corner_margin = 5;  // from the corner buttons
     Banner banner = Banner::ignored;
     bool one_at_a_time = true;  // false: picking up another of its type sends this one home instead
 };
@@ -31,7 +32,7 @@ class DragPiece : public mtObj {
     void on_path_end() override;
 
     Stage stage() const { return stage_; }
-    void send_home();
+    void send_home(std::optional<double> speed = {});
 
     DragRules rules;
     int drag_attempt = 1;  // one more after each miss
@@ -53,7 +54,7 @@ private:
 
     Stage stage_ = Stage::resting;
     Vec2 grip_;
-    double rest_depth_ = 0;
+    std::optional<double> rest_depth_;  // known once it has been picked up
 };
 
 }  // namespace tt

@@ -1,0 +1,250 @@
+#include "levels/numbers/nest/nest.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "core/scenery/animations.h"
+#include "levels/numbers/common/rescue_scene.h"
+#include "levels/numbers/common/side_bar.h"
+#include "levels/numbers/nest/ladder.h"
+
+// Number 2 or 12 is stuck in a nest. The child feeds the two birds, which give up the sticks for a ladder, and builds
+// it.
+namespace tt {
+namespace {
+
+// What tells the two rooms apart.
+struct Variant {
+    int number;
+    const char* background;
+    const char* figure;
+    const char* voice_is_stuck;
+    const char* voice_feed_birds;
+    const char* voice_build_ladder;
+    double lands_in_bag;                    // a frame of its last animation
+    std::optional<double> stretches_bag{};  // likewise: two digits are a tight fit
+};
+
+constexpr Variant nest_of_2{.number = 2,
+                            .background = "spr_g2_background",
+                            .figure = "spr_g2_number",
+                            .voice_is_stuck = "g2_nest_1",
+                            .voice_feed_birds = "g2_nest_4",
+                            .voice_build_ladder = "g2_nest_5",
+                            .lands_in_bag = 108};
+constexpr Variant nest_of_12{.number = 12,
+                             .background = "spr_g2_background_12",
+                             .figure = "spr_g2_number_12",
+                             .voice_is_stuck = "g12_nnest_1",
+                             .voice_feed_birds = "g12_nest_4",
+                             .voice_build_ladder = "g12_nest_5",
+                             .lands_in_bag = 115,
+                             .stretches_bag = 108};
+
+constexpr double background_depth = 10;
+constexpr double ladder_depth = 1;
+constexpr double bar_depth = -2;
+constexpr double package_depth = -3;
+
+constexpr BagPlace bag_place{.at = {937, 488}, .depth = -1, .scale = 1.15};
+constexpr Vec2 ladder_place{690, 512};
+constexpr Vec2 package_places[] = {{914, 178}, {914, 388}};
+constexpr Vec2 birds{300, 220};
+constexpr double birds_reach = 130;
+constexpr DragRules package_rules{.speed = 22, .held_depth = -4, .banner = DragRules::Banner::top};
+
+constexpr Vec2 hints_begin_near{912, 256};
+constexpr double first_hint = seconds(12);
+constexpr double next_package_hint = seconds(5);
+constexpr double hint_repeat = seconds(8);
+constexpr int pause_before_bar = 4;
+constexpr double reminder_delay = seconds(4);
+constexpr double reminder_delay_in_russian = seconds(7.5);
+constexpr double cries_for_help = 125;  // a frame of "idle_1"
+
+// One skeleton holds the number, the nest and the birds.
+class g2_number : public Actor {
+    OBJECT_TYPE(g2_number, Actor);
+
+    explicit g2_number(SpriteRef figure) : figure_(std::move(figure)) {}
+
+    void on_create() override {
+        safe_sprite_index(figure_);
+        play("action_1");
+        snd(Sound::arrival_and_puff);
+    }
+
+    void on_update() override {
+        if (animation() == "idle_1" && crossed_frame(cries_for_help)) snd(Sound::nest_number_calls);
+    }
+
+    void on_animation_event(std::string_view name) override {
+        if (name == "throw") when_throwing();
+    }
+
+    void on_animation_end() override {
+        if (animation() == "action_1") {
+            play("idle_1");
+            snd(Sound::nest_birds, {.loop = true});
+        } else if (birds_are_eating()) {
+            play("idle_1");
+            when_thrown();
+        } else if (animation() == "action_2") {
+            hold_last_frame();
+        }
+    }
+
+    void feed_birds() { play("action_1_1"); }
+    bool birds_are_eating() const { return animation() == "action_1_1"; }
+
+    void climb_down() {
+        play("action_2");
+        snd(Sound::nest_number_saved);
+    }
+
+    Callback when_throwing;
+    Callback when_thrown;
+
+private:
+    SpriteRef figure_;
+};
+
+// A bag of seed.
+class g2_package : public DragPiece {
+    OBJECT_TYPE(g2_package, DragPiece);
+
+    g2_package(Ref<Actor> scene, Ref<g2_number> nest)
+        : DragPiece(package_rules), scene_(std::move(scene)), nest_(std::move(nest)) {}
+    void on_create() override { safe_sprite_index(slot("spr_g2_ld_s")); }
+
+private:
+    bool may_pick_up() const override { return !nest_->birds_are_eating() && Base::may_pick_up(); }
+
+    void on_picked_up() override {
+        scene_->stop_hand();
+        snd(Sound::grab);
+    }
+
+    std::optional<Vec2> landing_place() const override {
+        return at_most(distance(position, birds), birds_reach) ? std::optional(birds) : std::nullopt;
+    }
+
+    void on_dropped(bool hit) override {
+        if (!hit) return drag_fail();
+        drag_sucess();
+        scene_->stop_hand();
+        nest_->feed_birds();
+    }
+
+    void on_landed() override { destroy(); }
+    void on_returned() override { scene_->idle_hint_timer.start(next_package_hint); }
+
+    Ref<Actor> scene_;
+    Ref<g2_number> nest_;
+};
+
+class g2_control : public RescueScene {
+    OBJECT_TYPE(g2_control, RescueScene);
+
+    explicit g2_control(const Variant& variant) : RescueScene({.number = variant.number}), variant_(variant) {}
+
+    void on_idle() override {
+        if (const auto package = next_to_hint<g2_package>()) {
+            show_drag_hand({package->position, birds});
+        } else if (const auto piece = next_to_hint<g2_ladder_p>()) {
+            show_drag_hand({piece->position, piece->slot_within(std::numeric_limits<double>::max())->position});
+        }
+        wait_for_child();
+    }
+
+private:
+    void start() override {
+        create<g_background>(screen_centre, background_depth, slot(variant_.background));
+        number_ = create<g2_number>(screen_centre, 0, slot(variant_.figure));
+        number_->when_throwing = then(&g2_control::throw_pieces);
+        number_->when_thrown = then(&g2_control::await_next_package);
+
+        bring_bag(bag_place);
+        bag->double_number = true;
+        if (settings().sound) {
+            sndPlay(variant_.voice_is_stuck, then(&g2_control::ask_to_feed_birds));
+        } else {
+            bag->callback = then(&g2_control::show_bar);
+            bag->callback_after_placing = true;
+        }
+        idle_hint_timer.start(first_hint);
+    }
+
+    void ask_to_feed_birds() {
+        sndPlay(variant_.voice_feed_birds, then(&g2_control::show_bar), {.pause = pause_before_bar});
+    }
+
+    void show_bar() { bar_ = create<g2_bar>({}, bar_depth, then(&g2_control::lay_out_pieces)); }
+
+    void lay_out_pieces() {
+        ladder_ = create<g2_ladder>(ladder_place, ladder_depth);
+        ladder_->when_piece_taken = then(&g2_control::stop_hand);
+        ladder_->when_piece_dropped = then(&g2_control::wait_for_child);
+        ladder_->when_piece_placed = then(&g2_control::count_piece);
+        for (const Vec2 place : package_places) create<g2_package>(place, package_depth, this, number_);
+    }
+
+    void await_next_package() {
+        if (exists<g2_package>()) idle_hint_timer.start(next_package_hint);
+    }
+
+    void throw_pieces() {
+        report({"match_birds_with_bags_" + std::to_string(++throws_)});
+        if (throws_ == 1) return ladder_->throw_down(LadderPiece::step);
+
+        ladder_->throw_down(LadderPiece::frame);
+        ladder_->begin();
+        number_->set_skin("fed");
+        bar_->hide();
+        sndPlay(variant_.voice_build_ladder);
+        reminder_timer_.start(settings().current_mod == "ru" ? reminder_delay_in_russian : reminder_delay);
+        wait_for_child();
+    }
+
+    void count_piece() {
+        report({"ladder_match_detail_" + std::to_string(ladder_->pieces_placed())});
+        if (!ladder_->is_whole()) return;
+
+        reminder_timer_.cancel();
+        number_->climb_down();
+        randomInsp();
+        bag->play_snd = false;
+        if (variant_.stretches_bag) bag->open_timer.start(*variant_.stretches_bag);
+        close_bag_after(variant_.lands_in_bag);
+    }
+
+    void wait_for_child() { idle_hint_timer.start(hint_repeat); }
+
+    template <class Piece>
+    Ref<Piece> next_to_hint() const {
+        const auto pieces = all<Piece>();
+        if (pieces.empty()) return {};
+        return std::ranges::min(pieces, {}, [](const auto& one) { return distance(one->position, hints_begin_near); });
+    }
+
+    Variant variant_;
+    Ref<g2_number> number_;
+    Ref<g2_bar> bar_;
+    Ref<g2_ladder> ladder_;
+    int throws_ = 0;
+    Timer reminder_timer_{this, [this] { sndPlay("g2_nest_3"); }};
+};
+
+RoomScript nest_room(const Variant& variant) {
+    return {.creation_code = [variant](Game& game) {
+        game_room_init(game);
+        game.create<g2_control>(off_screen, 0, variant);
+    }};
+}
+
+}  // namespace
+
+RoomScript nest_of_2_room() { return nest_room(nest_of_2); }
+RoomScript nest_of_12_room() { return nest_room(nest_of_12); }
+
+}  // namespace tt

@@ -1,0 +1,56 @@
+#include <gmock/gmock.h>
+
+#include "core/scenery/bag.h"
+#include "shell/menu_player.h"
+
+namespace tt {
+namespace {
+
+struct Rescue {
+    int number;
+    Room room;
+    const char* figure;  // the type whose skeleton holds the number
+    const char* digits;  // and the bone in the middle of the number
+};
+
+constexpr Rescue rescues[] = {
+    {1, Room::rm_g1_game, "g1_number", "saved.digits"},
+    {2, Room::rm_g2_game, "g2_number", "number.digits"},
+    {4, Room::rm_g4_a_game, "g4_a_number", "number.digits"},
+    {12, Room::rm_g2_game_12, "g2_number", "number.digits"},
+};
+
+class Rescues : public testing::TestWithParam<Rescue> {};
+
+TEST_P(Rescues, TheHintsAloneLeadFromTheCardToTheEndOfTheLevel) {
+    const Rescue& rescue = GetParam();
+    for (const bool sound : {true, false}) {
+        SCOPED_TRACE(sound ? "with sound" : "without sound");
+        MenuPlayer player({rescue.room}, {.sound = sound});
+        ASSERT_EQ(player.settle(), rescue.room);
+        player.tap(MenuPlayer::middle_card);
+
+        for (const Room next : {rescue.room, Room::rm_g11_game, Room::rm_g13_game, Room::rm_end_level}) {
+            ASSERT_TRUE(player.follow_hints_to(next)) << "stuck in " << room_name(player.room());
+            EXPECT_EQ(player.game().state<Journey>().game_set, rescue.number);
+        }
+    }
+}
+
+TEST_P(Rescues, TheNumberIsInTheBagAsItShuts) {
+    const Rescue& rescue = GetParam();
+    Player player(rescue.room, rescue.number);
+    const auto bag = player.game().find<g_bag>();
+    ASSERT_TRUE(player.follow_hints_until([&] { return bag->animation() == "action_2"; }));
+
+    const auto number = player.instances(rescue.figure).at(0)->get_bone_state(rescue.digits);
+    ASSERT_TRUE(number);
+    const Vec2 in_the_bag = bag->placement().to_local(number->position);
+    EXPECT_LT(distance(in_the_bag, {0, -38}), 12) << in_the_bag.x << ", " << in_the_bag.y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Number, Rescues, testing::ValuesIn(rescues),
+                         [](const auto& info) { return std::to_string(info.param.number); });
+
+}  // namespace
+}  // namespace tt
