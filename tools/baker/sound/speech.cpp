@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <charconv>
 #include <stdexcept>
 
 #include "baker/sound/filter.h"
@@ -53,6 +54,52 @@ void require_arabic_vowels(const std::string& text) {
     }
 }
 
+// espeak-ng reads the Arabic 14, 17 and 19 from uninitialised memory, and wrongly every other time.
+std::string with_arabic_number_words(const std::string& text) {
+    constexpr const char* words[] = {
+        "صِفْر",         // 0
+        "وَاحِد",        // 1
+        "اِثْنَان",       // 2
+        "ثَلَاثَه",       // 3
+        "أَرْبَعَه",       // 4
+        "خَمْسَه",        // 5
+        "سِتَّه",         // 6
+        "سَبْعَه",        // 7
+        "ثَمَانِيَه",      // 8
+        "تِسْعَه",        // 9
+        "عَشَرَه",        // 10
+        "أَحَدَ عَشَر",     // 11
+        "اِثْنَا عَشَر",    // 12
+        "ثَلَاثَةَ عَشَر",   // 13
+        "أَرْبَعَةَ عَشَر",   // 14
+        "خَمْسَةَ عَشَر",    // 15
+        "سِتَّةَ عَشَر",     // 16
+        "سَبْعَةَ عَشَر",    // 17
+        "ثَمَانِيَةَ عَشَر",  // 18
+        "تِسْعَةَ عَشَر",    // 19
+        "عِشْرُون",       // 20
+    };
+    std::string spelt;
+    for (const char *next = text.data(), *end = next + text.size(); next != end;) {
+        std::size_t number = 0;
+        const auto [after, error] = std::from_chars(next, end, number);
+        if (error == std::errc::invalid_argument) {
+            spelt += *next++;
+        } else {
+            spelt += error == std::errc{} && number < std::size(words) ? words[number] : std::string(next, after);
+            next = after;
+        }
+    }
+    return spelt;
+}
+
+std::string readable(std::string_view language, const std::string& text) {
+    if (language == "th") return thai_phonemes(text);
+    if (language != "ar") return text;
+    require_arabic_vowels(text);
+    return with_arabic_number_words(text);
+}
+
 // Takes the edge off the synthesiser's buzz.
 void soften(Clip& clip) {
     Filter filter;
@@ -61,11 +108,10 @@ void soften(Clip& clip) {
 }
 
 Clip espeak(std::string_view language, const std::string& text, double pace, const std::filesystem::path& scratch) {
-    if (language == "ar") require_arabic_vowels(text);
     const auto wav = scratch / "line.wav";
     const std::string phonemes = run_program({"espeak-ng", "-x", "-v", espeak_voice(language), "-s",
                                               std::to_string(std::lround(espeak_speed * pace)), "-p", "42", "-a", "70",
-                                              "-w", wav, "--", language == "th" ? thai_phonemes(text) : text});
+                                              "-w", wav, "--", readable(language, text)});
     if (phonemes.find("(en)") != phonemes.npos) throw std::runtime_error("part of it is read as English: " + phonemes);
     Clip clip = read_wav(wav);
     clip.rate = espeak_rate;
