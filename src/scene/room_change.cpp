@@ -79,7 +79,8 @@ SpriteRef get_blur_back(Game& game) {
 
 void load_resources(Game& game, std::string_view key) {
     game.log.trace("load_resources start");
-    const AssetContext context{game.state<Journey>().game_set, game.state<Settings>().current_mod};
+    const Settings& settings = game.state<Settings>();
+    const AssetContext context{game.state<Journey>().game_set, settings.has_language() ? settings.current_mod : "en"};
     for (const resource_request& request : game.state<AssetTable>().add_loaded_resources(key, context)) {
         game.state<Sprites>().sprite_load(request.slot, request.path, request.frames);
     }

@@ -55,7 +55,6 @@ TEST(LanguageRoom, EachFlagOnAFreshInstallLeadsToAGameThatSpeaksItsLanguage) {
 
 TEST(LanguageRoom, TheVeryFirstChoiceLeadsToTheParentsCorner) {
     LanguagePlayer player({.language = ""});
-    if (!is_built(player.game(), Room::rm_parental)) GTEST_SKIP() << "the parents' corner is not built";
     player.tap_flag("en");
     EXPECT_THAT(player.seen("room"), testing::Contains("rm_parental"));
     EXPECT_TRUE(player.game().state<FirstChoice>().parental_first_enter);

@@ -20,7 +20,7 @@ constexpr Vec2 friends_place{716, 256};
 constexpr Vec2 terms_place{256, 470};
 constexpr Vec2 privacy_place{768, 470};
 constexpr Vec2 play_place{307, 265};
-constexpr Vec2 games_place{307, 394};
+constexpr Vec2 games_place{307, 398};
 
 struct Label {
     Phrase phrase;
@@ -30,7 +30,7 @@ struct Label {
 };
 constexpr Label labels[] = {
     {Phrase::thank_you, {512, 50}, 30, {720, 56}},
-    {Phrase::new_numbers, {307, 175}, 35, {350, 64}},
+    {Phrase::new_numbers, {307, 175}, 35, {320, 64}},
 };
 
 // The landscape behind every parents' page. It reports how long the page was open.

@@ -26,7 +26,7 @@ constexpr Colour play_outline{255, 221, 120};
 constexpr int numbers_progress_for_dance = 21;
 
 constexpr double games_size = 27;
-constexpr Vec2 games_box{117, 87};
+constexpr Vec2 games_box{117, 74};
 constexpr Vec2 games_offset{-22, 0};
 
 }  // namespace
