@@ -1,6 +1,7 @@
 #include "app/room_table.h"
 
 #include "hub/daily/daily_reward.h"
+#include "levels/arcade/aquarium/aquarium.h"
 #include "levels/arcade/storeroom/storeroom.h"
 #include "levels/counting/basket_sums/basket_sums.h"
 #include "levels/counting/more_or_fewer/more_or_fewer.h"
@@ -79,6 +80,7 @@ constexpr Row rows[] = {
 
     // Arcade
     {Room::rm_storeroom, storeroom_room},
+    {Room::rm_aquarium, aquarium_room},
 };
 
 }  // namespace

@@ -1,0 +1,43 @@
+#include "levels/arcade/aquarium/choice.h"
+
+#include <algorithm>
+
+namespace tt {
+namespace {
+
+constexpr double choice_depth = -98;
+constexpr double choice_scale = 0.8;
+constexpr double halo_scale = 0.9;
+constexpr double swell = 1.2;
+
+}  // namespace
+
+aquarium_choice::aquarium_choice(FishColour fish_colour, Callback when_tapped, Callback when_gone)
+    : kind_(fish_colour), when_tapped_(std::move(when_tapped)), when_gone_(std::move(when_gone)) {
+    depth = choice_depth;
+    scale = uniform(choice_scale);
+}
+
+void aquarium_choice::on_create() {
+    safe_sprite_index(slot(kind_ == FishColour::yellow ? "spr_fish_yellow" : "spr_fish_purple"));
+    halo_ = create<g_background>(position, depth + 1, slot("spr_shining"));
+    halo_->scale = uniform(halo_scale);
+    if (kind_ == FishColour::purple) halo_->set_frame(halo_->frame_count() / 2);
+}
+
+void aquarium_choice::leave() {
+    mt_enable = false;
+    halo_->play("off");
+    scale = scale * swell;
+    escape_speed = scale.x / std::max(1, halo_->frame_count() - 1);
+}
+
+void aquarium_choice::on_update() {
+    scale -= uniform(escape_speed);
+    if (greater(scale.x, 0)) return;
+    halo_.destroy();
+    destroy();
+    when_gone_();
+}
+
+}  // namespace tt

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/scenery/animations.h"
+#include "core/touch/touch.h"
+#include "levels/arcade/aquarium/fish.h"
+
+namespace tt {
+
+// One of the two fish that the child may pick, in its bowl before a halo.
+class aquarium_choice : public mtObj {
+    OBJECT_TYPE(aquarium_choice, mtObj);
+
+    aquarium_choice(FishColour fish_colour, Callback when_tapped, Callback when_gone);
+    void on_create() override;
+    void on_press() override { when_tapped_(); }
+    void on_update() override;
+
+    // Swells, then shrinks away as its halo goes out.
+    void leave();
+
+private:
+    FishColour kind_;
+    Callback when_tapped_;
+    Callback when_gone_;
+    double escape_speed = 0;  // scale lost each frame
+    Ref<g_background> halo_;
+};
+
+}  // namespace tt

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <optional>
+
+#include "levels/common/level_controller.h"
+
+namespace tt {
+
+enum class FishColour { yellow, purple };
+
+// What the child's fish and its rival share. Both drop in, swim, eat and grow twice.
+class AquariumFish : public Actor {
+    OBJECT_TYPE(AquariumFish, Actor);
+
+    static constexpr int last_phase = 2;
+
+    void on_create() override;
+    virtual void grow();
+
+    const FishColour kind;
+    int phase = 0;
+    Callback when_fed;
+
+protected:
+    struct Build {
+        double run_speed;
+        double pick_range;
+        double margin_growth;  // the share by which its distance from the glass grows with each phase
+    };
+
+    AquariumFish(FishColour fish_colour, const Build& build);
+
+    // The part of `area` that it swims in.
+    Rect inside(const Rect& area) const;
+    void run_to(Vec2 place) { swim_to(place, run_speed, "run"); }
+    void wander_in(const Rect& area);
+    // Removes the pellet within its reach, if there is one.
+    bool snap_at_food();
+    void chew();
+    bool is_chewing() const { return animation() == "eat"; }
+    // The shortest of paths, so that `on_path_end` decides what it does next.
+    void drift_on();
+
+    double pick_range;
+
+private:
+    void take_picture();
+    void swim_to(Vec2 place, double speed, std::string_view manner);
+
+    double idle_speed = 2;
+    double run_speed;
+    double margin_growth_;
+};
+
+// The child's fish: it swims to a tap, and eats the first pellet that it meets on the way.
+class aquarium_pfish : public AquariumFish {
+    OBJECT_TYPE(aquarium_pfish, AquariumFish);
+
+    aquarium_pfish(FishColour fish_colour, Ref<LevelController> level);
+    void on_update() override;
+    void on_path_end() override;
+    void on_animation_end() override;
+    void grow() override;
+
+    void send_to(Vec2 tap);
+
+    Callback before_first_bite;
+    Callback when_swallowed;
+
+private:
+    void judge_tap(Vec2 tap);
+    bool is_near_food(Vec2 point) const;
+
+    Ref<LevelController> level_;
+    bool feast = false;  // on its way to a tap
+    bool tap_on_food = false;
+    int food_eaten = 0;
+    int free_taps = 0;
+};
+
+// The rival. It eats only where a swim ends, and never once it is fully grown, so the child always wins.
+class aquarium_cfish : public AquariumFish {
+    OBJECT_TYPE(aquarium_cfish, AquariumFish);
+
+    explicit aquarium_cfish(FishColour fish_colour);
+    void on_path_end() override;
+    void on_animation_end() override;
+
+    void send_to(Vec2 place);
+
+private:
+    std::optional<Vec2> after_meal_;  // where it was sent while it ate
+};
+
+}  // namespace tt

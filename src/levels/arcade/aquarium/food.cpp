@@ -1,0 +1,43 @@
+#include "levels/arcade/aquarium/food.h"
+
+namespace tt {
+namespace {
+
+constexpr double food_depth = 1;
+constexpr double food_scale = 0.7;
+constexpr double halo_scale = 0.1;
+constexpr double plunge_depth = 50;  // below the view's top edge: so far it sinks faster
+constexpr double plunge_factor = 3;
+constexpr double out_of_sight = 10;
+
+}  // namespace
+
+aquarium_food::aquarium_food(double speed) : fall_speed(speed) {
+    depth = food_depth;
+    scale = uniform(food_scale);
+}
+
+void aquarium_food::on_create() {
+    safe_sprite_index(slot(random().coin() ? "spr_aquarium_food_1" : "spr_aquarium_food_2"));
+    spin_ = random().real(-1, 1);
+    halo_ = create<g_background>(position, depth + 1, slot("spr_shining"));
+    halo_->scale = uniform(halo_scale);
+}
+
+void aquarium_food::on_update() {
+    position.y += position.y < fit().view_y + plunge_depth ? fall_speed * plunge_factor : fall_speed;
+    angle += spin_;
+    halo_->position = position;
+    if (position.y > fit().view_y2 + size().y + out_of_sight) destroy();
+}
+
+Ref<aquarium_food> nearest_food(Game& game, Vec2 point, double below) {
+    Ref<aquarium_food> nearest;
+    for (const auto& food : game.all<aquarium_food>()) {
+        if (food->position.y <= below) continue;
+        if (!nearest || at_most(distance(food->position, point), distance(nearest->position, point))) nearest = food;
+    }
+    return nearest;
+}
+
+}  // namespace tt
