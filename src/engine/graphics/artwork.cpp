@@ -36,9 +36,9 @@ void Artwork::upload() {
     if (result.frames.empty()) return report_damage();
     shrunk_ = result.shrunk;
     frames_.clear();
-    for (Decoding::Frame& frame : result.frames) {
-        frames_.push_back(services_->renderer.make_texture(std::exchange(frame.image, {})));
-        frames_.back()->opaque = frame.opaque;
+    for (Image& frame : result.frames) {
+        frames_.push_back(services_->renderer.make_texture(std::move(frame)));
+        frames_.back()->opaque = result.opaque;
     }
 }
 

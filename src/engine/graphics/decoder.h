@@ -16,12 +16,9 @@ namespace tt {
 // Turns one picture file into frames that are ready to upload.
 class Decoding {
 public:
-    struct Frame {
-        Image image;  // premultiplied
-        bool opaque = false;
-    };
     struct Result {
-        std::vector<Frame> frames;  // none when the file is damaged
+        std::vector<Image> frames;  // premultiplied; none when the file is damaged
+        bool opaque = false;
         bool shrunk = false;
     };
 
@@ -63,6 +60,6 @@ private:
 };
 
 // Returns whether every pixel is opaque.
-bool premultiply(Image& image);
+bool premultiply(std::span<std::uint8_t> pixels);
 
 }  // namespace tt

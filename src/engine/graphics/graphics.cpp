@@ -44,13 +44,16 @@ OwnedSprite Graphics::load(const std::filesystem::path& file, int frames, Decode
 }
 
 std::shared_ptr<Artwork> Graphics::load_artwork(const std::filesystem::path& file, int frames, Decode when) {
-    std::optional<PictureInfo> info = read_picture_info(file);
+    const PngReader png(file);
+    std::optional<PictureInfo> info = png.picture_info();
     if (!info) return nullptr;
     if (frames > 1 && info->frames == 1 && info->stored == Rect::at({}, info->size)) {
         const Vec2 size{info->size.x / frames, info->size.y};
         info = PictureInfo{frames, size, Rect::at({}, size)};
     }
-    return std::make_shared<Artwork>(services_, file, *info, pixels_per_unit() / baked_pixels_per_unit, when);
+    // Art that is baked more finely than usual is meant to be drawn enlarged.
+    const double density = std::min(png.height() / info->stored.height(), baked_pixels_per_unit);
+    return std::make_shared<Artwork>(services_, file, *info, pixels_per_unit() / density, when);
 }
 
 OwnedSprite Graphics::load_skeleton_sprite(const std::filesystem::path& file, Decode when) {
@@ -76,7 +79,7 @@ OwnedSprite Graphics::make_sprite(const Image& image, double pixels_per_unit) {
 OwnedSprite Graphics::make_sprite(const Image& image, Vec2 size, const Rect& covers) {
     if (image.pixels.empty() || !renderer_->has_pixels()) return sprite_of(nullptr, size, covers);
     Image premultiplied = image;
-    const bool opaque = premultiply(premultiplied);
+    const bool opaque = premultiply(premultiplied.pixels);
     const std::shared_ptr<Texture> texture = renderer_->make_texture(std::move(premultiplied));
     texture->opaque = opaque;
     return sprite_of(texture, size, covers);

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "engine/graphics/png_bands.h"
+
 namespace tt {
 namespace {
 
@@ -16,7 +18,7 @@ constexpr std::string_view info_keyword = "Tallytail picture";
 constexpr int longest_side = 16384;
 constexpr std::size_t most_pixels = std::size_t{8192} * 8192;
 constexpr double largest_size = 1e6;
-constexpr std::size_t bytes_per_pixel = 4;
+constexpr long chunk_header_bytes = 8;
 
 struct CloseFile {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -59,80 +61,108 @@ std::optional<PictureInfo> from_chunk(const char* chunk, int width) {
     return info;
 }
 
-class Reader {
-public:
-    explicit Reader(const std::filesystem::path& path) : file_(std::fopen(path.c_str(), "rb")) {}
-    Reader(const Reader&) = delete;
-    Reader& operator=(const Reader&) = delete;
-    ~Reader() { png_destroy_read_struct(&png_, &info_, nullptr); }
-
-    bool read_header() {
-        if (!file_ || !info_) return false;
-        const bool read = guarded(png_, [this] {
-            png_init_io(png_, file_.get());
-            png_set_user_limits(png_, longest_side, longest_side);
-            png_set_crc_action(png_, PNG_CRC_ERROR_QUIT, PNG_CRC_ERROR_QUIT);
-            // Each chunk's own checksum already catches damage.
-            png_set_option(png_, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
-            png_read_info(png_, info_);
-        });
-        return read && pixel_count() <= most_pixels;
-    }
-
-    std::optional<PictureInfo> picture_info() const {
-        png_textp texts = nullptr;
-        const int count = png_get_text(png_, info_, &texts, nullptr);
-        for (int i = 0; i < count; ++i) {
-            if (texts[i].key == info_keyword) return from_chunk(texts[i].text, width());
-        }
-        const Vec2 size{static_cast<double>(width()), static_cast<double>(height())};
-        return PictureInfo{1, size, Rect::at({}, size)};
-    }
-
-    std::optional<Image> read_pixels() {
-        Image image{width(), height(), std::vector<std::uint8_t>(pixel_count() * bytes_per_pixel)};
-        std::vector<png_bytep> rows;
-        for (int y = 0; y < image.height; ++y) rows.push_back(&image.pixels[bytes_per_pixel * image.width * y]);
-        const bool read = guarded(png_, [&] {
-            png_set_expand(png_);
-            png_set_strip_16(png_);
-            png_set_gray_to_rgb(png_);
-            png_set_add_alpha(png_, 0xff, PNG_FILLER_AFTER);
-            png_set_interlace_handling(png_);
-            png_read_update_info(png_, info_);
-            png_read_image(png_, rows.data());
-        });
-        if (!read) return {};
-        return image;
-    }
-
-private:
-    int width() const { return static_cast<int>(png_get_image_width(png_, info_)); }
-    int height() const { return static_cast<int>(png_get_image_height(png_, info_)); }
-    std::size_t pixel_count() const { return static_cast<std::size_t>(width()) * height(); }
-
-    File file_;
-    png_structp png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, give_up, ignore_warning);
-    png_infop info_ = png_create_info_struct(png_);
-};
+png_const_bytep chunk_name(const char* name) { return reinterpret_cast<png_const_bytep>(name); }
 
 }  // namespace
 
-std::optional<PictureInfo> read_picture_info(const std::filesystem::path& file) {
-    Reader reader(file);
-    return reader.read_header() ? reader.picture_info() : std::nullopt;
+struct PngReader::Parts {
+    ~Parts() { png_destroy_read_struct(&png, &info, nullptr); }
+
+    void read_header() {
+        const auto read = [this] {
+            png_init_io(png, file.get());
+            png_set_user_limits(png, longest_side, longest_side);
+            png_set_crc_action(png, PNG_CRC_ERROR_QUIT, PNG_CRC_ERROR_QUIT);
+            png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_ALWAYS, chunk_name(banded_chunk_name), 1);
+            png_read_info(png, info);
+        };
+        if (!file || !info || !guarded(png, read)) return;
+        if (std::size_t{png_get_image_width(png, info)} * png_get_image_height(png, info) > most_pixels) return;
+        width = static_cast<int>(png_get_image_width(png, info));
+        height = static_cast<int>(png_get_image_height(png, info));
+
+        png_unknown_chunkp marks = nullptr;
+        if (png_get_unknown_chunks(png, info, &marks) == 0) return;
+        std::fseek(file.get(), -chunk_header_bytes, SEEK_CUR);  // libpng has looked at the first data chunk
+        bands.emplace(file.get(), width, height);
+    }
+
+    // For a file that another program wrote.
+    bool read_whole() {
+        whole.resize(bytes_per_pixel * width * height);
+        std::vector<png_bytep> rows;
+        for (int y = 0; y < height; ++y) rows.push_back(&whole[bytes_per_pixel * width * y]);
+        return guarded(png, [&] {
+            png_set_expand(png);
+            png_set_strip_16(png);
+            png_set_gray_to_rgb(png);
+            png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+            png_set_interlace_handling(png);
+            png_read_update_info(png, info);
+            png_read_image(png, rows.data());
+        });
+    }
+
+    File file;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, give_up, ignore_warning);
+    png_infop info = png_create_info_struct(png);
+    int width = 0;
+    int height = 0;
+    std::optional<BandReader> bands;
+    Bytes whole;
+    int rows_read = 0;
+};
+
+PngReader::PngReader(const std::filesystem::path& file) : parts_(std::make_unique<Parts>()) {
+    parts_->file.reset(std::fopen(file.c_str(), "rb"));
+    parts_->read_header();
 }
 
+PngReader::~PngReader() = default;
+
+int PngReader::width() const { return parts_->width; }
+int PngReader::height() const { return parts_->height; }
+
+std::optional<PictureInfo> PngReader::picture_info() const {
+    if (width() == 0) return {};
+    png_textp texts = nullptr;
+    const int count = png_get_text(parts_->png, parts_->info, &texts, nullptr);
+    for (int i = 0; i < count; ++i) {
+        if (texts[i].key == info_keyword) return from_chunk(texts[i].text, width());
+    }
+    const Vec2 size{static_cast<double>(width()), static_cast<double>(height())};
+    return PictureInfo{1, size, Rect::at({}, size)};
+}
+
+std::span<std::uint8_t> PngReader::next_row() {
+    if (parts_->bands) return parts_->bands->next_row();
+    if (parts_->rows_read == 0 && !parts_->read_whole()) return {};
+    const std::size_t row_bytes = bytes_per_pixel * width();
+    return std::span(parts_->whole).subspan(row_bytes * parts_->rows_read++, row_bytes);
+}
+
+std::optional<PictureInfo> read_picture_info(const std::filesystem::path& file) {
+ return PngReader(file).picture_info(); }
+
 std::optional<Image> read_png(const std::filesystem::path& file) {
-    Reader reader(file);
-    return reader.read_header() ? reader.read_pixels() : std::nullopt;
+    PngReader reader(file);
+    if (reader.width() == 0) return {};
+    Image image{reader.width(), reader.height()};
+    image.pixels.reserve(bytes_per_pixel * image.width * image.height);
+    for (int y = 0; y < image.height; ++y) {
+        const auto row = reader.next_row();
+        if (row.empty()) return {};
+        image.pixels.insert(image.pixels.end(), row.begin(), row.end());
+    }
+    return image;
 }
 
 bool write_png(const std::filesystem::path& file, const Image& image, const std::optional<PictureInfo>& info) {
     const std::size_t row_bytes = bytes_per_pixel * image.width;
     if (image.width <= 0 || image.height <= 0 || image.pixels.size() != row_bytes * image.height) return false;
+    const std::vector<Bytes> bands = deflate_bands(image);
     const File stream(std::fopen(file.c_str(), "wb"));
-    if (!stream) return false;
+    if (!stream || bands.empty()) return false;
 
     std::string keyword(info_keyword);
     std::string chunk = info ? to_chunk(*info) : "";
@@ -143,13 +173,11 @@ bool write_png(const std::filesystem::path& file, const Image& image, const std:
         png_init_io(png, stream.get());
         png_set_IHDR(png, header, image.width, image.height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                      PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-        // The cheapest filter to undo, and enough for flat art.
-        png_set_filter(png, 0, PNG_FILTER_UP);
-        png_set_compression_level(png, 4);
         if (info) png_set_text(png, header, &text, 1);
         png_write_info(png, header);
-        for (int y = 0; y < image.height; ++y) png_write_row(png, &image.pixels[row_bytes * y]);
-        png_write_end(png, nullptr);
+        png_write_chunk(png, chunk_name(banded_chunk_name), nullptr, 0);
+        for (const Bytes& band : bands) png_write_chunk(png, chunk_name("IDAT"), band.data(), band.size());
+        png_write_chunk(png, chunk_name("IEND"), nullptr, 0);
     };
     const bool written = header && guarded(png, write);
     png_destroy_write_struct(&png, &header);

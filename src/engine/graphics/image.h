@@ -2,18 +2,26 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/base/geometry.h"
 
 namespace tt {
 
+constexpr std::size_t bytes_per_pixel = 4;
+
 // Pixels in memory: RGBA with straight alpha, rows from the top.
 struct Image {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels;
+
+    std::span<const std::uint8_t> row(int y) const {
+        return std::span(pixels).subspan(bytes_per_pixel * width * y, bytes_per_pixel * width);
+    }
 };
 
 // What logic needs to know of a picture file, readable without decoding it. The baker keeps it in a text chunk;
@@ -22,6 +30,25 @@ struct PictureInfo {
     int frames = 1;  // equally wide, side by side
     Vec2 size;       // of one frame, in room units
     Rect stored;     // the part of each frame that the pixels cover, transparent margins being trimmed
+};
+
+// Reads a picture a row at a time, so that a large one is never whole in memory.
+class PngReader {
+public:
+    explicit PngReader(const std::filesystem::path& file);
+    ~PngReader();
+
+    // Both are 0 for a missing or damaged file.
+    int width() const;
+    int height() const;
+    std::optional<PictureInfo> picture_info() const;
+
+    // Each of the `height()` rows in turn: the caller's to change until the next call. Empty where the file is damaged.
+    std::span<std::uint8_t> next_row();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
 };
 
 // Both are safe on any thread, and give nothing for a missing or damaged file.

@@ -14,14 +14,16 @@
 namespace tt::bake {
 namespace {
 
-constexpr int version = 2;
+constexpr int version = 3;
 // A still is drawn from an atlas, which must be finer for turned parts to stay sharp.
 constexpr double still_oversampling = 2;
 
 void write_skeleton(const Rig& rig, const fs::path& file) {
     BakedSkeleton baked = bake_skeleton(rig, rig.density);
     baked.data.atlas = fs::path(file).replace_extension(".atlas.png");
-    if (!save_skeleton(file, baked.data) || !write_png(baked.data.atlas, baked.atlas.image()))
+    // Its size in units tells the game how far it may shrink it.
+    const Vec2 size = Vec2{1.0 * baked.atlas.width(), 1.0 * baked.atlas.height()} / baked.density;
+    if (!save_skeleton(file, baked.data) || !write_png(baked.data.atlas, baked.atlas.image(), PictureInfo{1, size, Rect::at({}, size)}))
         throw Fault("cannot write " + file.string());
 }
 

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "baker/rig/atlas.h"
+#include "baker/rig/islands.h"
 #include "baker/rig/sampling.h"
 
 namespace tt::bake {
@@ -20,14 +21,14 @@ public:
         Rect area;
     };
 
-    std::optional<Use> of(const std::string& markup, const Rect& view, double density) {
-        if (markup.empty()) return {};
+    const std::vector<Use>& of(const std::string& markup, const Rect& view, double density) {
         const auto [known, is_new] = by_markup_.try_emplace({markup, density});
-        if (!is_new) return known->second;
-        if (const std::optional<Cutout> cutout = render_cutout(markup, view, density)) {
-            const auto [same, unseen] = by_pixels_.try_emplace(digest_of(cutout->pixels.image()), pictures_.size());
-            if (unseen) pictures_.push_back(cutout->pixels);
-            known->second = Use{same->second, cutout->area};
+        const std::optional<Cutout> cutout = is_new && !markup.empty() ? render_cutout(markup, view, density) : std::nullopt;
+        if (!cutout) return known->second;
+        for (const Cutout& island : split_into_islands(*cutout)) {
+            const auto [same, unseen] = by_pixels_.try_emplace(digest_of(island.pixels.image()), pictures_.size());
+            if (unseen) pictures_.push_back(island.pixels);
+            known->second.push_back({same->second, island.area});
         }
         return known->second;
     }
@@ -40,7 +41,7 @@ private:
         return Fingerprint("pixels", image.width).add(bytes).text();
     }
 
-    std::map<std::pair<std::string, double>, std::optional<Use>> by_markup_;
+    std::map<std::pair<std::string, double>, std::vector<Use>> by_markup_;
     std::map<std::string, std::size_t> by_pixels_;
     std::vector<Raster> pictures_;
 };
@@ -57,7 +58,7 @@ public:
 
     BakedSkeleton bake(double density) && {
         for (int attempt = 0; attempt < most_attempts; ++attempt, density *= density_step) {
-            if (const std::optional<Raster> atlas = add_pieces(density)) return {std::move(data_), *atlas};
+            if (const std::optional<Raster> atlas = add_pieces(density)) return {std::move(data_), *atlas, density};
         }
         throw Fault("its art does not fit in one atlas");
     }
@@ -122,19 +123,16 @@ private:
             placed[layer.part] = true;
             if (!is_needed(layer.part)) continue;
 
-            for (std::size_t skin = 0; skin < layer.markup.size(); ++skin) {
-                const auto use = cutouts.of(layer.markup[skin], layer.view, density * resting_scale(layer.part));
-                if (!use) continue;
-                const Rect area = use->area.moved(-rig_.parts[layer.part].pivot);
-                std::size_t piece = first;
-                while (piece < data_.pieces.size() &&
-                       (picture_of_piece[piece] != use->picture || data_.pieces[piece].area != area))
-                    ++piece;
-                if (piece == data_.pieces.size()) {
-                    data_.pieces.push_back({.bone = bone, .area = area, .skins = 0});
-                    picture_of_piece.push_back(use->picture);
+            const auto piece_for = [&](std::size_t picture, const Rect& area) -> SkeletonData::Piece& {
+                for (std::size_t piece = first; piece < data_.pieces.size(); ++piece) {
+                    if (picture_of_piece[piece] == picture && data_.pieces[piece].area == area) return data_.pieces[piece];
                 }
-                data_.pieces[piece].skins |= std::uint64_t{1} << skin;
+                picture_of_piece.push_back(picture);
+                return data_.pieces.emplace_back(SkeletonData::Piece{.bone = bone, .area = area, .skins = 0});
+            };
+            for (std::size_t skin = 0; skin < layer.markup.size(); ++skin) {
+                for (const auto& use : cutouts.of(layer.markup[skin], layer.view, density * resting_scale(layer.part)))
+                    piece_for(use.picture, use.area.moved(-rig_.parts[layer.part].pivot)).skins |= std::uint64_t{1} << skin;
             }
         }
         const std::optional<Atlas> atlas = pack(cutouts.pictures());

@@ -8,6 +8,7 @@ namespace tt::bake {
 struct BakedSkeleton {
     SkeletonData data;  // without the name of its atlas
     Raster atlas;
+    double density;  // lower than was asked for, if the art did not fit
 };
 
 // At a lower density than asked for if the atlas would be too large.

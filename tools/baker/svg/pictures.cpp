@@ -9,7 +9,7 @@
 namespace tt::bake {
 namespace {
 
-constexpr int version = 2;
+constexpr int version = 3;
 constexpr int widest_strip = 8192;
 constexpr int most_frames = 256;
 

@@ -1,9 +1,13 @@
 #include "engine/graphics/gles/gles_renderer.h"
 
 #include <GLES3/gl3.h>
+// It needs the one above.
+#include <GLES2/gl2ext.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
+#include <string_view>
 
 #include "engine/graphics/gles/program.h"
 #include "engine/graphics/resample.h"
@@ -14,13 +18,13 @@ namespace {
 
 class GlesTexture final : public Texture {
 public:
-    GlesTexture(PixelSize pixels, const void* data) : Texture(pixels) {
+    GlesTexture(PixelSize pixels, GLenum format, const void* data) : Texture(pixels) {
         glGenTextures(1, &id_);
         bind(0);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
+        glTexImage2D(GL_TEXTURE_2D, 0, format, size.width, size.height, 0, format, GL_UNSIGNED_BYTE, data);
     }
 
     ~GlesTexture() override {
@@ -47,6 +51,21 @@ private:
 };
 
 GlesTexture& gles(const std::shared_ptr<Texture>& texture) { return static_cast<GlesTexture&>(*texture); }
+
+// Windows keep blue first. In that order a software renderer draws almost twice as fast, and presents by copying.
+GLenum best_format() {
+    const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions.find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos ? GL_BGRA_EXT : GL_RGBA;
+}
+
+void swap_red_and_blue(std::span<std::uint8_t> pixels) {
+    for (std::size_t at = 0; at < pixels.size(); at += bytes_per_pixel) {
+        std::uint32_t pixel;
+        std::memcpy(&pixel, &pixels[at], bytes_per_pixel);
+        pixel = (pixel & 0xff00ff00) | (pixel >> 16 & 0xff) | (pixel & 0xff) << 16;
+        std::memcpy(&pixels[at], &pixel, bytes_per_pixel);
+    }
+}
 
 GLint whole(double pixels) { return static_cast<GLint>(std::lround(pixels)); }
 
@@ -96,11 +115,12 @@ public:
     bool has_pixels() const override { return true; }
 
     std::shared_ptr<Texture> make_texture(Image image) override {
-        return std::make_shared<GlesTexture>(PixelSize{image.width, image.height}, image.pixels.data());
+        if (format_ == GL_BGRA_EXT) swap_red_and_blue(image.pixels);
+        return std::make_shared<GlesTexture>(PixelSize{image.width, image.height}, format_, image.pixels.data());
     }
 
     std::shared_ptr<Texture> make_texture(PixelSize size) override {
-        return std::make_shared<GlesTexture>(size, nullptr);
+        return std::make_shared<GlesTexture>(size, format_, nullptr);
     }
 
     void clear(const std::shared_ptr<Texture>& target, Rgba colour) override {
@@ -176,6 +196,7 @@ private:
     }
 
     Window& window_;
+    const GLenum format_ = best_format();
     GLuint buffer_ = 0;
     std::map<std::pair<Shader, bool>, Program> programs_;  // compiled when first used
     DrawState state_;

@@ -23,9 +23,10 @@ constexpr const char* vertex_source = R"(#version 300 es
         tint = colour;
     })";
 
+// A software renderer takes its fast path only with highp samplers.
 constexpr const char* fragment_head = R"(#version 300 es
     precision highp float;
-    uniform sampler2D picture, mask;
+    uniform highp sampler2D picture, mask;
     uniform vec4 first, second;
     in vec2 uv;
     in vec4 tint;
