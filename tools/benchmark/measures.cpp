@@ -1,10 +1,9 @@
 #include "benchmark/measures.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <string>
 #include <utility>
 
 namespace tt {
@@ -21,11 +20,17 @@ double Samples::percentile(double share) const {
     return sorted[std::lround(share * static_cast<double>(sorted.size() - 1))];
 }
 
-double resident_megabytes() {
-    double all_pages = 0;
-    double resident_pages = 0;
-    std::ifstream("/proc/self/statm") >> all_pages >> resident_pages;
-    return resident_pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+double peak_megabytes(int process) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    for (std::string word; status >> word && word != "VmHWM:";) continue;
+    double kilobytes = 0;
+    status >> kilobytes;
+    return kilobytes / 1024;
+}
+
+void forget_peak_memory() {
+    constexpr int reset_peak = 5;
+    std::ofstream("/proc/self/clear_refs") << reset_peak;
 }
 
 }  // namespace tt

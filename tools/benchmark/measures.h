@@ -28,6 +28,9 @@ private:
     std::vector<double> values_;
 };
 
-double resident_megabytes();
+// The most that the process has had resident.
+double peak_megabytes(int process);
+// Makes this process's peak start again from what is resident now.
+void forget_peak_memory();
 
 }  // namespace tt

@@ -46,7 +46,8 @@ Playtest::Playtest(const PlaytestOptions& options) {
                     .date = options.date,
                     .display = {.window = common.window},
                     .developer = common.developer,
-                    .window = window_.get()};
+                    .window = window_.get(),
+                    .audio = options.open_audio ? options.open_audio() : nullptr};
     game_ = launch(log, std::move(setup), config,
                    {.os = common.platform,
                     .developer = common.developer,

@@ -20,7 +20,8 @@ struct PlaytestOptions {
     DateTime date{{.year = 2026, .month = 6, .day = 1, .hour = 10}};
     std::string device_language = "en";
     std::shared_ptr<Host> host = std::make_shared<Host>();
-    bool pictures = false;  // draw for real, off screen
+    bool pictures = false;                                      // draw for real, off screen
+    std::function<std::unique_ptr<AudioBackend>()> open_audio;  // without it, playing is simulated
 };
 
 struct PlayEvent {

@@ -60,7 +60,8 @@ void Decoding::decode() {
         const auto row = strip.next_row();
         if (row.empty()) return;
         opaque &= premultiply(row);
-        for (int index = 0; index < frames_; ++index) frames[index].add_row(row.subspan(frame_bytes * index, frame_bytes));
+        for (int index = 0; index < frames_; ++index)
+            frames[index].add_row(row.subspan(frame_bytes * index, frame_bytes));
     }
     result_.opaque = opaque;
     for (Shrinker& frame : frames) result_.frames.push_back(frame.take_image());

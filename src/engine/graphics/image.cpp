@@ -142,7 +142,8 @@ std::span<std::uint8_t> PngReader::next_row() {
 }
 
 std::optional<PictureInfo> read_picture_info(const std::filesystem::path& file) {
- return PngReader(file).picture_info(); }
+    return PngReader(file).picture_info();
+}
 
 std::optional<Image> read_png(const std::filesystem::path& file) {
     PngReader reader(file);

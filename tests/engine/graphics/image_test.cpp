@@ -1,9 +1,11 @@
 #include "engine/graphics/image.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <fstream>
 
+#include "engine/base/random.h"
 #include "support/temp_folder.h"
 
 namespace tt {
@@ -26,6 +28,21 @@ TEST_F(ImageFile, KeepsPixelsAndMeasures) {
 
     ASSERT_TRUE(write_png(file, image));
     EXPECT_EQ(read_picture_info(file).value().stored, (Rect{0, 0, 2, 2}));
+}
+
+TEST_F(ImageFile, OtherProgramsReadOursAndWeReadTheirs) {
+    Image noise{301, 700, std::vector<std::uint8_t>(301 * 700 * 4)};  // four bands that do not compress
+    Random random;
+    for (std::uint8_t& byte : noise.pixels) byte = random.between(0, 255);
+    ASSERT_TRUE(write_png(file, noise));
+    EXPECT_TRUE(read_png(file).value().pixels == noise.pixels);
+
+    png_image theirs{.version = PNG_IMAGE_VERSION};
+    std::vector<std::uint8_t> pixels(noise.pixels.size());
+    ASSERT_TRUE(png_image_begin_read_from_file(&theirs, file.c_str()));
+    ASSERT_TRUE(png_image_finish_read(&theirs, nullptr, pixels.data(), 0, nullptr));
+    ASSERT_TRUE(png_image_write_to_file(&theirs, file.c_str(), 0, pixels.data(), 0, nullptr));
+    EXPECT_TRUE(read_png(file).value().pixels == noise.pixels);
 }
 
 TEST_F(ImageFile, GivesNothingForAMissingOrDamagedFile) {

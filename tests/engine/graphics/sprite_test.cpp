@@ -73,7 +73,7 @@ TEST_F(SpriteTest, ALargePictureIsShrunkWithoutDarkeningItsEdges) {
     for (std::size_t at = 3; at < stripes.pixels.size(); at += 4) stripes.pixels[at] = at % 8 == 3 ? 255 : 0;
     write_png(file, stripes);
     Decoding decoding(file, 1, 0.5);
-    const Image& small = decoding.finish().frames.at(0).image;
+    const Image& small = decoding.finish().frames.at(0);
     EXPECT_EQ(small.width, 500);
     EXPECT_EQ(small.height, 300);
     EXPECT_EQ(std::vector(small.pixels.end() - 4, small.pixels.end()), (std::vector<std::uint8_t>{100, 100, 100, 128}));

@@ -23,7 +23,8 @@ void write_skeleton(const Rig& rig, const fs::path& file) {
     baked.data.atlas = fs::path(file).replace_extension(".atlas.png");
     // Its size in units tells the game how far it may shrink it.
     const Vec2 size = Vec2{1.0 * baked.atlas.width(), 1.0 * baked.atlas.height()} / baked.density;
-    if (!save_skeleton(file, baked.data) || !write_png(baked.data.atlas, baked.atlas.image(), PictureInfo{1, size, Rect::at({}, size)}))
+    if (!save_skeleton(file, baked.data) ||
+        !write_png(baked.data.atlas, baked.atlas.image(), PictureInfo{1, size, Rect::at({}, size)}))
         throw Fault("cannot write " + file.string());
 }
 

@@ -23,7 +23,8 @@ public:
 
     const std::vector<Use>& of(const std::string& markup, const Rect& view, double density) {
         const auto [known, is_new] = by_markup_.try_emplace({markup, density});
-        const std::optional<Cutout> cutout = is_new && !markup.empty() ? render_cutout(markup, view, density) : std::nullopt;
+        const std::optional<Cutout> cutout =
+            is_new && !markup.empty() ? render_cutout(markup, view, density) : std::nullopt;
         if (!cutout) return known->second;
         for (const Cutout& island : split_into_islands(*cutout)) {
             const auto [same, unseen] = by_pixels_.try_emplace(digest_of(island.pixels.image()), pictures_.size());
@@ -125,14 +126,16 @@ private:
 
             const auto piece_for = [&](std::size_t picture, const Rect& area) -> SkeletonData::Piece& {
                 for (std::size_t piece = first; piece < data_.pieces.size(); ++piece) {
-                    if (picture_of_piece[piece] == picture && data_.pieces[piece].area == area) return data_.pieces[piece];
+                    if (picture_of_piece[piece] == picture && data_.pieces[piece].area == area)
+                        return data_.pieces[piece];
                 }
                 picture_of_piece.push_back(picture);
                 return data_.pieces.emplace_back(SkeletonData::Piece{.bone = bone, .area = area, .skins = 0});
             };
             for (std::size_t skin = 0; skin < layer.markup.size(); ++skin) {
                 for (const auto& use : cutouts.of(layer.markup[skin], layer.view, density * resting_scale(layer.part)))
-                    piece_for(use.picture, use.area.moved(-rig_.parts[layer.part].pivot)).skins |= std::uint64_t{1} << skin;
+                    piece_for(use.picture, use.area.moved(-rig_.parts[layer.part].pivot)).skins |= std::uint64_t{1}
+                                                                                                   << skin;
             }
         }
         const std::optional<Atlas> atlas = pack(cutouts.pictures());

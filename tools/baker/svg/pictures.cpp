@@ -93,8 +93,7 @@ void write_strip(const fs::path& file, const std::vector<Raster>& frames, Vec2 s
     for (int i = 0; i < count; ++i) strip.paste(frames[i].cropped(kept), kept.width * i, 0);
     // A blank picture is a touch area, which keeps its whole size.
     const Rect stored = painted ? area_of(kept, overlaid, Rect::at({}, size)) : Rect::at({}, size);
-    if (!write_png(file, strip.image(), PictureInfo{count, size, stored}))
-        throw Fault("cannot write " + file.string());
+    if (!write_png(file, strip.image(), PictureInfo{count, size, stored})) throw Fault("cannot write " + file.string());
 }
 
 }  // namespace tt::bake

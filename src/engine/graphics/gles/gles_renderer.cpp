@@ -107,7 +107,7 @@ public:
         describe(Program::place, 2, GL_FLOAT, offsetof(Vertex, x));
         describe(Program::texture_place, 2, GL_FLOAT, offsetof(Vertex, u));
         describe(Program::colour, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, colour));
-        program(Shader::plain, true);  // a driver that cannot draw says so at launch
+        program(Shader::plain, Paint::picture);  // a driver that cannot draw says so at launch
     }
 
     ~GlesRenderer() override { glDeleteBuffers(1, &buffer_); }
@@ -167,8 +167,16 @@ public:
     }
 
 private:
-    const Program& program(Shader shader, bool textured) {
-        return programs_.try_emplace({shader, textured}, shader, textured).first->second;
+    const Program& program(Shader shader, Paint paint) {
+        return programs_.try_emplace({shader, paint}, shader, paint).first->second;
+    }
+
+    Paint paint() const {
+        if (!texture_) return Paint::tint;
+        const bool is_plain =
+            state_.effect.shader == Shader::plain &&
+            std::ranges::all_of(vertices_, [](const Vertex& vertex) { return vertex.colour == untinted; });
+        return is_plain ? Paint::picture : Paint::tinted_picture;
     }
 
     // Blending costs a software renderer dearly.
@@ -184,7 +192,7 @@ private:
         set_blend(hides_what_is_behind() ? Blend::none : state_.blend);
         set_clip(state_.clip);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, state_.write_alpha);
-        program(state_.effect.shader, texture_ != nullptr).use(state_.effect, state_.target->size);
+        program(state_.effect.shader, paint()).use(state_.effect, state_.target->size);
         if (state_.effect.mask) gles(state_.effect.mask).bind(1);
         if (texture_) gles(texture_).bind(0);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
@@ -198,7 +206,7 @@ private:
     Window& window_;
     const GLenum format_ = best_format();
     GLuint buffer_ = 0;
-    std::map<std::pair<Shader, bool>, Program> programs_;  // compiled when first used
+    std::map<std::pair<Shader, Paint>, Program> programs_;  // compiled when first used
     DrawState state_;
     std::shared_ptr<Texture> texture_;
     std::vector<Vertex> vertices_;

@@ -1,6 +1,7 @@
 #include "engine/graphics/gles/program.h"
 
 #include <GLES3/gl3.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -23,15 +24,12 @@ constexpr const char* vertex_source = R"(#version 300 es
         tint = colour;
     })";
 
-// A software renderer takes its fast path only with highp samplers.
 constexpr const char* fragment_head = R"(#version 300 es
     precision highp float;
-    uniform highp sampler2D picture, mask;
     uniform vec4 first, second;
     in vec2 uv;
     in vec4 tint;
     out vec4 result;
-    void main() {
 )";
 
 // Each changes `colour`, which is premultiplied.
@@ -57,9 +55,20 @@ const char* effect_source(Shader shader) {
     return "";
 }
 
-std::string fragment_source(Shader shader, bool textured) {
-    const char* base = textured ? "vec4 colour = texture(picture, uv) * tint;" : "vec4 colour = tint;";
-    return std::string(fragment_head) + base + effect_source(shader) + "result = colour; }";
+const char* paint_source(Paint paint) {
+    switch (paint) {
+        case Paint::tint: return "vec4 colour = tint;";
+        case Paint::picture: return "vec4 colour = texture(picture, uv);";
+        case Paint::tinted_picture: return "vec4 colour = texture(picture, uv) * tint;";
+    }
+    return "";
+}
+
+std::string fragment_source(Shader shader, Paint paint) {
+    // A highp sampler opens the software renderer's fast path, on which Mesa 22 takes `uv` for `tint`.
+    const char* precision = paint == Paint::picture ? "highp" : "lowp";
+    return fmt::format("{} uniform {} sampler2D picture, mask; void main() {{ {} {} result = colour; }}", fragment_head,
+                       precision, paint_source(paint), effect_source(shader));
 }
 
 void attach(GLuint program, GLenum kind, const char* source) {
@@ -72,9 +81,9 @@ void attach(GLuint program, GLenum kind, const char* source) {
 
 }  // namespace
 
-Program::Program(Shader shader, bool textured) : id_(glCreateProgram()) {
+Program::Program(Shader shader, Paint paint) : id_(glCreateProgram()) {
     attach(id_, GL_VERTEX_SHADER, vertex_source);
-    attach(id_, GL_FRAGMENT_SHADER, fragment_source(shader, textured).c_str());
+    attach(id_, GL_FRAGMENT_SHADER, fragment_source(shader, paint).c_str());
     glLinkProgram(id_);
     GLint linked = GL_FALSE;
     glGetProgramiv(id_, GL_LINK_STATUS, &linked);

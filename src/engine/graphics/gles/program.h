@@ -4,13 +4,16 @@
 
 namespace tt {
 
+// Where a pixel's colour comes from, before any effect.
+enum class Paint { tint, picture, tinted_picture };
+
 // One compiled effect. The picture is read from texture unit 0, the mask from unit 1.
 class Program {
 public:
     enum Attribute { place, texture_place, colour };
 
     // Throws std::runtime_error when the driver refuses it.
-    Program(Shader shader, bool textured);
+    Program(Shader shader, Paint paint);
     Program(const Program&) = delete;
     ~Program();
 

@@ -1,0 +1,116 @@
+#include "benchmark/bench.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
+#include <GLES3/gl3.h>
+#include <unistd.h>
+
+#include "core/overlays/ending_leaf.h"
+#include "core/utilities.h"
+#include "engine/audio/openal/openal_backend.h"
+#include "playtest/children.h"
+#include "scene/room_change.h"
+
+namespace tt {
+namespace {
+
+constexpr int entries_per_room = 5;
+constexpr int frames_of_rest = 12;
+constexpr int sample_rate = 44'100;
+
+void play(Playtest& playtest, const Visit& visit, int play_seconds) {
+    ObedientChild child(playtest);
+    const double end = playtest.game().frame() + seconds(play_seconds);
+    while (playtest.room() == visit.room && playtest.game().frame() < end && !playtest.game().has_quit()) child.play();
+}
+
+}  // namespace
+
+void RoomFigures::add(const RoomFigures& other) {
+    changes.add(other.changes);
+    frames.add(other.frames);
+    memory.add(other.memory);
+}
+
+Bench::Bench(const Options& options)
+    : playtest_({.game = options, .pictures = true, .open_audio = [this] { return open_loopback(); }}) {
+    playtest_.after_frame = [this] { finish_frame(); };
+}
+
+// It plays only what is asked for, so sounds keep step with the frames.
+std::unique_ptr<AudioBackend> Bench::open_loopback() {
+    speaker_ = alcLoopbackOpenDeviceSOFT(nullptr);
+    const ALCint format[] = {
+        ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, sample_rate, 0};
+    return std::make_unique<OpenAlBackend>(speaker_, format);
+}
+
+std::string Bench::renderer() const { return reinterpret_cast<const char*>(glGetString(GL_RENDERER)); }
+
+void Bench::finish_frame() {
+    std::array<float, sample_rate / frames_per_second> samples;
+    alcRenderSamplesSOFT(speaker_, samples.data(), samples.size());
+    glFinish();
+    playtest_.events.clear();
+}
+
+void Bench::enter(const Visit& visit) {
+    if (one_of(visit.room, Room::rm_end_level, Room::rm_transition_to_menu)) get_blur_back(playtest_.game());
+    playtest_.enter(visit.room, visit.number);
+    playtest_.step();
+}
+
+void Bench::rest_in(Room room) {
+    while (playtest_.game().exists<ending_leaf>()) playtest_.step();
+    playtest_.enter(room);
+    playtest_.step(frames_of_rest);
+}
+
+RoomFigures Bench::measure(const Visit& visit, int play_seconds) {
+    RoomFigures figures;
+    forget_peak_memory();
+    Stopwatch watch;
+    for (int entry = 0; entry < entries_per_room; ++entry) {
+        rest_in(visit.room == Room::rm_menu ? Room::rm_g1_game : Room::rm_menu);
+        watch.lap();
+        enter(visit);
+        figures.changes.add(watch.lap());
+    }
+
+    // The frame in which the room ends by itself is a change too.
+    bool has_left = false;
+    const auto plain_frame = std::exchange(playtest_.after_frame, [&] {
+        finish_frame();
+        if (has_left) return;
+        has_left = playtest_.room() != visit.room;
+        (has_left ? figures.changes : figures.frames).add(watch.lap());
+    });
+    play(playtest_, visit, play_seconds);
+    playtest_.after_frame = plain_frame;
+    figures.memory.add(peak_megabytes(getpid()));
+    return figures;
+}
+
+double Bench::megabytes_after(const std::vector<Visit>& visits, std::size_t changes) {
+    for (std::size_t change = 0; change < changes; ++change) enter(visits[change % visits.size()]);
+    rest_in(Room::rm_menu);
+    forget_peak_memory();
+    return peak_megabytes(getpid());
+}
+
+double windowless_rate(const Options& options, const Visit& visit, int play_seconds) {
+    Playtest playtest({.game = options});
+    playtest.enter(visit.room, visit.number);
+    double frames = 0;
+    double milliseconds = 0;
+    Stopwatch watch;
+    playtest.after_frame = [&] {
+        if (playtest.room() != visit.room) return;
+        ++frames;
+        milliseconds += watch.lap();
+    };
+    play(playtest, visit, play_seconds);
+    return frames / milliseconds * 1000;
+}
+
+}  // namespace tt

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/room_table.h"
+#include "benchmark/measures.h"
+#include "playtest/playtest.h"
+
+struct ALCdevice_struct;
+
+namespace tt {
+
+struct RoomFigures {
+    Samples changes;  // milliseconds from asking for a room to the end of its first frame
+    Samples frames;   // milliseconds
+    Samples memory;   // megabytes
+
+    void add(const RoomFigures& other);
+};
+
+// The whole game with real pixels and real mixing, run as fast as it goes.
+class Bench {
+public:
+    explicit Bench(const Options& options);
+
+    std::string renderer() const;
+    // Comes to the room a few times, then lets a child follow its hints until the time is up or the room ends.
+    RoomFigures measure(const Visit& visit, int play_seconds);
+    // What is resident in the menu after this many changes of room.
+    double megabytes_after(const std::vector<Visit>& visits, std::size_t changes);
+
+private:
+    std::unique_ptr<AudioBackend> open_loopback();
+    void finish_frame();
+    void enter(const Visit& visit);
+    void rest_in(Room room);
+
+    ALCdevice_struct* speaker_ = nullptr;
+    Playtest playtest_;
+};
+
+// Frames a second while a child follows the room's hints.
+double windowless_rate(const Options& options, const Visit& visit, int play_seconds);
+
+}  // namespace tt
