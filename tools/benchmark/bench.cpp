@@ -35,6 +35,7 @@ void RoomFigures::add(const RoomFigures& other) {
 Bench::Bench(const Options& options)
     : playtest_({.game = options, .pictures = true, .open_audio = [this] { return open_loopback(); }}) {
     playtest_.after_frame = [this] { finish_frame(); };
+    playtest_.game().storage.write("settings.ini", "[main]\nlang=en\n");  // read when the logo ends
 }
 
 // It plays only what is asked for, so sounds keep step with the frames.

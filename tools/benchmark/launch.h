@@ -6,7 +6,7 @@ namespace tt {
 
 struct LaunchFigures {
     double first_frame = 0;   // milliseconds from starting the process
-    double asleep_share = 0;  // of the seconds that follow: the logo, then the menu
+    double asleep_share = 0;  // of the seconds that follow: the logo, then the choice of language
     double megabytes = 0;     // the most that was resident
 };
 
