@@ -17,7 +17,7 @@ constexpr double hurrying_speed = 5;  // a tapped balloon finishes its swing fir
 
 constexpr std::array<Vec2, 4> fruit_spots{{{-22, 103}, {-42, 106}, {8, 106}, {-72, 109}}};  // from the balloon's place
 constexpr double fruit_lands = 25;                                                          // a frame of "action_4"
-constexpr double fruit_scale = 0.24;
+constexpr double fruit_scale = 0.3;
 constexpr double fruit_growth = 0.02;
 
 class lang_balloon : public WaitPiece {

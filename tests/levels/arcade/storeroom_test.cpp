@@ -61,7 +61,7 @@ TEST(Storeroom, TheLightStaysInViewAndOutOfTheHomeCorner) {
                                                         {{130, 20}, {home.right + 90, 90}}};
     for (const auto& [finger, light] : fingers_and_lights) {
         player.shine_at(finger);
-        EXPECT_LT(distance(player.light()->position, light), 0.01) << finger.x << ", " << finger.y;
+        EXPECT_LT(distance(player.light()->light(), light), 0.01) << finger.x << ", " << finger.y;
     }
 }
 
@@ -78,9 +78,9 @@ TEST(Storeroom, ASweepAlongARowFindsNothingAndAFindHoldsTheLight) {
     ASSERT_TRUE(number->collected);
     player.playtest().move(0, screen_centre);
     ASSERT_TRUE(player.wait_until([&] { return number->animation() == "action_go"; }));
-    EXPECT_LT(distance(player.light()->position, hideout), 1 + distance(hideout, screen_centre) / 5);
+    EXPECT_LT(distance(player.light()->light(), hideout), 1 + distance(hideout, screen_centre) / 5);
     player.wait(seconds(1));
-    EXPECT_LT(distance(player.light()->position, screen_centre), 1);
+    EXPECT_LT(distance(player.light()->light(), screen_centre), 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/world/named_type.h"
 #include "levels/arcade/aquarium/choice.h"
 #include "levels/arcade/aquarium/food.h"
 #include "levels/arcade/aquarium/score.h"
@@ -48,11 +49,7 @@ private:
     Callback on_tap_;
 };
 
-class aquarium_bg : public g_background {
-    OBJECT_TYPE(aquarium_bg, g_background);
-
-    using g_background::g_background;
-};
+NAMED_TYPE(aquarium_bg, g_background);
 
 class aquarium_control : public LevelController {
     OBJECT_TYPE(aquarium_control, LevelController);
@@ -105,7 +102,7 @@ private:
         stop_hand();
         metrics().session_pair(Family::numbers,
                                {"aqua", "choose_fish", chosen_ == FishColour::yellow ? "yellow" : "maroon"});
-        input_ = create<aquarium_usr_input>({}, {}, this, then(&aquarium_control::follow_tap));
+        input_ = create<aquarium_usr_input>(screen_centre, {}, this, then(&aquarium_control::follow_tap));
         input_->begin_tutorial();
 
         fish_ = create<aquarium_pfish>(child_start, 0, chosen_, this);

@@ -11,6 +11,7 @@ class ScreenCatcher : public mtObj {
     OBJECT_TYPE(ScreenCatcher, mtObj);
 
     explicit ScreenCatcher(Ref<LevelController> level);
+    std::optional<Rect> box() const final { return fit().rect(); }
     bool is_hit(Vec2 /*point*/) const final { return true; }
     void on_press() final;
     void on_global_release() final;

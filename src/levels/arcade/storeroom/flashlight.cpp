@@ -23,7 +23,7 @@ rm_storeroom_flashlight::rm_storeroom_flashlight(Callback when_busy, Callback wh
 void rm_storeroom_flashlight::on_create() {
     safe_sprite_index(slot("spr_storeroom_beam"));
     fireflies_ = create<g_background>(screen_centre, depth - 1, slot("spr_storeroom_fireflies"));
-    target_ = position;
+    target_ = current_ = position;
     const auto home = find<btnHome>();
     if (const auto button = home ? home->box() : std::nullopt) {
         home_corner_ = Vec2{button->right, button->bottom} + uniform(radius);
@@ -42,19 +42,19 @@ void rm_storeroom_flashlight::on_global_release() {
 
 void rm_storeroom_flashlight::on_update() {
     locked_on_ ? dwell_on_number() : search();
-    each<rm_storeroom_spider>([this](rm_storeroom_spider& spider) { spider.notice_light(position); });
+    each<rm_storeroom_spider>([this](rm_storeroom_spider& spider) { spider.notice_light(current_); });
     keep_target_in_sight();
-    position += (target_ - position) / move_slow_kef;
+    current_ += (target_ - current_) / move_slow_kef;
 }
 
 // Only a light that is slowing down finds a number, not one that sweeps past it.
 void rm_storeroom_flashlight::search() {
     if (md) target_ = mt_mouse;
-    const bool moving = !equal(position.x, target_.x) && !equal(position.y, target_.y);
-    if (!moving || greater(distance(position, target_), distance_to_target_for_trigger)) return;
+    const bool moving = !equal(current_.x, target_.x) && !equal(current_.y, target_.y);
+    if (!moving || greater(distance(current_, target_), distance_to_target_for_trigger)) return;
 
     const auto number = nearest_hidden_number();
-    if (!number || at_least(distance(position, *number->light_position), distance_to_number_for_trigger)) return;
+    if (!number || at_least(distance(current_, *number->light_position), distance_to_number_for_trigger)) return;
     locked_on_ = number;
     mg_drag_success();
     when_busy_();
@@ -65,7 +65,7 @@ void rm_storeroom_flashlight::search() {
 void rm_storeroom_flashlight::dwell_on_number() {
     if (locked_on_->collected) return;
     target_ = *locked_on_->light_position;
-    if (less(distance(position, target_), distance_to_number_for_trigger)) {
+    if (less(distance(current_, target_), distance_to_number_for_trigger)) {
         locked_on_->come_out(then([this] { locked_on_ = {}; }));
     }
 }
@@ -81,7 +81,7 @@ void rm_storeroom_flashlight::keep_target_in_sight() {
 }
 
 Ref<rm_storeroom_number> rm_storeroom_flashlight::nearest_hidden_number() const {
-    const auto way_to = [this](const auto& number) { return distance(position, *number->light_position); };
+    const auto way_to = [this](const auto& number) { return distance(current_, *number->light_position); };
     Ref<rm_storeroom_number> nearest;
     for (const auto& number : all<rm_storeroom_number>()) {
         if (number->can_be_found() && (!nearest || way_to(number) < way_to(nearest))) nearest = number;
@@ -91,9 +91,9 @@ Ref<rm_storeroom_number> rm_storeroom_flashlight::nearest_hidden_number() const 
 
 // The dark is a ring around the light, too wide for any view. The sprite softens its inner edge.
 void rm_storeroom_flashlight::on_draw(Canvas& canvas) {
-    canvas.fill_ring({position, radius, length(canvas.view().size())}, {night_blue, darkness_alpha});
-    safe_draw_self(canvas);
-    if (game().developer) canvas.fill_circle(position, 5, {Colour::hex(0x008000)});
+    canvas.fill_ring({current_, radius, length(canvas.view().size())}, {night_blue, darkness_alpha});
+    draw_as(canvas, current_, look());
+    if (game().developer) canvas.fill_circle(current_, 5, {Colour::hex(0x008000)});
 }
 
 }  // namespace tt

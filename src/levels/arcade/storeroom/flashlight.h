@@ -5,7 +5,7 @@
 
 namespace tt {
 
-// The darkness, and at its position the circle of light, which glides after the finger and locks on to numbers.
+// The darkness, and in it the circle of light, which glides after the finger and locks on to numbers.
 class rm_storeroom_flashlight : public mtObj {
     OBJECT_TYPE(rm_storeroom_flashlight, mtObj);
 
@@ -16,11 +16,13 @@ class rm_storeroom_flashlight : public mtObj {
     void on_update() override;
     void on_draw(Canvas& canvas) override;
 
+    std::optional<Rect> box() const override { return fit().rect(); }
     bool is_hit(Vec2 /*point*/) const override { return true; }
     void on_press() override;
     void on_global_release() override;
 
-    bool is_at_rest() const { return position == target_; }
+    Vec2 light() const { return current_; }
+    bool is_at_rest() const { return current_ == target_; }
     Ref<rm_storeroom_number> nearest_hidden_number() const;
 
 private:
@@ -31,6 +33,7 @@ private:
     Callback when_busy_;
     Callback when_left_alone_;
     bool md = false;  // a finger holds the screen
+    Vec2 current_;
     Vec2 target_;
     Vec2 home_corner_;  // the light keeps to the right of this point or below it
     Ref<rm_storeroom_number> locked_on_;

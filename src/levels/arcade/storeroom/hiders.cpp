@@ -1,5 +1,7 @@
 #include "levels/arcade/storeroom/hiders.h"
 
+#include <fmt/core.h>
+
 namespace tt {
 namespace {
 
@@ -30,6 +32,7 @@ void rm_storeroom_number::on_create() {
 
 void rm_storeroom_number::settle() {
     light_position = get_bone_state("svet3").value_or(placement()).position;
+    dlog(game(), fmt::format("number {} hides at {}, {}", ind, light_position->x, light_position->y));
     if (const auto foot = get_bone_state("footL")) create<rm_storeroom_spider>(foot->position + spider_offset(ind));
 }
 

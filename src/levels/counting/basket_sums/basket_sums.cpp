@@ -1,7 +1,8 @@
 #include "levels/counting/basket_sums/basket_sums.h"
 
 #include "core/scenery/animations.h"
-#include "core/touch/touch.h"
+#include "engine/world/named_type.h"
+#include "levels/counting/basket_sums/mushroom_basket.h"
 #include "levels/counting/common/hanging_sign.h"
 #include "levels/counting/common/number_figure.h"
 #include "levels/counting/common/task_level.h"
@@ -21,6 +22,8 @@ constexpr double sign_y = 145;
 constexpr double number_y = 150;
 constexpr double number_depth = -1;
 constexpr double number_scale = 0.4;
+constexpr Vec2 plus_place{425, 150};
+constexpr Vec2 equals_place{715, 160};
 constexpr double symbol_scale = 0.7;
 
 constexpr double first_hint = seconds(5);
@@ -33,46 +36,13 @@ constexpr int pause_after_praise = 15;
 std::string addend_voice(int count) { return "cg_4_" + std::to_string(count + 1); }
 std::string sum_voice(int count) { return "cg_4_" + std::to_string(count + 7); }
 
-class mg_10_basket : public mtObj {
-    OBJECT_TYPE(mg_10_basket, mtObj);
-
-    void on_create() override {
-        safe_sprite_index(slot("spr_basket"));
-        scale = uniform(0.9);
-    }
-
-    void on_press() override { when_tapped(); }
-
-    void on_update() override { lift_ = is_open() ? approach(lift_, full_lift, lift_step) : 0; }
-
-    void on_draw(Canvas& canvas) override {
-        canvas.draw(slot("spr_basket_shadow"), position + shadow_offset, {.scale = scale});
-        canvas.draw(slot("spr_basket_back"), position, {.scale = scale});
-        for (int i = mushrooms - 1; i >= 0; --i) {  // the upper rows stand behind
-            canvas.draw(slot("spr_mushroom"), position + spots[i] - Vec2{0, lift_}, {.scale = uniform(0.5)});
-        }
-        safe_draw_self(canvas);
-    }
-
-    bool is_open() const { return mushrooms > 0; }
-
-    int mushrooms = 0;  // in sight
-    Callback when_tapped;
-
-private:
-    static constexpr Vec2 spots[] = {{-25, 0},   {15, 0},   {-70, 0},  {65, 0},     {-70, -60},
-                                     {-25, -60}, {15, -60}, {65, -60}, {-25, -100}, {15, -100}};
-    static constexpr Vec2 shadow_offset{0, 50};
-    static constexpr double full_lift = 40;
-    static constexpr double lift_step = 5;
-
-    double lift_ = 0;
-};
+NAMED_TYPE(mg_10_background, g_background);
+NAMED_TYPE(mg_10_sign, hanging_sign);
 
 class mg_10_number : public NumberFigure {
     OBJECT_TYPE(mg_10_number, NumberFigure);
 
-    explicit mg_10_number(int count) : NumberFigure(count, number_scale) {}
+    explicit mg_10_number(int count) : NumberFigure(count, number_scale) { mt_enable = true; }
 };
 
 class mg_10_control : public TaskLevel {
@@ -87,14 +57,15 @@ class mg_10_control : public TaskLevel {
     }
 
     void on_draw(Canvas& canvas) override {
-        if (left_->is_open()) canvas.draw(slot("spr_plus"), {425, 150}, {.scale = uniform(symbol_scale)});
-        if (right_->is_open()) canvas.draw(slot("spr_equal"), {715, 160}, {.scale = uniform(symbol_scale)});
+        if (left_->is_open()) canvas.draw(slot("spr_plus"), plus_place, {.scale = uniform(symbol_scale)});
+        if (right_->is_open()) canvas.draw(slot("spr_equal"), equals_place, {.scale = uniform(symbol_scale)});
     }
 
 private:
     void start() override {
         deal_tasks(sums, FirstTask::top_row);
-        create<g_background>(screen_centre, backdrop_depth, slot("spr_background"))->scale = uniform(backdrop_scale);
+        create<mg_10_background>(screen_centre, backdrop_depth, slot("spr_background"))->scale =
+            uniform(backdrop_scale);
         left_ = build_place(SumPlace::left, 300, {304, 15});
         right_ = build_place(SumPlace::right, 570, {570, 15});
         sum_ = build_place(SumPlace::equal, 850, {852, 15});
@@ -104,36 +75,36 @@ private:
     }
 
     Ref<mg_10_basket> build_place(SumPlace place, double x, Vec2 rope_point) {
-        create<hanging_sign>({x, sign_y}, {}, place, rope_point);
+        create<mg_10_sign>({x, sign_y}, {}, place, rope_point);
         const auto basket = create<mg_10_basket>({x, basket_y});
-        basket->mt_enable = false;
+        basket->mt_enable = place == SumPlace::equal;
         return basket;
     }
 
     void open_task(double hint_delay) {
-        left_->mt_enable = right_->mt_enable = true;
+        each<mg_10_basket>([](mg_10_basket& basket) { basket.mt_enable = true; });
         idle_hint_timer.start(hint_delay);
     }
 
     void show_addend(mg_10_basket& basket, int count) {
-        basket.mt_enable = false;
-        reveal(basket, count);
-        sndPlay(addend_voice(count));
+        const bool second = left_->is_open() || right_->is_open();
+        report({"basket_" + std::to_string(lvl()), second ? "tap_2" : "tap_1"});
         stop_hand();
-        const bool both = left_->is_open() && right_->is_open();
-        report({"basket_" + std::to_string(lvl()), both ? "tap_2" : "tap_1"});
-        both ? sum_timer_.start(time_to_think) : idle_hint_timer.start(later_hint);
+        second ? sum_timer_.start(time_to_think) : idle_hint_timer.start(later_hint);
+        snd("co10_tap");
+        sndPlay(addend_voice(count));
+        reveal(basket, count);
     }
 
     void show_sum() {
         reveal(*sum_, task().summ);
         sndPlay(sum_voice(task().summ));
+        snd("co10_tap");
         fade_timer_.start(time_to_read);
     }
 
     void reveal(mg_10_basket& basket, int count) {
-        snd("co10_tap");
-        basket.mushrooms = count;
+        basket.show(count);
         create<mg_10_number>({basket.position.x, number_y}, number_depth, count)->fade_in();
     }
 
@@ -144,7 +115,7 @@ private:
 
     void clear_task() {
         destroy_all<mg_10_number>();
-        each<mg_10_basket>([](mg_10_basket& basket) { basket.mushrooms = 0; });
+        each<mg_10_basket>([](mg_10_basket& basket) { basket.close(); });
         each<hanging_sign>([](hanging_sign& sign) { sign.swing(); });
         if (next_task()) {
             snd("co10_signboard");

@@ -5,11 +5,12 @@
 namespace tt {
 namespace {
 
+// Three, two and one, so that each can still be counted.
 constexpr std::array<Vec2, 6> places_in_basket{
-    {{480, 220}, {590, 220}, {535, 220}, {512, 210}, {560, 210}, {540, 200}}};
+    {{480, 220}, {590, 220}, {535, 220}, {507, 181}, {563, 181}, {535, 142}}};
 constexpr double scale_in_basket = 0.35;
 
-constexpr double fruit_depth = -1;
+constexpr double over_basket_depth = -1;
 constexpr DragRules fruit_drag{.speed = 20, .held_depth = -2, .keeps_grip = false};
 constexpr Vec2 drop_centre{535, 200};
 constexpr double drop_radius = 150;
@@ -35,7 +36,7 @@ void FruitBasket::on_update() {
 // What lies inside pulses too, or it would stick out through the sides.
 void FruitBasket::on_draw(Canvas& canvas) {
     const double swell = pulse_.scale() / basket_pulse::rest_scale;
-    for (std::size_t i = 0; i < std::min(collected_.size(), places_in_basket.size()); ++i) {
+    for (std::size_t i = std::min(collected_.size(), places_in_basket.size()); i-- > 0;) {  // the top lies behind
         canvas.draw(collected_[i], lerp(position, places_in_basket[i], swell),
                     {.scale = uniform(scale_in_basket * swell)});
     }
@@ -63,7 +64,6 @@ void TreeGrass::on_draw(Canvas& canvas) {
 
 Fruit::Fruit(Ref<Actor> level, SpriteRef image, double rest_scale)
     : DragPiece(fruit_drag), level_(std::move(level)), image_(std::move(image)), pop_(rest_scale) {
-    depth = fruit_depth;
     scale = uniform(rest_scale);
 }
 
@@ -102,7 +102,9 @@ void Fruit::on_landed() {
     when_landed();
 }
 
-TornLeaves::TornLeaves(int per_burst, double size) : per_burst_(per_burst), size_(size) { depth = fruit_depth; }
+void Fruit::on_returned() { depth = over_basket_depth; }
+
+TornLeaves::TornLeaves(int per_burst, double size) : per_burst_(per_burst), size_(size) { depth = over_basket_depth; }
 
 void TornLeaves::burst(Vec2 at) {
     const ParticleKind leaf{.sprite = picture(Picture::leaf_particle),

@@ -14,7 +14,7 @@ namespace tt {
 // Where everything picked comes down.
 constexpr Vec2 basket_mouth{540, 210};
 
-// Shows the first six things that it has collected.
+// Shows the first six things that it has collected, in a pile.
 class FruitBasket : public mtObj {
     OBJECT_TYPE(FruitBasket, mtObj);
 
@@ -83,6 +83,7 @@ protected:
     void on_picked_up() override;
     void on_dropped(bool hit) override;
     void on_landed() override;
+    void on_returned() override;
 
 private:
     Ref<Actor> level_;

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "core/actor.h"
+#include "core/touch/touch.h"
 
 namespace tt {
 
-// A number character that shows a count. It can fade in and out, which takes 40 frames.
-class NumberFigure : public Actor {
-    OBJECT_TYPE(NumberFigure, Actor);
+// A number character that shows a count. It can fade in and out, which takes 40 frames, and lets touches through.
+class NumberFigure : public mtObj {
+    OBJECT_TYPE(NumberFigure, mtObj);
 
-    NumberFigure(int value, double size) : value_(value), size_(size) {}
+    NumberFigure(int value, double size) : value_(value), size_(size) { mt_enable = false; }
     void on_create() override { show(value_); }
     void on_update() override;
 

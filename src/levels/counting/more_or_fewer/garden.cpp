@@ -51,7 +51,8 @@ constexpr Slots right_fruit{{{990, 245}, {920, 80}, {785, 139}, {880, 141}, {963
 // clang-format on
 
 Garden two_trees(const Slots& left, const Slots& right) {
-    return {.backdrop = "spr_mg_2_background",
+    return {.closing_trace = "ALARM 11 CONTROL 2 START!",
+            .backdrop = "spr_mg_2_background",
             .plants = {{{"spr_tree_1", {140, 185}, {1, 1}, 1, {300, 390}, left},
                         {"spr_tree_2", {940, 185}, {1, 1}, 1.5, {760, 390}, right}}},
             .has_grass = true,
@@ -68,6 +69,7 @@ Garden berry_bushes() {
             .show_word = "show_berries_",
             .more_word = "few_berries_",
             .fewer_word = "one_berries_",
+            .closing_trace = "ALARM 11 CONTROL 1 START!",
             .voices = "cg_1_berry_",
             .backdrop = "spr_mg_1_background",
             .backdrop_scale = 0.502,

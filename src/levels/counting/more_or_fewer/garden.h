@@ -34,7 +34,8 @@ struct Garden {
     std::string more_word;
     std::string fewer_word;
 
-    std::string voices;  // their names but for the last digit
+    std::string closing_trace;  // for the log
+    std::string voices;         // their names but for the last digit
 
     std::string backdrop;
     double backdrop_scale = 0.5;

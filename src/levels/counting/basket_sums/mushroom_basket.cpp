@@ -1,0 +1,57 @@
+#include "levels/counting/basket_sums/mushroom_basket.h"
+
+namespace tt {
+namespace {
+
+struct Spot {
+    Vec2 offset;
+    double lean;  // degrees anticlockwise: the mushrooms fan out, so that no cap hides another
+};
+
+constexpr Spot spots[] = {{{-25, 0}, 8},   {{15, 0}, -23},   {{-70, 0}, 29},   {{65, 0}, -33},   {{-70, -60}, 20},
+                          {{-25, -60}, 3}, {{15, -60}, -24}, {{65, -60}, -29}, {{-25, -100}, 9}, {{15, -100}, -19}};
+constexpr int front_row = 4;
+
+constexpr double basket_scale = 0.9;
+constexpr double mushroom_scale = 0.5;
+constexpr Vec2 shadow_offset{0, 50};
+constexpr double full_lift = 40;
+constexpr double lift_step = 5;
+
+}  // namespace
+
+void mg_10_basket::on_create() {
+    safe_sprite_index(slot("spr_basket"));
+    scale = uniform(basket_scale);
+}
+
+void mg_10_basket::on_press() {
+    if (!is_open()) when_tapped();
+}
+
+void mg_10_basket::on_update() { step = approach(step, is_open() ? full_lift : 0, lift_step); }
+
+void mg_10_basket::close() {
+    mt_enable = false;
+    n = 0;
+}
+
+void mg_10_basket::on_draw(Canvas& canvas) {
+    canvas.draw(slot("spr_basket_shadow"), position + shadow_offset, {.scale = scale});
+    canvas.draw(slot("spr_basket_back"), position, {.scale = scale});
+    draw_mushrooms(canvas, front_row, n);
+    canvas.draw(slot("spr_moss"), position - Vec2{0, step});
+    draw_mushrooms(canvas, 0, std::min(n, front_row));
+    safe_draw_self(canvas);
+}
+
+// They sprout as they rise, the higher ones behind.
+void mg_10_basket::draw_mushrooms(Canvas& canvas, int first, int end) const {
+    const Vec2 grown = uniform(mushroom_scale * step / full_lift);
+    for (int i = end - 1; i >= first; --i) {
+        const Spot& spot = spots[i];
+        canvas.draw(slot("spr_mushroom"), position + spot.offset - Vec2{0, step}, {.scale = grown, .angle = spot.lean});
+    }
+}
+
+}  // namespace tt
