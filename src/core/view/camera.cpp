@@ -14,7 +14,23 @@ constexpr double arrival_distance = 5;
 constexpr double key_step = 10;
 constexpr double wheel_step = 40;
 
+void hold(Actor& widget, const Rect& view) {
+    const Rect fitted = widget.fit().rect();
+    const Vec2 zoom = view.size() / fitted.size();
+    if (!widget.on_path()) widget.position = view.top_left() + (widget.start_position - fitted.top_left()) * zoom;
+    // Setting the scale of a button in mid-squeeze would keep the squeeze from ever ending.
+    if (widget.is_squeezed()) return;
+    if (!widget.start_scale_for_camera) widget.start_scale_for_camera = widget.scale;
+    widget.scale = *widget.start_scale_for_camera * zoom;
+}
+
 }  // namespace
+
+void hold_widgets_on_screen(Game& game) {
+    game.each<Actor>([&](Actor& widget) {
+        if (widget.held_on_screen) hold(widget, game.view);
+    });
+}
 
 void camera_control::on_create() {
     view_before_ = game().view;
@@ -32,9 +48,7 @@ void camera_control::on_update() {
     follow();
     position = reachable(position + (target - position) / smooth_kef, current_width);
     game().view = Rect::around(position, current_size());
-    each<Actor>([this](Actor& element) {
-        if (element.held_on_screen) hold(element);
-    });
+    hold_widgets_on_screen(game());
     if (on_arrival && has_arrived()) {
         on_arrival();
         on_arrival = {};
@@ -71,17 +85,6 @@ void camera_control::follow() {
     const Vec2 wanted = reachable(target_obj->position + target_obj_displacement, current_width);
     if (follow_target_x) target.x = wanted.x;
     if (follow_target_y) target.y = wanted.y;
-}
-
-void camera_control::hold(Actor& element) const {
-    const Vec2 zoom = current_size() / fit().rect().size();
-    if (!element.on_path()) {
-        element.position = game().view.top_left() + (element.start_position - fit().rect().top_left()) * zoom;
-    }
-    // Setting the scale of a button in mid-squeeze would keep the squeeze from ever ending.
-    if (element.is_squeezed()) return;
-    if (!element.start_scale_for_camera) element.start_scale_for_camera = element.scale;
-    element.scale = *element.start_scale_for_camera * zoom;
 }
 
 bool camera_control::has_arrived() const {

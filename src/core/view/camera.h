@@ -6,6 +6,9 @@
 
 namespace tt {
 
+// After moving the view: puts the actors that are `held_on_screen` back in their places on the screen.
+void hold_widgets_on_screen(Game& game);
+
 // Takes over the view while it exists; its position is the view's centre. Scenes steer it by its target fields.
 // Actors that are `held_on_screen` keep their place and size on the screen.
 class camera_control : public Actor {
@@ -39,7 +42,6 @@ class camera_control : public Actor {
 private:
     void take_developer_keys();
     void follow();
-    void hold(Actor& element) const;
     bool has_arrived() const;
 
     Rect view_before_;

@@ -110,6 +110,14 @@ TEST_F(FinalClock, TheHandsOnlyGoForwardAndTheHintGoesOnFromThem) {
     EXPECT_EQ(player.instances("hand_path").front()->position, number_spots[4]);
 }
 
+TEST_F(FinalClock, TheHomeButtonStaysWithinReach) {
+    const auto home = player.instances("btnHome").at(0);
+    ASSERT_TRUE(player.game().view.contains(home->box()->top_left()));
+    player.tap(*home);
+    ASSERT_TRUE(player.wait_for(Room::rm_menu, seconds(4)));
+    EXPECT_EQ(player.game().view.width(), ref_width);
+}
+
 TEST_F(FinalClock, ItFinishesByItselfFromElevenAndCountsAsALevel) {
     turn(0, 6);
     turn(6, 11);

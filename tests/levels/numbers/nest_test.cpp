@@ -19,6 +19,8 @@ constexpr Vec2 right_frame{720, 420};
 constexpr Vec2 steps[] = {{180, 420}, {400, 380}, {400, 450}};
 constexpr Vec2 far_frame_slot{567, 316};
 constexpr Vec2 near_frame_slot{487, 339};
+constexpr Vec2 top_step_slot{471, 227};
+constexpr Vec2 middle_step_slot{520, 315};
 constexpr Vec2 lowest_step_slot{571, 404};
 
 class NestPlayer : public Player {
@@ -110,14 +112,24 @@ TEST(Nest, AnyStepFitsAnyStepsSlotButAFrameOnlyItsOwn) {
     EXPECT_EQ(player.count("g2_ladder_p"), 3U) << "that slot is taken";
 }
 
+TEST(Nest, AStepDroppedRightOnASlotStaysThereAndAVagueOneTakesTheFirstInReach) {
+    for (const auto& [dropped_at, filled] :
+         {std::pair{top_step_slot, top_step_slot}, {top_step_slot + Vec2{45, 0}, middle_step_slot}}) {
+        NestPlayer player;
+        player.feed_both_birds();
+        player.carry(steps[0], dropped_at);
+        for (const auto& slot : player.instances("g2_ladder_pp")) EXPECT_EQ(slot->visible, slot->position == filled);
+    }
+}
+
 TEST(Nest, AChildWhoBeatsTheFramesToTheGroundStillFinishesAndIsNotReminded) {
     NestPlayer player;
     player.feed_both_birds();
-    player.carry(steps[1], {520, 315}, 20);
+    player.carry(steps[1], middle_step_slot, 20);
     EXPECT_THAT(player.seen("sound"), Contains("cans"));
 
     player.carry(steps[0], lowest_step_slot, 8);
-    player.carry(steps[2], {471, 227}, 8);
+    player.carry(steps[2], top_step_slot, 8);
     player.carry(left_frame, far_frame_slot, 8);
     player.carry(right_frame, near_frame_slot, 8);
     ASSERT_TRUE(player.wait_for(Room::rm_g11_game, seconds(10)));

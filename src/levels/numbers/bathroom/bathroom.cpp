@@ -18,6 +18,13 @@ constexpr Vec2 shower_holder_place{988, 116};
 constexpr Vec2 towel_place{880, 254};
 constexpr Vec2 towel_holder_place{880, 191};
 
+constexpr double wall_depth = 100;
+constexpr double shower_holder_depth = -3;
+constexpr double towel_depth = -0.5;  // over its rail
+constexpr double squirrel_depth = -15;
+constexpr double squirrel_scale = 0.68;
+constexpr double scale_of_0_4_and_6 = 0.9;
+
 constexpr double frames_until_bag_is_open = 55;
 constexpr double frames_until_complaint = 10;
 constexpr int last_pop_it_number = 10;
@@ -33,8 +40,8 @@ class g11_bag : public Actor {
     OBJECT_TYPE(g11_bag, Actor);
 
     g11_bag() {
-        depth = -15;
-        scale = uniform(0.68);
+        depth = squirrel_depth;
+        scale = uniform(squirrel_scale);
     }
     void on_create() override {
         safe_sprite_index(slot("spr_squirrel"));
@@ -62,7 +69,7 @@ class g11_number : public TracedNumber {
     void on_create() override {
         Base::on_create();
         safe_sprite_index(slot("spr_g11_number"));
-        if (one_of(journey().game_set, 0, 4, 6)) scale = uniform(0.9);
+        if (one_of(journey().game_set, 0, 4, 6)) scale = uniform(scale_of_0_4_and_6);
         layer_mud_ = add_layer<g11_num_layer>("4", 1);
         layer_soap_ = add_layer<g11_num_layer>("3", 2);
         layer_water_ = add_layer<g11_num_layer>("2", 3);
@@ -88,12 +95,12 @@ class g11_control : public TracingScene {
 
 private:
     void start() override {
-        create<g11_background>(TracedNumber::home, 100, slot("spr_g11_background"));
+        create<g11_background>(TracedNumber::home, wall_depth, slot("spr_g11_background"));
         create<g_background>(towel_holder_place, 0, slot("spr_g11_towel_holder"));
-        create<g_background>(shower_holder_place, -3, slot("spr_g11_shower_holder"));
+        create<g_background>(shower_holder_place, shower_holder_depth, slot("spr_g11_shower_holder"));
         soap_ = create<g11_soap>(soap_place, 0, this);
         shower_ = create<g11_shower>(shower_place, 0, this);
-        towel_ = create<g11_towel>(towel_place, -0.5, this);
+        towel_ = create<g11_towel>(towel_place, towel_depth, this);
         create<g11_bag>(squirrel_place);
         trace_timer_.start(1);
         entry_timer_.start(frames_until_bag_is_open);
@@ -136,27 +143,34 @@ private:
     }
 
     void hand_over(trace_pointer& tool, const Coats& coats, Callback on_done) {
+        dlog(game(), "NEW STAGE");
         number_->hold_still();
         number_->wear(coats);
         idle_hint_timer.start(help_timer);
         tool.start(number_, std::move(on_done));
     }
 
-    void enjoy(const Coats& coats, Callback next) {
+    void end_task(const Coats& coats) {
+        dlog(game(), "NEW STAGE");
         stop_hand();
         number_->wear(coats);
+    }
+
+    void enjoy(const Coats& coats, Callback next) {
+        end_task(coats);
         number_->perform("happy_2", std::move(next));
     }
 
     void rejoice() {
-        stop_hand();
+        end_task({});
         randomInsp();
-        number_->wear({});
         number_->laugh();
-        number_->perform("action_2", then([this] {
-                             number_.destroy();
-                             end_timer_.start(1);
-                         }));
+        number_->perform("action_2", then(&g11_control::see_number_off));
+    }
+
+    void see_number_off() {
+        number_.destroy();
+        end_timer_.start(1);
     }
 
     void go_on() {

@@ -8,6 +8,7 @@ constexpr double waiting_depth = -10;
 constexpr int first_in_strip = 10;  // from here on, a number at rest is a frame of one picture
 constexpr double strip_scale = 0.35;
 
+constexpr Vec2 hiding_place{600, 250};
 constexpr Vec2 bag_mouth{720, 370};
 constexpr Vec2 top_of_leap{670, 190};
 constexpr Vec2 waiting_place{600, 306};
@@ -51,9 +52,15 @@ void g13_number::stand_in_place() {
     }
 }
 
+void g13_number::hide_in_bag() {
+    position = hiding_place;
+    visible = false;
+    show_skeleton();
+}
+
 void g13_number::fly_out(Callback when_out) {
     when_out_ = std::move(when_out);
-    show_skeleton();
+    visible = true;
     play("action");
     start_path(Path::smooth({bag_mouth, top_of_leap, waiting_place}), leap_speed);
 }

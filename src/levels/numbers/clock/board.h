@@ -34,6 +34,7 @@ class g13_number : public Actor {
     void resize(double new_size);
 
     void stand_in_place();
+    void hide_in_bag();
     // From the bag to where it waits.
     void fly_out(Callback when_out);
     // Rejoices in its place, and then stands still like the others.

@@ -80,7 +80,10 @@ private:
         bag_->play_snd = false;
         analytics_finish_stage(game());
         next_level_ = state<Progress>().get_next_level();
-        if (number() >= 0 && number() <= last_number) number_timer_.start(number_delay);
+        if (number() < 0 || number() > last_number) return;
+        newcomer_ = create<g13_number>({}, {}, number());
+        newcomer_->hide_in_bag();
+        number_timer_.start(number_delay);
     }
 
     void make_board() {
@@ -98,7 +101,6 @@ private:
     }
 
     void let_number_out() {
-        newcomer_ = create<g13_number>({}, {}, number());
         newcomer_->fly_out(then(&g13_control::offer_number));
         bag_->open();
         snd(Sound::number_leaves_bag);

@@ -2,6 +2,7 @@
 
 #include "core/hints/hands.h"
 #include "core/touch/touch.h"
+#include "core/view/camera.h"
 
 namespace tt {
 namespace {
@@ -47,7 +48,7 @@ constexpr std::array<Vec2, full_turn + 1> hour_spots{{{479, 42},
                                                       {425, 62},
                                                       {478, 51}}};
 
-// It carries the view's top left corner along its path.
+// It carries the view's top left corner along its path, and the home button with it.
 class ClockZoom : public Actor {
     OBJECT_TYPE(ClockZoom, Actor);
 
@@ -58,6 +59,7 @@ class ClockZoom : public Actor {
     }
     void on_end_update() override {
         game().view = Rect::at(position, start_size_ * lerp(1, zoom_kef, path_run ? path_run->share : 1));
+        hold_widgets_on_screen(game());
         if (!on_path()) destroy();
     }
 
@@ -79,6 +81,18 @@ class TurnArrow : public Actor {
 
 private:
     SpriteRef image_;
+};
+
+class g13_arrow_r : public TurnArrow {
+    OBJECT_TYPE(g13_arrow_r, TurnArrow);
+
+    using TurnArrow::TurnArrow;
+};
+
+class g13_arrow_l : public TurnArrow {
+    OBJECT_TYPE(g13_arrow_l, TurnArrow);
+
+    using TurnArrow::TurnArrow;
 };
 
 // The edge of the yellow sector. It glides after the hands, and they may go no further until it has caught up.
@@ -149,7 +163,7 @@ private:
 class g13_arwp : public mtObj {
     OBJECT_TYPE(g13_arwp, mtObj);
 
-    explicit g13_arwp(DialSetup setup) : setup_(std::move(setup)) {}
+    explicit g13_arwp(DialSetup setup) : setup_(std::move(setup)) { alpha = 0; }
 
     void on_create() override {
         line_ = create<g13_line>(position, line_depth);
@@ -226,8 +240,8 @@ void create_dial(Game& game, const DialSetup& setup) {
     const auto& sprites = game.state<Sprites>();
     game.create<ClockZoom>();
     game.create<g13_arwp>(clock_centre, {}, setup);
-    game.create<TurnArrow>(right_arrow_place, line_depth, sprites.slot("spr_g13_arrow_r"));
-    game.create<TurnArrow>(left_arrow_place, line_depth, sprites.slot("spr_g13_arrow_l"));
+    game.create<g13_arrow_r>(right_arrow_place, line_depth, sprites.slot("spr_g13_arrow_r"));
+    game.create<g13_arrow_l>(left_arrow_place, line_depth, sprites.slot("spr_g13_arrow_l"));
 }
 
 }  // namespace tt

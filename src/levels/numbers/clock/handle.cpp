@@ -5,7 +5,7 @@
 namespace tt {
 namespace {
 
-constexpr DragRules drag_rules{.speed = 30, .keeps_grip = false};
+constexpr DragRules drag_rules{.speed = 30, .keeps_grip = false, .corner_margin = 10};
 constexpr double handle_depth = -900;
 constexpr double held_number_depth = -104;
 constexpr Vec2 clear_of_finger{-20, -20};
@@ -65,8 +65,7 @@ void g13_podklad::on_picked_up() {
 
 void g13_podklad::keep_in_sight() {
     position += clear_of_finger;
-    ins_in_bounds(*this, {.margin = rules.margin, .extent = {.use_scale = true}});
-    ins_out_of_btnhome(*this, {.margin = rules.margin, .extent = {.use_scale = true}});
+    Base::keep_in_sight();
 }
 
 void g13_podklad::on_dropped(bool hit) {

@@ -9,6 +9,7 @@ namespace {
 
 using enum Shown;
 
+constexpr double kitchen_depth = 100;
 constexpr Vec2 roller_entry{1024, 256};
 constexpr double roller_scale = 0.92;
 constexpr double frames_until_first_hint = 20 + seconds(9);
@@ -76,7 +77,7 @@ class g12_control : public TracingScene {
 
 private:
     void start() override {
-        create<g12_background>(TracedNumber::home, 100, slot("spr_g12_background"));
+        create<g12_background>(TracedNumber::home, kitchen_depth, slot("spr_g12_background"));
         entry_timer_.start(1);
     }
 
@@ -105,10 +106,12 @@ private:
 
     void send_number_off() {
         number_->laugh();
-        number_->perform("action_2", then([this] {
-                             number_.destroy();
-                             end_timer_.start(frames_until_clock);
-                         }));
+        number_->perform("action_2", then(&g12_control::await_clock));
+    }
+
+    void await_clock() {
+        number_.destroy();
+        end_timer_.start(frames_until_clock);
     }
 
     void go_on() {

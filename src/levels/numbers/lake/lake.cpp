@@ -2,6 +2,7 @@
 
 #include "core/scenery/animations.h"
 #include "core/utilities.h"
+#include "core/view/camera.h"
 #include "levels/common/drag_piece.h"
 #include "levels/numbers/common/rescue_scene.h"
 
@@ -27,6 +28,7 @@ constexpr double number_depth = 2;
 constexpr double placeholder_depth = 1;
 constexpr double slice_depth = -4;
 
+constexpr double lake_width = 3056;
 constexpr int max_jumps = 5;
 constexpr Vec2 number_place{512, 240};
 constexpr Vec2 gap_on_screen{728, 379};
@@ -99,19 +101,21 @@ class g4_a_slice : public DragPiece {
     g4_a_slice(Ref<Actor> scene, Callback when_laid)
         : DragPiece(slice_rules), scene_(std::move(scene)), when_laid_(std::move(when_laid)) {
         alpha = 0;
+        mt_enable = false;
     }
 
     void on_create() override { safe_sprite_index(sprite_load("spr_slice", "sd/g4_a_assets/slice.png")); }
 
     void on_update() override {
         alpha = approach(alpha, 1, slice_fade_step);
+        mt_enable = alpha == 1 && stage() != Stage::landing;
         Base::on_update();
     }
 
     bool is_free() const { return one_of(stage(), Stage::resting, Stage::returning); }
 
 private:
-    bool may_pick_up() const override { return alpha == 1 && is_free(); }
+    bool may_pick_up() const override { return is_free(); }
 
     void on_picked_up() override {
         stop_path();
@@ -150,6 +154,11 @@ class g4_a_control : public RescueScene {
         idle_hint_timer.start(help_timer);
     }
 
+    // A developer tries out places for the bag.
+    void on_key(std::string_view key) override {
+        if (key == "space") create<g_bag>(game().input.finger(0).position, bag_place.depth);
+    }
+
 private:
     struct Scroll {
         double length = 0;
@@ -167,7 +176,13 @@ private:
             gaps_.push_back(create<g4_a_placeholder>(gap_on_screen + Vec2{gap * gap_spacing, 0}, placeholder_depth));
         }
         place_bag(bag_place);
+        if (game().developer) let_developer_roam();
         offer_plank();
+    }
+
+    void let_developer_roam() const {
+        const Rect whole_lake{0, fit().view_y, lake_width, fit().view_y2};
+        set_custom_camera(game(), screen_centre, {.width = ref_width, .borders = whole_lake});
     }
 
     void offer_plank() {
@@ -190,7 +205,7 @@ private:
         each<g_background>(shift);
         each<g4_a_placeholder>(shift);
         shift(*number_);
-        shift(*bag);
+        each<g_bag>(shift);
     }
 
     void end_scroll() {

@@ -44,6 +44,7 @@ constexpr double loose_depth = -2;
 constexpr DragRules piece_rules{.speed = 22, .held_depth = -3, .banner = DragRules::Banner::top};
 constexpr double growth = 0.08;
 constexpr double drop_reach = 150;
+constexpr double exact_reach = 40;  // under half the gap between two steps
 constexpr double straggler_speed = 25;
 
 }  // namespace
@@ -76,6 +77,12 @@ Ref<g2_ladder_pp> g2_ladder_p::slot_within(double reach) const {
     return {};
 }
 
+// The steps' slots are within reach of each other, so one that the child has clearly aimed at comes first.
+Ref<g2_ladder_pp> g2_ladder_p::slot_for_drop() const {
+    const auto aimed_at = slot_within(exact_reach);
+    return aimed_at ? aimed_at : slot_within(drop_reach);
+}
+
 bool g2_ladder_p::may_pick_up() const { return ladder_->has_begun() && Base::may_pick_up(); }
 
 void g2_ladder_p::on_picked_up() {
@@ -84,12 +91,12 @@ void g2_ladder_p::on_picked_up() {
 }
 
 std::optional<Vec2> g2_ladder_p::landing_place() const {
-    const auto place = slot_within(drop_reach);
+    const auto place = slot_for_drop();
     return place ? std::optional(place->position) : std::nullopt;
 }
 
 void g2_ladder_p::on_dropped(bool hit) {
-    target_ = slot_within(drop_reach);
+    target_ = slot_for_drop();
     ladder_->when_piece_dropped();
     hit ? drag_sucess() : drag_fail();
 }
@@ -100,6 +107,8 @@ void g2_ladder_p::on_landed() {
 }
 
 void g2_ladder::on_create() {
+    colour = black;
+    alpha = silhouette_alpha;
     for (const SlotPlan& plan : slot_plans) {
         const double slot_depth = depth + (plan.kind == LadderPiece::step ? -slot_depth_gap : slot_depth_gap);
         const auto place = create<g2_ladder_pp>(position + plan.corner, slot_depth, plan.kind, plan.rest_point);
@@ -111,9 +120,7 @@ void g2_ladder::on_create() {
     paint_silhouette();
 }
 
-void g2_ladder::on_draw(Canvas& canvas) {
-    canvas.draw(silhouette_, silhouette_.area().top_left(), {.colour = black, .alpha = silhouette_alpha});
-}
+void g2_ladder::on_draw(Canvas& canvas) { canvas.draw(silhouette_, silhouette_.area().top_left(), look()); }
 
 void g2_ladder::throw_down(LadderPiece kind) {
     for (const auto& place : slots_) {

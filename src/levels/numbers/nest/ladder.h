@@ -30,10 +30,11 @@ class g2_ladder_p : public DragPiece {
     void on_create() override;
     void on_update() override;
 
-    // The slot that it would fill from where it is. Any step fits any step's slot; a frame fits only its own.
+    // The first empty slot within reach that it fits. Any step fits any step's slot; a frame fits only its own.
     Ref<g2_ladder_pp> slot_within(double reach) const;
 
 private:
+    Ref<g2_ladder_pp> slot_for_drop() const;
     bool may_pick_up() const override;
     void on_picked_up() override;
     std::optional<Vec2> landing_place() const override;

@@ -8,15 +8,13 @@
 #include "levels/numbers/common/side_bar.h"
 #include "levels/numbers/nest/ladder.h"
 
-// Number 2 or 12 is stuck in a nest. The child feeds the two birds, which give up the sticks for a ladder, and builds
-// it.
+// Number 2 or 12 is stuck in a nest. The child feeds two birds, gets sticks in return and builds a ladder of them.
 namespace tt {
 namespace {
 
 // What tells the two rooms apart.
 struct Variant {
     int number;
-    const char* background;
     const char* figure;
     const char* voice_is_stuck;
     const char* voice_feed_birds;
@@ -26,14 +24,12 @@ struct Variant {
 };
 
 constexpr Variant nest_of_2{.number = 2,
-                            .background = "spr_g2_background",
                             .figure = "spr_g2_number",
                             .voice_is_stuck = "g2_nest_1",
                             .voice_feed_birds = "g2_nest_4",
                             .voice_build_ladder = "g2_nest_5",
                             .lands_in_bag = 108};
 constexpr Variant nest_of_12{.number = 12,
-                             .background = "spr_g2_background_12",
                              .figure = "spr_g2_number_12",
                              .voice_is_stuck = "g12_nnest_1",
                              .voice_feed_birds = "g12_nest_4",
@@ -61,6 +57,12 @@ constexpr int pause_before_bar = 4;
 constexpr double reminder_delay = seconds(4);
 constexpr double reminder_delay_in_russian = seconds(7.5);
 constexpr double cries_for_help = 125;  // a frame of "idle_1"
+
+class g2_background : public g_background {
+    OBJECT_TYPE(g2_background, g_background);
+
+    using g_background::g_background;
+};
 
 // One skeleton holds the number, the nest and the birds.
 class g2_number : public Actor {
@@ -159,7 +161,11 @@ class g2_control : public RescueScene {
 
 private:
     void start() override {
-        create<g_background>(screen_centre, background_depth, slot(variant_.background));
+        if (room() == Room::rm_g2_game) {
+            create<g2_background>(screen_centre, background_depth, slot("spr_g2_background"));
+        } else {
+            create<g_background>(screen_centre, background_depth, slot("spr_g2_background_12"));
+        }
         number_ = create<g2_number>(screen_centre, 0, slot(variant_.figure));
         number_->when_throwing = then(&g2_control::throw_pieces);
         number_->when_thrown = then(&g2_control::await_next_package);
@@ -194,8 +200,8 @@ private:
     }
 
     void throw_pieces() {
-        report({"match_birds_with_bags_" + std::to_string(++throws_)});
-        if (throws_ == 1) return ladder_->throw_down(LadderPiece::step);
+        report({"match_birds_with_bags_" + std::to_string(++packageCount_)});
+        if (packageCount_ == 1) return ladder_->throw_down(LadderPiece::step);
 
         ladder_->throw_down(LadderPiece::frame);
         ladder_->begin();
@@ -231,7 +237,7 @@ private:
     Ref<g2_number> number_;
     Ref<g2_bar> bar_;
     Ref<g2_ladder> ladder_;
-    int throws_ = 0;
+    int packageCount_ = 0;  // delivered and paid for
     Timer reminder_timer_{this, [this] { sndPlay("g2_nest_3"); }};
 };
 

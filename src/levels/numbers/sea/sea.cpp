@@ -11,20 +11,27 @@ namespace {
 constexpr double sea_depth = 10;
 constexpr BagPlace bag_place{.at = {916, 495}, .depth = -10, .scale = 1.15};
 
-// A tap is enough for both tasks; the hints show the gestures that the picture suggests.
-constexpr Rect lifebuoy_zone = Rect::around({550, 430}, {140, 110});
-constexpr Rect valve_zone = Rect::around({785, 372}, {200, 200});
+// A tap is enough for both tasks. The hints show the gestures that the picture suggests, and start inside the zones.
+constexpr Rect lifebuoy_zone = Rect::around({550, 430}, {161, 98});
+constexpr Rect valve_zone = Rect::around({785, 372}, {196, 196});
 const std::vector<Vec2> throw_gesture{{568, 425}, {310, 336}};
 const std::vector<Vec2> turn_gesture{{786, 462}, {690, 360}, {775, 280}, {860, 356}};
 
 constexpr double hint_repeat = seconds(8);
 constexpr int pause_before_asking_for_valve = 10;
+constexpr double tap_buzz_milliseconds = 25;
 constexpr double praise_delay = 30;
 constexpr double winch_rumble = seconds(2);
 
 // Frames of the number's animations.
 constexpr double cries_for_help = 42;
 constexpr double lands_in_bag = 111;
+
+class g1_background : public g_background {
+    OBJECT_TYPE(g1_background, g_background);
+
+    using g_background::g_background;
+};
 
 // One skeleton holds the number, the lifebuoy and the winch.
 class g1_number : public Actor {
@@ -86,7 +93,7 @@ private:
     void start() override {
         snd(Sound::sea, {.loop = true});
         sndPlay("g1_sea_1");
-        create<g_background>(screen_centre, sea_depth, slot("spr_g1_sea"), slot("spr_g1_background"));
+        create<g1_background>(screen_centre, sea_depth, slot("spr_g1_sea"), slot("spr_g1_background"));
         number_ = create<g1_number>(screen_centre);
         number_->when_adrift = then(&g1_control::offer_lifebuoy);
         number_->when_afloat = then(&g1_control::offer_valve);
@@ -99,9 +106,10 @@ private:
     }
 
     void throw_lifebuoy() {
-        take_tap("lifebuoy_tap");
+        take_tap();
         Vibro_pattern("0,30,10,20,10,10,10");
         number_->perform("action_2", Sound::sea_number_catches_buoy);
+        report({"lifebuoy_tap"});
         idle_hint_timer.start(help_timer);
     }
 
@@ -119,20 +127,21 @@ private:
     }
 
     void turn_valve() {
-        take_tap("pull_1_tap");
+        take_tap();
         Vibro_pattern("12,25", 0);
         rumble_timer_.start(winch_rumble);
+        report({"pull_1_tap"});
         number_->perform("action_3", Sound::sea_number_saved);
         bag->play_snd = false;
         close_bag_after(lands_in_bag);
         praise_timer_.start(praise_delay);
     }
 
-    void take_tap(const char* step) {
+    void take_tap() {
+        Vibro_time(tap_buzz_milliseconds);
         zone_.destroy();
         stop_hand();
         destroy_all<sound_actor>();
-        report({step});
     }
 
     Ref<g1_number> number_;

@@ -1,5 +1,7 @@
 #include "levels/numbers/common/tracing/trace_follower.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -13,12 +15,10 @@ constexpr double last_segment_share = 0.76;
 constexpr double sharp_turn = 80;
 constexpr double aim_tolerance = 30;
 
-double turn_between(double a, double b) { return std::abs(angle_difference(a, b)); }
-
 }  // namespace
 
-TraceFollower::TraceFollower(TracePart points, Way way)
-    : points_(std::move(points)), way_(way), place_(points_.front().position) {
+TraceFollower::TraceFollower(TracePart points, Way way, Notes notes)
+    : points_(std::move(points)), way_(way), notes_(std::move(notes)), place_(points_.front().position) {
     begin_segment(0);
 }
 
@@ -36,8 +36,12 @@ std::vector<Vec2> TraceFollower::way_ahead() const {
 
 void TraceFollower::follow_forward(Vec2 finger) {
     if (at_least(distance(place_, finger), tr_dist)) return;
-    if (is_nearly_done()) return grant_segment();
+    if (is_nearly_done()) {
+        note("end autocomplete");
+        return grant_segment();
+    }
     if (is_cutting_corner(finger)) {
+        note(fmt::format("ND AD : {:.2f}", aim_error(finger)));
         grant_segment();
         return advance(segment(), pos_, finger, granted);
     }
@@ -65,9 +69,16 @@ bool TraceFollower::is_nearly_done() const {
 
 bool TraceFollower::is_cutting_corner(Vec2 finger) const {
     if (c_point_ + 2 == points_.size() || at_most(pos_, sa_tr) || finger == place_) return false;
-    const double coming = direction_to(points_[c_point_ + 1].position, points_[c_point_ + 2].position);
-    return greater(turn_between(coming, direction_), sharp_turn) &&
-           less(turn_between(coming, direction_to(place_, finger)), aim_tolerance);
+    return greater(std::abs(angle_difference(coming_direction(), direction_)), sharp_turn) &&
+           less(std::abs(aim_error(finger)), aim_tolerance);
+}
+
+double TraceFollower::coming_direction() const {
+    return direction_to(points_[c_point_ + 1].position, points_[c_point_ + 2].position);
+}
+
+double TraceFollower::aim_error(Vec2 finger) const {
+    return angle_difference(coming_direction(), direction_to(place_, finger));
 }
 
 void TraceFollower::advance(const TraceSegment& along, double& progress, Vec2 towards, TraceStep::Kind kind) {
@@ -85,10 +96,15 @@ void TraceFollower::grant_segment() {
 }
 
 void TraceFollower::begin_segment(std::size_t index) {
+    note(fmt::format("NEXT POINT:{}/{}", index, points_.size() - 1));
     c_point_ = index;
     pos_ = 0;
     place_ = points_[index].position;
     if (!finished()) direction_ = segment().direction();
+}
+
+void TraceFollower::note(std::string_view text) const {
+    if (notes_) notes_(text);
 }
 
 }  // namespace tt

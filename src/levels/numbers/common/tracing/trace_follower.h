@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "levels/numbers/common/tracing/trace.h"
@@ -25,9 +27,10 @@ struct TraceStep {
 class TraceFollower {
 public:
     enum class Way { forward, either };
+    using Notes = std::function<void(std::string_view)>;  // takes its decisions, for a developer
 
     // With `Way::either` the part is a loop, and the finger chooses which way round it goes.
-    explicit TraceFollower(TracePart points, Way way = Way::forward);
+    explicit TraceFollower(TracePart points, Way way = Way::forward, Notes notes = {});
 
     // One frame.
     std::vector<TraceStep> follow(Vec2 finger);
@@ -45,12 +48,16 @@ private:
     void follow_either_way(Vec2 finger);
     bool is_nearly_done() const;
     bool is_cutting_corner(Vec2 finger) const;
+    double coming_direction() const;
+    double aim_error(Vec2 finger) const;
     void advance(const TraceSegment& along, double& progress, Vec2 towards, TraceStep::Kind kind);
     void grant_segment();
     void begin_segment(std::size_t index);
+    void note(std::string_view text) const;
 
     TracePart points_;
     Way way_;
+    Notes notes_;
     std::size_t c_point_ = 0;  // where the current segment starts
     double pos_ = 0;           // along that segment, from 0 to 1
     double r_pos_ = 0;         // from the first point back to the last, while the way is open

@@ -8,6 +8,7 @@ namespace {
 constexpr double working_depth = -10;
 constexpr double flying_speed = 26;
 constexpr double leaving_speed = 30;  // and twice that by the end
+constexpr Vec2 exit_place{-200, 160};
 constexpr double buzz_milliseconds = 18;
 constexpr int number_traced_either_way = 8;
 
@@ -34,6 +35,7 @@ void trace_pointer::on_press() {
     }
     report_start();
     scene_->stop_hand();
+    dlog(game(), "DOWN");
     finger_ = mt_devId_p;
 }
 
@@ -63,12 +65,16 @@ void trace_pointer::on_path_end() {
     if (follower_->finished()) finish_part();
 }
 
+void trace_pointer::leave() { fly_away(exit_place); }
+
 void trace_pointer::fly_away(Vec2 to) { start_path(Path::straight({position, {to, 200}}), leaving_speed); }
 
 void trace_pointer::fly_to_part() {
     using enum TraceFollower::Way;
     phase_ = Phase::flying_in;
-    follower_.emplace(scene_->points()[part_], scene_->number() == number_traced_either_way ? either : forward);
+    dlog(game(), fmt::format("LOAD POINTS:{}", part_ + 1));
+    follower_.emplace(scene_->points()[part_], scene_->number() == number_traced_either_way ? either : forward,
+                      [this](std::string_view note) { dlog(game(), note); });
     start_path(Path::straight({position, follower_->place()}), flying_speed);
 }
 

@@ -46,7 +46,7 @@ protected:
     virtual void mark(const TraceStep& step) { traced().stamp(step.stretch); }
     virtual void on_part_done() {}
     // After the last part.
-    virtual void leave() { fly_away({-200, 160}); }
+    virtual void leave();
     void fly_away(Vec2 to);
 
 private:
