@@ -146,7 +146,8 @@ class g4_a_control : public RescueScene {
 
     void on_update() override {
         if (!scroll_) return;
-        less(scroll_->done, scroll_->length) ? scroll_on() : end_scroll();
+        scroll_on();
+        if (at_least(scroll_->done, scroll_->length)) end_scroll();
     }
 
     void on_idle() override {
