@@ -44,8 +44,6 @@ std::string_view picture_name(Picture picture) {
         case Picture::water_drop: return "water_drop";
         case Picture::polish_dust: return "polish_dust";
         case Picture::wax_spark: return "wax_spark";
-        case Picture::terms_backdrop: return "terms_backdrop";
-        case Picture::terms_squirrel: return "terms_squirrel";
         case Picture::editor_handle: return "editor_handle";
         case Picture::editor_disc: return "editor_disc";
         case Picture::progress_bar: return "progress_bar";

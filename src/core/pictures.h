@@ -48,8 +48,6 @@ enum class Picture {
     water_drop,
     polish_dust,
     wax_spark,
-    terms_backdrop,
-    terms_squirrel,
     editor_handle,
     editor_disc,
     progress_bar,   // frames: empty, full

@@ -39,6 +39,19 @@ void Game::step() {
     frame_begins();
     rooms.settle();
 
+    if (cover) {
+        world.run(*cover, Event::ordinary, [this] { cover->on_update(); });
+    } else {
+        play_frame();
+    }
+    draw();
+
+    rooms.settle();
+    audio.update();
+    world.sweep();
+}
+
+void Game::play_frame() {
     animate();
     visit(Event::begin_update, [](Instance& instance) { instance.on_begin_update(); });
     run_timers();
@@ -49,11 +62,6 @@ void Game::step() {
     });
     collide();
     visit(Event::end_update, [](Instance& instance) { instance.on_end_update(); });
-    draw();
-
-    rooms.settle();
-    audio.update();
-    world.sweep();
 }
 
 void Game::animate() {
@@ -100,7 +108,9 @@ void Game::collide() {
 // The order is fixed before drawing starts, and a room change waits until the picture is finished.
 void Game::draw() {
     std::vector<Instance*> order;
-    each<Instance>([&](Instance& instance) { order.push_back(&instance); });
+    each<Instance>([&](Instance& instance) {
+        if (!cover || &instance == &*cover) order.push_back(&instance);
+    });
     std::ranges::stable_sort(order, [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
 
     Canvas& canvas = graphics.begin_frame(view, display.port);

@@ -123,11 +123,14 @@ private:
     StateGroups groups_;
 
 public:
-    World world{*this};  // last, since instances use everything else until they are freed
+    World world{*this};  // after all that instances use until they are freed
+    // While it lives, it alone is updated and drawn: the game stands still under it, as under another app.
+    Ref<Instance> cover;
 
 private:
     template <class Handler>
     void visit(Event event, Handler handler);
+    void play_frame();
     void animate();
     void run_timers();
     void press_keys();

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "core/ads_setting.h"
+#include "localisation/no_internet.h"
 #include "platform/platform.h"
 #include "platform/test_ads.h"
 #include "progress/progress.h"
@@ -111,12 +112,14 @@ TEST_F(Mediation, TheHomeButtonBringsAnInterstitialOnItsSecondStepAndThenNoneFor
     ASSERT_TRUE(shows_interstitial());
 
     const SoundHandle underneath = snd(player.game(), Sound::meadow, {.loop = true});
-    player.tap({512, 200});
+    const auto popup = player.game().create<no_internet>();  // which has two seconds to live
+    player.tap({512, 500});
     player.wait(seconds(5));
     EXPECT_TRUE(shows_interstitial() && player.room() == rm_menu && player.game().audio.is_paused(underneath));
     player.tap(interstitial_cross);
     player.wait(2);
     EXPECT_FALSE(shows_interstitial() || player.game().audio.is_paused(underneath));
+    EXPECT_TRUE(popup) << "the game ran on under the ad";
 
     player.wait(seconds(29));
     EXPECT_FALSE(leaving_a_level_brings_an_interstitial());

@@ -90,17 +90,17 @@ private:
     Timer next_timer_{this, &lang_balloon::arrive};
 };
 
-class FieldSquirrel : public lang_squirrel {
-    OBJECT_TYPE(FieldSquirrel, lang_squirrel);
+class lang_squirrel : public WaitSquirrel {
+    OBJECT_TYPE(lang_squirrel, WaitSquirrel);
 
-    explicit FieldSquirrel(Ref<lang_balloon> balloon) : balloon_(std::move(balloon)) {}
+    explicit lang_squirrel(Ref<lang_balloon> balloon) : balloon_(std::move(balloon)) {}
 
     void on_create() override {
         Base::on_create();
         play("action_3");
         balloon_->when_arrived = then([this] { idle_hint_timer.start(wait_hint_delay); });
-        balloon_->when_tapped = then(&FieldSquirrel::stop_hand);
-        balloon_->when_opened = then(&FieldSquirrel::collect);
+        balloon_->when_tapped = then(&lang_squirrel::stop_hand);
+        balloon_->when_opened = then(&lang_squirrel::collect);
     }
 
     void on_press() override {
@@ -163,7 +163,7 @@ void build_field(Game& game) {
                                                  uniform(wait_back_scale), true);
     const auto balloon = game.create<lang_balloon>(balloon_place, wait_front_depth);
     game.create<lang_bag_podklad>({487, 420}, wait_front_depth, backdrop, 90);
-    game.create<FieldSquirrel>(screen_centre, wait_squirrel_depth, balloon);
+    game.create<lang_squirrel>(screen_centre, wait_squirrel_depth, balloon);
 }
 
 }  // namespace tt

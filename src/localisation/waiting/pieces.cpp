@@ -28,13 +28,13 @@ WaitPad::WaitPad(Ref<lang_back> backdrop, double pad_scale) : backdrop_(std::mov
     visible = false;
 }
 
-void lang_squirrel::on_create() {
+void WaitSquirrel::on_create() {
     safe_sprite_index(slot("spr_squirrel"));
     start_time_ = game().clock.milliseconds();
     report("enter", static_cast<int>(zalipalka_get_user_type(game())));
 }
 
-void lang_squirrel::on_destroy() {
+void WaitSquirrel::on_destroy() {
     const double spent = (game().clock.milliseconds() - start_time_) / 1000;
     report("spend_time", "spent_" + to_text(std::ceil(spent / spent_time_step) * spent_time_step));
 }

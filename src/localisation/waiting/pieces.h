@@ -52,8 +52,9 @@ protected:
     int taps_ = 0;
 };
 
-class lang_squirrel : public WaitPiece {
-    OBJECT_TYPE(lang_squirrel, WaitPiece);
+// What the squirrels of both scenes report.
+class WaitSquirrel : public WaitPiece {
+    OBJECT_TYPE(WaitSquirrel, WaitPiece);
 
     void on_create() override;
     void on_destroy() override;

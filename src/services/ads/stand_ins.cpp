@@ -46,17 +46,17 @@ private:
     const TestAds& ads_;
 };
 
-// Covers the game until its cross or the back key is pressed.
-class test_interstitial : public mtObj {
-    OBJECT_TYPE(test_interstitial, mtObj);
+// Stops the game, as a real one does, until its cross or the back key is pressed.
+class test_interstitial : public Actor {
+    OBJECT_TYPE(test_interstitial, Actor);
 
-    explicit test_interstitial(TestAds& ads) : ads_(ads) { persistent = track_back_key = true; }
+    explicit test_interstitial(TestAds& ads) : ads_(ads) { persistent = true; }
 
-    std::optional<Rect> box() const override { return game().view; }
-    void on_back_key() override { close(); }
-    void on_press() override {
-        const Vec2 on_screen = (mt_mouse - game().view.top_left()) * (ref_width / game().view.width());
-        if (cross.contains(on_screen)) close();
+    void on_create() override { game().cover = this; }
+    void on_update() override {
+        if (!game().input.back_pressed() && !is_cross_pressed()) return;
+        ads_.close_interstitial();
+        destroy();
     }
 
     void on_draw_over(Canvas& canvas) override {
@@ -64,17 +64,20 @@ class test_interstitial : public mtObj {
         draw_test_card(game(), canvas, canvas.view(), text_scale * pixels_per_unit);
         canvas.draw_stretched(picture(Picture::close_cross),
                               Rect::at(cross.top_left() * pixels_per_unit, cross.size() * pixels_per_unit));
-        // A real ad stops the game. Here the next room starts underneath, so its sounds are held as they come.
-        audio().pause_all();
+        audio().pause_all();  // the next room has started underneath since the sound was held
     }
 
 private:
     static constexpr Rect cross = Rect::around({944, 80}, {100, 100});  // from the view's top left corner
     static constexpr double text_scale = 2;
 
-    void close() {
-        ads_.close_interstitial();
-        destroy();
+    bool is_cross_pressed() const {
+        for (int index = 0; index < finger_count; ++index) {
+            const Finger finger = game().input.finger(index);
+            const Vec2 on_screen = (finger.position - game().view.top_left()) * (ref_width / game().view.width());
+            if (finger.pressed && cross.contains(on_screen)) return true;
+        }
+        return false;
     }
 
     TestAds& ads_;

@@ -33,7 +33,7 @@ struct WaitSceneTest : testing::Test {
 
 TEST_F(WaitSceneTest, InTheForestTheHandLeadsFromHoleToHole) {
     start_waiting(1);
-    const auto squirrel = player.game().find<lang_squirrel>();
+    const auto squirrel = player.game().find<WaitSquirrel>();
     ASSERT_TRUE(player.follow_hints_until([&] { return squirrel->animation() == "action_jump_1"; }));
     player.wait(seconds(2));
     player.tap(*squirrel);
@@ -66,7 +66,7 @@ TEST_F(WaitSceneTest, CancellingClearsItAwayAndTheNextOneKnows) {
 TEST_F(WaitSceneTest, InTheFieldBalloonsKeepComingAfterTheBasketIsFull) {
     start_waiting(2);
     const auto balloon = player.instances("lang_balloon").at(0);
-    const auto squirrel = player.game().find<lang_squirrel>();
+    const auto squirrel = player.game().find<WaitSquirrel>();
     for (int fruit = 0; fruit < 5; ++fruit) {
         ASSERT_TRUE(player.follow_hints_until([&] { return squirrel->animation() == "action_4"; }, seconds(20)));
         ASSERT_TRUE(player.wait_until([&] { return balloon->animation() == "idle"; }));
