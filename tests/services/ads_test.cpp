@@ -78,6 +78,8 @@ TEST_F(Mediation, TheBannerFollowsTheChildAndIsRemovedOnceLongHidden) {
     EXPECT_FALSE(ads().has_banner());
 
     player.enter(sea, 1);
+    ASSERT_TRUE(shows_interstitial());
+    player.back();
     EXPECT_TRUE(player.wait_until([&] { return ads().banner_on_display(); }, seconds(3)));
     player.wait(seconds(26));
     EXPECT_TRUE(ads().banner_on_display());
