@@ -56,9 +56,26 @@ const OwnedSprite& Sprites::built_in(Picture which) {
     if (is_new) {
         const std::string path = fmt::format("builtin/{}.png", picture_name(which));
         entry->second = sprite_addd(path);
-        if (!entry->second) game_.log.fault("cannot load " + path);
+        if (!entry->second) {
+            game_.log.fault("cannot load " + path);
+            entry->second = stand_in_for(which);
+        }
     }
     return entry->second;
+}
+
+// A button must stay touchable, and whatever waits for the end of an animation needs a picture to animate.
+OwnedSprite Sprites::stand_in_for(Picture which) {
+    const auto blank = [this](double side) {
+        return game_.graphics.make_sprite(Image{}, uniform(side), Rect::at({}, uniform(side)));
+    };
+    switch (which) {
+        case Picture::touch_zone: return blank(1);
+        case Picture::pad: return blank(2.307);
+        case Picture::square_mask:
+        case Picture::placeholder: return blank(64);
+        default: return built_in(Picture::placeholder);
+    }
 }
 
 }  // namespace tt

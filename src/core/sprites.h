@@ -43,6 +43,7 @@ private:
     };
 
     const OwnedSprite& built_in(Picture which);
+    OwnedSprite stand_in_for(Picture which);
 
     Game& game_;
     std::map<std::string, Slot, std::less<>> slots_;

@@ -182,7 +182,9 @@ std::optional<double> Audio::length(const std::filesystem::path& file) {
     if (const auto known = lengths_.find(file); known != lengths_.end()) return known->second;
     try {
         // A failure is not remembered: a language pack may bring the file later.
-        return lengths_.emplace(file, OggFile(file).length()).first->second;
+        const double length = OggFile(file).length();
+        if (is_cut_short(file)) report(file, std::runtime_error("cut short"));
+        return lengths_[file] = length;
     } catch (const std::runtime_error& error) {
         report(file, error);
         return std::nullopt;

@@ -3,7 +3,9 @@
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
 #include <bit>
+#include <fstream>
 #include <span>
 #include <stdexcept>
 
@@ -47,6 +49,26 @@ std::vector<std::int16_t> OggFile::read(std::int64_t frames) {
     }
     samples.resize(samples.size() - unfilled.size());
     return samples;
+}
+
+bool is_cut_short(const std::filesystem::path& ogg_file) {
+    constexpr std::streamoff longest_page = 65'307;
+    std::ifstream file(ogg_file, std::ios::binary | std::ios::ate);
+    std::string tail(std::clamp<std::streamoff>(file.tellg(), 0, longest_page), '\0');
+    const auto size = static_cast<std::streamoff>(tail.size());
+    file.seekg(-size, std::ios::end).read(tail.data(), size);
+
+    constexpr std::size_t header_size = 27;  // its last byte counts the segments, whose sizes follow
+    constexpr std::size_t flags_offset = 5;
+    constexpr int ends_stream = 4;
+    const auto byte = [&](std::size_t at) { return at < tail.size() ? static_cast<unsigned char>(tail[at]) : 0; };
+    for (auto page = tail.find("OggS"); page != tail.npos; page = tail.find("OggS", page + 1)) {
+        const int segments = byte(page + header_size - 1);
+        std::size_t end = page + header_size + segments;
+        for (int segment = 0; segment < segments; ++segment) end += byte(page + header_size + segment);
+        if ((byte(page + flags_offset) & ends_stream) != 0 && end <= tail.size()) return false;
+    }
+    return true;
 }
 
 }  // namespace tt

@@ -32,4 +32,7 @@ private:
     std::int64_t frames_ = 0;
 };
 
+// The decoder takes a file that was cut short for a shorter recording; this looks for the page that ends the stream.
+bool is_cut_short(const std::filesystem::path& ogg_file);
+
 }  // namespace tt

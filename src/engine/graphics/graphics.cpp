@@ -63,6 +63,7 @@ OwnedSprite Graphics::load_skeleton_sprite(const std::filesystem::path& file, De
         return nullptr;
     }
     const std::shared_ptr<Artwork> atlas = load_artwork(skeleton.data->atlas, 1, when);
+    if (!atlas) services_->log.warning("missing or damaged atlas " + skeleton.data->atlas.string());
     return atlas ? std::make_shared<Sprite>(skeleton.data, atlas) : nullptr;
 }
 

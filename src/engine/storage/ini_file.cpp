@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 
+#include "engine/base/log.h"
 #include "engine/storage/save_value.h"
 
 namespace tt {
@@ -46,9 +47,18 @@ std::string print(const Sections& sections) {
 }
 
 Sections load(Storage& storage, const std::string& name) {
-    const std::string text = storage.read(name).value_or("");
-    Sections sections = parse(text);
-    if (sections.empty() && !text.empty()) storage.keep_aside(name);
+    std::optional<std::string> text = storage.read(name);
+    if (!text) return {};
+    // The last line is believed, since an editor may leave it open too; but a key that has lost its value is not 0.
+    const bool ends_in_mid_line = !text->ends_with('\n');
+    if (text->ends_with('=')) text->pop_back();
+    Sections sections = parse(*text);
+    if (sections.empty()) {
+        storage.keep_aside(name);
+    } else if (ends_in_mid_line) {
+        storage.log().warning(name + " ends in the middle of a line, and may have been cut short");
+        storage.write(name, print(sections));
+    }
     return sections;
 }
 

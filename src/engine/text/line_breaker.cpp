@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+
+#include "engine/base/log.h"
 
 namespace tt {
 namespace {
@@ -50,7 +53,10 @@ std::vector<std::size_t> LineBreaker::breaks(std::u32string_view paragraph) {
 
 std::vector<int> LineBreaker::thai_word_starts(std::u32string_view paragraph) {
     if (std::ranges::none_of(paragraph, is_thai)) return {};
-    if (!thai_) thai_ = th_brk_new(thai_dictionary_.c_str());
+    if (!std::exchange(has_looked_for_thai_, true)) {
+        thai_ = th_brk_new(thai_dictionary_.c_str());
+        if (!thai_) log_.fault("missing or damaged word list " + thai_dictionary_.string());
+    }
     if (!thai_) return {};
 
     const std::wstring wide(paragraph.begin(), paragraph.end());

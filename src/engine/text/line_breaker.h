@@ -8,11 +8,14 @@ struct _ThBrk;
 
 namespace tt {
 
+class Log;
+
 // Says where a line may end: after spaces and hyphens, between Chinese characters, and between Thai words, which are
 // written without spaces and take a dictionary to tell apart.
 class LineBreaker {
 public:
-    explicit LineBreaker(std::filesystem::path thai_dictionary) : thai_dictionary_(std::move(thai_dictionary)) {}
+    LineBreaker(std::filesystem::path thai_dictionary, Log& log)
+        : thai_dictionary_(std::move(thai_dictionary)), log_(log) {}
     LineBreaker(const LineBreaker&) = delete;
     LineBreaker& operator=(const LineBreaker&) = delete;
     ~LineBreaker();
@@ -24,6 +27,8 @@ private:
     std::vector<int> thai_word_starts(std::u32string_view paragraph);
 
     std::filesystem::path thai_dictionary_;
+    Log& log_;
+    bool has_looked_for_thai_ = false;
     _ThBrk* thai_ = nullptr;
 };
 

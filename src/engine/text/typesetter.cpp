@@ -135,7 +135,7 @@ void stamp(Image& image, const GlyphBitmap& bitmap, int left, int top) {
 
 Typesetter::Typesetter(const std::filesystem::path& font_folder, Log& log)
     : fonts_(std::make_unique<FontShelf>(font_folder, log)),
-      breaker_(std::make_unique<LineBreaker>(font_folder / "thbrk.tri")) {}
+      breaker_(std::make_unique<LineBreaker>(font_folder / "thbrk.tri", log)) {}
 
 Typesetter::~Typesetter() = default;
 

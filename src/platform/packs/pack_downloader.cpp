@@ -40,8 +40,11 @@ PackDownloader::PackDownloader(PackSource source, Storage& storage, MessageQueue
 std::string PackDownloader::remote_assets_config_id() const { return std::to_string(checksum(shipped_manifest_)); }
 
 std::string PackDownloader::remote_assets_local_config_id() const {
-    const auto config = nlohmann::json::parse(storage_.read(packs_local_config).value_or(""), nullptr, false);
-    return config.contains("id") && config["id"].is_string() ? config["id"].get<std::string>() : "";
+    const std::optional<std::string> text = storage_.read(packs_local_config);
+    const auto config = nlohmann::json::parse(text.value_or(""), nullptr, false);
+    if (config.contains("id") && config["id"].is_string()) return config["id"].get<std::string>();
+    if (text) storage_.keep_aside(packs_local_config);
+    return "";
 }
 
 // An outdated pack stays: its voices are better than none until it is fetched again.
@@ -67,7 +70,11 @@ PackAnswer PackDownloader::remote_assets_download(std::string_view code) {
     PackAnswer answer{Result::start};
     if (source_.url.empty()) {
         const auto shipped = describe_pack(shipped_manifest_, code);
-        if (!shipped) return {Result::not_found};
+        if (!shipped) {
+            storage_.log().warning((source_.shipped / "manifest.json").string() + " is damaged or lacks " +
+                                   std::string(code));
+            return {Result::not_found};
+        }
         answer.size = shipped->size;
     }
     job_.emplace(source_, std::string(code), staging_of(folder_of(code)));
@@ -111,7 +118,7 @@ void PackDownloader::finish(std::string failure) {
     } catch (const std::exception& error) {
         failure = error.what();
     }
-    if (!failure.empty()) storage_.log().warning("language pack " + job_->code() + ": " + failure);
+    if (!failure.empty()) storage_.log().warning("language pack " + job_->code() + ".zip: " + failure);
     job_.reset();
     messages_.post(PackMessage{failure.empty() ? Status::complete : Status::error});
 }

@@ -1,11 +1,9 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include "engine/storage/ini_file.h"
 #include "engine/storage/save_map.h"
 #include "support/data_folder.h"
+#include "support/full_disk.h"
 
 namespace tt {
 namespace {
@@ -16,24 +14,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 struct StorageTest : testing::Test, DataFolder {};
-
-// While one lives, no file can grow beyond 16 bytes.
-class FullDisk {
-public:
-    FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &usual_);
-        const rlimit tiny{16, usual_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &usual_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    void (*handler_)(int);
-    rlimit usual_{};
-};
 
 TEST_F(StorageTest, AFailedSaveIsReportedAndLeavesTheOldFileWhole) {
     ASSERT_TRUE(storage.write("deep/down/notes", "old"));
@@ -86,7 +66,10 @@ TEST_F(StorageTest, IniFilesKeepOtherKeysAndReadNumbersForgivingly) {
 
     put("b.ini", "\0\0\0"s);
     EXPECT_TRUE(IniFile(storage, "b.ini").flag("main", "sound", true));
-    EXPECT_THAT(warnings, ElementsAre(HasSubstr("b.ini.unreadable-1")));
+    put("c.ini", "[main]\nmusic=0\nsound=");
+    EXPECT_TRUE(IniFile(storage, "c.ini").flag("main", "sound", true));
+    EXPECT_FALSE(IniFile(storage, "c.ini").flag("main", "music", true));
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("b.ini.unreadable-1"), HasSubstr("c.ini ends in the middle")));
 }
 
 TEST_F(StorageTest, AMapComesBackAsItWasSaved) {

@@ -4,6 +4,7 @@
 
 #include "core/hints/hands.h"
 #include "levels/numbers/common/tracing/trace_pointer.h"
+#include "support/linked_assets.h"
 #include "support/player.h"
 
 namespace tt {
@@ -182,19 +183,17 @@ TEST(Tracing, TheFirstFingerKeepsTheToolAndTheHintWaitsUntilItIsLifted) {
 }
 
 TEST(Tracing, AMissingOrDamagedTraceSkipsOnAlongTheChain) {
-    const TempFolder assets;
-    for (const auto& entry : std::filesystem::directory_iterator(TALLYTAIL_ASSETS)) {
-        const auto name = entry.path().filename();
-        if (name != "trace") std::filesystem::create_symlink(absolute(entry.path()), assets.path() / name);
-    }
-    std::filesystem::create_directory(assets.path() / "trace");
-    std::ofstream(assets.path() / "trace/trace_11.json") << R"({"points": [{"x": 1, "y": 1, "r": 1, "p": "a"}]})";
+    const LinkedAssets assets;
+    assets.take_away("trace/trace_10.json");
+    assets.take_away("trace/trace_12.json");
+    std::ofstream(assets.take_away("trace/trace_11.json")) << R"({"points": [{"x": 1, "y": 1, "r": 1, "p": "a"}]})";
 
     for (const auto& [room, number, next] :
          {std::tuple{rm_g11_game, 10, rm_popit_iron}, {rm_g11_game, 11, rm_g13_game}, {rm_g12_game, 12, rm_g13_game}}) {
         Player player(room, number, {.options = {.game = {.assets = assets.path()}}});
         EXPECT_TRUE(player.wait_for(next, 3));
         EXPECT_EQ(player.game().state<Journey>().game_set, number);
+        EXPECT_EQ(player.take_faults().size(), 1U);
     }
 }
 

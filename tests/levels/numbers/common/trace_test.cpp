@@ -28,7 +28,7 @@ TEST(TraceFile, RefusesWhatCannotBeTraced) {
     for (const std::string rest :
          {R"("p": 1, "i": 1)", R"("r": "9", "p": 1, "i": 1)", R"("r": 9, "p": 1, "i": 0)", R"("r": 9, "p": 1, "i": 2)",
           R"("r": 9, "p": 1, "i": -1)", R"("r": 9, "p": 1, "i": 0.5)", R"("r": 9, "p": 0, "i": 0)",
-          R"("r": 9, "p": 2, "i": 1)", R"("r": 9, "p": 1e30, "i": 0)"}) {
+          R"("r": 9, "p": 2, "i": 1)", R"("r": 9, "p": 1e30, "i": 0)", R"("r": 1e30, "p": 1, "i": 1)"}) {
         const std::string start = R"({"points": [{"x": 0, "y": 0, "r": 9, "p": 1, "i": 0}, {"x": 9, "y": 0, )";
         EXPECT_THROW(parse_trace(start + rest + "}]}"), BadTrace) << rest;
     }

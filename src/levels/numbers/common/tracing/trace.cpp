@@ -12,7 +12,10 @@ namespace {
 
 using nlohmann::json;
 
-// Part and index. They stay fractional until they are checked, so that no value in a file can overflow them.
+// Far outside any room. A stroke to a point much further off would take for ever to paint.
+constexpr double largest_value = 10'000;
+
+// Part and index, which a file may give as fractions.
 using Rank = std::pair<double, double>;
 
 [[noreturn]] void reject(const json& record) {
@@ -24,7 +27,8 @@ std::map<Rank, const json*> in_order(const json& records) {
     std::map<Rank, const json*> ordered;
     for (const json& record : records) {
         for (const char* key : {"x", "y", "r", "p", "i"}) {
-            if (!record.contains(key) || !record[key].is_number()) reject(record);
+            const bool is_number = record.contains(key) && record[key].is_number();
+            if (!is_number || std::abs(record[key].get<double>()) > largest_value) reject(record);
         }
         if (!ordered.emplace(Rank(record["p"], record["i"]), &record).second) reject(record);
     }
@@ -54,9 +58,11 @@ Trace parse_trace(std::string_view text) {
 }
 
 Trace load_trace(const std::filesystem::path& assets, std::string_view name) {
-    const auto text = read_whole_file(assets / fmt::format("trace/trace_{}.json", name));
+    const auto text = read_whole_file(assets / trace_file(name));
     if (!text) throw BadTrace("no file");
     return parse_trace(*text);
 }
+
+std::string trace_file(std::string_view name) { return fmt::format("trace/trace_{}.json", name); }
 
 }  // namespace tt

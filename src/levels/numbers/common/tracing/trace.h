@@ -40,6 +40,9 @@ struct BadTrace : std::runtime_error {
 // The text is {"points": [{"x", "y", "r", "p", "i"}...]}, in any order: "p" is the part from 1, "i" the index from 0.
 // Both throw BadTrace.
 Trace parse_trace(std::string_view json);
-Trace load_trace(const std::filesystem::path& assets, std::string_view name);  // "7" reads trace/trace_7.json
+Trace load_trace(const std::filesystem::path& assets, std::string_view name);
+
+// "7" is trace/trace_7.json.
+std::string trace_file(std::string_view name);
 
 }  // namespace tt

@@ -1,0 +1,86 @@
+#include <fcntl.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "support/child_process.h"
+#include "support/data_folder.h"
+
+// The real program, started as a user starts it.
+namespace tt {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+using Words = std::vector<std::string>;
+
+const std::string unseen_window = "SDL_VIDEODRIVER=offscreen";
+
+class Program : public testing::Test, public DataFolder {
+protected:
+    // With no display and no sound card, unless `environment` says otherwise.
+    ChildProcess start(Words arguments, Words environment) const {
+        arguments.insert(arguments.begin(), {"./tallytail", "--data-dir", path("data")});
+        environment.emplace_back("ALSOFT_DRIVERS=none");
+        return ChildProcess([&] {
+            const int file = open(path("printed").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            dup2(file, STDOUT_FILENO);
+            dup2(file, STDERR_FILENO);
+            for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"})
+                unsetenv(name);
+            for (std::string& setting : environment) putenv(setting.data());
+            std::vector<char*> words;
+            for (std::string& word : arguments) words.push_back(word.data());
+            words.push_back(nullptr);
+            return execv(words.front(), words.data());
+        });
+    }
+
+    std::string printed() const { return contents("printed"); }
+};
+
+TEST_F(Program, BadInputEndsWithOneClearLineAndAFailingStatus) {
+    put("cut.json", R"({"test_ads": tr)");
+    const struct {
+        Words arguments;
+        Words environment;
+        std::string complaint;
+    } cases[] = {
+        {{"--colour"}, {}, "--colour"},
+        {{"--window", "0x720"}, {}, "0x720"},
+        {{"--platform", "toaster"}, {}, "toaster"},
+        {{"--config", path("missing.json")}, {}, "missing.json: cannot be read"},
+        {{"--config", path("cut.json")}, {}, "cut.json: is not a JSON object"},
+        {{"--assets", folder.path()}, {}, "no assets in " + folder.path().string()},
+        {{}, {}, "no display"},
+        {{}, {"SDL_VIDEODRIVER=dummy"}, "no usable OpenGL"},
+        {{}, {unseen_window, "MESA_GLES_VERSION_OVERRIDE=2.0", "LIBGL_ALWAYS_SOFTWARE=1"}, "no usable OpenGL"},
+    };
+    for (const auto& [arguments, environment, complaint] : cases) {
+        EXPECT_THAT(start(arguments, environment).exit_status(), testing::Optional(testing::Gt(0))) << complaint;
+        EXPECT_THAT(printed(), testing::AllOf(StartsWith("tallytail: "), HasSubstr(complaint)));
+        EXPECT_EQ(std::ranges::count(printed(), '\n'), 1) << printed();
+        EXPECT_FALSE(storage.exists("data")) << complaint;
+    }
+}
+
+// Closing the window reaches the game as the same event as these signals do.
+TEST_F(Program, PlaysWithoutASoundCardAndEndsCleanlyWhenAsked) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        storage.remove("data");
+        ChildProcess game = start({"--window", "320x180"}, {unseen_window});
+        const auto is_past_logo = [&] {
+            return contents("data/analytics.jsonl").find("logo_finished") != std::string::npos;
+        };
+        ASSERT_TRUE(eventually([&] { return is_past_logo() || !game.is_running(); }));
+        ASSERT_TRUE(game.is_running()) << printed();
+
+        game.send(signal);
+        EXPECT_EQ(game.exit_status(), 0);
+        EXPECT_THAT(printed(), HasSubstr("warning: no sound card: playing without sound\n"));
+        EXPECT_THAT(printed(), testing::Not(HasSubstr("fault")));
+    }
+}
+
+}  // namespace
+}  // namespace tt

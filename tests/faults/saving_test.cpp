@@ -1,0 +1,180 @@
+#include <gmock/gmock.h>
+#include <sys/mman.h>
+
+#include <atomic>
+#include <map>
+
+#include "core/settings.h"
+#include "engine/storage/ini_file.h"
+#include "localisation/language_player.h"
+#include "progress/progress.h"
+#include "progress/shop.h"
+#include "support/child_process.h"
+#include "support/full_disk.h"
+
+// Whatever befalls a save, the next start has the old state or the new.
+namespace tt {
+namespace {
+
+namespace fs = std::filesystem;
+using enum Room;
+using testing::AnyOf;
+
+// While one lives, nothing in the folder can be changed. Permissions do not bind root, who becomes nobody meanwhile.
+class ReadOnly {
+public:
+    explicit ReadOnly(fs::path folder) : folder_(std::move(folder)) {
+        set_permissions(fs::perms{0555});
+        if (was_root_ && seteuid(nobody) != 0) ADD_FAILURE() << "cannot stop being root";
+    }
+    ReadOnly(const ReadOnly&) = delete;
+    ~ReadOnly() {
+        if (was_root_ && seteuid(0) != 0) ADD_FAILURE() << "cannot become root again";
+        set_permissions(fs::perms{0755});
+    }
+
+private:
+    static constexpr uid_t nobody = 65534;
+
+    void set_permissions(fs::perms mode) const {
+        fs::permissions(folder_, mode);
+        for (const auto& entry : fs::recursive_directory_iterator(folder_)) fs::permissions(entry, mode);
+    }
+
+    fs::path folder_;
+    bool was_root_ = geteuid() == 0;
+};
+
+class Saving : public testing::Test {
+protected:
+    PlayerSetup setup(const char* language = "en") const {
+        return {.language = language, .options = {.game = {.data_dir = data, .assets = assets}}};
+    }
+
+    // Without the two logs, which are only ever added to.
+    std::map<fs::path, std::string> saves() const {
+        std::map<fs::path, std::string> files;
+        for (const auto& entry : fs::directory_iterator(data)) files[entry.path().filename()] = *read_whole_file(entry);
+        files.erase("crash.log");
+        files.erase("analytics.jsonl");
+        return files;
+    }
+
+    void expect_nothing_kept_aside() const {
+        for (const auto& entry : fs::directory_iterator(data)) {
+            EXPECT_THAT(entry.path().string(), testing::Not(testing::HasSubstr("unreadable")));
+        }
+    }
+
+    // Launches and plays all of number 1 while `hinder`'s result lives.
+    void expect_a_level_to_be_played_unsaved(const auto& hinder) {
+        Player(rm_g1_game, {}, setup()).game().state<Shop>().change_nuts_amount(7);
+        const auto before = saves();
+        std::string warnings;
+        int nuts = 0;
+        {
+            const auto hindrance = hinder();
+            Player player(rm_g1_game, {}, setup());
+            player.game().log.warning.connect([&](std::string_view line) { warnings += line; });
+            if (player.follow_hints_to(rm_end_level)) player.wait(seconds(10));
+            nuts = player.game().state<Shop>().nuts_count();
+        }
+        EXPECT_GT(nuts, 7) << "the level's reward lasts for this run";
+        EXPECT_THAT(warnings, testing::HasSubstr("cannot save " + (data / "shops_data.json").string()));
+        EXPECT_EQ(saves(), before);
+    }
+
+    TempFolder folder;
+    fs::path data = folder.path() / "data";
+    fs::path assets;
+};
+
+TEST_F(Saving, OnAFullDiskPlayGoesOnAndTheOldSavesStay) {
+    expect_a_level_to_be_played_unsaved([] { return FullDisk(); });
+}
+
+TEST_F(Saving, InAReadOnlyFolderPlayGoesOnAndTheOldSavesStay) {
+    // Nobody may not be allowed into the checkout.
+    assets = folder.path() / "assets";
+    fs::create_directory(assets);
+    for (const auto& entry : fs::directory_iterator(TALLYTAIL_ASSETS)) {
+        const fs::path name = entry.path().filename();
+        if (name != "unpacked") fs::copy(entry, assets / name, fs::copy_options::recursive);
+    }
+    expect_a_level_to_be_played_unsaved([this] { return ReadOnly(folder.path()); });
+}
+
+TEST_F(Saving, AFirstRunOnAFullDiskCannotInstallAPackButPlaysInEnglish) {
+    Room reached = none;
+    {
+        const FullDisk full;
+        LanguagePlayer player(setup(""));
+        player.tap_flag("de");
+        player.wait(seconds(5));
+        player.back();
+        player.wait(seconds(1));
+        player.tap_flag("en");
+        player.wait(seconds(2));
+        reached = player.room();
+    }
+    EXPECT_THAT(reached, AnyOf(rm_parental, rm_menu));
+    EXPECT_TRUE(fs::is_empty(data / "packs"));
+    EXPECT_EQ(Player(setup("")).room(), rm_langSel);
+}
+
+TEST_F(Saving, KilledAtAnyMomentTheGameKeepsAllThatItHadSaved) {
+    void* shared = mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    std::atomic<int>& rounds_saved = *new (shared) std::atomic<int>(0);
+    const auto save_for_ever = [&]() -> int {
+        Player player(setup());
+        for (Game& game = player.game();; ++rounds_saved) {
+            game.state<Shop>().map_shops.store("nuts_count", rounds_saved + 1);
+            game.state<Progress>().game_prog.store("rounds", rounds_saved + 1);
+            game.state<Settings>().file().set("main", "rounds", rounds_saved + 1);
+        }
+    };
+
+    Random random(1);
+    for (int kill = 0; kill < 60 && !HasFailure(); ++kill) {
+        {
+            // Every third is killed on its way up, while it rewrites its files.
+            const int wanted = rounds_saved + (kill % 3 == 2 ? 0 : 1);
+            const ChildProcess game(save_for_ever);
+            ASSERT_TRUE(eventually([&] { return rounds_saved >= wanted; }));
+            std::this_thread::sleep_for(std::chrono::microseconds(random.between(0, 10'000)));
+        }
+        const Player next(setup());
+        const auto old_or_new = AnyOf(rounds_saved.load(), rounds_saved + 1);
+        EXPECT_EQ(next.room(), rm_menu);
+        EXPECT_THAT(next.game().state<Shop>().nuts_count(), old_or_new);
+        EXPECT_THAT(next.game().state<Progress>().game_prog["rounds"].whole(), old_or_new);
+        EXPECT_THAT(next.game().state<Settings>().file().whole("main", "rounds"), old_or_new);
+        expect_nothing_kept_aside();
+    }
+    munmap(shared, sizeof(rounds_saved));
+}
+
+TEST_F(Saving, KilledWhileInstallingALanguageTheGameSpeaksItWholeOrOffersItAgain) {
+    const auto choose_german = [](LanguagePlayer& player) {
+        player.tap_flag("de");
+        return player.wait_until([&] { return player.room() != rm_langSel; }, seconds(5));
+    };
+    for (const char* sign : {"packs/de.partial", "packs/de"}) {
+        fs::remove_all(data);
+        {
+            ChildProcess game([&] {
+                LanguagePlayer player(setup(""));
+                return choose_german(player) ? pause() : 1;
+            });
+            ASSERT_TRUE(eventually([&] { return fs::exists(data / sign) || fs::exists(data / "packs/de"); }));
+        }
+        LanguagePlayer next(setup(""));
+        ASSERT_TRUE(next.room() == rm_menu || choose_german(next));
+        EXPECT_EQ(next.settings().current_mod, "de");
+        EXPECT_TRUE(next.game().state<Platform>().language_packs->remote_assets_check("de"));
+        expect_nothing_kept_aside();
+    }
+}
+
+}  // namespace
+}  // namespace tt
