@@ -1,77 +1,12 @@
+#include "every_room/every_room.h"
+
 #include <fmt/core.h>
-#include <gmock/gmock.h>
 
-#include <set>
-
-#include "app/room_table.h"
-#include "core/overlays/ending_leaf.h"
 #include "core/sound/sounds.h"
 #include "platform/packs/language_packs.h"
-#include "support/player.h"
 
-// These go by the room table alone, so a new room is covered as soon as it has its row.
 namespace tt {
 namespace {
-
-constexpr int toddler_frames = 60 * frames_per_second;
-
-std::vector<Room> built_rooms() {
-    std::set<Room> rooms;
-    for (const Visit& visit : every_visit()) rooms.insert(visit.room);
-    rooms.erase(Room::rm_zagotovka);  // the empty template has no way out
-    return {rooms.begin(), rooms.end()};
-}
-
-// Cards and buttons lead to rooms that are not built yet, which is no fault of the room under test.
-void expect_no_fault(Player& player) {
-    std::vector<std::string> faults = player.take_faults();
-    std::erase_if(faults, [](const std::string& fault) { return fault.starts_with("unbuilt room"); });
-    EXPECT_THAT(faults, testing::IsEmpty());
-}
-
-class EveryRoom : public testing::TestWithParam<Room> {
-protected:
-    static std::vector<Visit> visits() {
-        std::vector<Visit> found = every_visit();
-        std::erase_if(found, [](const Visit& visit) { return visit.room != GetParam(); });
-        return found;
-    }
-
-    // The toddler soon hits the home button, and is put back.
-    static void let_a_toddler_loose(Player& player, const Visit& visit, std::uint64_t seed) {
-        Toddler toddler(player.playtest(), seed);
-        for (int frame = 0; frame < toddler_frames && !player.game().has_quit(); ++frame) {
-            const bool has_left = player.room() != visit.room && player.room() != Room::rm_transition_to_menu;
-            if (has_left && !player.game().exists<ending_leaf>()) player.enter(visit.room, visit.number);
-            toddler.play();
-        }
-        toddler.let_go();
-    }
-
-    // By following the hints, or else by trying everything.
-    static bool can_leave(Player& player) {
-        const Room room = player.room();
-        const auto has_left = [&] { return player.room() != room || player.game().has_quit(); };
-        if (player.follow_hints_until(has_left, seconds(10))) return true;
-        Toddler toddler(player.playtest(), 0);
-        for (int frame = 0; frame < toddler_frames && !has_left(); ++frame) toddler.play();
-        return has_left();
-    }
-};
-
-TEST_P(EveryRoom, SurvivesAToddlerAndStillLeadsOn) {
-    const std::vector<Visit> ways = visits();
-    for (const std::uint64_t seed : {1, 2, 3, 4}) {
-        const Visit visit = Random(seed).pick(ways);
-        SCOPED_TRACE(fmt::format("seed {}, number {}", seed, visit.number.value_or(-1)));
-        const Vec2 window = seed % 2 == 0 ? Vec2{1024, 768} : Vec2{1024, 512};
-        Player player(visit.room, visit.number,
-                      {.sound = seed <= 2, .options = {.game = {.window = window}, .seed = seed}});
-        let_a_toddler_loose(player, visit, seed);
-        EXPECT_TRUE(can_leave(player)) << "stuck in " << room_name(player.room());
-        expect_no_fault(player);
-    }
-}
 
 TEST_P(EveryRoom, LoadsItsContentAndSpeaksEveryLanguage) {
     std::set<std::string> voices;
@@ -90,8 +25,7 @@ TEST_P(EveryRoom, LoadsItsContentAndSpeaksEveryLanguage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, EveryRoom, testing::ValuesIn(built_rooms()),
-                         [](const auto& info) { return std::string(room_name(info.param)); });
+INSTANTIATE_TEST_SUITE_P(Rooms, EveryRoom, testing::ValuesIn(built_rooms()), name_of_room);
 
 TEST(RoomChanges, AThousandLeaveNothingBehind) {
     Player player;

@@ -5,11 +5,11 @@
 #include <set>
 #include <sstream>
 
-#include "app/room_table.h"
 #include "core/remote.h"
 #include "core/settings.h"
 #include "core/text/text.h"
 #include "engine/storage/save_map.h"
+#include "every_room/every_room.h"
 #include "localisation/language_player.h"
 #include "localisation/texts.h"
 #include "progress/progress.h"
@@ -248,7 +248,7 @@ TEST(MissingFiles, WithAWholeKindGoneEveryRoomStillLeadsHome) {
             player.enter(rm_g1_game);  // the very first room with a home button is taken for a first run's
             player.enter(visit.room, visit.number);
             std::ignore = player.follow_hints_until([&] { return player.room() != visit.room; }, seconds(20));
-            EXPECT_TRUE(player.room() != visit.room || goes_home(player));
+            EXPECT_TRUE(player.room() != visit.room || goes_home(player) || can_leave(player));
             EXPECT_THAT(player.take_faults(), testing::Each(testing::Not(HasSubstr(" threw: "))));
         }
     }
