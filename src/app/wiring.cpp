@@ -22,10 +22,6 @@ void record_progress(Game& game, Room next) {
 }
 
 void wire_records(Game& game) {
-    // Not left to their first use: both judge by the launch count and the progress as the launch finds them.
-    game.state<Metrics>();
-    game.state<Shop>();
-
     game.state<RoomChangeSteps>().record_progress.connect([&game](Room next) { record_progress(game, next); });
     game.state<Wardrobe>().costume = [&game] { return game.state<Shop>().selected_skin(); };
 }

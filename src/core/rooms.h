@@ -136,7 +136,7 @@ enum class Track { numbers = 0, counting = 1 };
 struct Journey {
     Room room_next_ = Room::none;      // being entered, or entered last
     Room room_pre = Room::none;        // left last, the transition to the menu not counting
-    int game_set = 0;                  // the number that a chain of scenes carries along
+    int game_set = -1;                 // the number that a chain of scenes carries along; -1 before the first
     std::optional<Track> menu_switch;  // played last, or chosen on the menu; none before the first level
     bool ending_room = false;          // the old room's instances are being ended
 

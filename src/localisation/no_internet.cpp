@@ -10,7 +10,7 @@ namespace tt {
 namespace {
 
 constexpr double art_scale = 0.88;
-constexpr Vec2 text_offset{0, 154};
+constexpr Vec2 text_offset{0, 156};
 constexpr double text_size = 20;
 constexpr double text_width = 400;
 

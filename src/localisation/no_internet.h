@@ -12,7 +12,7 @@ class no_internet : public Popup {
 
     no_internet() : Popup(Kind::no_internet) {}
     void on_create() override;
-    bool is_hit(Vec2 /*point*/) const override { return true; }
+    std::optional<Rect> box() const override { return game().view; }
     void on_press() override;
     void on_back_key() override { close_timer_.start(1); }
     void on_draw(Canvas& canvas) override;

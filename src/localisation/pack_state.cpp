@@ -14,6 +14,7 @@ PackState::PackState(Game& game) : game_(game), to_update_(game.storage, "dloc.d
     remote_assets_init();
     to_update_.load();
     follow_data_version();
+    if (has_lapsed_pack()) remote_assets_check_langs();
 }
 
 bool PackState::can_speak(std::string_view code) const { return code == english || is_loaded_lng(code); }
@@ -42,6 +43,13 @@ void PackState::follow_data_version() {
         first_launch_after_update = true;
     }
     file.set("main", "data_ver", data_ver);
+}
+
+// One that has been lost, or that an update has left without its newest lines.
+bool PackState::has_lapsed_pack() const {
+    const LanguagePacks& packs = *game_.state<Platform>().language_packs;
+    return std::ranges::any_of(pack_codes,
+                               [&](auto code) { return is_loaded_lng(code) && !packs.remote_assets_check(code); });
 }
 
 void PackState::remote_assets_check_langs() {

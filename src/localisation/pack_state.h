@@ -8,13 +8,12 @@ namespace tt {
 
 class Game;
 
-// What the game believes of the packs on the device. It asks the downloader about all of them again only when
-// `data_ver` has risen, which a release with new voices must do.
+// What the game knows of the packs on the device. A pack stays ready only while it matches the game's own voices.
 class PackState {
 public:
     static constexpr int data_ver = 24;
 
-    // Reads what was saved, and on the first launch of a new data version checks every pack.
+    // Reads what was saved and confirms it. The first launch of a new data version looks for every pack.
     explicit PackState(Game& game);
 
     bool is_loaded_lng(std::string_view code) const { return to_update_[code].flag(); }
@@ -28,6 +27,7 @@ private:
     void remote_assets_init();
     void remote_assets_check_langs();
     void follow_data_version();
+    bool has_lapsed_pack() const;
 
     Game& game_;
     SaveMap to_update_;

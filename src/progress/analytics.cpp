@@ -8,6 +8,7 @@
 #include "core/utilities.h"
 #include "progress/level_names.h"
 #include "progress/shop_visit.h"
+#include "progress/tracks.h"
 
 namespace tt {
 
@@ -20,9 +21,7 @@ constexpr double play_that_counts = seconds(15);
 constexpr int rt_val[] = {0, 10, 20, 30, 40, 60, 90, 120, 180, 240, 300};
 constexpr std::string_view final_clock = "r_watch_start";
 
-bool is_later_stage(Room room) {
-    return one_of(room, rm_g11_game, rm_g12_game, rm_popit_iron, rm_g13_game, rm_g14_game);
-}
+bool is_later_stage(Room room) { return is_number_stage(room) || room == rm_g14_game; }
 
 bool continues_level(Room room) {
     return is_later_stage(room) || one_of(room, rm_map, rm_freeze, rm_g0_game_2_10, rm_g0_game_2_20);
@@ -96,6 +95,7 @@ void analytics::note_screen() {
     if (const auto activity = activity_name(journey().room_pre); activity && room() == rm_menu) {
         visit.shop_enter_last_activity = "menu_after_" + *activity;
     }
+    dlog(game(), fmt::format("screen: {}", room_name(room())));
     target_room_ = room();
     screen_heartbeat_.start(heartbeat_interval);
 }

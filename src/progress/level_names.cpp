@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/utilities.h"
 #include "engine/game.h"
 #include "progress/progress.h"
 
@@ -91,7 +90,7 @@ LevelName level_name(Room room) {
 }
 
 std::string get_level_metrics_name(Game& game, Room room) {
-    const bool follows_a_level = one_of(room, rm_g11_game, rm_g12_game, rm_popit_iron, rm_g13_game, rm_end_level);
+    const bool follows_a_level = is_number_stage(room) || room == rm_end_level;
     const auto name = level_name(follows_a_level ? game.state<Progress>().get_last_level() : room).metrics_name;
     return std::string(name.empty() ? room_name(room) : name);
 }

@@ -1,7 +1,10 @@
 #include "progress/progress.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
+#include "core/logging.h"
 #include "core/utilities.h"
 #include "engine/game.h"
 #include "progress/track_keys.h"
@@ -90,8 +93,9 @@ Room Progress::get_next_or_random_room(std::optional<Track> track) const {
     if (!track && !is_finished(counting)) track = counting;
     if (!track) track = game_.random.coin() ? numbers : counting;
     // A finished track offers neither its opening cartoon nor its last entry.
-    return get_room_from_progress(*track,
-                                  is_finished(*track) ? game_.random.between(1, size(*track) - 2) : progress(*track));
+    const int index = is_finished(*track) ? game_.random.between(1, size(*track) - 2) : progress(*track);
+    logging(game_, LogLevel::debug, fmt::format("next or random room: {} {}", keys_of(*track).progress, index));
+    return get_room_from_progress(*track, index);
 }
 
 void go_to_next_level(Game& game, Room after) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/build_flags.h"
 #include "core/logging.h"
 #include "core/settings.h"
 #include "core/utilities.h"
@@ -63,6 +64,9 @@ void Progress::init_progress() {
     game_prog.set_if_missing("platformer_transport_vagonetka_purchased", 0);
     game_prog.set_if_missing("platformer_last_transport", "samokat");
     game_prog.set("watched_intro", 0);
+
+    if (!game_.state<BuildFlags>().levels_cheat) return;
+    for (const Track track : {numbers, counting}) game_prog.set(keys_of(track).progress, size(track) - 1);
 }
 
 void Progress::set_game_rooms() {

@@ -1,5 +1,7 @@
 #include "progress/shop.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "core/logging.h"
@@ -39,7 +41,10 @@ int add_to(SaveValue& total, int amount) {
 
 bool Shop::count_nuts(int amount, NutLimit limit) {
     const int count = nuts_count();
-    if (count + amount < 0) return false;
+    if (count + amount < 0) {
+        logging(game_, LogLevel::debug, "scr 'changfe_nuts_amount' : not enough nuts");
+        return false;
+    }
     const int cap = limit == NutLimit::ignored ? highest_nut_limit : std::max(usual_nut_limit, count);
     map_shops.set("nuts_count", std::min(count + amount, cap));
 
@@ -113,12 +118,15 @@ void Shop::end_level_hunger_increase(Room next_room) {
 }
 
 int Shop::get_satiety_from_price(int price) const {
-    return price * fullness_per_nut(game_.state<Remote>().cafe_food_satiety_state);
+    const int satiety = price * fullness_per_nut(game_.state<Remote>().cafe_food_satiety_state);
+    logging(game_, LogLevel::debug, fmt::format("scr 'get_satiety_from_price' returned : {}", satiety));
+    return satiety;
 }
 
 int Shop::get_best_price() const {
     int price = std::min(highest_food_price, nuts_count());
     while (price > 0 && get_satiety_from_price(price) > full - squirrel_hunger()) --price;
+    logging(game_, LogLevel::debug, fmt::format("scr 'get_best_price' returned : {}", price));
     return price;
 }
 
@@ -126,6 +134,7 @@ int Shop::cafe_get_item(int price, bool take) {
     const SaveValue::List& offers = map_shops["cafe_hub"][food_offer_key(price)].list();
     if (offers.empty()) return plainest_food;
     const int food = offers.front().whole();
+    logging(game_, LogLevel::debug, fmt::format("delete : {:d}", take));
     if (take) {
         auto& queue = map_shops.edit("cafe_hub").edit(food_offer_key(price)).edit_list();
         std::rotate(queue.begin(), queue.begin() + 1, queue.end());

@@ -1,8 +1,12 @@
 // How `Shop` comes by its save, and repairs one that is old or incomplete.
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <ranges>
 
+#include "core/build_flags.h"
+#include "core/logging.h"
 #include "core/utilities.h"
 #include "engine/game.h"
 #include "engine/storage/clock.h"
@@ -16,15 +20,18 @@ namespace tt {
 namespace {
 
 constexpr int starting_fullness = 50;
+constexpr int cheated_nuts = 200;
 constexpr int last_food = 26;
 constexpr const char* never_invited = "2022-09-12T00:00:00";
 
 void repair_flag(SaveValue& flag) { flag = flag.number() == 1; }
 
-void repair_costumes(SaveValue& showroom) {
+void repair_costumes(Game& game, SaveValue& showroom) {
     if (!showroom["selected_skin"].is_number() || !showroom["0"].is_number()) {
+        dlog(game, "showroom_map is not ok");
         showroom.set("selected_skin", 0);
         showroom.set("0", 1);
+        dlog(game, "showroom_map created");
     }
     for (int costume = 1; costume <= last_costume; ++costume) repair_flag(showroom.edit(std::to_string(costume)));
 }
@@ -38,13 +45,21 @@ void repair_furniture(SaveValue& owned, SaveValue& chosen) {
     }
 }
 
-void repair_cafe(SaveValue& cafe) {
+void repair_cafe(Game& game, SaveValue& cafe) {
+    if (!cafe.is_map()) {
+        dlog(game, "cafe_hub dont_exist");
+        cafe = SaveValue::Map{};
+        dlog(game, "cafe_hub created");
+    }
     const SaveValue::List first_offers[highest_food_price] = {
         {1, 2, 5, 6, 12, 13, 14}, {15, 16, 17, 7, 8, 9, 3}, {18, 19, 20, 21, 22, 11}, {4, 10, 23, 24, 25, 26}};
     const auto is_food = [](const SaveValue& item) { return item.whole() >= 1 && item.whole() <= last_food; };
     for (int price = 1; price <= highest_food_price; ++price) {
         SaveValue& offers = cafe.edit(food_offer_key(price));
-        if (offers.list().empty() || !std::ranges::all_of(offers.list(), is_food)) offers = first_offers[price - 1];
+        if (!offers.list().empty() && std::ranges::all_of(offers.list(), is_food)) continue;
+        dlog(game, "cafe_hub smth wrong with : " + food_offer_key(price));
+        offers = first_offers[price - 1];
+        dlog(game, fmt::format("cafe_hub  {} CREATED", food_offer_key(price)));
     }
     if (!cafe["squirrel_hunger"].is_number()) cafe.set("squirrel_hunger", starting_fullness);
 }
@@ -57,14 +72,19 @@ int old_food_price(int food) {
 }
 
 // An older cafe sold food for keeps. Returns the nuts to give back for it, the first time.
-int food_refund(SaveValue& shops) {
+int food_refund(Game& game, SaveValue& shops) {
     const SaveValue& old_cafe = shops["map_cafe"];
-    if (!old_cafe.is_map() || old_cafe.has("refunded")) return 0;
+    if (!old_cafe.is_map()) return 0;
+    if (old_cafe.has("refunded")) {
+        dlog(game, "already refunded");
+        return 0;
+    }
     int nuts = 0;
     for (const auto& [food, bought] : old_cafe.map()) {
         if (bought.number() == 1) nuts += old_food_price(SaveValue(food).whole());
     }
     shops.edit("map_cafe").set("refunded", 1);
+    dlog(game, fmt::format("refunded : {} nuts for food", nuts));
     return nuts;
 }
 
@@ -73,15 +93,23 @@ int food_refund(SaveValue& shops) {
 Shop::Shop(Game& game) : map_shops(game.storage, "shops_data.json"), game_(game) { shops_data_init(); }
 
 void Shop::shops_data_init() {
-    map_shops.load();
+    if (!map_shops.load()) {
+        dlog(game_, "shops data don't exist");
+        map_shops.set("map_showroom", SaveValue::Map{{"selected_skin", 0}, {"0", 1}});
+        dlog(game_, "shops_data.json created!!!");
+    }
     for (const char* counter :
          {"all_nuts_earned", "all_nuts_spent", "hub_tutorial_stage", "tutorial_v2_inter_shop", "shop_invite_count"}) {
         map_shops.set(counter, map_shops[counter].whole());
     }
-    map_shops.set("nuts_count", std::max(0, nuts_count()) + food_refund(map_shops));
-    repair_costumes(map_shops.edit("map_showroom"));
+    map_shops.set("nuts_count", std::max(0, nuts_count()) + food_refund(game_, map_shops));
+    if (game_.state<BuildFlags>().nuts_cheat) {
+        dlog(game_, "nuts cheat");
+        map_shops.set("nuts_count", cheated_nuts);
+    }
+    repair_costumes(game_, map_shops.edit("map_showroom"));
     repair_furniture(map_shops.edit("map_interrior"), map_shops.edit("map_interrior_chosen"));
-    repair_cafe(map_shops.edit("cafe_hub"));
+    repair_cafe(game_, map_shops.edit("cafe_hub"));
     if (!DateTime::parse(map_shops["last_shop_invite"].text())) map_shops.set("last_shop_invite", never_invited);
 
     skip_outgrown_tutorials();

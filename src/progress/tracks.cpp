@@ -58,6 +58,8 @@ std::optional<int> get_game_set_from_room(Room room) {
     return number >= 0 ? std::optional(number) : std::nullopt;
 }
 
+bool is_number_stage(Room room) { return one_of(room, rm_g11_game, rm_popit_iron, rm_g12_game, rm_g13_game); }
+
 bool is_platformer_track(Room room) {
     return one_of(room, rm_platformer_track_1, rm_platformer_track_2, rm_platformer_track_3, rm_platformer_track_4,
                   rm_platformer_track_5);

@@ -18,6 +18,9 @@ std::optional<Track> get_progress_type_from_room(Room room);
 // The number that a rescue scene frees.
 std::optional<int> get_game_set_from_room(Room room);
 
+// The rooms that a rescued number goes through: washing, ironing and the clock.
+bool is_number_stage(Room room);
+
 bool is_platformer_track(Room room);
 
 }  // namespace tt

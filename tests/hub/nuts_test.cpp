@@ -1,7 +1,9 @@
 #include "core/overlays/tap_blocker.h"
 #include "core/view/camera.h"
+#include "engine/graphics/graphics.h"
 #include "hub/nuts/flying_nuts.h"
 #include "hub/nuts/indicator.h"
+#include "hub/nuts/nuts_panel.h"
 #include "scene/room_script.h"
 #include "support/empty_room.h"
 
@@ -42,6 +44,13 @@ TEST_F(Nuts, ThePopInCounterSettlesInItsCornerOfAZoomedView) {
     EXPECT_NEAR(counter->position.x, game.view.left + 450, 0.1);
     EXPECT_NEAR(counter->position.y, game.view.top + 5, 0.1);
     EXPECT_NEAR(counter->scale.x, 0.5, 0.01);
+}
+
+TEST_F(Nuts, ASquirrelWearsTheChosenCostume) {
+    shop.wear(5);
+    host->safe_sprite_index(host->sprite_load("spr_squirrel", "sd/mg_6_assets/belka_fas.json"));
+    EXPECT_EQ(squirrel_set_skin(*host), 5);
+    EXPECT_EQ(host->skeleton().skin(), "skin_5");
 }
 
 TEST_F(Nuts, AFlyingNutPaysOnLandingWithOrWithoutACounter) {
@@ -88,6 +97,27 @@ TEST_F(Nuts, NutsThatOnlyShowARewardNeverShowMoreThanIsOwned) {
     frames_until([&] { return calls == 1; });
     EXPECT_EQ(counter->nuts_amount, 2);
     EXPECT_EQ(shop.nuts_count(), 2);
+}
+
+TEST(NutsPanel, ShowsOneMoreNutForEachOwnedUpToEight) {
+    Player player(Room::rm_zagotovka, {}, {.options = {.pictures = true}});
+    Game& game = player.game();
+    for (const std::string name : {"spr_bar", "spr_count_circle", "spr_nut"}) {
+        game.state<Sprites>().sprite_load(name, "sd/mg_20_assets/" + name + ".png");
+    }
+    game.create<nuts_panel>();
+    const auto row_of_nuts = [&] {
+        player.wait();
+        const Image shot = game.graphics.screenshot();
+        const auto line = shot.pixels.begin() + 456 * shot.width * 4;
+        return std::vector(line + 370 * 4, line + shot.width * 4);
+    };
+    player.wait(seconds(1));
+    for (int owned = 1; owned <= 9; ++owned) {
+        const auto before = row_of_nuts();
+        game.state<Shop>().change_nuts_amount(1);
+        EXPECT_EQ(row_of_nuts() != before, owned <= 8) << owned;
+    }
 }
 
 }  // namespace

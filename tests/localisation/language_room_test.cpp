@@ -76,28 +76,34 @@ TEST(LanguageRoom, OffersTheDevicesLanguageFirstAndNoWayHomeOnAFirstRun) {
                 testing::StartsWith("en ru es de"));
 }
 
-TEST(LanguageRoom, ALostPackIsNoticedWhenTheDataVersionRisesAndOfferedFirst) {
+TEST(LanguageRoom, APackThatIsLostOrOlderThanTheGamesVoicesIsOfferedFirstAndFetchedAgain) {
     const TempFolder data;
     {
         LanguagePlayer player(playing_on(data));
         EXPECT_TRUE(player.game().state<PackState>().first_launch_after_update);
         player.tap_flag("ru");
         player.wait(seconds(2));
-        player.game().storage.remove("packs/ru");
     }
-    {
-        LanguagePlayer player(playing_on(data));
+    const auto make_older = [&] {
+        const auto file = data.path() / "packs/ru/pack.stamp";
+        const std::string of_other_voices = "1" + read_whole_file(file).value();
+        std::ofstream(file) << of_other_voices;
+    };
+    for (const bool lost : {true, false}) {
+        lost ? void(std::filesystem::remove_all(data.path() / "packs/ru")) : make_older();
+        LanguagePlayer player(playing_on(data, "es"));
         EXPECT_FALSE(player.game().state<PackState>().first_launch_after_update);
-        EXPECT_EQ(player.settings().current_mod, "ru");
-        player.game().storage.write("langer.ini", "[main]\ndata_ver=23\n");
+        ASSERT_THAT(player.grid(), testing::StartsWith("ru es en de"));
+        player.game().state<Remote>().android_enable_pk = true;
+        player.tap_flag("ru");
+        EXPECT_TRUE(player.wait_for(Room::rm_menu, seconds(2))) << "only a fresh install meets the parents' corner";
+        EXPECT_FALSE(player.game().state<FirstChoice>().parental_first_enter);
     }
-    LanguagePlayer player(playing_on(data, "es"));
-    EXPECT_THAT(player.grid(), testing::StartsWith("ru es en de"));
-    player.game().state<Remote>().android_enable_pk = true;
-    player.tap_flag("ru");
-    EXPECT_TRUE(player.wait_for(Room::rm_menu, seconds(2))) << "only a fresh install meets the parents' corner";
-    EXPECT_FALSE(player.game().state<FirstChoice>().parental_first_enter);
-    EXPECT_EQ(player.settings().runCount, 3);
+    std::ofstream(data.path() / "langer.ini") << "[main]\ndata_ver=23\n";
+    LanguagePlayer player(playing_on(data));
+    EXPECT_TRUE(player.game().state<PackState>().first_launch_after_update);
+    EXPECT_EQ(player.room(), Room::rm_menu);
+    EXPECT_EQ(player.settings().runCount, 4);
 }
 
 TEST(LanguageRoom, FromTheSettingsTheCurrentFlagLeadsStraightBackAndHomeCancelsADownload) {

@@ -2,7 +2,11 @@
 
 #include <fstream>
 
+#include "core/build_flags.h"
+#include "core/settings.h"
 #include "platform/platform.h"
+#include "progress/progress.h"
+#include "progress/shop.h"
 #include "support/player.h"
 
 namespace tt {
@@ -22,7 +26,7 @@ long frames_to_leave(Player& player) {
 TEST(Boot, ShowsTheLogoBrieflyAndOpensTheMenuWithEveryServiceRunning) {
     Player player(unbooted(Os::other));
     const long frames = frames_to_leave(player);
-    EXPECT_GE(frames, logo_frames + 10);
+    EXPECT_GE(frames, logo_frames + 11);
     EXPECT_LE(frames, logo_frames + 20);
     EXPECT_EQ(player.room(), Room::rm_menu);
     for (const char* service : {"music_1", "mtPool", "app_services", "analytics"}) {
@@ -36,7 +40,7 @@ TEST(Boot, OnlyTheFirstLaunchOfAnAndroidInstallWaitsLonger) {
     const TempFolder data;
     for (const double wait : {seconds(3), 10.0}) {
         Player player(unbooted(Os::android, data.path()));
-        EXPECT_NEAR(frames_to_leave(player), logo_frames + wait + 1, 1);
+        EXPECT_EQ(frames_to_leave(player), logo_frames + wait + 1);
     }
 }
 
@@ -57,6 +61,19 @@ TEST(Boot, DevelopersSkipTheLogo) {
     setup.options.game.developer = true;
     Player player(setup);
     EXPECT_EQ(frames_to_leave(player), 1);
+}
+
+TEST(Boot, ASpecialBuildHasNoSettingsAndEverythingToPlayWith) {
+    PlayerSetup setup = unbooted(Os::other);
+    setup.sound = false;
+    Player player(setup);
+    Game& game = player.game();
+    game.state<BuildFlags>() = {.no_pk = true, .nuts_cheat = true};
+    frames_to_leave(player);
+    EXPECT_TRUE(game.state<Settings>().sound && !game.state<Settings>().vibro);
+    EXPECT_TRUE(player.instances("btn_menu_settings").empty());
+    EXPECT_EQ(game.state<Shop>().nuts_count(), 200);
+    EXPECT_TRUE(game.state<Progress>().is_open(Room::rm_dance) && game.state<Progress>().is_open(Room::rm_mg_end));
 }
 
 TEST(AppServices, ComingBackFromTheBackgroundEndsADrag) {

@@ -21,6 +21,7 @@ class ending_leaf : public Actor {
 
     void on_create() override;
     void on_animation_end() override;
+    void on_destroy() override { game().log.trace("LEAF DESTROYED"); }
     void on_draw(Canvas& /*canvas*/) override {}
     void on_draw_over(Canvas& canvas) override;
 

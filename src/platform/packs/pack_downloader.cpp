@@ -47,7 +47,7 @@ std::string PackDownloader::remote_assets_local_config_id() const {
     return "";
 }
 
-// An outdated pack stays: its voices are better than none until it is fetched again.
+// Clears away what a killed install left. An outdated pack stays until the new one takes its place.
 void PackDownloader::remote_assets_scan() {
     remote_assets_cancel();
     for (const std::string_view code : pack_codes) {

@@ -29,9 +29,10 @@ constexpr double first_start_wait = seconds(3);
 // Reads the saves and brings them up to date, each after those that it builds on.
 void startupSet(Game& game) {
     dlog(game, "startupSet");
+    dlog(game, "Current config : android");
     game.state<Settings>();
     set_up_languages(game);
-    game.state<Progress>().game_prog.set("watched_intro", 0);
+    game.state<Progress>();
     game.state<Daily>();
     game.state<Metrics>();
     Shop& shop = game.state<Shop>();
@@ -56,8 +57,11 @@ class start : public Actor {
     void on_animation_end() override {
         hold_last_frame();
         logo_ended_ = true;
-        game().log.trace("start: anim final");
-        if (assets_init_) start_services();
+        if (assets_init_) game().log.trace("start: anim final");
+    }
+
+    void on_update() override {
+        if (logo_ended_ && assets_init_) start_services();
     }
 
     void on_draw(Canvas& canvas) override {
@@ -72,16 +76,15 @@ private:
         assets_init_ = true;
         game().log.trace("start: check_copy finall");
         if (!game().storage.exists(first_start_marker)) {
-            first_start_ = true;
+            start_optimize_ = true;
             game().storage.write(first_start_marker, "kek");
         }
-        if (logo_ended_) start_services();
     }
 
     void start_services() {
         if (std::exchange(services_started_, true)) return;
         game().log.trace("start: create objects");
-        service_timer_.start(first_start_ ? first_start_wait : usual_wait);
+        service_timer_.start(start_optimize_ ? first_start_wait : usual_wait);
         startupSet(game());
         create<remote_config>(off_screen);
         create<music_1>(off_screen);
@@ -91,9 +94,13 @@ private:
         metrics().send_prefixed("ab_test_data", {"group_data", state<Daily>().daily_watering_group});
     }
 
-    void arm_exit() {
+    void end_service_wait() {
         game().log.trace("start: create objects end");
-        exit_timer_.start(first_start_ && !remote().remote_init ? first_start_wait : usual_wait);
+        arm_exit();
+    }
+
+    void arm_exit() {
+        exit_timer_.start(start_optimize_ && !remote().remote_init ? first_start_wait : usual_wait);
         if (!exists<mediation>()) {
             create<mediation>(off_screen);
             show_ad_stand_ins(game());
@@ -104,16 +111,17 @@ private:
     void leave() {
         game().log.trace("start: goto next finall");
         const bool can_speak = language_is_ready(game());
+        if (!can_speak && settings().has_language()) game().log.trace("quantity=0");
         if (!can_speak) settings().drop_language();
         room_goto_load(game(), can_speak ? Room::rm_menu : Room::rm_langSel);
         metrics().session_pair(Family::start, {"logo_finished"});
     }
 
     bool assets_init_ = true;
-    bool first_start_ = false;  // of an Android install
+    bool start_optimize_ = false;  // the first start of an Android install
     bool logo_ended_ = false;
     bool services_started_ = false;
-    Timer service_timer_{this, &start::arm_exit};
+    Timer service_timer_{this, &start::end_service_wait};
     Timer exit_timer_{this, &start::leave};
 };
 

@@ -13,6 +13,7 @@ constexpr double frames_to_thaw = 10;
 constexpr Vec2 squirrel_entry{1200, 300};
 constexpr Vec2 dance_floor{512, 300};
 constexpr double squirrel_depth = 9;
+constexpr double squirrel_scale = 0.8;  // she is further away than the children
 constexpr double walk_speed = 10;
 constexpr double walk_animation_speed = 2.5;
 constexpr double fade_vol = 0.2;
@@ -23,6 +24,7 @@ class outro_squirrel : public Actor {
 
     explicit outro_squirrel(Callback when_danced) : when_danced_(std::move(when_danced)) {}
     void on_create() override {
+        scale = uniform(squirrel_scale);
         dance_sprite_ = sprite_load("spr_squirrel", "sd/mg_6_assets/belka_fas.json");
         appear_as(sprite_load("spr_squirrel_walking", "sd/mg_6_assets/belka2.json"), "walk_left");
         animation_speed = walk_animation_speed;

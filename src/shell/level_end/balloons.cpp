@@ -14,6 +14,7 @@ constexpr double fade_margin = 200;  // from the right edge
 constexpr double fade_step = 0.1;
 constexpr double bob_depth = 20;
 constexpr double bob_frames = 100;
+constexpr double latest_bob_phase = 0.8;
 
 constexpr double rising_speed = 7;
 constexpr double overshoot = 200;  // above the top edge
@@ -25,7 +26,7 @@ void Balloon::on_create() {
     set_skin(random().pick({"blue", "pink", "red", "yellow"}));
     play("idle");
     animation_speed = 2;
-    scale = uniform(balloon_scale * game().view.width() / ref_width);
+    scale = uniform(balloon_scale);
 }
 
 void Balloon::pop(std::string_view burst) {
@@ -46,7 +47,7 @@ void end_level_baloon::on_create() {
     Balloon::on_create();
     alpha = 0;
     motion.set_velocity({crossing_speed, 0});
-    bob_phase_ = random().real(0, 0.8);
+    bob_phase_ = random().real(0, latest_bob_phase);
 }
 
 void end_level_baloon::on_update() {

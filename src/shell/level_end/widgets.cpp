@@ -36,7 +36,7 @@ void end_level_party::cheer() {
 
 void end_level_nut_anim::on_create() {
     safe_sprite_index(sprite_load("spr_end_level_nut_anim", "sd/menu_assets/mg_level_ending/nuts.json"));
-    scale = uniform(big_nut_scale * ref_width / game().view.width());
+    scale = uniform(big_nut_scale);
     play("nut_start");
     count_timer_.start(count_delay);
 }

@@ -82,6 +82,7 @@ void carousel_dummy::place(Vec2 at) {
 }
 
 void carousel_dummy::select() {
+    logging(game(), LogLevel::debug, "ue1 start");
     if (locked()) return;
     Vibro_pattern("0,20,60,30,20,20,50");
     if (animation_speed != 0) return;

@@ -1,5 +1,6 @@
 #include "shell/menu/menu.h"
 
+#include "core/build_flags.h"
 #include "core/scenery/animations.h"
 #include "localisation/menu_back.h"
 #include "services/parents/page.h"
@@ -39,7 +40,7 @@ void build_menu(Game& game) {
 
     create_scenery(game);
     game.create<menu_carousel>(screen_centre, 0);
-    game.create<btn_menu_settings>(gear_place, corner_widget_depth);
+    if (!game.state<BuildFlags>().no_pk) game.create<btn_menu_settings>(gear_place, corner_widget_depth);
     create_bottom_row(game);
     game.create<popup_control>(off_screen);
 }

@@ -32,6 +32,7 @@ bool is_menu_covered(Game& game) {
 
 // This runs again when the menu is resumed after the reward.
 void popup_control::on_room_start() {
+    logging(game(), LogLevel::debug, "room_Start");
     if (room() == rm_menu && state<Daily>().is_daily_reward_available) {
         reward_timer_.start(reward_delay);
     } else {
