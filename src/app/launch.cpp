@@ -22,7 +22,9 @@ struct Delivery {
     }
     void operator()(const KeyEvent& event) const {
         if (!event.down) return game.input.key_up(event.name);
-        event.name == "escape" ? game.input.press_back() : game.input.key_down(event.name);
+        if (event.name == "escape") return game.input.press_back();
+        if (event.name == "backspace" && game.developer) game.input.press_back();
+        game.input.key_down(event.name);
     }
     void operator()(const WheelEvent& event) const { game.input.turn_wheel(event.notches); }
     void operator()(const FocusEvent& event) const {
@@ -59,7 +61,9 @@ void deliver(Game& game, const WindowEvent& event) { std::visit(Delivery{game}, 
 void print_log(Log& log, bool developer) {
     log.warning.connect(printer("warning: "));
     log.fault.connect(printer("fault: "));
-    if (developer) log.trace.connect(printer(""));
+    if (!developer) return;
+    log.note.connect(printer(""));
+    log.trace.connect(printer(""));
 }
 
 void print_debug_output(Game& game) { game.state<DebugOutput>().printed.connect(printer("")); }

@@ -16,7 +16,7 @@ std::unique_ptr<Game> launch(Log& log, GameSetup setup, const Config& config, co
 // Passes on what happened to the window.
 void deliver(Game& game, const WindowEvent& event);
 
-// Warnings and faults to standard error; for a developer, the trace too.
+// Warnings and faults to standard error; for a developer, the notes and the trace too.
 void print_log(Log& log, bool developer);
 void print_debug_output(Game& game);
 

@@ -5,18 +5,10 @@
 #include <algorithm>
 
 #include "core/logging.h"
+#include "engine/base/letters.h"
 #include "engine/game.h"
 
 namespace tt {
-namespace {
-
-std::string lower_case(std::string_view text) {
-    std::string lower(text);
-    for (char& letter : lower) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    return lower;
-}
-
-}  // namespace
 
 SpriteRef Sprites::sprite_load(std::string_view name, std::string_view path, int frames, Decode when) {
     if (const auto found = slots_.find(name); found != slots_.end()) return found->second.sprite;

@@ -25,7 +25,7 @@ void keep_crash_log(Storage& storage) {
             storage.append_line("crash.log", std::string(tag).append(line), size_limit);
         };
     };
-    storage.log().trace.connect(writer(""));
+    storage.log().note.connect(writer(""));
     storage.log().warning.connect(writer("warning: "));
     storage.log().fault.connect(writer("fault: "));
 }

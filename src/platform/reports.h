@@ -22,7 +22,7 @@ private:
     Storage& storage_;
 };
 
-// From now on every line of the storage's log also goes to "crash.log", which tells what led up to a crash.
+// From now on the notes, warnings and faults of the storage's log also go to "crash.log".
 void keep_crash_log(Storage& storage);
 
 }  // namespace tt

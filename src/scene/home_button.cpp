@@ -16,7 +16,7 @@ class menu_transition : public Actor {
     OBJECT_TYPE(menu_transition, Actor);
 
     void on_create() override {
-        create<g_background>(screen_centre, screenshot_depth, state<Sprites>().sprite_from_screen);
+        create<g_background>(screen_centre, screenshot_depth, state<Sprites>().sprite_from_screen)->cover_view();
         ending_leaf::ensure(game());
         covered_timer_.start(ending_leaf::frames_to_cover);
     }

@@ -60,9 +60,11 @@ void room_goto_load(Game& game, Room room, std::optional<int> set, Interstitial 
 void room_goto_load_minigames(Game& game, Room room) { room_goto_load(game, room); }
 
 void room_goto_f(Game& game, Room room) {
+    game.log.trace("ROOM GOTO F START");
     game.state<Journey>().room_next_ = room;
-    game.create<scTrans_f>();
+    game.create<scTrans_f>(screen_centre);
     room_goto(game, room);
+    game.log.trace("ROOM GOTO F END");
     stop_vibration(game);
 }
 

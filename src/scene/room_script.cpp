@@ -5,6 +5,7 @@
 #include <set>
 
 #include "scene/home_button.h"
+#include "scene/pause.h"
 #include "scene/room_change.h"
 
 namespace tt {
@@ -19,13 +20,24 @@ void refuse_unbuilt_room(Game& game) {
     if (is_built(game, Room::rm_menu)) room_goto_load(game, Room::rm_menu, {}, Interstitial::never);
 }
 
+void fit_view(Game& game, Room room) {
+    if (room == Room::rm_start) {
+        setup_view_start(game);
+    } else if (game.exists<pause>()) {
+        // The room that stands waiting was laid out for the last fit, whatever has become of the window since.
+        game.view = game.state<FittedView>().rect();
+    } else {
+        setup_view(game);
+    }
+}
+
 }  // namespace
 
 void name_all_rooms(Game& game) {
     for (int room = 0; room < room_count; ++room) {
         game.rooms.define(room, {.name = std::string(room_name(Room{room})), .creation_code = refuse_unbuilt_room});
     }
-    game.rooms.entering.connect([&game](int /*room*/) { setup_view(game); });
+    game.rooms.entering.connect([&game](int room) { fit_view(game, Room{room}); });
 }
 
 void define_room(Game& game, Room room, RoomScript script) {

@@ -182,8 +182,8 @@ TEST_F(PlatformTest, ReportsGoToTheDataFolderAndAFailureToWriteThemIsToldOnce) {
 
     storage.remove("crash.log");
     std::filesystem::create_directory(path("crash.log"));
-    log.trace("one");
-    log.trace("two");
+    log.note("one");
+    log.note("two");
     EXPECT_THAT(warnings, ElementsAre(HasSubstr("crash.log")));
 }
 

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "core/touch/touch.h"
+
 namespace tt {
 namespace {
 
@@ -26,6 +28,13 @@ TEST(Driver, OneSeedGivesOneRun) {
     EXPECT_EQ(first, transcript(7));
     EXPECT_NE(first, transcript(8));
     EXPECT_THAT(first, testing::Not(HasSubstr("\"error\"")));
+}
+
+TEST(Driver, EnteringTheStartRoomAgainDoublesNoService) {
+    Playtest playtest(seeded(1));
+    playtest.enter(Room::rm_start);
+    playtest.enter(Room::rm_zagotovka);
+    EXPECT_EQ(playtest.game().count<mtPool>(), 1);
 }
 
 TEST(Driver, ABadCommandIsAnsweredAndChangesNothing) {

@@ -4,8 +4,11 @@
 
 #include "core/overlays/ending_leaf.h"
 #include "core/overlays/fades.h"
+#include "core/scenery/animations.h"
+#include "core/view/camera.h"
 #include "scene/asset_table.h"
 #include "scene/home_button.h"
+#include "scene/pause.h"
 #include "support/empty_room.h"
 
 namespace tt {
@@ -69,6 +72,37 @@ TEST_F(RoomChange, HomeLeadsToTheMenuBehindTheLeavesAndRemembersTheRoomLeft) {
     EXPECT_FALSE(game.exists<scTrans_f>());
     EXPECT_EQ(game.state<Journey>().room_pre, Room::rm_zagotovka);
     frames_until([&] { return !game.exists<ending_leaf>(); });
+}
+
+TEST_F(RoomChange, TheKeptScreenshotFillsTheViewAfterAZoomAndAResize) {
+    for (const Room next : {Room::rm_transition_to_menu, Room::rm_end_level}) {
+        game.display.window = {1024, 512};
+        player.enter(Room::rm_zagotovka);
+        set_custom_camera(game, screen_centre, {.width = 400});
+        player.wait();
+        game.display.window = {800, 600};
+        const SpriteRef screenshot = get_blur_back(game);
+        player.enter(next);
+
+        const auto backdrop = game.find<g_background>();
+        EXPECT_EQ(backdrop->sprite(), screenshot);
+        EXPECT_EQ(backdrop->size(), (Vec2{1536, 768})) << room_name(next);
+    }
+}
+
+TEST_F(RoomChange, ARoomLeftStandingKeepsTheShapeThatItWasLaidOutFor) {
+    const Rect laid_out_for = game.view;
+    game.display.window = {800, 600};
+    const auto visit = game.create<pause>();
+    visit->go(Room::pc_ios);
+    player.wait();
+    visit->go_back();
+    player.wait();
+    EXPECT_EQ(player.room(), Room::rm_zagotovka);
+    EXPECT_EQ(game.view, laid_out_for);
+
+    player.enter(Room::rm_zagotovka);
+    EXPECT_EQ(game.view.height(), 768);
 }
 
 TEST_F(RoomChange, AnUnbuiltRoomIsAFaultThatLeadsToTheMenu) {

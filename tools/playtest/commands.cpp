@@ -6,6 +6,7 @@
 
 #include "app/launch.h"
 #include "core/touch/touch.h"
+#include "engine/base/letters.h"
 #include "progress/progress.h"
 #include "progress/shop.h"
 
@@ -41,7 +42,7 @@ public:
     std::string rest(const char* what) {
         std::string text;
         if (!std::getline(words_ >> std::ws, text)) throw std::runtime_error(std::string("expected ") + what);
-        return text;
+        return text.substr(0, text.find_last_not_of(" \t\r") + 1);
     }
 
     // Passes the command's last argument through, having checked that it is the last.
@@ -110,7 +111,7 @@ Json perform(Playtest& playtest, const std::string& command, Words& words) {
     } else if (command == "back") {
         playtest.back();
     } else if (command == "key") {
-        playtest.key(words.rest("a key's name"));
+        playtest.key(lower_case(words.rest("a key's name")));
     } else if (command == "resume") {
         deliver(playtest.game(), FocusEvent{true});
     } else if (command == "room") {
@@ -132,7 +133,7 @@ Answer run_command(Playtest& playtest, const std::string& line) {
     try {
         command = words.next<std::string>("a command");
         extra = perform(playtest, command, words);
-    } catch (const std::runtime_error& error) {
+    } catch (const std::exception& error) {
         extra = {{"error", error.what()}};
     }
 

@@ -36,7 +36,6 @@ void dialog_parent::add_close_button() {
 void dialog_btn_close::on_create() {
     safe_sprite_index(picture(Picture::close_cross));
     scale = uniform(0.5);
-    play_snd = true;
 }
 
 }  // namespace tt

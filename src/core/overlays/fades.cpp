@@ -20,7 +20,7 @@ void scTrans_f::on_draw(Canvas& canvas) {
 }
 
 void trans_fade(Game& game, double fade_step) {
-    const auto fade = game.create<scTrans_f>();
+    const auto fade = game.create<scTrans_f>(game.view.centre());
     fade->visible = true;
     fade->fade_vol = fade_step;
 }

@@ -1,5 +1,7 @@
 #include "core/scenery/animations.h"
 
+#include <algorithm>
+
 namespace tt {
 
 void disposable_animation::on_create() {
@@ -38,6 +40,12 @@ void g_background::on_create() {
 void g_background::on_draw(Canvas& canvas) {
     canvas.draw(back_image, position, {.scale = back_image_scale});
     safe_draw_self(canvas);
+}
+
+void g_background::cover_view() {
+    if (!sprite()) return;
+    const Vec2 needed = game().view.size() / sprite()->size();
+    scale = uniform(std::max(needed.x, needed.y));
 }
 
 void confetti::on_create() {

@@ -41,6 +41,9 @@ class g_background : public Actor {
     void on_create() override;
     void on_draw(Canvas& canvas) override;
 
+    // For a screenshot, which may have been taken through a zoomed camera or in a window of another shape.
+    void cover_view();
+
     SpriteRef back_image;
     Vec2 back_image_scale{1, 1};
 

@@ -33,12 +33,15 @@ void hold_widgets_on_screen(Game& game) {
 }
 
 void camera_control::on_create() {
+    logging(game(), LogLevel::debug, "camera control created");
     view_before_ = game().view;
+    logging(game(), LogLevel::info, "creating a new cam");
     target = position;
     target_width = current_width = max_width = game().rooms.size().x;
     current_height = fit().game_height;
     aspect_ratio = fit().game_width / fit().game_height;
     borders = {0, fit().view_y, max_width, fit().view_y2};
+    logging(game(), LogLevel::debug, "cam created");
 }
 
 void camera_control::on_update() {
@@ -50,6 +53,7 @@ void camera_control::on_update() {
     game().view = Rect::around(position, current_size());
     hold_widgets_on_screen(game());
     if (on_arrival && has_arrived()) {
+        logging(game(), LogLevel::debug, "camera_control perform event : arrival");
         on_arrival();
         on_arrival = {};
     }

@@ -4,16 +4,14 @@
 
 #include <algorithm>
 
+#include "core/logging.h"
 #include "engine/game.h"
 
 namespace tt {
+namespace {
 
-void setup_view(Game& game) {
-    // A portrait window is fitted as if it were turned on its side.
-    const Vec2 window = game.display.window;
-    const double width = std::max(window.x, window.y);
-    const double height = std::min(window.x, window.y);
-    if (height < 1) return;
+void fit_to(Game& game, double width, double height) {
+    if (width < 1 || height < 1) return;
 
     const double ratio = clamp(width / height, ref_width / max_height, ref_width / ref_height);
     auto& fit = game.state<FittedView>();
@@ -29,6 +27,21 @@ void setup_view(Game& game) {
     game.log.trace(fmt::format("Current width: {} Current height: {}", to_text(width), to_text(fit.display_h)));
     game.log.trace(fmt::format("View x: {} View y: {}", to_text(fit.view_x), to_text(fit.view_y)));
 }
+
+}  // namespace
+
+void setup_view(Game& game) {
+    const Vec2 window = game.display.window;
+    fit_to(game, std::max(window.x, window.y), std::min(window.x, window.y));
+
+    const auto& fit = game.state<FittedView>();
+    const std::pair<const char*, double> results[] = {{"game_width", fit.game_width}, {"game_height", fit.game_height},
+                                                      {"view_x", fit.view_x},         {"view_y", fit.view_y},
+                                                      {"display_w", fit.display_w},   {"display_h", fit.display_h}};
+    for (const auto& [name, value] : results) dlog(game, fmt::format("{} : {}", name, to_text(value)));
+}
+
+void setup_view_start(Game& game) { fit_to(game, game.display.window.x, game.display.window.y); }
 
 void align_ui(Instance& element) {
     Game& game = element.game();

@@ -31,8 +31,10 @@ struct FittedView {
     Vec2 indicator_pos() const { return {900, 10 + view_y}; }
 };
 
-// Fits the view to the window. Every room entry does this.
+// Fits the view to the window, a portrait one as if it were turned on its side. Every room entry does this.
 void setup_view(Game& game);
+// The start room's fit takes the window as it stands.
+void setup_view_start(Game& game);
 
 // Moves an element that was laid out near the top or bottom of the reference area to the real edge.
 void align_ui(Instance& element);

@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tt {
@@ -36,6 +37,10 @@ void Input::key_down(std::string_view key) {
 }
 
 void Input::key_up(std::string_view key) { held_keys_.erase(std::string(key)); }
+
+bool Input::key_held(std::string_view key) const {
+    return held_keys_.contains(key) || std::ranges::find(now_.keys, key) != now_.keys.end();
+}
 
 void Input::begin_frame() {
     for (Track& track : tracks_) track.advance();

@@ -39,7 +39,8 @@ public:
     Finger finger(int index) const;
     bool back_pressed() const { return now_.back; }
     const std::vector<std::string>& pressed_keys() const { return now_.keys; }
-    bool key_held(std::string_view key) const { return held_keys_.contains(key); }
+    // A key that went down and up between two frames is held for one.
+    bool key_held(std::string_view key) const;
     double wheel() const { return now_.wheel; }  // notches turned up this frame
 
     // Off in the child's build, which like a phone has no keys but the back key.

@@ -3,7 +3,8 @@
 #include <SDL_events.h>
 
 #include <algorithm>
-#include <cctype>
+
+#include "engine/base/letters.h"
 
 namespace tt {
 namespace {
@@ -18,9 +19,7 @@ std::string key_name(SDL_Keycode key) {
     if (key == SDLK_LSHIFT || key == SDLK_RSHIFT) return "shift";
     if (key == SDLK_LCTRL || key == SDLK_RCTRL) return "ctrl";
     if (key == SDLK_LALT || key == SDLK_RALT) return "alt";
-    std::string name = SDL_GetKeyName(key);
-    for (char& letter : name) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    return name;
+    return lower_case(SDL_GetKeyName(key));
 }
 
 Kind touch_kind(Uint32 type) {

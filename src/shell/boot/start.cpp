@@ -85,6 +85,7 @@ private:
         if (std::exchange(services_started_, true)) return;
         game().log.trace("start: create objects");
         service_timer_.start(start_optimize_ ? first_start_wait : usual_wait);
+        if (exists<mtPool>()) return;  // a developer has come back to this room
         startupSet(game());
         create<remote_config>(off_screen);
         create<music_1>(off_screen);

@@ -87,7 +87,8 @@ private:
 
     void build_screen() {
         const SpriteRef level = state<Sprites>().sprite_from_screen;
-        create<g_background>(screen_centre, backdrop_depth, level ? level : picture(Picture::end_level_backdrop));
+        create<g_background>(screen_centre, backdrop_depth, level ? level : picture(Picture::end_level_backdrop))
+            ->cover_view();
         party_ = create<end_level_party>(screen_centre, party_depth);
         create<daily_reward_nuts_indicator>(fit().indicator_pos())->draw_actual_amount_of_nuts = false;
     }

@@ -24,6 +24,18 @@ TEST(Input, ATapWithinOneFrameTakesTwoAndFollowsTheLiveView) {
     EXPECT_FALSE(input.finger(3).released);
 }
 
+TEST(Input, AKeyStruckBetweenTwoFramesIsHeldForOne) {
+    const Rect view;
+    Input input(view);
+    input.has_keyboard = true;
+    input.key_down("left");
+    input.key_up("left");
+    for (const bool held : {true, false}) {
+        input.begin_frame();
+        EXPECT_EQ(input.key_held("left"), held);
+    }
+}
+
 TEST(Input, TheChildsBuildHasOnlyTheBackKey) {
     const Rect view;
     Input input(view);
