@@ -1,6 +1,5 @@
 #include "core/settings.h"
 
-#include "core/build_flags.h"
 #include "engine/game.h"
 #include "engine/storage/ini_file.h"
 #include "platform/platform.h"
@@ -23,10 +22,6 @@ void Settings::settings_init() {
     sound = ini.flag("main", "sound", true);
     music = ini.flag("main", "music", true);
     vibro = ini.flag("main", "vibro", true);
-    if (game_.state<BuildFlags>().no_pk) {
-        sound = music = true;
-        vibro = false;
-    }
     current_mod = saved_language();
     rated = ini.flag("rate", "rated");
     set_run_count(ini.whole("rate", "runCnt") + 1);

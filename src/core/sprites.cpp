@@ -10,11 +10,11 @@
 
 namespace tt {
 
-SpriteRef Sprites::sprite_load(std::string_view name, std::string_view path, int frames, Decode when) {
+SpriteRef Sprites::sprite_load(std::string_view name, std::string_view path, int frames) {
     if (const auto found = slots_.find(name); found != slots_.end()) return found->second.sprite;
 
-    Slot slot{sprite_addd(path, frames, when)};
-    if (!slot.sprite) slot.sprite = sprite_addd(lower_case(path), frames, when);
+    Slot slot{sprite_addd(path, frames)};
+    if (!slot.sprite) slot.sprite = sprite_addd(lower_case(path), frames);
     if (!slot.sprite) {
         game_.log.fault(fmt::format("SPRITE LOAD FATAL ERROR! {} file:{}", name, path));
         if (path.ends_with(".json")) logging(game_, LogLevel::warning, "animation load error");
@@ -39,8 +39,8 @@ int Sprites::loaded() const {
     return static_cast<int>(std::ranges::count_if(slots_, [](const auto& entry) { return !entry.second.failed; }));
 }
 
-OwnedSprite Sprites::sprite_addd(std::string_view path, int frames, Decode when) {
-    return game_.graphics.load(game_.assets / path, frames, when);
+OwnedSprite Sprites::sprite_addd(std::string_view path, int frames) {
+    return game_.graphics.load(game_.assets / path, frames);
 }
 
 const OwnedSprite& Sprites::built_in(Picture which) {

@@ -18,7 +18,7 @@ public:
 
     // The first load of a name wins until the release. A file that cannot be loaded is reported and gives the
     // placeholder. `path` starts at the assets folder.
-    SpriteRef sprite_load(std::string_view name, std::string_view path, int frames = 1, Decode when = Decode::ahead);
+    SpriteRef sprite_load(std::string_view name, std::string_view path, int frames = 1);
 
     // Empty when nothing is loaded under the name.
     SpriteRef slot(std::string_view name) const;
@@ -28,7 +28,7 @@ public:
     int loaded() const;
 
     // A picture or skeleton for the caller to own; null when it cannot be loaded, which is not reported.
-    OwnedSprite sprite_addd(std::string_view path, int frames = 1, Decode when = Decode::ahead);
+    OwnedSprite sprite_addd(std::string_view path, int frames = 1);
 
     SpriteRef picture(Picture which) { return built_in(which); }
     SpriteRef placeholder_sprite() { return built_in(Picture::placeholder); }

@@ -48,8 +48,13 @@ void PackState::follow_data_version() {
 // One that has been lost, or that an update has left without its newest lines.
 bool PackState::has_lapsed_pack() const {
     const LanguagePacks& packs = *game_.state<Platform>().language_packs;
-    return std::ranges::any_of(pack_codes,
-                               [&](auto code) { return is_loaded_lng(code) && !packs.remote_assets_check(code); });
+    bool found = false;
+    for (const std::string_view code : pack_codes) {
+        if (!is_loaded_lng(code) || packs.remote_assets_check(code)) continue;
+        game_.log.warning("packs/" + std::string(code) + " is damaged or outdated, and must be fetched again");
+        found = true;
+    }
+    return found;
 }
 
 void PackState::remote_assets_check_langs() {

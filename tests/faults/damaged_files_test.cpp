@@ -225,7 +225,10 @@ TEST_P(DamagedFile, IsNamedInTheLogAndPlayGoesOn) {
         for (std::string line; std::getline(log, line);) {
             if (line.starts_with("warning: ") || line.starts_with("fault: ")) complaints += line + '\n';
         }
-        EXPECT_THAT(complaints, HasSubstr(damage.is_evident ? file.filename().string() : ""));
+        // An installed pack is checked, and fetched again, as a whole.
+        const bool in_pack = std::string_view(sample.file).starts_with("packs/th/");
+        const std::string name = in_pack ? "packs/th" : file.filename().string();
+        EXPECT_THAT(complaints, HasSubstr(damage.is_evident ? name : ""));
     }
 }
 

@@ -4,22 +4,21 @@
 #include <utility>
 
 #include "engine/graphics/decoder.h"
+#include "engine/graphics/gallery.h"
 
 namespace tt {
 
-Artwork::Artwork(std::shared_ptr<ArtworkServices> services, std::filesystem::path file, const PictureInfo& info,
-                 double scale, Decode when)
-    : services_(std::move(services)), file_(std::move(file)), info_(info) {
-    if (!services_->decoder) return;
-    decoding_ = when == Decode::ahead ? services_->decoder->start(file_, info_.frames, scale)
-                                      : std::make_shared<Decoding>(file_, info_.frames, scale);
-}
+Artwork::Artwork(std::shared_ptr<Gallery> gallery, std::filesystem::path file, const PictureInfo& info, double scale)
+    : gallery_(std::move(gallery)), file_(std::move(file)), info_(info), scale_(scale) {}
 
-Artwork::Artwork(std::shared_ptr<ArtworkServices> services, std::shared_ptr<Texture> texture, const PictureInfo& info)
-    : services_(std::move(services)), info_(info), frames_{std::move(texture)} {}
+Artwork::Artwork(std::shared_ptr<Gallery> gallery, std::shared_ptr<Texture> texture, const PictureInfo& info)
+    : gallery_(std::move(gallery)), info_(info), frames_{std::move(texture)} {}
+
+Artwork::~Artwork() { gallery_->forget(*this); }
 
 std::shared_ptr<Texture> Artwork::texture(double frame) {
-    if (decoding_ && (frames_.empty() || decoding_->is_done())) upload();
+    if (frames_.empty() && !damaged_) decode();
+    if (!file_.empty()) gallery_->note_drawn(*this);
     if (frames_.empty() || !std::isfinite(frame)) return nullptr;
     const auto count = static_cast<double>(frames_.size());
     const double index = std::fmod(std::floor(frame + tolerance), count);
@@ -27,19 +26,23 @@ std::shared_ptr<Texture> Artwork::texture(double frame) {
 }
 
 void Artwork::restore_resolution() {
-    if (std::exchange(shrunk_, false)) decoding_ = services_->decoder->start(file_, info_.frames, 1);
+    if (!std::exchange(shrunk_, false)) return;
+    scale_ = 1;
+    put_away();
 }
 
-void Artwork::upload() {
-    const std::shared_ptr<Decoding> decoding = std::move(decoding_);
-    Decoding::Result& result = decoding->finish();
-    if (result.frames.empty()) return report_damage();
-    shrunk_ = result.shrunk;
-    frames_.clear();
-    for (Image& frame : result.frames) {
-        frames_.push_back(services_->renderer.make_texture(std::move(frame)));
-        frames_.back()->opaque = result.opaque;
-    }
+double Artwork::pixel_count() const {
+    double count = 0;
+    for (const auto& frame : frames_) count += 1.0 * frame->size.width * frame->size.height;
+    return count;
+}
+
+void Artwork::decode() {
+    DecodedPicture picture = decode_picture(gallery_->renderer, file_, info_.frames, scale_);
+    frames_ = std::move(picture.frames);
+    shrunk_ = picture.shrunk;
+    damaged_ = frames_.empty();
+    if (damaged_) report_damage();
 }
 
 bool Artwork::covers(Vec2 point) {
@@ -71,6 +74,6 @@ Artwork::Mask Artwork::read_mask() const {
     return mask;
 }
 
-void Artwork::report_damage() const { services_->log.fault("damaged picture: " + file_.string()); }
+void Artwork::report_damage() const { gallery_->log.fault("damaged picture: " + file_.string()); }
 
 }  // namespace tt

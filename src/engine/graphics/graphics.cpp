@@ -1,7 +1,9 @@
 #include "engine/graphics/graphics.h"
 
+#include "engine/base/heap.h"
 #include "engine/graphics/artwork.h"
 #include "engine/graphics/decoder.h"
+#include "engine/graphics/gallery.h"
 #include "engine/graphics/gles/gles_renderer.h"
 #include "engine/graphics/null/null_renderer.h"
 #include "engine/graphics/resample.h"
@@ -30,20 +32,19 @@ void straighten_alpha(Image& image) {
 }  // namespace
 
 Graphics::Graphics(Log& log, Window* window)
-    : renderer_(make_renderer(window)),
-      decoder_(window ? std::make_unique<Decoder>() : nullptr),
-      canvas_(*renderer_),
-      services_(std::make_shared<ArtworkServices>(ArtworkServices{log, *renderer_, decoder_.get()})) {}
+    : renderer_(make_renderer(window)), canvas_(*renderer_), gallery_(std::make_shared<Gallery>(log, *renderer_)) {
+    if (window) reuse_freed_memory();
+}
 
 Graphics::~Graphics() = default;
 
-OwnedSprite Graphics::load(const std::filesystem::path& file, int frames, Decode when) {
-    if (file.extension() == ".json") return load_skeleton_sprite(file, when);
-    const std::shared_ptr<Artwork> artwork = load_artwork(file, frames, when);
+OwnedSprite Graphics::load(const std::filesystem::path& file, int frames) {
+    if (file.extension() == ".json") return load_skeleton_sprite(file);
+    const std::shared_ptr<Artwork> artwork = load_artwork(file, frames);
     return artwork ? std::make_shared<Sprite>(artwork) : nullptr;
 }
 
-std::shared_ptr<Artwork> Graphics::load_artwork(const std::filesystem::path& file, int frames, Decode when) {
+std::shared_ptr<Artwork> Graphics::load_artwork(const std::filesystem::path& file, int frames) {
     const PngReader png(file);
     std::optional<PictureInfo> info = png.picture_info();
     if (!info) return nullptr;
@@ -53,23 +54,23 @@ std::shared_ptr<Artwork> Graphics::load_artwork(const std::filesystem::path& fil
     }
     // Art that is baked more finely than usual is meant to be drawn enlarged.
     const double density = std::min(png.height() / info->stored.height(), baked_pixels_per_unit);
-    return std::make_shared<Artwork>(services_, file, *info, pixels_per_unit() / density, when);
+    return std::make_shared<Artwork>(gallery_, file, *info, pixels_per_unit() / density);
 }
 
-OwnedSprite Graphics::load_skeleton_sprite(const std::filesystem::path& file, Decode when) {
+OwnedSprite Graphics::load_skeleton_sprite(const std::filesystem::path& file) {
     const LoadedSkeleton skeleton = load_skeleton(file);
     if (!skeleton.data) {
-        services_->log.trace(skeleton.error);
+        gallery_->log.trace(skeleton.error);
         return nullptr;
     }
-    const std::shared_ptr<Artwork> atlas = load_artwork(skeleton.data->atlas, 1, when);
-    if (!atlas) services_->log.warning("missing or damaged atlas " + skeleton.data->atlas.string());
+    const std::shared_ptr<Artwork> atlas = load_artwork(skeleton.data->atlas, 1);
+    if (!atlas) gallery_->log.warning("missing or damaged atlas " + skeleton.data->atlas.string());
     return atlas ? std::make_shared<Sprite>(skeleton.data, atlas) : nullptr;
 }
 
 OwnedSprite Graphics::sprite_of(std::shared_ptr<Texture> texture, Vec2 size, std::optional<Rect> covers) {
     const PictureInfo info{1, size, covers.value_or(Rect::at({}, size))};
-    return std::make_shared<Sprite>(std::make_shared<Artwork>(services_, std::move(texture), info));
+    return std::make_shared<Sprite>(std::make_shared<Artwork>(gallery_, std::move(texture), info));
 }
 
 OwnedSprite Graphics::make_sprite(const Image& image, double pixels_per_unit) {
@@ -81,7 +82,8 @@ OwnedSprite Graphics::make_sprite(const Image& image, Vec2 size, const Rect& cov
     if (image.pixels.empty() || !renderer_->has_pixels()) return sprite_of(nullptr, size, covers);
     Image premultiplied = image;
     const bool opaque = premultiply(premultiplied.pixels);
-    const std::shared_ptr<Texture> texture = renderer_->make_texture(std::move(premultiplied));
+    const std::shared_ptr<Texture> texture = renderer_->make_texture({image.width, image.height});
+    renderer_->write(texture, 0, std::move(premultiplied));
     texture->opaque = opaque;
     return sprite_of(texture, size, covers);
 }
@@ -131,7 +133,9 @@ Canvas& Graphics::begin_frame(const Rect& view, Vec2 port, Colour background) {
 }
 
 void Graphics::end_frame() {
-    if (screen_) renderer_->present(screen_);
+    if (!screen_) return;
+    renderer_->present(screen_);
+    gallery_->end_frame();
 }
 
 double Graphics::pixels_per_unit() const { return screen_ ? canvas_.screen_.density.x : baked_pixels_per_unit; }

@@ -9,9 +9,8 @@
 
 namespace tt {
 
-class Decoder;
 class Window;
-struct ArtworkServices;
+class Gallery;
 
 // Makes sprites and surfaces, and frames the drawing. It must outlive them, and its window must outlive it.
 class Graphics {
@@ -21,9 +20,9 @@ public:
     ~Graphics();
 
     // A picture (.png) or a skeleton (.json); null when it is missing or damaged, which the caller reports.
-    // Only a picture's header is read at once. Damage found later is reported as a fault, and nothing is drawn.
+    // A picture is decoded when it is drawn. Damage found then is reported as a fault, and nothing shows.
     // `frames` cuts a picture that does not say so itself into that many, side by side.
-    OwnedSprite load(const std::filesystem::path& file, int frames = 1, Decode when = Decode::ahead);
+    OwnedSprite load(const std::filesystem::path& file, int frames = 1);
 
     OwnedSprite make_sprite(const Image& image, double pixels_per_unit = 1);
     // The pixels lie over `covers`, which is measured from the top left corner and may reach out of `size`.
@@ -52,20 +51,19 @@ public:
     // How sharp the screen is, for those who make pictures of their own.
     double pixels_per_unit() const;
 
-    int live_pictures() const { return static_cast<int>(services_.use_count()) - 1; }
+    int live_pictures() const { return static_cast<int>(gallery_.use_count()) - 1; }
     int live_surfaces() const { return static_cast<int>(surface_tally_.use_count()) - 1; }
 
 private:
-    std::shared_ptr<Artwork> load_artwork(const std::filesystem::path& file, int frames, Decode when);
-    OwnedSprite load_skeleton_sprite(const std::filesystem::path& file, Decode when);
+    std::shared_ptr<Artwork> load_artwork(const std::filesystem::path& file, int frames);
+    OwnedSprite load_skeleton_sprite(const std::filesystem::path& file);
     OwnedSprite sprite_of(std::shared_ptr<Texture> texture, Vec2 size, std::optional<Rect> covers = {});
 
     std::unique_ptr<Renderer> renderer_;
-    std::unique_ptr<Decoder> decoder_;
     Canvas canvas_;
     std::shared_ptr<Texture> screen_;
     // Every picture holds a share of the first, every surface of the second.
-    std::shared_ptr<ArtworkServices> services_;
+    std::shared_ptr<Gallery> gallery_;
     std::shared_ptr<void> surface_tally_ = std::make_shared<char>();
 };
 

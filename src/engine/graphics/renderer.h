@@ -68,10 +68,11 @@ public:
     // False when nothing is ever seen, so that callers can spare themselves the work.
     virtual bool has_pixels() const = 0;
 
-    virtual std::shared_ptr<Texture> make_texture(Image premultiplied) = 0;
-    // Its contents are undefined until it is cleared or drawn over.
+    // Its contents are undefined until it is written, cleared or drawn over.
     virtual std::shared_ptr<Texture> make_texture(PixelSize size) = 0;
 
+    // Into a texture that has not been drawn yet; the rows are as wide as it is.
+    virtual void write(const std::shared_ptr<Texture>& target, int top, Image rows) = 0;
     virtual void clear(const std::shared_ptr<Texture>& target, Rgba colour) = 0;
     // Three vertices a triangle. With no texture they are filled with their colours.
     virtual void draw(const DrawState& state, const std::shared_ptr<Texture>& texture,

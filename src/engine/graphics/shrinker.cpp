@@ -24,11 +24,13 @@ std::uint32_t mix(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
 }  // namespace
 
 Shrinker::Shrinker(PixelSize from, PixelSize to)
-    : keeps_size_(from == to),
-      columns_(taps(from.width, to.width)),
-      rows_(taps(from.height, to.height)),
-      image_{to.width, to.height} {
-    image_.pixels.reserve(bytes_per_pixel * to.width * to.height);
+    : keeps_size_(from == to), columns_(taps(from.width, to.width)), rows_(taps(from.height, to.height)) {}
+
+Image Shrinker::take_rows() {
+    Image rows{static_cast<int>(columns_.size()), static_cast<int>(made_.size() / bytes_per_pixel / columns_.size()),
+               made_};
+    made_.clear();
+    return rows;
 }
 
 std::vector<Shrinker::Tap> Shrinker::taps(int from, int to) {
@@ -43,10 +45,11 @@ std::vector<Shrinker::Tap> Shrinker::taps(int from, int to) {
 
 void Shrinker::add_row(std::span<const std::uint8_t> row) {
     if (keeps_size_) {
-        image_.pixels.insert(image_.pixels.end(), row.begin(), row.end());
+        made_.insert(made_.end(), row.begin(), row.end());
+        ++rows_made_;
         return;
     }
-    for (; rows_made_ < rows_.size() && rows_[rows_made_].second == rows_added_; ++rows_made_) {
+    for (; rows_made_ < std::ssize(rows_) && rows_[rows_made_].second == rows_added_; ++rows_made_) {
         const Tap& tap = rows_[rows_made_];
         if (tap.first != tap.second) mix_into(row_above_, row, tap.weight);
         append_narrowed(tap.first != tap.second ? row_above_ : row);
@@ -61,9 +64,9 @@ void Shrinker::append_narrowed(std::span<const std::uint8_t> row) {
         std::memcpy(&value, &row[bytes_per_pixel * x], bytes_per_pixel);
         return value;
     };
-    const std::size_t start = image_.pixels.size();
-    image_.pixels.resize(start + bytes_per_pixel * image_.width);
-    std::uint8_t* out = &image_.pixels[start];
+    const std::size_t start = made_.size();
+    made_.resize(start + bytes_per_pixel * columns_.size());
+    std::uint8_t* out = &made_[start];
     for (const Tap& tap : columns_) {
         const std::uint32_t left = pixel(tap.first);
         const std::uint32_t right = pixel(tap.second);

@@ -8,13 +8,15 @@
 
 namespace tt {
 
-// Builds an image from the premultiplied rows of one that is as large, or up to twice as large each way.
+// Makes the rows of an image from the premultiplied rows of one that is as large, or up to twice as large each way.
 class Shrinker {
 public:
     Shrinker(PixelSize from, PixelSize to);
 
     void add_row(std::span<const std::uint8_t> row);
-    Image take_image() { return std::move(image_); }
+    // Those made since the last call.
+    Image take_rows();
+    int rows_made() const { return rows_made_; }
 
 private:
     // A place between two neighbouring pixels.
@@ -31,9 +33,9 @@ private:
     std::vector<Tap> columns_;
     std::vector<Tap> rows_;
     int rows_added_ = 0;
-    std::size_t rows_made_ = 0;
+    int rows_made_ = 0;
     std::vector<std::uint8_t> row_above_;
-    Image image_;
+    std::vector<std::uint8_t> made_;
 };
 
 }  // namespace tt

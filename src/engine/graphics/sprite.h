@@ -10,10 +10,6 @@ namespace tt {
 class Artwork;
 struct SkeletonData;
 
-// When a file becomes pixels: in the background as soon as it is loaded, or not before it is drawn, which suits many
-// small pictures of which few are ever seen.
-enum class Decode { ahead, when_drawn };
-
 // Something to draw: a picture of one or more frames, or a skeleton. Measured in room units, whatever its pixels.
 // Made by Graphics. A copy is cheap: it shares the pixels and has an origin of its own.
 class Sprite {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/build_flags.h"
 #include "core/remote_config.h"
 #include "core/sound/music.h"
 #include "core/touch/touch.h"
@@ -30,7 +31,12 @@ constexpr double first_start_wait = seconds(3);
 void startupSet(Game& game) {
     dlog(game, "startupSet");
     dlog(game, "Current config : android");
-    game.state<Settings>();
+    Settings& settings = game.state<Settings>();
+    if (game.state<BuildFlags>().no_pk) {
+        settings.sound = settings.music = true;
+        settings.vibro = false;
+        game.state<Platform>().device.vibration().enable(false);
+    }
     set_up_languages(game);
     game.state<Progress>();
     game.state<Daily>();

@@ -4,6 +4,7 @@
 
 #include "engine/graphics/decoder.h"
 #include "engine/graphics/graphics.h"
+#include "engine/graphics/shrinker.h"
 #include "support/temp_folder.h"
 
 namespace tt {
@@ -71,9 +72,10 @@ TEST_F(SpriteTest, ReferencesAndCountsEndWithTheOwner) {
 TEST_F(SpriteTest, ALargePictureIsShrunkWithoutDarkeningItsEdges) {
     Image stripes{1000, 600, std::vector<std::uint8_t>(1000 * 600 * 4, 200)};
     for (std::size_t at = 3; at < stripes.pixels.size(); at += 4) stripes.pixels[at] = at % 8 == 3 ? 255 : 0;
-    write_png(file, stripes);
-    Decoding decoding(file, 1, 0.5);
-    const Image& small = decoding.finish().frames.at(0);
+    EXPECT_FALSE(premultiply(stripes.pixels));
+    Shrinker shrinker({1000, 600}, {500, 300});
+    for (int y = 0; y < stripes.height; ++y) shrinker.add_row(stripes.row(y));
+    const Image small = shrinker.take_rows();
     EXPECT_EQ(small.width, 500);
     EXPECT_EQ(small.height, 300);
     EXPECT_EQ(std::vector(small.pixels.end() - 4, small.pixels.end()), (std::vector<std::uint8_t>{100, 100, 100, 128}));

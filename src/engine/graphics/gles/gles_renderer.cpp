@@ -18,13 +18,13 @@ namespace {
 
 class GlesTexture final : public Texture {
 public:
-    GlesTexture(PixelSize pixels, GLenum format, const void* data) : Texture(pixels) {
+    GlesTexture(PixelSize pixels, GLenum format) : Texture(pixels) {
         glGenTextures(1, &id_);
         bind(0);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, format, size.width, size.height, 0, format, GL_UNSIGNED_BYTE, data);
+        glTexImage2D(GL_TEXTURE_2D, 0, format, size.width, size.height, 0, format, GL_UNSIGNED_BYTE, nullptr);
     }
 
     ~GlesTexture() override {
@@ -114,13 +114,15 @@ public:
 
     bool has_pixels() const override { return true; }
 
-    std::shared_ptr<Texture> make_texture(Image image) override {
-        if (format_ == GL_BGRA_EXT) swap_red_and_blue(image.pixels);
-        return std::make_shared<GlesTexture>(PixelSize{image.width, image.height}, format_, image.pixels.data());
+    std::shared_ptr<Texture> make_texture(PixelSize size) override {
+        return std::make_shared<GlesTexture>(size, format_);
     }
 
-    std::shared_ptr<Texture> make_texture(PixelSize size) override {
-        return std::make_shared<GlesTexture>(size, format_, nullptr);
+    void write(const std::shared_ptr<Texture>& target, int top, Image rows) override {
+        if (format_ == GL_BGRA_EXT) swap_red_and_blue(rows.pixels);
+        gles(target).bind(0);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, rows.width, rows.height, format_, GL_UNSIGNED_BYTE,
+                        rows.pixels.data());
     }
 
     void clear(const std::shared_ptr<Texture>& target, Rgba colour) override {

@@ -10,11 +10,9 @@ class NullRenderer final : public Renderer {
 public:
     bool has_pixels() const override { return false; }
 
-    std::shared_ptr<Texture> make_texture(Image image) override {
-        return make_texture(PixelSize{image.width, image.height});
-    }
     std::shared_ptr<Texture> make_texture(PixelSize size) override { return std::make_shared<Texture>(size); }
 
+    void write(const std::shared_ptr<Texture>&, int, Image) override {}
     void clear(const std::shared_ptr<Texture>&, Rgba) override {}
     void draw(const DrawState&, const std::shared_ptr<Texture>&, std::span<const Vertex>) override {}
     Image read(const std::shared_ptr<Texture>&) override { return {}; }

@@ -1,0 +1,32 @@
+#include "engine/graphics/gallery.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/graphics/artwork.h"
+
+namespace tt {
+namespace {
+
+constexpr long longest_blink = 5;  // frames for which a picture may be hidden and still count as in sight
+constexpr double most_pixels_out_of_sight = 1'500'000;
+
+}  // namespace
+
+void Gallery::end_frame() {
+    std::vector<std::pair<long, Artwork*>> out_of_sight;
+    for (const auto& [artwork, frame] : last_drawn_) {
+        if (frame_ - frame > longest_blink) out_of_sight.emplace_back(frame, artwork);
+    }
+    std::ranges::sort(out_of_sight, std::greater());
+    double pixels = 0;
+    for (const auto& [frame, artwork] : out_of_sight) {
+        pixels += artwork->pixel_count();
+        if (pixels <= most_pixels_out_of_sight) continue;
+        artwork->put_away();
+        forget(*artwork);
+    }
+    ++frame_;
+}
+
+}  // namespace tt

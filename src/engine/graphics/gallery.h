@@ -1,0 +1,30 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/base/log.h"
+
+namespace tt {
+
+class Artwork;
+class Renderer;
+
+// What all pictures share. It keeps their memory within bounds however many a room loads: of those that are out of
+// sight, only the most recent keep their pixels.
+class Gallery {
+public:
+    Gallery(Log& game_log, Renderer& game_renderer) : log(game_log), renderer(game_renderer) {}
+
+    void note_drawn(Artwork& artwork) { last_drawn_[&artwork] = frame_; }
+    void forget(Artwork& artwork) { last_drawn_.erase(&artwork); }
+    void end_frame();
+
+    Log& log;
+    Renderer& renderer;
+
+private:
+    long frame_ = 0;
+    std::unordered_map<Artwork*, long> last_drawn_;
+};
+
+}  // namespace tt
