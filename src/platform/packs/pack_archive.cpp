@@ -76,6 +76,9 @@ std::optional<PackDescription> describe_pack(std::string_view manifest, std::str
     try {
         const nlohmann::json all = nlohmann::json::parse(manifest);
         const nlohmann::json& pack = all.at("packs").at(code);
+        for (const char* key : {"size", "crc32", "unpacked_size"}) {
+            if (!pack.at(key).is_number_unsigned()) return std::nullopt;
+        }
         const PackDescription description{pack.at("size"), pack.at("crc32"), pack.at("unpacked_size")};
         if (description.size <= largest_pack && description.unpacked_size <= largest_pack) return description;
     } catch (const nlohmann::json::exception&) {

@@ -10,7 +10,7 @@ constexpr double quit_depth = -10000;
 constexpr double dimming = 0.6;
 constexpr Vec2 question_place{512, 200};
 constexpr double question_size = 40;
-constexpr double question_margins = 60;
+constexpr double question_margins = 110;  // clear of the wooden frame
 constexpr Vec2 yes_offset{0, 110};
 constexpr Vec2 cross_offset{287, -182};
 
