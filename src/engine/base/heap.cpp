@@ -1,9 +1,11 @@
 #include "engine/base/heap.h"
 
 #include <cstdlib>
+#include <fstream>
 
 #ifdef __GLIBC__
 #include <malloc.h>
+#include <unistd.h>
 #endif
 
 namespace tt {
@@ -12,6 +14,21 @@ void reuse_freed_memory() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
+}
+
+void HeapTrimmer::trim_if_grown() {
+#ifdef __GLIBC__
+    constexpr long growth_allowed = 20 << 20;
+    const auto resident = [] {
+        long all_pages = 0;
+        long resident_pages = 0;
+        std::ifstream("/proc/self/statm") >> all_pages >> resident_pages;
+        return resident_pages * sysconf(_SC_PAGESIZE);
+    };
+    if (resident() <= resident_after_trim_ + growth_allowed) return;
+    malloc_trim(0);
+    resident_after_trim_ = resident();
 #endif
 }
 

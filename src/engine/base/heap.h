@@ -6,4 +6,14 @@ namespace tt {
 // the last room's. Fresh pages from the system cost more than decoding the pictures that fill them.
 void reuse_freed_memory();
 
+// Keeps the holes between allocations from adding up over many rooms.
+class HeapTrimmer {
+public:
+    // Gives free pages back to the system, but only once the process has grown: taking them again is slow.
+    void trim_if_grown();
+
+private:
+    long resident_after_trim_ = 0;
+};
+
 }  // namespace tt

@@ -1,6 +1,7 @@
 #include "engine/graphics/gallery.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/graphics/artwork.h"
@@ -14,6 +15,9 @@ constexpr double most_pixels_out_of_sight = 1'500'000;
 }  // namespace
 
 void Gallery::end_frame() {
+    // By now the pictures that took their place have moved in.
+    if (std::exchange(has_freed_pixels_, false)) trimmer_.trim_if_grown();
+
     std::vector<std::pair<long, Artwork*>> out_of_sight;
     for (const auto& [artwork, frame] : last_drawn_) {
         if (frame_ - frame > longest_blink) out_of_sight.emplace_back(frame, artwork);

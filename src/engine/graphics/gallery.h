@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "engine/base/heap.h"
 #include "engine/base/log.h"
 
 namespace tt {
@@ -16,14 +17,16 @@ public:
     Gallery(Log& game_log, Renderer& game_renderer) : log(game_log), renderer(game_renderer) {}
 
     void note_drawn(Artwork& artwork) { last_drawn_[&artwork] = frame_; }
-    void forget(Artwork& artwork) { last_drawn_.erase(&artwork); }
+    void forget(Artwork& artwork) { has_freed_pixels_ |= last_drawn_.erase(&artwork) > 0; }
     void end_frame();
 
     Log& log;
     Renderer& renderer;
 
 private:
+    HeapTrimmer trimmer_;
     long frame_ = 0;
+    bool has_freed_pixels_ = false;
     std::unordered_map<Artwork*, long> last_drawn_;
 };
 
