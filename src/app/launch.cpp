@@ -52,7 +52,7 @@ std::unique_ptr<Game> launch(Log& log, GameSetup setup, const Config& config, co
     game->frame_begins.connect([&platform] { platform.begin_frame(); });
     define_rooms(*game);
     wire(*game);
-    room_goto(*game, Room::rm_start);
+    room_goto(*game, Room::boot);
     return game;
 }
 

@@ -39,48 +39,48 @@ RoomScript empty_room() { return {}; }
 // A room that has no row here is not built yet.
 constexpr Row rows[] = {
     // Around the levels
-    {Room::rm_start, start_room},
-    {Room::rm_menu, menu_room},
-    {Room::rm_transition_to_menu, transition_to_menu_room},
-    {Room::rm_end_level, level_end_room},
-    {Room::rm_daily_reward, daily_reward_room},
-    {Room::rm_zagotovka, empty_room},
+    {Room::boot, start_room},
+    {Room::menu, menu_room},
+    {Room::way_to_menu, transition_to_menu_room},
+    {Room::end_of_level, level_end_room},
+    {Room::daily_reward, daily_reward_room},
+    {Room::empty_template, empty_room},
 
     // Languages and parents
-    {Room::rm_langSel, language_room},
-    {Room::rm_parental, parents_room},
-    {Room::pc_android, older_android_page},
-    {Room::pc_ios, older_ios_page},
+    {Room::languages, language_room},
+    {Room::parents, parents_room},
+    {Room::old_parents_android, older_android_page},
+    {Room::old_parents_ios, older_ios_page},
 
     // Cartoons
-    {Room::rm_intro, intro_room},
-    {Room::rm_map, map_room},
-    {Room::rm_freeze, freeze_room},
-    {Room::rm_outro, outro_room},
-    {Room::rm_mg_start, counting_intro_room},
-    {Room::rm_mg_end, counting_outro_room},
+    {Room::numbers_intro, intro_room},
+    {Room::map, map_room},
+    {Room::freeze, freeze_room},
+    {Room::numbers_outro, outro_room},
+    {Room::counting_intro, counting_intro_room},
+    {Room::counting_outro, counting_outro_room},
 
     // Numbers: rescues
-    {Room::rm_g1_game, sea_room},
-    {Room::rm_g2_game, nest_of_2_room},
-    {Room::rm_g2_game_12, nest_of_12_room},
-    {Room::rm_g4_a_game, lake_room},
+    {Room::rescue_1, sea_room},
+    {Room::rescue_2, nest_of_2_room},
+    {Room::rescue_12, nest_of_12_room},
+    {Room::rescue_4, lake_room},
 
     // Numbers: stages
-    {Room::rm_g11_game, bathroom_room, Numbers{0, 20}},
-    {Room::rm_g12_game, iron_room, Numbers{11, 20}},
-    {Room::rm_popit_iron, popit_iron_room, Numbers{0, 10}},
-    {Room::rm_g13_game, clock_room, Numbers{0, 20}},
+    {Room::bathroom, bathroom_room, Numbers{0, 20}},
+    {Room::iron, iron_room, Numbers{11, 20}},
+    {Room::popit, popit_iron_room, Numbers{0, 10}},
+    {Room::clock, clock_room, Numbers{0, 20}},
 
     // Counting
-    {Room::rm_mg_1, berry_bushes_room},
-    {Room::rm_mg_2, nut_trees_room},
-    {Room::rm_mg_3, fruit_trees_room},
-    {Room::rm_mg_10, basket_sums_room},
+    {Room::bushes, berry_bushes_room},
+    {Room::nut_trees, nut_trees_room},
+    {Room::apple_trees, fruit_trees_room},
+    {Room::basket_sums, basket_sums_room},
 
     // Arcade
-    {Room::rm_storeroom, storeroom_room},
-    {Room::rm_aquarium, aquarium_room},
+    {Room::storeroom, storeroom_room},
+    {Room::aquarium, aquarium_room},
 };
 
 }  // namespace
@@ -97,7 +97,7 @@ std::vector<Visit> every_visit() {
             for (int number = row.numbers->first; number <= row.numbers->last; ++number) {
                 visits.push_back({row.room, number});
             }
-        } else if (row.room != Room::rm_start) {
+        } else if (row.room != Room::boot) {
             visits.push_back({row.room});
         }
     }

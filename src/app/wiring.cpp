@@ -15,8 +15,8 @@ namespace {
 void record_progress(Game& game, Room next) {
     auto& progress = game.state<Progress>();
     progress.set_progress(next);
-    const bool going_home = next == Room::rm_transition_to_menu;
-    if (going_home && one_of(current_room(game), Room::rm_intro, Room::rm_map, Room::rm_freeze)) {
+    const bool going_home = next == Room::way_to_menu;
+    if (going_home && one_of(current_room(game), Room::numbers_intro, Room::map, Room::freeze)) {
         progress.game_prog.store("watched_intro", 1);
     }
 }

@@ -7,9 +7,9 @@ namespace tt {
 // As a switch, so that a number used twice does not compile.
 std::string_view room_name(Room room) {
     switch (room) {
-#define ROOM(name, number) \
-    case Room::name:       \
-        return #name;
+#define ROOM(role, number, given_name) \
+    case Room::role:                   \
+        return given_name;
 #include "core/rooms.inc"
 #undef ROOM
         case Room::none: break;

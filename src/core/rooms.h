@@ -9,12 +9,12 @@ class Game;
 
 enum class Room {
     none = -4,
-#define ROOM(name, number) name = number,
+#define ROOM(role, number, given_name) role = number,
 #include "core/rooms.inc"
 #undef ROOM
 };
 
-constexpr int room_count = static_cast<int>(Room::rm_test) + 1;
+constexpr int room_count = static_cast<int>(Room::test) + 1;
 
 // Empty for a number that is no room.
 std::string_view room_name(Room room);
@@ -35,7 +35,7 @@ struct Journey {
     std::optional<Track> menu_switch;  // played last, or chosen on the menu; none before the first level
     bool ending_room = false;          // the old room's instances are being ended
 
-    bool leaving_for_menu() const { return room_next_ == Room::rm_menu || room_next_ == Room::rm_transition_to_menu; }
+    bool leaving_for_menu() const { return room_next_ == Room::menu || room_next_ == Room::way_to_menu; }
 };
 
 }  // namespace tt

@@ -128,7 +128,7 @@ void lang_loader::take_installed_pack() {
     settings().current_mod = pending_loc_;  // first, since this way out does not count as a launch
     settings().choose_language(pending_loc_);
     report(pending_loc_);
-    room_goto_load(game(), Room::rm_menu);
+    room_goto_load(game(), Room::menu);
 }
 
 void lang_loader::begin_waiting(std::size_t size) {
@@ -186,7 +186,7 @@ void lang_loader::leave() {
     const bool to_parents =
         remote().android_enable_pk && settings().runCount <= 1 && state<AdsSetting>().ad && !had_language_;
     if (to_parents) state<FirstChoice>().parental_first_enter = true;
-    room_goto_load(game(), to_parents ? Room::rm_parental : Room::rm_menu);
+    room_goto_load(game(), to_parents ? Room::parents : Room::menu);
 }
 
 void lang_loader::warn_offline(double popup_depth) {

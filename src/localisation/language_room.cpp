@@ -52,7 +52,7 @@ void btnLangSel::on_press() {
 void btnLangSel::on_click() {
     if (Popup::any_open(game(), {Popup::Kind::quit, Popup::Kind::captcha})) return;
     metrics().session_pair(Family::start, {"main_menu", "language"});
-    room_goto_load(game(), Room::rm_langSel);
+    room_goto_load(game(), Room::languages);
 }
 
 }  // namespace tt

@@ -41,8 +41,8 @@ void no_internet::on_draw(Canvas& canvas) {
 
 void no_internet::time_out() {
     destroy();
-    if (!one_of(room(), Room::rm_langSel, Room::rm_menu, Room::rm_parental, Room::pc_android, Room::pc_ios)) {
-        room_goto_load(game(), Room::rm_langSel);
+    if (!one_of(room(), Room::languages, Room::menu, Room::parents, Room::old_parents_android, Room::old_parents_ios)) {
+        room_goto_load(game(), Room::languages);
     }
 }
 

@@ -21,40 +21,40 @@ constexpr double play_that_counts = seconds(15);
 constexpr int rt_val[] = {0, 10, 20, 30, 40, 60, 90, 120, 180, 240, 300};
 constexpr std::string_view final_clock = "r_watch_start";
 
-bool is_later_stage(Room room) { return is_number_stage(room) || room == rm_g14_game; }
+bool is_later_stage(Room room) { return is_number_stage(room) || room == polish; }
 
 bool continues_level(Room room) {
-    return is_later_stage(room) || one_of(room, rm_map, rm_freeze, rm_g0_game_2_10, rm_g0_game_2_20);
+    return is_later_stage(room) || one_of(room, map, freeze, arrival_of_10, arrival_of_20);
 }
 
 bool is_play(Room room) {
-    return !one_of(room, rm_mg_19, rm_mg_20, rm_mg_21, rm_hub, rm_menu, rm_parental, rm_intro, rm_outro, rm_mg_start,
-                   rm_mg_end);
+    return !one_of(room, old_furniture_shop, cafe, showroom, hub, menu, parents, numbers_intro, numbers_outro,
+                   counting_intro, counting_outro);
 }
 
 // The rescue scenes, the arrivals and the stages after them; the lake of number 4 is not timed.
-bool is_timed(Room room) { return room >= rm_g0_game && room <= rm_g14_game; }
+bool is_timed(Room room) { return room >= rescue_0 && room <= polish; }
 
-bool is_voyage(Room room) { return one_of(room, rm_g0_game_1, rm_g0_game_10, rm_g0_game_20); }
+bool is_voyage(Room room) { return one_of(room, retired_rescue_0, rescue_10, rescue_20); }
 
 std::string stage_name(Room room) {
-    if (room == rm_g0_game || is_voyage(room)) return "r_0";
-    if (room >= rm_g1_game && room <= rm_g9_game) return fmt::format("r_{}", level_name(room).description);
+    if (room == rescue_0 || is_voyage(room)) return "r_0";
+    if (room >= rescue_1 && room <= rescue_9) return fmt::format("r_{}", level_name(room).description);
     switch (room) {
-        case rm_g4_a_game: return "r_4";
-        case rm_g11_game: return "r_wash_soap";
-        case rm_g12_game: return "r_roll";
-        case rm_g13_game: return "r_watch";
+        case rescue_4: return "r_4";
+        case bathroom: return "r_wash_soap";
+        case iron: return "r_roll";
+        case clock: return "r_watch";
         default: return "";
     }
 }
 
 std::optional<std::string> activity_name(Room room) {
     switch (room) {
-        case rm_parental: return "PK";
-        case rm_langSel: return "langSel";
-        case rm_start: return "start";
-        case rm_hub: return "hub";
+        case parents: return "PK";
+        case languages: return "langSel";
+        case boot: return "start";
+        case hub: return "hub";
         default: break;
     }
     const LevelName name = level_name(room);
@@ -74,17 +74,17 @@ void analytics::on_create() {
 }
 
 void analytics::on_room_start() {
-    const bool same_screen = is_later_stage(journey().room_next_) || journey().room_pre == rm_g14_game;
+    const bool same_screen = is_later_stage(journey().room_next_) || journey().room_pre == polish;
     if (!same_screen && !level_name(room()).type.empty()) note_screen();
     second_timer_.start(seconds(1));
     const bool left_a_stage = e_compl || (is_timed(pre_room_) && !stage_name(pre_room_).empty());
-    if (room() != rm_menu || !left_a_stage) note_stage();
+    if (room() != menu || !left_a_stage) note_stage();
 }
 
 void analytics::on_room_end() {
     pre_room_ = room();
     playing = view = false;
-    if (continues_level(journey().room_next_) || room() == rm_g14_game) return;
+    if (continues_level(journey().room_next_) || room() == polish) return;
     screen_heartbeat_.cancel();
     if (shop_exit_timer_.running()) shop_exit_timer_.start(1);
 }
@@ -92,7 +92,7 @@ void analytics::on_room_end() {
 void analytics::note_screen() {
     auto& visit = state<ShopVisit>();
     if (visit.shop_visited && is_play(room())) shop_exit_timer_.start(play_that_counts);
-    if (const auto activity = activity_name(journey().room_pre); activity && room() == rm_menu) {
+    if (const auto activity = activity_name(journey().room_pre); activity && room() == menu) {
         visit.shop_enter_last_activity = "menu_after_" + *activity;
     }
     dlog(game(), fmt::format("screen: {}", room_name(room())));
@@ -103,10 +103,10 @@ void analytics::note_screen() {
 void analytics::note_stage() {
     e_compl = false;
     r_name = stage_name(room());
-    if (one_of(room(), rm_parental, pc_android, pc_ios)) begin_view("Parents_corner");
+    if (one_of(room(), parents, old_parents_android, old_parents_ios)) begin_view("Parents_corner");
     if (!is_timed(room())) return;
     playing = true;
-    if (is_voyage(room()) || pre_room_ == rm_g0_game_1) return;
+    if (is_voyage(room()) || pre_room_ == retired_rescue_0) return;
     r_timer = 0;
     if (room() != pre_room_) ans_->set("se_fo", 1);
 }

@@ -9,8 +9,8 @@ namespace tt {
 namespace {
 
 Room icon_owner(Room room) {
-    if (is_platformer_track(room)) return Room::rm_platformer;
-    if (one_of(room, Room::rm_rogalik_route_1, Room::rm_rogalik_route_2)) return Room::rm_rogalik;
+    if (is_platformer_track(room)) return Room::ride;
+    if (one_of(room, Room::quest_route_1, Room::quest_route_2)) return Room::quest;
     return listed_room(room);
 }
 

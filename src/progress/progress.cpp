@@ -78,7 +78,7 @@ int Progress::last_position() const {
 
 Room Progress::room_at(int position) const {
     const std::vector<Room> rooms = play_order();
-    return position < std::ssize(rooms) ? rooms[position] : Room::rm_menu;
+    return position < std::ssize(rooms) ? rooms[position] : Room::menu;
 }
 
 Room Progress::get_last_level() const { return room_at(last_position()); }

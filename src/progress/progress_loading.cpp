@@ -73,7 +73,7 @@ void Progress::set_game_rooms() {
     numbers_levels_.assign(first_play_order(numbers).begin(), first_play_order(numbers).end());
     counts_levels_.assign(first_play_order(counting).begin(), first_play_order(counting).end());
     // Zero is taught after nine; once it is known, its card goes before one's.
-    const auto zero = std::ranges::find(numbers_levels_, Room::rm_g0_game);
+    const auto zero = std::ranges::find(numbers_levels_, Room::rescue_0);
     if (progress(numbers) > zero - numbers_levels_.begin()) std::rotate(numbers_levels_.begin() + 1, zero, zero + 1);
 }
 

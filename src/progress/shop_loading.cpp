@@ -120,8 +120,8 @@ void Shop::shops_data_init() {
 void Shop::skip_outgrown_tutorials() {
     const auto& progress = game_.state<Progress>();
     const int reached = progress.progress(Track::numbers);
-    level_for_showroom_v2 = progress.get_progress_from_room(Room::rm_g2_game);
-    level_for_inter_shop_v2 = progress.get_progress_from_room(Room::rm_g7_game);
+    level_for_showroom_v2 = progress.get_progress_from_room(Room::rescue_2);
+    level_for_inter_shop_v2 = progress.get_progress_from_room(Room::rescue_7);
 
     const bool owns_every_costume = std::ranges::all_of(std::views::iota(1, last_costume + 1),
                                                         [&](int n) { return is_showroom_item_purchased(n); });

@@ -24,7 +24,7 @@ class menu_transition : public Actor {
 private:
     static constexpr double screenshot_depth = 20;
 
-    Timer covered_timer_{this, [this] { room_goto_load(game(), Room::rm_menu); }};
+    Timer covered_timer_{this, [this] { room_goto_load(game(), Room::menu); }};
 };
 
 }  // namespace
@@ -40,7 +40,7 @@ void btnHome::on_create() {
 
     // There is no menu to go to before a language has been chosen.
     const bool first_run = !game().storage.exists(first_run_marker);
-    if (room() == Room::rm_langSel && (first_run || !settings().has_language())) destroy();
+    if (room() == Room::languages && (first_run || !settings().has_language())) destroy();
     if (first_run) game().storage.write(first_run_marker, "");
 }
 
@@ -56,7 +56,7 @@ void btnHome::on_back_key() {
 void btnHome::on_click() {
     if (exists<ending_leaf>() || (may_leave && !may_leave())) return;
     get_blur_back(game());
-    room_goto_load(game(), Room::rm_transition_to_menu);
+    room_goto_load(game(), Room::way_to_menu);
 }
 
 RoomScript transition_to_menu_room() { return controlled_by<menu_transition>({.home_button = false}); }

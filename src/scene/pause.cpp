@@ -11,7 +11,7 @@ void pause::go(Room visited) {
 
     Audio& audio = game().audio;
     const auto music = find<music_1>();
-    const bool menu_music_plays = music && start_room_ == Room::rm_menu && !audio.is_paused(music->sound);
+    const bool menu_music_plays = music && start_room_ == Room::menu && !audio.is_paused(music->sound);
     audio.pause_all();
     if (menu_music_plays) audio.resume(music->sound);
     room_goto(game(), visited);

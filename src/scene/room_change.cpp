@@ -38,7 +38,7 @@ void room_goto_load(Game& game, Room room, std::optional<int> set, Interstitial 
     stop_vibration(game);
     dlog(game, fmt::format("room name: {}", room_name(room)));
     steps.record_progress(room);
-    if (left != Room::rm_transition_to_menu) journey.room_pre = left;
+    if (left != Room::way_to_menu) journey.room_pre = left;
     journey.room_next_ = room;
 
     journey.ending_room = true;
@@ -50,7 +50,7 @@ void room_goto_load(Game& game, Room room, std::optional<int> set, Interstitial 
     if (ad == Interstitial::may_show) steps.offer_interstitial(room);
 
     // The leaves hide the change already, and the start room has only the logo to fade from.
-    if (game.exists<ending_leaf>() || left == Room::rm_start) {
+    if (game.exists<ending_leaf>() || left == Room::boot) {
         room_goto(game, room);
     } else {
         room_goto_f(game, room);
@@ -70,7 +70,7 @@ void room_goto_f(Game& game, Room room) {
 
 void end_level(Game& game) {
     get_blur_back(game);
-    room_goto_load(game, Room::rm_end_level);
+    room_goto_load(game, Room::end_of_level);
 }
 
 SpriteRef get_blur_back(Game& game) {

@@ -17,11 +17,11 @@ struct BuiltRooms {
 
 void refuse_unbuilt_room(Game& game) {
     game.log.fault(fmt::format("unbuilt room {}", room_name(current_room(game))));
-    if (is_built(game, Room::rm_menu)) room_goto_load(game, Room::rm_menu, {}, Interstitial::never);
+    if (is_built(game, Room::menu)) room_goto_load(game, Room::menu, {}, Interstitial::never);
 }
 
 void fit_view(Game& game, Room room) {
-    if (room == Room::rm_start) {
+    if (room == Room::boot) {
         setup_view_start(game);
     } else if (game.exists<pause>()) {
         // The room that stands waiting was laid out for the last fit, whatever has become of the window since.

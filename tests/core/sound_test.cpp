@@ -39,7 +39,7 @@ protected:
         game.add_state<Platform>(Config{}, game.storage, log, assets, DeviceOptions{.host = motor});
         settings().current_mod = "en";
         for (int room = 0; room < room_count; ++room) game.rooms.define(room, {});
-        enter(Room::rm_test);
+        enter(Room::test);
         scene = game.create<Actor>();
         scene->persistent = true;
     }
@@ -124,11 +124,11 @@ TEST_F(SoundTest, ASequenceCallsBackOnceAtItsEndOrAtTheMomentItIsCut) {
 
 TEST_F(SoundTest, NoVoiceReachesTheNextRoomButAKeptRoomHoldsItsOwn) {
     for (const bool loop : {false, true}) {
-        game.rooms.define(static_cast<int>(Room::rm_hub),
+        game.rooms.define(static_cast<int>(Room::hub),
                           {.creation_code = [&](Game&) { scene->sndPlay("a", note("left behind"), {.loop = loop}); }});
-        enter(Room::rm_hub);
+        enter(Room::hub);
         const SoundHandle voice = game.find<sound_actor>()->sound;
-        enter(Room::rm_test);
+        enter(Room::test);
         wait(1);
         EXPECT_EQ(game.audio.gain(voice), 0);
         wait(40);
@@ -139,10 +139,10 @@ TEST_F(SoundTest, NoVoiceReachesTheNextRoomButAKeptRoomHoldsItsOwn) {
     scene->sndPlay("a", note("kept"));
     game.audio.pause_all();
     game.rooms.keep = true;
-    enter(Room::rm_daily_reward);
+    enter(Room::daily_reward);
     scene->sndPlay("b");
     wait(60);
-    enter(Room::rm_test);
+    enter(Room::test);
     EXPECT_THAT(called, IsEmpty());
     game.audio.resume_all();
     EXPECT_EQ(frames_until_called(), 31);
@@ -155,7 +155,7 @@ TEST_F(SoundTest, ASceneTakesItsEffectsWithItExceptThoseOutsideItsSession) {
     const SoundHandle outside = scene->snd("splash", {.use_session = false});
     scene->ss_stop();
     const SoundHandle forgotten = scene->snd("splash", {.loop = true});
-    enter(Room::rm_hub);
+    enter(Room::hub);
     for (const SoundHandle sound : {early_loop, inside, forgotten}) EXPECT_FALSE(game.audio.is_playing(sound));
     EXPECT_TRUE(game.audio.is_playing(outside));
     scene->audio_stop_sound_ex("splash");
@@ -200,14 +200,14 @@ TEST_F(SoundTest, MusicFollowsTheRooms) {
         Room room;
         std::string starts;
         double gain;
-    } walk[] = {{Room::rm_menu, "snd_menu", 0.27},
-                {Room::rm_daily_reward, "", 0.27},
-                {Room::rm_g1_game_11, "game_tune", 0.25},
-                {Room::rm_popit_iron, "", 0.25},
-                {Room::rm_g13_game, "", 0.25},
-                {Room::rm_g4_a_game, "", 0},
-                {Room::rm_g11_game, "game_tune", 0.25},
-                {Room::rm_end_level, "", 0}};
+    } walk[] = {{Room::menu, "snd_menu", 0.27},
+                {Room::daily_reward, "", 0.27},
+                {Room::rescue_11, "game_tune", 0.25},
+                {Room::popit, "", 0.25},
+                {Room::clock, "", 0.25},
+                {Room::rescue_4, "", 0},
+                {Room::bathroom, "game_tune", 0.25},
+                {Room::end_of_level, "", 0}};
     for (const auto& [room, starts, gain] : walk) {
         SCOPED_TRACE(room_name(room));
         asked.clear();
@@ -216,7 +216,7 @@ TEST_F(SoundTest, MusicFollowsTheRooms) {
         EXPECT_EQ(game.audio.gain(music->sound), gain);
     }
 
-    enter(Room::rm_g1_game);
+    enter(Room::rescue_1);
     const SoundHandle first = music->sound;
     wait(31);
     EXPECT_NE(music->sound, first);
@@ -226,8 +226,8 @@ TEST_F(SoundTest, MusicFollowsTheRooms) {
 TEST_F(SoundTest, MusicMakesWayForVoicesAndObeysItsSwitch) {
     const auto music = game.create<music_1>();
     settings().music = false;
-    enter(Room::rm_g1_game);
-    enter(Room::rm_menu);
+    enter(Room::rescue_1);
+    enter(Room::menu);
     EXPECT_THAT(asked, IsEmpty());
     settings().music = true;
     music->resume();

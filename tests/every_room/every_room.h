@@ -13,7 +13,7 @@ namespace tt {
 inline std::vector<Room> built_rooms() {
     std::set<Room> rooms;
     for (const Visit& visit : every_visit()) rooms.insert(visit.room);
-    rooms.erase(Room::rm_zagotovka);  // the empty template has no way out
+    rooms.erase(Room::empty_template);  // the empty template has no way out
     return {rooms.begin(), rooms.end()};
 }
 

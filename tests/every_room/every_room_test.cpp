@@ -30,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(Rooms, EveryRoom, testing::ValuesIn(built_rooms()), nam
 TEST(RoomChanges, AThousandLeaveNothingBehind) {
     Player player;
     const auto counts_at_rest = [&] {
-        player.enter(Room::rm_zagotovka);
+        player.enter(Room::empty_template);
         player.wait(seconds(30));
         const Game& game = player.game();
         return fmt::format("{} pictures, {} surfaces, {} streams, {} instances", game.graphics.live_pictures(),

@@ -71,7 +71,7 @@ TEST_P(Toddlers, BreakNothingAndCanStillLeave) {
 
         // The toddler soon hits the home button, and is put back.
         let_a_toddler_loose(player, seed, seconds(60), [&] {
-            const bool has_left = player.room() != visit.room && player.room() != rm_transition_to_menu;
+            const bool has_left = player.room() != visit.room && player.room() != way_to_menu;
             if (has_left && !player.game().exists<ending_leaf>()) player.enter(visit.room, visit.number);
             return false;
         });

@@ -132,11 +132,11 @@ std::string every_remote_value() {
 }
 
 bool goes_home(Player& player) {
-    for (int presses = 0; presses < 10 && player.room() != rm_menu; ++presses) {
+    for (int presses = 0; presses < 10 && player.room() != menu; ++presses) {
         player.back();
-        std::ignore = player.wait_for(rm_menu, seconds(3));
+        std::ignore = player.wait_for(menu, seconds(3));
     }
-    return player.room() == rm_menu;
+    return player.room() == menu;
 }
 
 class DamagedFile : public testing::TestWithParam<Sample> {
@@ -146,9 +146,9 @@ protected:
         fs::create_directory(healthy);
         std::ofstream(healthy / "config.json") << R"({"remote_config": "remote.json"})";
         std::ofstream(healthy / "remote.json") << every_remote_value();
-        Player player(rm_g1_game, {}, setup(healthy, TALLYTAIL_ASSETS, "th"));
+        Player player(rescue_1, {}, setup(healthy, TALLYTAIL_ASSETS, "th"));
         Game& game = player.game();
-        game.state<Progress>().set_progress(rm_g9_game);
+        game.state<Progress>().set_progress(rescue_9);
         game.state<Shop>().change_nuts_amount(saved_nuts);
         game.state<Settings>().set_music(false);
         game.state<Metrics>().count_hub_visit();
@@ -169,22 +169,22 @@ protected:
     static void expect_the_other_saves_untouched(Game& game) {
         const std::string damaged = GetParam().file;
         EXPECT_TRUE(damaged == "shops_data.json" || game.state<Shop>().nuts_count() == saved_nuts);
-        EXPECT_TRUE(damaged == "game.dat" || game.state<Progress>().is_open(rm_g9_game));
+        EXPECT_TRUE(damaged == "game.dat" || game.state<Progress>().is_open(rescue_9));
         EXPECT_TRUE(damaged == "settings.ini" || !game.state<Settings>().music);
     }
 
     // Reads a text, irons a number, goes home and asks for another language.
     static void play(LanguagePlayer& player, bool draws) {
-        if (player.room() == rm_langSel) choose(player, "th");
-        if (player.room() == rm_langSel) choose(player, "en");
+        if (player.room() == languages) choose(player, "th");
+        if (player.room() == languages) choose(player, "en");
         expect_the_other_saves_untouched(player.game());
         _text_to_sprite(player.game(), render_no_connection("th"), 20, TextStyle::plain, 100);
 
-        player.enter(rm_g12_game, 12);
-        std::ignore = player.follow_hints_to(rm_g13_game, draws ? seconds(6) : seconds(60));
+        player.enter(iron, 12);
+        std::ignore = player.follow_hints_to(clock, draws ? seconds(6) : seconds(60));
         ASSERT_TRUE(goes_home(player));
 
-        player.enter(rm_langSel);
+        player.enter(languages);
         choose(player, "de");
         EXPECT_TRUE(goes_home(player));
     }
@@ -243,12 +243,12 @@ TEST(MissingFiles, WithAWholeKindGoneEveryRoomStillLeadsHome) {
             if (entry.path().extension() == extension)
                 assets.take_away(entry.path().lexically_relative(TALLYTAIL_ASSETS));
         }
-        std::set<Room> seen{rm_zagotovka};  // the empty template has no way out
+        std::set<Room> seen{empty_template};  // the empty template has no way out
         for (const Visit& visit : every_visit()) {
             if (!seen.insert(visit.room).second) continue;
             SCOPED_TRACE(fmt::format("{} without {}", room_name(visit.room), extension));
             Player player({.options = {.game = {.assets = assets.path()}}});
-            player.enter(rm_g1_game);  // the very first room with a home button is taken for a first run's
+            player.enter(rescue_1);  // the very first room with a home button is taken for a first run's
             player.enter(visit.room, visit.number);
             std::ignore = player.follow_hints_until([&] { return player.room() != visit.room; }, seconds(20));
             EXPECT_TRUE(player.room() != visit.room || goes_home(player) || can_leave(player));

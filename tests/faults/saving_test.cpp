@@ -68,15 +68,15 @@ protected:
 
     // Launches and plays all of number 1 while `hinder`'s result lives.
     void expect_a_level_to_be_played_unsaved(const auto& hinder) {
-        Player(rm_g1_game, {}, setup()).game().state<Shop>().change_nuts_amount(7);
+        Player(rescue_1, {}, setup()).game().state<Shop>().change_nuts_amount(7);
         const auto before = saves();
         std::string warnings;
         int nuts = 0;
         {
             const auto hindrance = hinder();
-            Player player(rm_g1_game, {}, setup());
+            Player player(rescue_1, {}, setup());
             player.game().log.warning.connect([&](std::string_view line) { warnings += line; });
-            if (player.follow_hints_to(rm_end_level)) player.wait(seconds(10));
+            if (player.follow_hints_to(end_of_level)) player.wait(seconds(10));
             nuts = player.game().state<Shop>().nuts_count();
         }
         EXPECT_GT(nuts, 7) << "the level's reward lasts for this run";
@@ -117,9 +117,9 @@ TEST_F(Saving, AFirstRunOnAFullDiskCannotInstallAPackButPlaysInEnglish) {
         player.wait(seconds(2));
         reached = player.room();
     }
-    EXPECT_THAT(reached, AnyOf(rm_parental, rm_menu));
+    EXPECT_THAT(reached, AnyOf(parents, menu));
     EXPECT_TRUE(fs::is_empty(data / "packs"));
-    EXPECT_EQ(Player(setup("")).room(), rm_langSel);
+    EXPECT_EQ(Player(setup("")).room(), languages);
 }
 
 TEST_F(Saving, KilledAtAnyMomentTheGameKeepsAllThatItHadSaved) {
@@ -145,7 +145,7 @@ TEST_F(Saving, KilledAtAnyMomentTheGameKeepsAllThatItHadSaved) {
         }
         const Player next(setup());
         const auto old_or_new = AnyOf(rounds_saved.load(), rounds_saved + 1);
-        EXPECT_EQ(next.room(), rm_menu);
+        EXPECT_EQ(next.room(), menu);
         EXPECT_THAT(next.game().state<Shop>().nuts_count(), old_or_new);
         EXPECT_THAT(next.game().state<Progress>().game_prog["rounds"].whole(), old_or_new);
         EXPECT_THAT(next.game().state<Settings>().file().whole("main", "rounds"), old_or_new);
@@ -157,7 +157,7 @@ TEST_F(Saving, KilledAtAnyMomentTheGameKeepsAllThatItHadSaved) {
 TEST_F(Saving, KilledWhileInstallingALanguageTheGameSpeaksItWholeOrOffersItAgain) {
     const auto choose_german = [](LanguagePlayer& player) {
         player.tap_flag("de");
-        return player.wait_until([&] { return player.room() != rm_langSel; }, seconds(5));
+        return player.wait_until([&] { return player.room() != languages; }, seconds(5));
     };
     for (const char* sign : {"packs/de.partial", "packs/de"}) {
         fs::remove_all(data);
@@ -169,7 +169,7 @@ TEST_F(Saving, KilledWhileInstallingALanguageTheGameSpeaksItWholeOrOffersItAgain
             ASSERT_TRUE(eventually([&] { return fs::exists(data / sign) || fs::exists(data / "packs/de"); }));
         }
         LanguagePlayer next(setup(""));
-        ASSERT_TRUE(next.room() == rm_menu || choose_german(next));
+        ASSERT_TRUE(next.room() == menu || choose_german(next));
         EXPECT_EQ(next.settings().current_mod, "de");
         EXPECT_TRUE(next.game().state<Platform>().language_packs->remote_assets_check("de"));
         expect_nothing_kept_aside();

@@ -100,7 +100,7 @@ TEST_F(Nuts, NutsThatOnlyShowARewardNeverShowMoreThanIsOwned) {
 }
 
 TEST(NutsPanel, ShowsOneMoreNutForEachOwnedUpToEight) {
-    Player player(Room::rm_zagotovka, {}, {.options = {.pictures = true}});
+    Player player(Room::empty_template, {}, {.options = {.pictures = true}});
     Game& game = player.game();
     for (const std::string name : {"spr_bar", "spr_count_circle", "spr_nut"}) {
         game.state<Sprites>().sprite_load(name, "sd/mg_20_assets/" + name + ".png");

@@ -38,13 +38,13 @@ TEST(LanguageRoom, EachFlagOnAFreshInstallLeadsToAGameThatSpeaksItsLanguage) {
         {
             LanguagePlayer player(playing_on(data));
             player.tap_flag(code);
-            ASSERT_TRUE(player.wait_for(Room::rm_menu, seconds(2)));
+            ASSERT_TRUE(player.wait_for(Room::menu, seconds(2)));
             EXPECT_EQ(player.settings().runCount, 1);
         }
         LanguagePlayer player(playing_on(data));
-        ASSERT_EQ(player.room(), Room::rm_menu);
+        ASSERT_EQ(player.room(), Room::menu);
         player.forget_events();
-        player.enter(Room::rm_g1_game, 1);
+        player.enter(Room::rescue_1, 1);
         ASSERT_TRUE(player.wait_until([&] { return !player.seen("voice").empty(); }));
 
         const auto spoken = voice_file(player.game(), player.seen("voice").front());
@@ -96,18 +96,18 @@ TEST(LanguageRoom, APackThatIsLostOrOlderThanTheGamesVoicesIsOfferedFirstAndFetc
         ASSERT_THAT(player.grid(), testing::StartsWith("ru es en de"));
         player.game().state<Remote>().android_enable_pk = true;
         player.tap_flag("ru");
-        EXPECT_TRUE(player.wait_for(Room::rm_menu, seconds(2))) << "only a fresh install meets the parents' corner";
+        EXPECT_TRUE(player.wait_for(Room::menu, seconds(2))) << "only a fresh install meets the parents' corner";
         EXPECT_FALSE(player.game().state<FirstChoice>().parental_first_enter);
     }
     std::ofstream(data.path() / "langer.ini") << "[main]\ndata_ver=23\n";
     LanguagePlayer player(playing_on(data));
     EXPECT_TRUE(player.game().state<PackState>().first_launch_after_update);
-    EXPECT_EQ(player.room(), Room::rm_menu);
+    EXPECT_EQ(player.room(), Room::menu);
     EXPECT_EQ(player.settings().runCount, 4);
 }
 
 TEST(LanguageRoom, FromTheSettingsTheCurrentFlagLeadsStraightBackAndHomeCancelsADownload) {
-    LanguagePlayer player(Room::rm_menu, {}, {.language = "de"});
+    LanguagePlayer player(Room::menu, {}, {.language = "de"});
     player.game().storage.write("frst.dat", "");  // as the first run would have
     player.tap(*player.instances("btn_menu_settings").at(0));
     answer_gate(player);
@@ -120,11 +120,11 @@ TEST(LanguageRoom, FromTheSettingsTheCurrentFlagLeadsStraightBackAndHomeCancelsA
     EXPECT_EQ(player.grid(), "");
     player.tap(btnhome_pos);
     player.wait(seconds(2));
-    EXPECT_EQ(player.room(), Room::rm_langSel);
+    EXPECT_EQ(player.room(), Room::languages);
     EXPECT_FALSE(player.game().storage.exists("packs/fr"));
 
     player.tap_flag("de");
-    EXPECT_EQ(player.room(), Room::rm_menu);
+    EXPECT_EQ(player.room(), Room::menu);
     EXPECT_FALSE(effect_is_playing(player.game(), Sound::meadow));
 }
 
@@ -135,7 +135,7 @@ TEST(LanguageRoom, ReportsTheChoiceAndHowLongItsDownloadTook) {
     player.wait(seconds(14));
     packs.ready = {"it"};
     player.hear(Status::complete);
-    EXPECT_EQ(player.room(), Room::rm_menu);
+    EXPECT_EQ(player.room(), Room::menu);
     EXPECT_THAT(player.analytics("start_1st_session"),
                 IsSupersetOf({R"({"language_selection":"enter"})", R"({"language_selection":"it"})",
                               R"({"language_selection":{"time_success_load":"sec_13-16"}})"}));
@@ -174,7 +174,7 @@ TEST(LanguageRoom, ALateCompleteOfACancelledDownloadIsNotTakenForTheNextOne) {
     packs.ready = {"es"};
     player.hear(Status::complete);
     EXPECT_FALSE(player.game().state<PackState>().is_loaded_lng("fr"));
-    ASSERT_EQ(player.room(), Room::rm_langSel);
+    ASSERT_EQ(player.room(), Room::languages);
 
     packs.ready = {"es", "fr"};
     player.hear(Status::complete);
@@ -199,7 +199,7 @@ TEST(LanguageRoom, OfflineItExplainsInsteadOfAskingUntilTheNetworkReturns) {
     player.tap_flag("en");
     player.wait();
     EXPECT_FALSE(player.game().exists<no_internet>()) << "a tap beside it closes it";
-    EXPECT_EQ(player.room(), Room::rm_langSel) << "and reaches no flag";
+    EXPECT_EQ(player.room(), Room::languages) << "and reaches no flag";
 
     player.tap_flag("fr");
     player.tap(no_internet::usual_place);
@@ -212,17 +212,17 @@ TEST(LanguageRoom, OfflineItExplainsInsteadOfAskingUntilTheNetworkReturns) {
 }
 
 TEST(NoInternet, TakesTheBackKeyFromHomeAndLeadsOutOfALevelAfterTwoSeconds) {
-    Player player(Room::rm_g1_game, 1);
+    Player player(Room::rescue_1, 1);
     const auto first = player.game().create<no_internet>(no_internet::usual_place, -30);
     EXPECT_FALSE(player.game().create<no_internet>(no_internet::usual_place, -30));
     player.back();
     player.wait(seconds(3));
     EXPECT_FALSE(first);
-    EXPECT_EQ(player.room(), Room::rm_g1_game);
+    EXPECT_EQ(player.room(), Room::rescue_1);
 
     player.game().create<no_internet>(no_internet::usual_place, -30);
     player.wait(seconds(2));
-    EXPECT_EQ(player.room(), Room::rm_langSel);
+    EXPECT_EQ(player.room(), Room::languages);
 }
 
 }  // namespace

@@ -32,8 +32,8 @@ TEST(Driver, OneSeedGivesOneRun) {
 
 TEST(Driver, EnteringTheStartRoomAgainDoublesNoService) {
     Playtest playtest(seeded(1));
-    playtest.enter(Room::rm_start);
-    playtest.enter(Room::rm_zagotovka);
+    playtest.enter(Room::boot);
+    playtest.enter(Room::empty_template);
     EXPECT_EQ(playtest.game().count<mtPool>(), 1);
 }
 

@@ -28,36 +28,36 @@ struct AnalyticsTest : testing::Test, Launches {
 
 TEST_F(AnalyticsTest, PlayAfterTheShopsIsReportedOnceAfterFifteenSeconds) {
     state<ShopVisit>() = {.shop_enter_source = "invite", .shop_visited = true};
-    visit(rm_menu, seconds(20));
-    visit(rm_g1_game, seconds(5));
-    visit(rm_g11_game, seconds(10) - 1);
+    visit(menu, seconds(20));
+    visit(rescue_1, seconds(5));
+    visit(bathroom, seconds(10) - 1);
     EXPECT_THAT(events, ElementsAre());
     running->step();
     EXPECT_THAT(take_events(), ElementsAre(played_on));
-    visit(rm_mg_1, seconds(20));
+    visit(bushes, seconds(20));
     EXPECT_THAT(events, ElementsAre());
 }
 
 TEST_F(AnalyticsTest, LeavingThatLevelEarlyReportsAtOnce) {
     state<ShopVisit>() = {.shop_enter_source = "invite", .shop_visited = true};
-    visit(rm_mg_1, seconds(5));
-    visit(rm_menu, 1);
+    visit(bushes, seconds(5));
+    visit(menu, 1);
     EXPECT_THAT(events, ElementsAre(played_on));
 }
 
 TEST_F(AnalyticsTest, TheMenuNotesWhatCameBeforeIt) {
-    for (const auto& [room, activity] : {std::pair{rm_parental, "menu_after_PK"},
-                                         {rm_aquarium, "menu_after_num_aqua"},
-                                         {rm_platformer_track_1, "menu_after_num_aqua"},
-                                         {rm_cooking_2, "menu_after_cnt_5_v0_10_5_cooking"}}) {
+    for (const auto& [room, activity] : {std::pair{parents, "menu_after_PK"},
+                                         {aquarium, "menu_after_num_aqua"},
+                                         {ride_track_1, "menu_after_num_aqua"},
+                                         {cooking_2, "menu_after_cnt_5_v0_10_5_cooking"}}) {
         visit(room);
-        visit(rm_menu);
+        visit(menu);
         EXPECT_EQ(state<ShopVisit>().shop_enter_last_activity, activity);
     }
 }
 
 TEST_F(AnalyticsTest, OnlyTheFinalClockIsRecorded) {
-    visit(rm_g13_game);
+    visit(clock);
     analytics_finish_stage(*running);
     EXPECT_FALSE(storage.exists("an_data"));
     analytics_begin_stage(*running, "r_watch_start");

@@ -39,7 +39,7 @@ TEST(LevelIcons, EveryCardHasASmallAnimatedIconOfItsOwn) {
         const Image atlas = read_png(icon.data()->atlas).value();
         EXPECT_LT(atlas.width * atlas.height, most_atlas_pixels);
         atlases.insert(icon.data()->atlas);
-        subjects.insert(is_platformer_track(level) ? Room::rm_platformer : level);
+        subjects.insert(is_platformer_track(level) ? Room::ride : level);
     }
     EXPECT_EQ(atlases.size(), subjects.size());
 }

@@ -28,54 +28,55 @@ TEST_F(ProgressTest, ANewPlayerHasBothCartoonsOpenAndNothingElse) {
     auto& progress = state<Progress>();
     std::vector<Room> open = progress.get_carousel_content();
     EXPECT_EQ(open.size(), 60u);
-    EXPECT_EQ(open.back(), rm_dance);
+    EXPECT_EQ(open.back(), dance_picker);
     std::erase_if(open, [&](Room room) { return !progress.is_open(room); });
-    EXPECT_THAT(open, testing::ElementsAre(rm_intro, rm_mg_start));
+    EXPECT_THAT(open, testing::ElementsAre(numbers_intro, counting_intro));
     EXPECT_FALSE(state<Journey>().menu_switch);
-    EXPECT_EQ(progress.get_carousel_position(), rm_intro);
-    EXPECT_EQ(progress.get_next_or_random_room(), rm_intro);
+    EXPECT_EQ(progress.get_carousel_position(), numbers_intro);
+    EXPECT_EQ(progress.get_next_or_random_room(), numbers_intro);
 }
 
 TEST_F(ProgressTest, EnteringLevelsIsRememberedAndNeverLowersProgress) {
-    for (const Room room : {rm_g3_game, rm_g1_game, rm_g13_game, rm_cooking_3}) state<Progress>().set_progress(room);
-    state<Progress>().set_progress(rm_mg_6, false);
+    for (const Room room : {rescue_3, rescue_1, clock, cooking_3}) state<Progress>().set_progress(room);
+    state<Progress>().set_progress(roads, false);
 
     auto& progress = relaunch().state<Progress>();
     EXPECT_EQ(progress.progress(numbers), 4);
     EXPECT_EQ(progress.last_level(numbers), 1);
-    EXPECT_EQ(progress.get_room_from_progress(counting), rm_mg_6);
-    EXPECT_EQ(progress.get_carousel_position(), rm_cooking_1);
-    EXPECT_EQ(get_level_metrics_name(*running, rm_end_level), "level_5_v0_10_5_cooking");
+    EXPECT_EQ(progress.get_room_from_progress(counting), roads);
+    EXPECT_EQ(progress.get_carousel_position(), cooking_1);
+    EXPECT_EQ(get_level_metrics_name(*running, end_of_level), "level_5_v0_10_5_cooking");
 }
 
 TEST_F(ProgressTest, PlayRunsThroughEveryNumberThenTheCountingTrackToTheMenu) {
     auto& progress = state<Progress>();
     std::vector<int> numbers_met;
     int levels = 0;
-    for (Room room = rm_intro; room != rm_menu && levels < 100; room = progress.get_next_level(), ++levels) {
+    for (Room room = numbers_intro; room != menu && levels < 100; room = progress.get_next_level(), ++levels) {
         progress.set_progress(room);
         EXPECT_EQ(progress.get_last_level(), room);
         EXPECT_EQ(progress.get_next_level(room), progress.get_next_level());
         if (const auto number = get_game_set_from_room(room)) {
             numbers_met.push_back(*number);
-            EXPECT_EQ(get_level_metrics_name(*running, rm_g13_game), "num_" + std::to_string(*number));
+            EXPECT_EQ(get_level_metrics_name(*running, clock), "num_" + std::to_string(*number));
         }
     }
     EXPECT_EQ(levels, 59);
     EXPECT_EQ(numbers_met, (std::vector{1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
-    EXPECT_EQ(get_level_metrics_name(*running, rm_end_level), "rm_end_level");
+    EXPECT_EQ(get_level_metrics_name(*running, end_of_level), "rm_end_level");
 
-    progress.set_progress(rm_dance, false);
+    progress.set_progress(dance_picker, false);
     std::set<Room> offered;
     for (int draw = 0; draw < 2000; ++draw) offered.insert(progress.get_next_or_random_room());
     EXPECT_EQ(offered.size(), 56u);
-    for (const Room room : {rm_intro, rm_dance, rm_mg_start, rm_mg_end}) EXPECT_FALSE(offered.contains(room));
+    for (const Room room : {numbers_intro, dance_picker, counting_intro, counting_outro})
+        EXPECT_FALSE(offered.contains(room));
 }
 
 TEST_F(ProgressTest, ZeroMovesToTheFrontOnceItIsPassed) {
-    EXPECT_EQ(launch_with(R"({"progress": 15})").get_next_level(rm_intro), rm_g1_game);
-    EXPECT_EQ(launch_with(R"({"progress": 16})").get_next_level(rm_intro), rm_g0_game);
-    EXPECT_EQ(state<Progress>().get_room_from_progress(numbers), rm_g0_game_10);
+    EXPECT_EQ(launch_with(R"({"progress": 15})").get_next_level(numbers_intro), rescue_1);
+    EXPECT_EQ(launch_with(R"({"progress": 16})").get_next_level(numbers_intro), rescue_0);
+    EXPECT_EQ(state<Progress>().get_room_from_progress(numbers), rescue_10);
 }
 
 TEST_F(ProgressTest, OlderSavesAreBroughtUpToDateOnce) {
@@ -95,13 +96,13 @@ TEST_F(ProgressTest, PositionsFollowLevelsThatWereAddedOrRemoved) {
     };
     auto& removed = launch_after_list(R"(["rm_intro", "rm_gone", "rm_g1_game", "rm_g2_game"])",
                                       R"({"progress": 3, "last_level": 1})");
-    EXPECT_EQ(removed.get_room_from_progress(numbers), rm_g2_game);
-    EXPECT_EQ(removed.get_last_level(), rm_g1_game);
+    EXPECT_EQ(removed.get_room_from_progress(numbers), rescue_2);
+    EXPECT_EQ(removed.get_last_level(), rescue_1);
 
     auto& added =
         launch_after_list(R"(["rm_intro", "rm_g1_game", "rm_g3_game"])", R"({"progress": 2, "last_level": 1})");
-    EXPECT_EQ(added.get_room_from_progress(numbers), rm_g3_game);
-    EXPECT_EQ(added.get_last_level(), rm_g1_game);
+    EXPECT_EQ(added.get_room_from_progress(numbers), rescue_3);
+    EXPECT_EQ(added.get_last_level(), rescue_1);
 
     EXPECT_EQ(launch_after_list(R"(["rm_intro", "rm_g1)", R"({"progress": 7})").progress(numbers), 7);
 }

@@ -82,12 +82,12 @@ TEST_F(ShopTest, OutgrownTutorialsAreSkippedAtLaunch) {
         state<Progress>().set_progress(reached);
         return relaunch().state<Shop>();
     };
-    EXPECT_EQ(launch_at(Room::rm_g2_game).hub_tutorial_stage(), HubTutorial::showroom_due);
-    EXPECT_EQ(launch_at(Room::rm_g7_game).hub_tutorial_stage(), HubTutorial::cafe_due);
+    EXPECT_EQ(launch_at(Room::rescue_2).hub_tutorial_stage(), HubTutorial::showroom_due);
+    EXPECT_EQ(launch_at(Room::rescue_7).hub_tutorial_stage(), HubTutorial::cafe_due);
     EXPECT_FALSE(state<Shop>().furniture_tutorial_done());
     EXPECT_TRUE(launch_with(R"({"map_interrior_chosen": {"spr_lamp_": 2}})").furniture_tutorial_done());
     EXPECT_FALSE(launch_with("{}").furniture_tutorial_done());
-    EXPECT_TRUE(launch_at(Room::rm_g8_game).furniture_tutorial_done());
+    EXPECT_TRUE(launch_at(Room::rescue_8).furniture_tutorial_done());
 }
 
 TEST_F(ShopTest, TheInvitationComesOnceADayUntilItIsAccepted) {
@@ -130,12 +130,12 @@ TEST_F(ShopTest, GoingFromLevelToLevelMakesHungryOnceTheCafeIsKnown) {
         shop.end_level_hunger_increase(next);
         return shop.squirrel_hunger();
     };
-    EXPECT_EQ(fullness_after(Room::rm_end_level, Room::rm_mg_1), 25);
+    EXPECT_EQ(fullness_after(Room::end_of_level, Room::bushes), 25);
     shop.set_hub_tutorial_stage(HubTutorial::done);
-    EXPECT_EQ(fullness_after(Room::rm_end_level, Room::rm_menu), 25);
-    EXPECT_EQ(fullness_after(Room::rm_hub, Room::rm_mg_1), 25);
-    EXPECT_EQ(fullness_after(Room::rm_end_level, Room::rm_cooking_3), 15);
-    EXPECT_EQ(fullness_after(Room::rm_g13_game, Room::rm_outro), 10);
+    EXPECT_EQ(fullness_after(Room::end_of_level, Room::menu), 25);
+    EXPECT_EQ(fullness_after(Room::hub, Room::bushes), 25);
+    EXPECT_EQ(fullness_after(Room::end_of_level, Room::cooking_3), 15);
+    EXPECT_EQ(fullness_after(Room::clock, Room::numbers_outro), 10);
 }
 
 }  // namespace

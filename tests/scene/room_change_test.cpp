@@ -29,7 +29,7 @@ class Witness : public Actor {
     }
     void on_destroy() override {
         *notes_ += "destroyed";
-        room_goto_load(game(), Room::rm_menu);
+        room_goto_load(game(), Room::menu);
     }
 
 private:
@@ -44,11 +44,11 @@ TEST_F(RoomChange, TheOldRoomEndsKnowingTheNextButWithItsOwnNumberAndFiles) {
     const SpriteRef loaded = host->sprite_load("spr_probe", some_picture);
     game.create<Witness>({}, 0, &notes);
 
-    room_goto_load(game, Room::rm_zagotovka, 7);
+    room_goto_load(game, Room::empty_template, 7);
     EXPECT_EQ(notes, "to rm_zagotovka with 3, loaded; destroyed");
     EXPECT_FALSE(loaded);
     player.wait();
-    EXPECT_EQ(player.room(), Room::rm_zagotovka);
+    EXPECT_EQ(player.room(), Room::empty_template);
     EXPECT_EQ(game.state<Journey>().game_set, 7);
     EXPECT_TRUE(game.find<scTrans_f>()->visible);
 }
@@ -59,25 +59,25 @@ TEST_F(RoomChange, AFailedSlotHoldsThePlaceholderOnlyUntilTheRoomEnds) {
     EXPECT_EQ(sprites.sprite_load("spr_probe", some_picture), sprites.placeholder_sprite());
     EXPECT_THAT(player.take_faults(), ElementsAre("SPRITE LOAD FATAL ERROR! spr_probe file:sd/lost.png"));
 
-    player.enter(Room::rm_zagotovka);
+    player.enter(Room::empty_template);
     EXPECT_NE(sprites.sprite_load("spr_probe", "sd/swipe_help/ELLIPSE.png"), sprites.placeholder_sprite());
     EXPECT_TRUE(sprites.placeholder_sprite());
 }
 
 TEST_F(RoomChange, HomeLeadsToTheMenuBehindTheLeavesAndRemembersTheRoomLeft) {
     player.tap(*game.create<btnHome>());
-    ASSERT_TRUE(player.wait_for(Room::rm_transition_to_menu, 8));
-    ASSERT_TRUE(player.wait_for(Room::rm_menu, 36));
+    ASSERT_TRUE(player.wait_for(Room::way_to_menu, 8));
+    ASSERT_TRUE(player.wait_for(Room::menu, 36));
     EXPECT_TRUE(game.exists<ending_leaf>());
     EXPECT_FALSE(game.exists<scTrans_f>());
-    EXPECT_EQ(game.state<Journey>().room_pre, Room::rm_zagotovka);
+    EXPECT_EQ(game.state<Journey>().room_pre, Room::empty_template);
     frames_until([&] { return !game.exists<ending_leaf>(); });
 }
 
 TEST_F(RoomChange, TheKeptScreenshotFillsTheViewAfterAZoomAndAResize) {
-    for (const Room next : {Room::rm_transition_to_menu, Room::rm_end_level}) {
+    for (const Room next : {Room::way_to_menu, Room::end_of_level}) {
         game.display.window = {1024, 512};
-        player.enter(Room::rm_zagotovka);
+        player.enter(Room::empty_template);
         set_custom_camera(game, screen_centre, {.width = 400});
         player.wait();
         game.display.window = {800, 600};
@@ -94,21 +94,21 @@ TEST_F(RoomChange, ARoomLeftStandingKeepsTheShapeThatItWasLaidOutFor) {
     const Rect laid_out_for = game.view;
     game.display.window = {800, 600};
     const auto visit = game.create<pause>();
-    visit->go(Room::pc_ios);
+    visit->go(Room::old_parents_ios);
     player.wait();
     visit->go_back();
     player.wait();
-    EXPECT_EQ(player.room(), Room::rm_zagotovka);
+    EXPECT_EQ(player.room(), Room::empty_template);
     EXPECT_EQ(game.view, laid_out_for);
 
-    player.enter(Room::rm_zagotovka);
+    player.enter(Room::empty_template);
     EXPECT_EQ(game.view.height(), 768);
 }
 
 TEST_F(RoomChange, AnUnbuiltRoomIsAFaultThatLeadsToTheMenu) {
-    player.enter(Room::rm_unused_78);
+    player.enter(Room::unused_78);
     EXPECT_THAT(player.take_faults(), ElementsAre("unbuilt room rm_unused_78"));
-    EXPECT_EQ(player.room(), Room::rm_menu);
+    EXPECT_EQ(player.room(), Room::menu);
 }
 
 TEST(AssetLists, EveryFormOfRowExpands) {

@@ -15,7 +15,7 @@ namespace {
 
 using enum Room;
 
-constexpr Room sea = rm_g1_game;
+constexpr Room sea = rescue_1;
 constexpr Vec2 interstitial_cross{944, 80};
 
 // Counts what it is asked for, and has nothing until it is told to.
@@ -49,7 +49,7 @@ protected:
 
     bool leaving_a_level_brings_an_interstitial() {
         player.enter(sea, 1);
-        player.enter(rm_menu);
+        player.enter(menu);
         return shows_interstitial();
     }
 
@@ -68,10 +68,10 @@ TEST_F(Mediation, TheBannerFollowsTheChildAndIsRemovedOnceLongHidden) {
     EXPECT_TRUE(ads().banner_on_display() && ads().banner_place() == BannerPlace::top_right);
     EXPECT_EQ(player.instances("test_banner").at(0)->box(), (Rect{704, 0, 1024, 50}));
 
-    player.enter(rm_end_level);
+    player.enter(end_of_level);
     EXPECT_TRUE(ads().banner_on_display() && ads().banner_place() == BannerPlace::bottom_centre);
 
-    player.enter(rm_g11_game, 1);
+    player.enter(bathroom, 1);
     player.wait(seconds(24));
     EXPECT_TRUE(ads().has_banner() && !ads().banner_on_display());
     player.wait(seconds(2));
@@ -89,18 +89,18 @@ TEST_F(Mediation, TheBannerOfARoomLeftInHasteStaysHidden) {
     player.wait(seconds(8));
     player.enter(sea, 1);
     player.wait(20);
-    player.enter(rm_menu);
+    player.enter(menu);
     EXPECT_FALSE(player.wait_until([&] { return ads().banner_on_display(); }, seconds(5)));
 }
 
 TEST_F(Mediation, TheEndOfLevelScreenHasNoBannerWhenItMovesOnByItself) {
     player.wait(seconds(8));
     player.game().state<Remote>().end_level_auto_transition = true;
-    EXPECT_FALSE(is_banner_room(player.game(), rm_end_level));
+    EXPECT_FALSE(is_banner_room(player.game(), end_of_level));
     player.game().state<Remote>().end_level_auto_transition = false;
 
-    player.game().state<Progress>().set_progress(rm_g2_game);  // a shop's tutorial follows this level
-    player.enter(rm_end_level);
+    player.game().state<Progress>().set_progress(rescue_2);  // a shop's tutorial follows this level
+    player.enter(end_of_level);
     EXPECT_FALSE(player.wait_until([&] { return ads().banner_on_display(); }, seconds(3)));
 }
 
@@ -108,16 +108,16 @@ TEST_F(Mediation, TheHomeButtonBringsAnInterstitialOnItsSecondStepAndThenNoneFor
     player.wait(seconds(31));
     player.enter(sea, 1);
     player.back();
-    ASSERT_EQ(player.room(), rm_transition_to_menu);
+    ASSERT_EQ(player.room(), way_to_menu);
     EXPECT_FALSE(shows_interstitial());
-    ASSERT_TRUE(player.wait_for(rm_menu, seconds(2)));
+    ASSERT_TRUE(player.wait_for(menu, seconds(2)));
     ASSERT_TRUE(shows_interstitial());
 
     const SoundHandle underneath = snd(player.game(), Sound::meadow, {.loop = true});
     const auto popup = player.game().create<no_internet>();  // which has two seconds to live
     player.tap({512, 500});
     player.wait(seconds(5));
-    EXPECT_TRUE(shows_interstitial() && player.room() == rm_menu && player.game().audio.is_paused(underneath));
+    EXPECT_TRUE(shows_interstitial() && player.room() == menu && player.game().audio.is_paused(underneath));
     player.tap(interstitial_cross);
     player.wait(2);
     EXPECT_FALSE(shows_interstitial() || player.game().audio.is_paused(underneath));
@@ -157,20 +157,20 @@ TEST(FailingAds, AreAskedForAgainAndNeverLeaveTheGameSilent) {
     player.wait(seconds(10));
     player.enter(sea, 1);
     const SoundHandle sound = snd(player.game(), Sound::meadow, {.loop = true, .use_session = false});
-    player.enter(rm_menu);
+    player.enter(menu);
     player.wait(seconds(2.5));
     EXPECT_TRUE(player.game().audio.is_playing(sound) && !player.game().audio.is_paused(sound));
     EXPECT_EQ(ads.interstitial_requests, 4);
 }
 
 TEST(AdRules, InterstitialsComeBetweenLevelsButNeverWithinOne) {
-    EXPECT_TRUE(allows_interstitial(rm_end_level, rm_g2_game) && allows_interstitial(rm_end_level, rm_menu));
-    for (const auto& [left, entered] : {std::pair{rm_g13_game, rm_end_level},
-                                        {sea, rm_g11_game},
-                                        {rm_menu, sea},
-                                        {rm_g11_game, rm_popit_iron},
-                                        {rm_hub, sea},
-                                        {rm_parental, rm_menu}}) {
+    EXPECT_TRUE(allows_interstitial(end_of_level, rescue_2) && allows_interstitial(end_of_level, menu));
+    for (const auto& [left, entered] : {std::pair{clock, end_of_level},
+                                        {sea, bathroom},
+                                        {menu, sea},
+                                        {bathroom, popit},
+                                        {hub, sea},
+                                        {parents, menu}}) {
         EXPECT_FALSE(allows_interstitial(left, entered)) << room_name(left) << " to " << room_name(entered);
     }
 }

@@ -62,7 +62,7 @@ protected:
 TEST_F(Parents, AFirstRunGoesFromAFlagThroughThePageToTheMenu) {
     LanguagePlayer player({.language = ""});
     player.tap_flag("de");
-    ASSERT_TRUE(player.wait_for(rm_parental, seconds(3)));
+    ASSERT_TRUE(player.wait_for(parents, seconds(3)));
     EXPECT_FALSE(shows(player, "btnGames")) << "it would lead nowhere";
     ASSERT_TRUE(player.wait_until([&] { return shows(player, "rateus"); }, seconds(2)));
     click(player, "btnCloser");
@@ -78,7 +78,7 @@ TEST_F(Parents, AFirstRunGoesFromAFlagThroughThePageToTheMenu) {
 
     player.wait(seconds(10));
     click(player, "btn_play_now");
-    ASSERT_EQ(player.room(), rm_menu);
+    ASSERT_EQ(player.room(), menu);
     EXPECT_THAT(player.analytics("parent_corner"),
                 ElementsAre(R"({"captcha":"enter"})", R"({"captcha":"enter"})",
                             testing::StartsWith(R"({"first_session":{"exit":{"spend_time")"),
@@ -92,8 +92,8 @@ TEST_F(Parents, AFirstRunGoesFromAFlagThroughThePageToTheMenu) {
 }
 
 TEST_F(Parents, PlayNowLeadsToTheDanceOnceBothTracksAreDone) {
-    for (const auto& [numbers, counting, room] : {std::tuple{20, 30, rm_menu}, {21, 29, rm_menu}, {21, 30, rm_dance}}) {
-        Player player(rm_parental);
+    for (const auto& [numbers, counting, room] : {std::tuple{20, 30, menu}, {21, 29, menu}, {21, 30, dance_picker}}) {
+        Player player(parents);
         player.game().state<Progress>().game_prog.set("progress", numbers);
         player.game().state<Progress>().game_prog.set("minigames_progress", counting);
         click(player, "btn_play_now");
@@ -105,7 +105,7 @@ TEST_F(Parents, PlayNowLeadsToTheDanceOnceBothTracksAreDone) {
 TEST_F(Parents, OtherGamesOpensThePlatformsStoreWhileAdsAreOn) {
     for (const auto& [os, page, events] :
          {std::tuple{Os::android, "https://store/all", 1U}, {Os::ios, "https://other-store/all", 0U}}) {
-        Player player(rm_parental, {}, launch("{}", os));
+        Player player(parents, {}, launch("{}", os));
         click(player, "btnGames");
         EXPECT_THAT(player.seen("url"), ElementsAre(page));
         EXPECT_EQ(player.analytics("parent_corner").size(), events);
@@ -121,12 +121,12 @@ TEST_F(Parents, EveryScreenHasItsLettersInEveryLanguage) {
         Player player(launch());
         player.game().state<Settings>().current_mod = code;
         player.game().state<Settings>().runCount = 3;
-        player.enter(rm_menu);
+        player.enter(menu);
         ASSERT_TRUE(player.wait_until([&] { return shows(player, "rateus"); }, seconds(2)));
         player.back();
         player.back();
         ASSERT_TRUE(shows(player, "quit"));
-        player.enter(rm_parental);
+        player.enter(parents);
         EXPECT_THAT(player.take_faults(), IsEmpty()) << code;
     }
 }
@@ -176,20 +176,20 @@ TEST(Gate, AnythingButTheRightAnswerClosesItAndReachesNothingBelow) {
         player.wait(seconds(2));
         EXPECT_EQ(player.game().count<Popup>(), 0);
         EXPECT_EQ(player.game().count<Button>(), buttons);
-        EXPECT_EQ(player.room(), rm_menu);
+        EXPECT_EQ(player.room(), menu);
     }
 }
 
 using RateUs = Parents;
 
-TEST_F(RateUs, TheMenuAsksOnThreeEarlyLaunches) { EXPECT_THAT(launches_that_ask(12, rm_menu), ElementsAre(3, 6, 10)); }
+TEST_F(RateUs, TheMenuAsksOnThreeEarlyLaunches) { EXPECT_THAT(launches_that_ask(12, menu), ElementsAre(3, 6, 10)); }
 
 TEST_F(RateUs, ThePageAsksOnceALaunchAndThreeTimesInAll) {
-    EXPECT_THAT(launches_that_ask(5, rm_parental), ElementsAre(1, 2, 3));
+    EXPECT_THAT(launches_that_ask(5, parents), ElementsAre(1, 2, 3));
 }
 
 TEST_F(RateUs, TheRemoteValueMakesItEveryThirdLaunch) {
-    EXPECT_THAT(launches_that_ask(10, rm_parental, R"({"startup_rateus": 0})"), ElementsAre(3, 6, 9));
+    EXPECT_THAT(launches_that_ask(10, parents, R"({"startup_rateus": 0})"), ElementsAre(3, 6, 9));
 }
 
 TEST_F(RateUs, EitherAnswerOpensItsLinkAndEndsTheAsking) {
@@ -197,7 +197,7 @@ TEST_F(RateUs, EitherAnswerOpensItsLinkAndEndsTheAsking) {
          {std::pair{"rate_5stars", "https://store/game"}, {"rate_4stars", "mailto:help@example.org"}}) {
         std::filesystem::remove_all(folder.path() / "data");
         {
-            Player player(rm_parental, {}, launch());
+            Player player(parents, {}, launch());
             player.wait(seconds(1.5));
             EXPECT_EQ(player.game().find<analytics>()->v_name, "Rate_Us");
             click(player, button);
@@ -206,13 +206,13 @@ TEST_F(RateUs, EitherAnswerOpensItsLinkAndEndsTheAsking) {
             EXPECT_THAT(player.analytics("start_all_session"),
                         ElementsAre(R"({"rate_app":"enter"})", R"({"rate_app":"exit"})"));
         }
-        EXPECT_THAT(launches_that_ask(2, rm_parental, R"({"startup_rateus": 0})"), IsEmpty());
-        EXPECT_THAT(launches_that_ask(3, rm_menu), IsEmpty());
+        EXPECT_THAT(launches_that_ask(2, parents, R"({"startup_rateus": 0})"), IsEmpty());
+        EXPECT_THAT(launches_that_ask(3, menu), IsEmpty());
     }
 }
 
 TEST_F(RateUs, APhoneAsksThroughItsStore) {
-    Player player(rm_parental, {}, launch("{}", Os::android));
+    Player player(parents, {}, launch("{}", Os::android));
     int requests = 0;
     player.game().state<Platform>().device.request_review.connect([&] { ++requests; });
     player.wait(seconds(2));

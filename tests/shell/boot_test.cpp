@@ -19,7 +19,7 @@ PlayerSetup unbooted(Os os, const std::filesystem::path& data = {}) {
 }
 
 long frames_to_leave(Player& player) {
-    EXPECT_TRUE(player.wait_until([&] { return player.room() != Room::rm_start; }));
+    EXPECT_TRUE(player.wait_until([&] { return player.room() != Room::boot; }));
     return player.game().frame();
 }
 
@@ -28,7 +28,7 @@ TEST(Boot, ShowsTheLogoBrieflyAndOpensTheMenuWithEveryServiceRunning) {
     const long frames = frames_to_leave(player);
     EXPECT_GE(frames, logo_frames + 11);
     EXPECT_LE(frames, logo_frames + 20);
-    EXPECT_EQ(player.room(), Room::rm_menu);
+    EXPECT_EQ(player.room(), Room::menu);
     for (const char* service : {"music_1", "mtPool", "app_services", "analytics"}) {
         EXPECT_EQ(player.instances(service).size(), 1U) << service;
     }
@@ -50,7 +50,7 @@ TEST(Boot, AsksForALanguageWhenNoneIsChosenOrItsPackIsGoneAndDoesNotCountThatLau
         std::ofstream(data.path() / "settings.ini") << saved;
         Player player(unbooted(Os::other, data.path()));
         frames_to_leave(player);
-        EXPECT_EQ(player.room(), Room::rm_langSel);
+        EXPECT_EQ(player.room(), Room::languages);
         EXPECT_FALSE(player.game().state<Settings>().has_language());
         EXPECT_EQ(player.game().state<Settings>().runCount, 0);
     }
@@ -73,7 +73,8 @@ TEST(Boot, ASpecialBuildHasNoSettingsAndEverythingToPlayWith) {
     EXPECT_TRUE(game.state<Settings>().sound && !game.state<Settings>().vibro);
     EXPECT_TRUE(player.instances("btn_menu_settings").empty());
     EXPECT_EQ(game.state<Shop>().nuts_count(), 200);
-    EXPECT_TRUE(game.state<Progress>().is_open(Room::rm_dance) && game.state<Progress>().is_open(Room::rm_mg_end));
+    EXPECT_TRUE(game.state<Progress>().is_open(Room::dance_picker) &&
+                game.state<Progress>().is_open(Room::counting_outro));
 }
 
 TEST(AppServices, ComingBackFromTheBackgroundEndsADrag) {

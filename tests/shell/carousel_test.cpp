@@ -31,11 +31,11 @@ long times_heard(const Player& player, std::string_view sound) {
 
 TEST(Carousel, OpensCardsByProgress) {
     MenuPlayer player;
-    EXPECT_EQ(open_cards(player), (std::vector{rm_intro, rm_mg_start}));
-    player.game().state<Progress>().set_progress(rm_g0_game_20);
-    EXPECT_EQ(open_cards(player).back(), rm_mg_start);
-    player.game().state<Progress>().set_progress(rm_outro);
-    EXPECT_EQ(open_cards(player).back(), rm_dance);
+    EXPECT_EQ(open_cards(player), (std::vector{numbers_intro, counting_intro}));
+    player.game().state<Progress>().set_progress(rescue_20);
+    EXPECT_EQ(open_cards(player).back(), counting_intro);
+    player.game().state<Progress>().set_progress(numbers_outro);
+    EXPECT_EQ(open_cards(player).back(), dance_picker);
 }
 
 TEST(Carousel, ComesToRestOnACardAfterEveryDrag) {
@@ -44,11 +44,11 @@ TEST(Carousel, ComesToRestOnACardAfterEveryDrag) {
         std::vector<double> finger;  // where it is in each frame
         Room rests_on;
     } drags[] = {
-        {"put down nearer the first card", {460, 460}, rm_intro},
-        {"put down nearer the second", {440, 440}, rm_g1_game},
-        {"the slightest flick", {498, 497}, rm_g1_game},
-        {"a hard flick", {412, 212}, rm_platformer_track_2},
-        {"past the start", {700, 900}, rm_intro},
+        {"put down nearer the first card", {460, 460}, numbers_intro},
+        {"put down nearer the second", {440, 440}, rescue_1},
+        {"the slightest flick", {498, 497}, rescue_1},
+        {"a hard flick", {412, 212}, ride_track_2},
+        {"past the start", {700, 900}, numbers_intro},
     };
     for (const auto& drag : drags) {
         MenuPlayer player;
@@ -64,32 +64,32 @@ TEST(Carousel, ComesToRestOnACardAfterEveryDrag) {
 }
 
 TEST(Carousel, ATapFetchesAnOpenCardAndTheNextStartsItsLevel) {
-    MenuPlayer player({rm_g2_game, rm_intro});
-    define_room(player.game(), rm_g2_game, {});
+    MenuPlayer player({rescue_2, numbers_intro});
+    define_room(player.game(), rescue_2, {});
     player.forget_events();
     player.tap(next_card_but_one);
-    EXPECT_EQ(player.settle(), rm_g2_game);
+    EXPECT_EQ(player.settle(), rescue_2);
     EXPECT_EQ(player.seen("sound"), Names{"gm_selected_2"});
 
     player.tap(MenuPlayer::middle_card);
-    EXPECT_EQ(player.room(), rm_g2_game);
+    EXPECT_EQ(player.room(), rescue_2);
     EXPECT_EQ(player.game().state<Journey>().game_set, 2);
     EXPECT_EQ(player.analytics("start_all_session"), Names{R"({"main_menu":"tap_numbers"})"});
     player.take_faults();  // the level's files are not this test's concern
 }
 
 TEST(Carousel, ALockedCardStartsNothingAndLeadsBackToTheFurthestOpenOne) {
-    MenuPlayer player({rm_g1_game});
+    MenuPlayer player({rescue_1});
     player.tap(next_card);
-    EXPECT_EQ(player.settle(), rm_g1_game);
+    EXPECT_EQ(player.settle(), rescue_1);
     player.drag({{800, 200}, {420, 200}}, 4);
-    ASSERT_NE(player.settle(), rm_g1_game);
+    ASSERT_NE(player.settle(), rescue_1);
     player.tap(MenuPlayer::middle_card);
-    EXPECT_EQ(player.settle(), rm_g1_game);
+    EXPECT_EQ(player.settle(), rescue_1);
 }
 
 TEST(Carousel, EveryCardHasItsIconAndSoundAndKeepsClearOfTheBottomRow) {
-    MenuPlayer player({rm_mg_end, rm_dance, rm_intro});
+    MenuPlayer player({counting_outro, dance_picker, numbers_intro});
     const double row_top = player.instances("btn_scroll_carousel").front()->box()->top;
     for (const auto& card : player.game().all<carousel_dummy>()) {
         player.forget_events();
@@ -106,28 +106,28 @@ TEST(Carousel, EveryCardHasItsIconAndSoundAndKeepsClearOfTheBottomRow) {
 }
 
 TEST(Carousel, TheSwitchesScrollToTheFurthestOpenCardOfTheirTrack) {
-    MenuPlayer player({rm_aquarium, rm_dance, rm_g1_game});
+    MenuPlayer player({aquarium, dance_picker, rescue_1});
     player.click("btn_scroll_carousel", 1);
-    EXPECT_EQ(player.settle(), rm_aquarium);
+    EXPECT_EQ(player.settle(), aquarium);
     player.click("btn_scroll_carousel", 0);
-    EXPECT_EQ(player.settle(), rm_outro);
+    EXPECT_EQ(player.settle(), numbers_outro);
     EXPECT_EQ(player.analytics("bottom_menu").size(), 2U);
 }
 
 TEST(Carousel, AnUnbuiltRoomGivesBackAWorkingMenuEvenBehindTheLeaves) {
     for (const bool behind_leaves : {false, true}) {
-        MenuPlayer player({rm_g2_game, rm_g1_game});
+        MenuPlayer player({rescue_2, rescue_1});
         if (behind_leaves) ending_leaf::ensure(player.game());
         player.forget_events();
-        player.enter(rm_unused_45);
+        player.enter(unused_45);
         EXPECT_EQ(player.take_faults(), Names{"unbuilt room rm_unused_45"});
         EXPECT_EQ(times_heard(player, "gm_selected_1"), behind_leaves ? 0 : 1);
 
-        EXPECT_EQ(player.settle(), rm_g1_game);
+        EXPECT_EQ(player.settle(), rescue_1);
         EXPECT_EQ(times_heard(player, "gm_selected_1"), 1);
         EXPECT_FALSE(player.shows("ending_leaf") || player.shows("scTrans_f"));
         player.tap(next_card);
-        EXPECT_EQ(player.settle(), rm_g2_game);
+        EXPECT_EQ(player.settle(), rescue_2);
     }
 }
 

@@ -38,7 +38,7 @@ struct Winner : Player {
     void finish(Room level) {
         progress.set_progress(level);
         forget_events();
-        enter(Room::rm_end_level, get_game_set_from_room(level));
+        enter(Room::end_of_level, get_game_set_from_room(level));
     }
 
     // The room that the screen leads to, which need not be built.
@@ -58,10 +58,10 @@ struct Winner : Player {
 
 TEST(LevelEnd, PaysAndOpensAtOnceAndTheHintLeadsToTheNextLevel) {
     for (const bool sound : {true, false}) {
-        Winner player(Room::rm_g1_game, {.sound = sound});
+        Winner player(Room::rescue_1, {.sound = sound});
         player.wait();
         EXPECT_EQ(player.shop.nuts_count(), 1);
-        EXPECT_TRUE(player.progress.is_open(Room::rm_g2_game));
+        EXPECT_TRUE(player.progress.is_open(Room::rescue_2));
         EXPECT_EQ(player.game().state<Daily>().levels_complete_today(), 1);
 
         EXPECT_EQ(player.leave(), "rm_g2_game");
@@ -77,7 +77,7 @@ TEST(LevelEnd, PaysAndOpensAtOnceAndTheHintLeadsToTheNextLevel) {
 }
 
 TEST(LevelEnd, ThreeBalloonsGiveOneMoreNutAndTheCounterFollowsTheShow) {
-    Winner player(Room::rm_g1_game);
+    Winner player(Room::rescue_1);
     const long start = player.game().frame();
     player.wait(seconds(2.5));
     pop_balloons(player, 4);
@@ -99,7 +99,7 @@ TEST(LevelEnd, ThreeBalloonsGiveOneMoreNutAndTheCounterFollowsTheShow) {
 }
 
 TEST(LevelEnd, TheThirdBalloonDropsItsNutEvenIfItsBurstIsCutShort) {
-    Winner player(Room::rm_g1_game);
+    Winner player(Room::rescue_1);
     pop_balloons(player, 3);
     player.game().each<Balloon>([](Balloon& balloon) { balloon.animation_speed = 30; });
     EXPECT_TRUE(player.wait_for_buttons());
@@ -108,15 +108,15 @@ TEST(LevelEnd, TheThirdBalloonDropsItsNutEvenIfItsBurstIsCutShort) {
 TEST(LevelEnd, GoesOnByItselfWhenTheRemoteValuesSaySo) {
     Winner player({.remote_values = R"({"end_level_auto_transition": 1})"});
     ASSERT_TRUE(player.wait_until([&] { return player.game().state<Remote>().remote_init; }));
-    player.finish(Room::rm_mg_1);
-    EXPECT_EQ(player.leave(), room_name(player.progress.get_next_level(Room::rm_mg_1)));
+    player.finish(Room::bushes);
+    EXPECT_EQ(player.leave(), room_name(player.progress.get_next_level(Room::bushes)));
     EXPECT_THAT(player.analytics("counts_all_session"), Contains(HasSubstr(R"("completion_room":"exit")")));
     EXPECT_THAT(player.analytics("counts_all_session"), Not(Contains(HasSubstr(R"("play")"))));
 }
 
 TEST(LevelEnd, AShopTutorialComesOnceAndAfterTheNextLevelIsOpen) {
     for (const auto& [level, voice, shop] :
-         {std::tuple{Room::rm_g2_game, "cg_shop_5_let", "rm_mg_21"}, {Room::rm_g7_game, "cg_shop_8_let", "rm_hub"}}) {
+         {std::tuple{Room::rescue_2, "cg_shop_5_let", "rm_mg_21"}, {Room::rescue_7, "cg_shop_8_let", "rm_hub"}}) {
         Winner player(level);
         const Room next = player.progress.get_next_level(level);
         EXPECT_EQ(player.leave(), shop);

@@ -14,7 +14,7 @@ public:
     explicit MenuPlayer(std::initializer_list<Room> reached = {}, PlayerSetup setup = {}) : Player(std::move(setup)) {
         for (const Room level : reached) game().state<Progress>().set_progress(level);
         forget_events();
-        enter(Room::rm_menu);
+        enter(Room::menu);
         wait(15);
     }
 

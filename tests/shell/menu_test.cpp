@@ -28,7 +28,7 @@ TEST(QuitDialog, ClosesByTheBackKeyTheCrossOrAPressBesideIt) {
         close(player);
         EXPECT_EQ(player.game().count<Popup>(), 0);
         EXPECT_FALSE(player.shows("btnQuit") || player.shows("btnQClose"));
-        EXPECT_EQ(player.room(), rm_menu);
+        EXPECT_EQ(player.room(), menu);
     }
 }
 
@@ -53,7 +53,7 @@ TEST(Pause, BringsBackTheMenuAsItWasWithOnlyTheMusicPlayingMeanwhile) {
     const Vec2 gear_place = gear->position;
     const SoundHandle effect = snd(game, Sound::meadow);
 
-    game.create<pause>()->go(rm_zagotovka);
+    game.create<pause>()->go(empty_template);
     game.find<music_1>()->persistent = false;  // it would fall silent in that room
     EXPECT_TRUE(game.audio.is_paused(effect));
     EXPECT_FALSE(game.audio.is_paused(game.find<music_1>()->sound));
@@ -70,9 +70,9 @@ TEST(Pause, BringsBackTheMenuAsItWasWithOnlyTheMusicPlayingMeanwhile) {
 
 TEST(Pause, AMenuThatLostItsFilesMeanwhileIsBuiltAnew) {
     MenuPlayer player;
-    player.game().create<pause>()->go(rm_zagotovka);
+    player.game().create<pause>()->go(empty_template);
     player.wait();
-    player.enter(rm_menu);
+    player.enter(menu);
     EXPECT_TRUE(player.instances("btn_menu_settings").at(0)->sprite());
     EXPECT_EQ(player.instances("menu_carousel").size(), 1U);
     EXPECT_FALSE(player.game().exists<pause>());
@@ -90,7 +90,7 @@ TEST(Snowfall, FallsOverTheMenuAtNewYearWithoutPilingUp) {
     EXPECT_GT(flakes, 200);
     EXPECT_NEAR(snow->flake_count(), flakes, 40);
 
-    player.enter(rm_zagotovka);
+    player.enter(empty_template);
     EXPECT_FALSE(snow);
 }
 

@@ -13,15 +13,15 @@ using enum Room;
 TEST(Popups, TheDailyRewardComesFirstAndHandsBackTheSameMenu) {
     Player player({.remote_values = R"({"new_year_menu": 1})"});
     player.game().state<Daily>().is_daily_reward_available = true;
-    player.enter(rm_menu);
+    player.enter(menu);
     const auto carousel = player.game().find<menu_carousel>();
     const auto snow = player.instances("snowfall").at(0);
 
-    ASSERT_TRUE(player.wait_for(rm_daily_reward, 2));
-    ASSERT_TRUE(player.follow_hints_to(rm_menu));
+    ASSERT_TRUE(player.wait_for(daily_reward, 2));
+    ASSERT_TRUE(player.follow_hints_to(menu));
     EXPECT_TRUE(carousel && snow);
     player.wait(seconds(1));
-    EXPECT_EQ(player.room(), rm_menu);
+    EXPECT_EQ(player.room(), menu);
     EXPECT_FALSE(player.game().exists<popup_control>());
 }
 
@@ -29,8 +29,7 @@ TEST(Popups, TheShopInvitationComesOnlyStraightAfterALevelAndWaitsForTheQuitDial
     const struct {
         Room reached, came_from;
         int invitations;
-    } cases[] = {
-        {rm_g9_game, rm_cooking_3, 1}, {rm_g9_game, rm_g12_game, 1}, {rm_g9_game, rm_hub, 0}, {rm_intro, rm_intro, 0}};
+    } cases[] = {{rescue_9, cooking_3, 1}, {rescue_9, iron, 1}, {rescue_9, hub, 0}, {numbers_intro, numbers_intro, 0}};
     for (const auto& [reached, came_from, expected] : cases) {
         MenuPlayer player({reached});
         int invitations = 0;

@@ -40,14 +40,14 @@ TEST_F(RewardJourney, ALevelAndTheNextDaysRewardAreKeptThroughEveryKill) {
     Player& first_day = launch(1);
     first_day.wait(seconds(2));
     first_day.tap(MenuPlayer::middle_card);
-    ASSERT_TRUE(first_day.follow_hints_to(Room::rm_end_level, 2 * Player::long_enough));
+    ASSERT_TRUE(first_day.follow_hints_to(Room::end_of_level, 2 * Player::long_enough));
 
     Player& second_day = launch(2);
     EXPECT_EQ(nuts(), 1);
-    EXPECT_TRUE(progress().is_open(Room::rm_g2_game));
+    EXPECT_TRUE(progress().is_open(Room::rescue_2));
     const auto cards = second_day.game().all<carousel_dummy>();
-    ASSERT_TRUE(second_day.wait_for(Room::rm_daily_reward, seconds(1)));
-    ASSERT_TRUE(second_day.follow_hints_to(Room::rm_menu));
+    ASSERT_TRUE(second_day.wait_for(Room::daily_reward, seconds(1)));
+    ASSERT_TRUE(second_day.follow_hints_to(Room::menu));
     EXPECT_EQ(nuts(), 2);
     EXPECT_THAT(second_day.seen("voice"), Contains(StartsWith("gm_enter_line_")));
     EXPECT_EQ(second_day.game().all<carousel_dummy>(), cards) << "the menu is the one that was left";
@@ -55,36 +55,36 @@ TEST_F(RewardJourney, ALevelAndTheNextDaysRewardAreKeptThroughEveryKill) {
     second_day.tap(*second_day.instances("btnCloser").at(0));  // the third launch asks for a rating
     second_day.wait(seconds(1));
     second_day.tap(MenuPlayer::middle_card);
-    EXPECT_TRUE(second_day.wait_for(Room::rm_g1_game, seconds(10)));
+    EXPECT_TRUE(second_day.wait_for(Room::rescue_1, seconds(10)));
 
-    EXPECT_FALSE(launch(2).wait_for(Room::rm_daily_reward, seconds(3)));
+    EXPECT_FALSE(launch(2).wait_for(Room::daily_reward, seconds(3)));
     EXPECT_EQ(nuts(), 2);
 }
 
 TEST_F(RewardJourney, ARewardThatWasNotTakenWaitsAndAStreakMayPassTheLimitOfNuts) {
-    progress().set_progress(Room::rm_g1_game);
+    progress().set_progress(Room::rescue_1);
     progress().game_prog.set("daily_reward_streak", 4);
     progress().game_prog.store("daily_reward_last_date", "2026-06-01T00:00:00");
     running->game().state<Shop>().change_nuts_amount(199);
-    ASSERT_TRUE(launch(2).wait_for(Room::rm_daily_reward));
+    ASSERT_TRUE(launch(2).wait_for(Room::daily_reward));
 
     Player& player = launch(2, R"({"daily_reward_use_streak_multiplier": 1})");
-    ASSERT_TRUE(player.wait_for(Room::rm_daily_reward));
+    ASSERT_TRUE(player.wait_for(Room::daily_reward));
     player.back();
-    for (int frame = 0; frame < seconds(10) && player.room() == Room::rm_daily_reward; frame += 3) {
+    for (int frame = 0; frame < seconds(10) && player.room() == Room::daily_reward; frame += 3) {
         player.tap(grab_button);
     }
-    EXPECT_EQ(player.room(), Room::rm_menu);
+    EXPECT_EQ(player.room(), Room::menu);
     EXPECT_EQ(nuts(), 204);
 }
 
 TEST(RewardMenu, AfterAShopTutorialThatWasLeftTheNextCardIsOpen) {
-    for (const Room level : {Room::rm_g2_game, Room::rm_g7_game}) {
+    for (const Room level : {Room::rescue_2, Room::rescue_7}) {
         MenuPlayer player({level});
         player.forget_events();
-        player.enter(Room::rm_end_level);
+        player.enter(Room::end_of_level);
         ASSERT_TRUE(player.wait_until([&] { return player.seen("room").size() > 1; }));
-        if (player.room() != Room::rm_menu) player.enter(Room::rm_menu);
+        if (player.room() != Room::menu) player.enter(Room::menu);
         ASSERT_EQ(player.settle(), level);
 
         const Room next = player.game().state<Progress>().get_next_level(level);

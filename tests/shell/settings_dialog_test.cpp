@@ -44,7 +44,7 @@ TEST(SettingsDialog, ClosesWithAllItsButtonsAndLetsNoTouchThrough) {
     player.back();
     EXPECT_EQ(player.game().count<Popup>(), 0);
     EXPECT_EQ(player.game().count<Button>(), buttons);
-    EXPECT_EQ(player.room(), Room::rm_menu);
+    EXPECT_EQ(player.room(), Room::menu);
 }
 
 TEST(SettingsDialog, WithoutTheParentsCornerTheFlagStandsInTheMiddle) {
@@ -53,7 +53,7 @@ TEST(SettingsDialog, WithoutTheParentsCornerTheFlagStandsInTheMiddle) {
     EXPECT_FALSE(player.shows("dialog_btn_2_pics"));
     EXPECT_EQ(player.instances("btnLangSel").at(0)->position.x, 512);
     player.click("btnLangSel");
-    EXPECT_EQ(player.room(), Room::rm_langSel);
+    EXPECT_EQ(player.room(), Room::languages);
 }
 
 }  // namespace

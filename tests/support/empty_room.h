@@ -11,7 +11,7 @@ namespace tt {
 class EmptyRoom : public testing::Test {
 protected:
     explicit EmptyRoom(Vec2 window = {1024, 512})
-        : player(Room::rm_zagotovka, {}, {.options = {.game = {.window = window}}}) {
+        : player(Room::empty_template, {}, {.options = {.game = {.window = window}}}) {
         player.wait(seconds(1));  // until the room's fade has gone
     }
 

@@ -34,7 +34,7 @@ Player::Player(PlayerSetup setup) : playtest_(prepare(setup)) {
         });
     }
     if (setup.wait_for_boot) {
-        EXPECT_TRUE(wait_until([this] { return room() != Room::rm_start; }));
+        EXPECT_TRUE(wait_until([this] { return room() != Room::boot; }));
     }
 }
 

@@ -56,7 +56,7 @@ void Bench::finish_frame() {
 }
 
 void Bench::enter(const Visit& visit) {
-    if (one_of(visit.room, Room::rm_end_level, Room::rm_transition_to_menu)) get_blur_back(playtest_.game());
+    if (one_of(visit.room, Room::end_of_level, Room::way_to_menu)) get_blur_back(playtest_.game());
     playtest_.enter(visit.room, visit.number);
     playtest_.step();
 }
@@ -72,7 +72,7 @@ RoomFigures Bench::measure(const Visit& visit, int play_seconds) {
     forget_peak_memory();
     Stopwatch watch;
     for (int entry = 0; entry < entries_per_room; ++entry) {
-        rest_in(visit.room == Room::rm_menu ? Room::rm_g1_game : Room::rm_menu);
+        rest_in(visit.room == Room::menu ? Room::rescue_1 : Room::menu);
         watch.lap();
         enter(visit);
         figures.changes.add(watch.lap());
@@ -94,7 +94,7 @@ RoomFigures Bench::measure(const Visit& visit, int play_seconds) {
 
 double Bench::megabytes_after(const std::vector<Visit>& visits, std::size_t changes) {
     for (std::size_t change = 0; change < changes; ++change) enter(visits[change % visits.size()]);
-    rest_in(Room::rm_menu);
+    rest_in(Room::menu);
     forget_peak_memory();
     return peak_megabytes(getpid());
 }

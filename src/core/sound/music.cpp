@@ -12,13 +12,13 @@ constexpr double lowering_time = 10;  // milliseconds
 constexpr double raising_time = 300;
 constexpr int music_priority = 3;
 
-bool is_menu_room(Room room) { return room == Room::rm_menu || room == Room::rm_daily_reward; }
+bool is_menu_room(Room room) { return room == Room::menu || room == Room::daily_reward; }
 
 // The rooms named like rm_g1_game_11, and the pop-it between them.
 bool is_game_room(Room room) {
     std::string letters(room_name(room));
     std::erase_if(letters, [](unsigned char c) { return std::isalpha(c) == 0; });
-    return letters == "rmggame" || room == Room::rm_popit_iron;
+    return letters == "rmggame" || room == Room::popit;
 }
 
 }  // namespace

@@ -5,13 +5,20 @@
 #include <type_traits>
 #include <vector>
 
-// The first line of every object class. It registers the type and declares `Base`, the parent class.
-#define OBJECT_TYPE(Name, Parent)                                         \
+// The first line of every object class. It registers the type and declares `Base`, the parent class. A type that the
+// game's files, logs and tools know by another name registers that name: OBJECT_TYPE(LadderSlot, Actor,
+// "g2_ladder_pp").
+#define OBJECT_TYPE(...) TT_OBJECT_TYPE_PICK(__VA_ARGS__, TT_OBJECT_TYPE_NAMED, TT_OBJECT_TYPE_PLAIN, )(__VA_ARGS__)
+#define TT_OBJECT_TYPE_PICK(first, second, third, chosen, ...) chosen
+#define TT_OBJECT_TYPE_PLAIN(Name, Parent) TT_OBJECT_TYPE_NAMED(Name, Parent, #Name)
+#define TT_OBJECT_TYPE_NAMED(Name, Parent, registered_name)               \
 public:                                                                   \
     using Self = Name;                                                    \
     using Base = Parent;                                                  \
     const ::tt::ObjectType& type() const override { return object_type; } \
-    static inline const ::tt::ObjectType object_type { #Name, &Parent::object_type, &::tt::make_default < Name> }
+    static inline const ::tt::ObjectType object_type {                    \
+        registered_name, &Parent::object_type, &::tt::make_default<Name>  \
+    }
 
 namespace tt {
 

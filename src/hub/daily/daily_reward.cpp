@@ -171,7 +171,7 @@ private:
 
     void leave() {
         const auto paused = find<pause>();
-        if (!paused) return room_goto_load(game(), Room::rm_menu);
+        if (!paused) return room_goto_load(game(), Room::menu);
         destroy();
         paused->go_back();
     }
@@ -192,7 +192,7 @@ private:
 void open_daily_reward(Game& game) {
     game.state<MenuPicture>().daily_reward_background = game.graphics.snapshot();
     game.state<ShopVisit>().shop_enter_last_activity = "daily_reward";
-    game.create<pause>()->go(Room::rm_daily_reward);
+    game.create<pause>()->go(Room::daily_reward);
 }
 
 RoomScript daily_reward_room() { return controlled_by<daily_reward_control>({.home_button = false}); }

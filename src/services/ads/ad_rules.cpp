@@ -12,44 +12,56 @@ using enum Room;
 namespace {
 
 constexpr Room ads_list[] = {
-    rm_g0_game,    rm_g1_game,    rm_g2_game,    rm_g3_game,    rm_g4_a_game,  rm_g5_game,    rm_g6_game,
-    rm_g7_game,    rm_g8_game,    rm_g9_game,    rm_g0_game_10, rm_g1_game_11, rm_g2_game_12, rm_g3_game_13,
-    rm_g5_game_15, rm_g6_game_16, rm_g7_game_17, rm_g8_game_18, rm_g9_game_19, rm_g0_game_20, rm_nuts_fall,
-    rm_jumps,      rm_merge,      rm_batut,      rm_catapult,   rm_mg_canal,
+    rescue_0,  rescue_1,  rescue_2,     rescue_3,  rescue_4,      rescue_5,   rescue_6,  rescue_7,  rescue_8,
+    rescue_9,  rescue_10, rescue_11,    rescue_12, rescue_13,     rescue_15,  rescue_16, rescue_17, rescue_18,
+    rescue_19, rescue_20, falling_nuts, jumps,     merge_kitchen, trampoline, catapult,  canal,
 };
 
 constexpr Room no_inter_after_rooms[] = {
-    rm_start, rm_freeze, rm_langSel, pc_android, pc_ios,      rm_parental,     rm_menu,           rm_mg_start,
-    rm_hub,   rm_mg_19,  rm_mg_20,   rm_mg_21,   rm_fakeshot, rm_daily_reward, rm_daily_watering,
+    boot,
+    freeze,
+    languages,
+    old_parents_android,
+    old_parents_ios,
+    parents,
+    menu,
+    counting_intro,
+    hub,
+    old_furniture_shop,
+    cafe,
+    showroom,
+    ad_video,
+    daily_reward,
+    daily_watering,
 };
 
 constexpr Room no_inter_before_rooms[] = {
-    rm_start,
-    rm_g11_game,
-    rm_g12_game,
-    rm_popit_iron,
-    rm_g13_game,
-    rm_dance,
-    rm_g14_game,
-    pc_android,
-    pc_ios,
-    rm_parental,
-    rm_langSel,
-    rm_g0_game_2_10,
-    rm_g0_game_2_20,
-    rm_mg_6_2,
-    rm_mg_6_3,
-    rm_outro,
-    rm_hub,
-    rm_mg_19,
-    rm_mg_20,
-    rm_mg_21,
-    rm_fakeshot,
-    rm_daily_reward,
-    rm_transition_to_menu,
-    rm_end_level,
-    rm_daily_watering,
-    rm_rogalik_dungeon_1,
+    boot,
+    bathroom,
+    iron,
+    popit,
+    clock,
+    dance_picker,
+    polish,
+    old_parents_android,
+    old_parents_ios,
+    parents,
+    languages,
+    arrival_of_10,
+    arrival_of_20,
+    roads_2,
+    roads_3,
+    numbers_outro,
+    hub,
+    old_furniture_shop,
+    cafe,
+    showroom,
+    ad_video,
+    daily_reward,
+    way_to_menu,
+    end_of_level,
+    daily_watering,
+    quest_dungeon_1,
 };
 
 // As shares of the room that the banner leaves on the display.
@@ -68,16 +80,16 @@ Vec2 alignment_of(BannerPlace place) {
 }  // namespace
 
 bool is_banner_room(Game& game, Room room) {
-    if (room != rm_end_level) return std::ranges::count(ads_list, room) > 0;
+    if (room != end_of_level) return std::ranges::count(ads_list, room) > 0;
     // That screen has a banner only if it is known to wait for the child, which takes the remote values.
     return !game.exists<remote_config>() && !game.state<Remote>().end_level_auto_transition;
 }
 
 BannerPlace banner_place_in(Room room) {
-    if (one_of(room, rm_nuts_fall, rm_jumps, rm_merge, rm_g1_game_11, rm_g4_a_game)) return BannerPlace::bottom_left;
-    if (one_of(room, rm_batut, rm_catapult, rm_g7_game_17)) return BannerPlace::bottom_right;
-    if (room == rm_end_level) return BannerPlace::bottom_centre;
-    if (one_of(room, rm_g9_game, rm_g9_game_19)) return BannerPlace::top_centre;
+    if (one_of(room, falling_nuts, jumps, merge_kitchen, rescue_11, rescue_4)) return BannerPlace::bottom_left;
+    if (one_of(room, trampoline, catapult, rescue_17)) return BannerPlace::bottom_right;
+    if (room == end_of_level) return BannerPlace::bottom_centre;
+    if (one_of(room, rescue_9, rescue_19)) return BannerPlace::top_centre;
     return BannerPlace::top_right;
 }
 

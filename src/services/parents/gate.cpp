@@ -39,7 +39,7 @@ class btnCaptcha_close : public dialog_btn_close {
 
 void captcha::on_create() {
     if (any_open(game(), {Kind::quit, Kind::no_internet, Kind::captcha}, this)) return discard();
-    if (room() == Room::rm_parental) metrics().send_event("parent_corner", {"captcha", "enter"});
+    if (room() == Room::parents) metrics().send_event("parent_corner", {"captcha", "enter"});
     mt_enable = false;
     safe_sprite_index(sprite_load("spr_capthab", "sd/menu_assets/C_bg.png"));
     add(create<btnCaptcha_close>(position + cross_offset, depth - 1), then(&captcha::destroy));

@@ -85,7 +85,7 @@ class btn_pBack : public btn {
         track_back_key = true;
         metrics().timestart();
     }
-    void on_click() override { room_goto_load(game(), Room::rm_menu); }
+    void on_click() override { room_goto_load(game(), Room::menu); }
     void on_back_key() override {
         if (!Popup::any_open(game(), {Popup::Kind::no_internet})) on_click();
     }

@@ -64,7 +64,7 @@ void btn_play_now::on_click() {
     const Progress& progress = state<Progress>();
     const bool has_finished = progress.progress(Track::numbers) >= numbers_progress_for_dance &&
                               progress.progress(Track::counting) >= std::ssize(progress.levels(Track::counting));
-    room_goto_load(game(), has_finished ? Room::rm_dance : Room::rm_menu);
+    room_goto_load(game(), has_finished ? Room::dance_picker : Room::menu);
 }
 
 void btn_play_now::on_draw(Canvas& canvas) {

@@ -111,7 +111,7 @@ private:
     void decline() {
         destroy();
         const bool stands_for_quit_dialog =
-            !state<RatePrompts>().show_rate && settings().runCount == 1 && room() == Room::rm_menu;
+            !state<RatePrompts>().show_rate && settings().runCount == 1 && room() == Room::menu;
         if (!stands_for_quit_dialog) return;
         dlog(game(), "BTNCLOSER GAME_END!!!!");
         game().quit();
@@ -137,9 +137,9 @@ void show_rateus(Game& game) {
     using enum Room;
     Settings& settings = game.state<Settings>();
     if (settings.rated) return;
-    if (current_room(game) == rm_menu) {
+    if (current_room(game) == menu) {
         if (one_of(settings.runCount, 3, 6, 10) && take_automatic_prompt(game)) prompt(game);
-    } else if (one_of(current_room(game), rm_parental, pc_android, pc_ios)) {
+    } else if (one_of(current_room(game), parents, old_parents_android, old_parents_ios)) {
         bool& shown = game.state<RatePrompts>().parental_rateus_shown;
         if (shown || settings.parental_rate_prompts() >= most_parental_prompts) return;
         settings.count_parental_rate_prompt();

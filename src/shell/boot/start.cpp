@@ -120,7 +120,7 @@ private:
         const bool can_speak = language_is_ready(game());
         if (!can_speak && settings().has_language()) game().log.trace("quantity=0");
         if (!can_speak) settings().drop_language();
-        room_goto_load(game(), can_speak ? Room::rm_menu : Room::rm_langSel);
+        room_goto_load(game(), can_speak ? Room::menu : Room::languages);
         metrics().session_pair(Family::start, {"logo_finished"});
     }
 

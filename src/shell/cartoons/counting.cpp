@@ -45,7 +45,7 @@ class mg_start_back : public g_background {
 class mg_start_window : public CountingCartoon {
     OBJECT_TYPE(mg_start_window, CountingCartoon);
 
-    mg_start_window() : CountingCartoon(counting_intro, Room::rm_mg_start) {}
+    mg_start_window() : CountingCartoon(counting_intro, Room::counting_intro) {}
     void on_create() override {
         Base::on_create();
         scale = intro_scale;

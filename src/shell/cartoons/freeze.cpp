@@ -118,7 +118,7 @@ class frz_back : public FilmScene {
 
 private:
     void leave_for_first_rescue() {
-        go_to_next_level(game(), Room::rm_intro);
+        go_to_next_level(game(), Room::numbers_intro);
         report("play_whole");
     }
 };

@@ -33,7 +33,7 @@ class intr_window : public FilmScene {
     }
 
 private:
-    Timer leave_timer_{this, [this] { room_goto_f(game(), Room::rm_map); }};
+    Timer leave_timer_{this, [this] { room_goto_f(game(), Room::map); }};
 };
 
 }  // namespace

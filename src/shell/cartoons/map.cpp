@@ -90,7 +90,7 @@ class map_back : public FilmScene {
     }
 
 private:
-    Timer leave_timer_{this, [this] { room_goto_f(game(), Room::rm_freeze); }};
+    Timer leave_timer_{this, [this] { room_goto_f(game(), Room::freeze); }};
 };
 
 }  // namespace

@@ -93,7 +93,7 @@ private:
         const Room furthest = state<Progress>().get_room_from_progress(Track::counting);
         const std::string progress = to_text(state<Progress>().game_prog["minigames_progress"].number());
         game().log.trace("-=-=-=GAME_PROGRESS " + progress + "=-=-=-=-=-=");
-        room_goto_load_minigames(game(), furthest == Room::rm_mg_end ? Room::rm_mg_start : furthest);
+        room_goto_load_minigames(game(), furthest == Room::counting_outro ? Room::counting_intro : furthest);
         report("play_whole");
     }
 

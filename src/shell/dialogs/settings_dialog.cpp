@@ -94,7 +94,7 @@ void dialog_settings::add_parents_button() {
 
 void dialog_settings::go_to_parents_corner() {
     close();
-    room_goto_load(game(), Room::rm_parental);
+    room_goto_load(game(), Room::parents);
 }
 
 void btn_menu_settings::on_create() {

@@ -29,7 +29,7 @@ constexpr Vec2 next_place{959, 450};
 constexpr double backdrop_depth = 20;
 constexpr double party_depth = 10;
 
-constexpr Room level_before_ad_video = Room::rm_g3_game;
+constexpr Room level_before_ad_video = Room::rescue_3;
 
 enum class Way { next_level, replay, showroom_tutorial, furniture_tutorial };
 
@@ -163,16 +163,16 @@ private:
         switch (way) {
             case Way::next_level: return go_on();
             case Way::replay: report_step("restart"); return room_goto_load(game(), last_level_);
-            case Way::showroom_tutorial: return visit_shop(Room::rm_mg_21, "tutorial_showroom_v2", "tutorial3_after_");
+            case Way::showroom_tutorial: return visit_shop(Room::showroom, "tutorial_showroom_v2", "tutorial3_after_");
             case Way::furniture_tutorial:
                 state<Shop>().interrior_tutorial_time = true;
-                return visit_shop(Room::rm_hub, "tutorial_interrior", "tutorial4_after_");
+                return visit_shop(Room::hub, "tutorial_interrior", "tutorial4_after_");
         }
     }
 
     void go_on() {
         if (!auto_transition_) report_step("play", "play_next");
-        is_ad_video_due() ? room_goto_load(game(), Room::rm_fakeshot) : go_to_next_level(game(), last_level_);
+        is_ad_video_due() ? room_goto_load(game(), Room::ad_video) : go_to_next_level(game(), last_level_);
     }
 
     bool is_ad_video_due() const {

@@ -38,7 +38,7 @@ class btn_scroll_carousel : public btns {
         // The number picker's card stands apart, at the far end of the other track.
         const Room furthest = progress.get_room_from_progress(section_);
         const auto carousel = find<menu_carousel>();
-        const int card = carousel->index_of(furthest == Room::rm_dance ? Room::rm_outro : furthest);
+        const int card = carousel->index_of(furthest == Room::dance_picker ? Room::numbers_outro : furthest);
         if (!carousel->is_at(card)) carousel->scroll_to(card);
         metrics().send_prefixed("bottom_menu", {section_ == Track::numbers ? "digits" : "calc"});
     }
@@ -59,7 +59,7 @@ class btn_go_to_hub : public btnsd {
         if (is_menu_covered(game())) return;
         metrics().send_prefixed("bottom_menu", {"shop"});
         state<ShopVisit>().shop_enter_source = "bottom_menu_button";
-        room_goto_load(game(), Room::rm_hub);
+        room_goto_load(game(), Room::hub);
     }
 };
 
@@ -73,7 +73,7 @@ class btn_daily_watering : public btnsd {
     }
 
     void on_click() override {
-        if (!is_menu_covered(game())) room_goto_load(game(), Room::rm_daily_watering);
+        if (!is_menu_covered(game())) room_goto_load(game(), Room::daily_watering);
     }
 };
 

@@ -29,13 +29,13 @@ constexpr double longest_arrival_sound = seconds(3);
 
 std::optional<SoundSource> selection_sound(Room room) {
     switch (room) {
-        case rm_intro: return Sound::gm_selected_intro;
-        case rm_outro: return Sound::gm_selected_outro;
-        case rm_g2_game_12: return Sound::arrival_and_puff;
-        case rm_g4_game_14: return "ln_14_strek";
-        case rm_g7_game_17: return Sound::unlock;
-        case rm_g8_game_18: return Sound::jump;
-        case rm_g0_game_20: return "ln_20_boat";
+        case numbers_intro: return Sound::gm_selected_intro;
+        case numbers_outro: return Sound::gm_selected_outro;
+        case rescue_12: return Sound::arrival_and_puff;
+        case rescue_14: return "ln_14_strek";
+        case rescue_17: return Sound::unlock;
+        case rescue_18: return Sound::jump;
+        case rescue_20: return "ln_20_boat";
         default: break;
     }
     const auto number = get_game_set_from_room(room);
@@ -45,9 +45,9 @@ std::optional<SoundSource> selection_sound(Room room) {
 
 // A developer holds a keypad key to go straight to one of a number's later stages.
 std::optional<Room> developer_shortcut(const Input& input) {
-    if (input.key_held("keypad 1")) return rm_g11_game;
-    if (input.key_held("keypad 2")) return rm_g12_game;
-    if (input.key_held("keypad 3")) return rm_g13_game;
+    if (input.key_held("keypad 1")) return bathroom;
+    if (input.key_held("keypad 2")) return iron;
+    if (input.key_held("keypad 3")) return clock;
     return std::nullopt;
 }
 
@@ -63,14 +63,14 @@ void carousel_dummy::on_create() {
     safe_sprite_index(get_icon_for_room(game(), target_room));
     if (has_animation("action")) play("action");
     animation_speed = 0;
-    if (target_room == rm_cooking_1) target_room = random().pick({rm_cooking_1, rm_cooking_2, rm_cooking_3});
+    if (target_room == cooking_1) target_room = random().pick({cooking_1, cooking_2, cooking_3});
 }
 
 bool carousel_dummy::is_movie() const { return is_movie_room(target_room); }
 
 bool carousel_dummy::locked() const {
     // The number picker is the reward for the whole track, and opens with its last cartoon.
-    return !state<Progress>().is_open(target_room == rm_dance ? rm_outro : target_room);
+    return !state<Progress>().is_open(target_room == dance_picker ? numbers_outro : target_room);
 }
 
 void carousel_dummy::place(Vec2 at) {
@@ -94,7 +94,7 @@ void carousel_dummy::play_selection_sound() {
     const auto sound = selection_sound(target_room);
     if (!sound) return;
     const SoundHandle playing = snd(*sound);
-    if (target_room != rm_g2_game_12) return;
+    if (target_room != rescue_12) return;
     snd_to_stop_ = playing;
     cut_sound_timer_.start(longest_arrival_sound);
 }

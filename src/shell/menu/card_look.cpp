@@ -18,8 +18,8 @@ constexpr Colour tints[] = {{131, 52, 6}, {44, 108, 0}, {4, 79, 224},  {233, 78,
 // A digit for each card: its place in `tints`.
 constexpr std::string_view blender_rama = "01234567890123456789001234567894567890120123456789945678901234564";
 
-bool is_numbers_movie(Room room) { return one_of(room, rm_intro, rm_outro, rm_dance); }
-bool is_counting_movie(Room room) { return one_of(room, rm_mg_start, rm_mg_end); }
+bool is_numbers_movie(Room room) { return one_of(room, numbers_intro, numbers_outro, dance_picker); }
+bool is_counting_movie(Room room) { return one_of(room, counting_intro, counting_outro); }
 
 }  // namespace
 
@@ -30,11 +30,10 @@ const CardSize& card_size(Room room) {
 
 bool is_movie_room(Room room) { return is_numbers_movie(room) || is_counting_movie(room); }
 
-bool draw_ramka(Room room) { return !is_movie_room(room) && !is_platformer_track(room) && room != rm_platformer; }
+bool draw_ramka(Room room) { return !is_movie_room(room) && !is_platformer_track(room) && room != ride; }
 
 bool ramka_on_top(Room room) {
-    return one_of(room, rm_mg_canal, rm_storeroom, rm_stump_jump, rm_aquarium, rm_g4_a_game, rm_rogalik_route_1,
-                  rm_rogalik_route_2);
+    return one_of(room, canal, storeroom, stump_jump, aquarium, rescue_4, quest_route_1, quest_route_2);
 }
 
 Colour frame_tint(int card_index) { return tints[blender_rama[card_index % blender_rama.size()] - '0']; }

@@ -19,9 +19,7 @@ constexpr double reward_delay = 2;
 constexpr double decision_delay = seconds(1);
 constexpr double retry_delay = seconds(0.5);
 
-bool is_game_room(Room room) {
-    return get_progress_type_from_room(room) || one_of(room, rm_g11_game, rm_g12_game, rm_g13_game);
-}
+bool is_game_room(Room room) { return get_progress_type_from_room(room) || one_of(room, bathroom, iron, clock); }
 
 }  // namespace
 
@@ -33,7 +31,7 @@ bool is_menu_covered(Game& game) {
 // This runs again when the menu is resumed after the reward.
 void popup_control::on_room_start() {
     logging(game(), LogLevel::debug, "room_Start");
-    if (room() == rm_menu && state<Daily>().is_daily_reward_available) {
+    if (room() == menu && state<Daily>().is_daily_reward_available) {
         reward_timer_.start(reward_delay);
     } else {
         decision_timer_.start(decision_delay);
@@ -51,7 +49,7 @@ void popup_control::decide() {
 
 bool popup_control::is_shop_invitation_due() const {
     const Shop& shop = state<Shop>();
-    return room() == rm_menu && shop.shop_invite && is_game_room(journey().room_pre) &&
+    return room() == menu && shop.shop_invite && is_game_room(journey().room_pre) &&
            state<Progress>().progress(Track::numbers) > shop.level_for_showroom_v2;
 }
 

@@ -19,7 +19,7 @@ int uncovered_pixels(Game& game) {
 }
 
 TEST(Leaves, HideAllOfTheTallestViewWhileTheRoomChanges) {
-    Player player(Room::rm_zagotovka, {}, {.options = {.game = {.window = {400, 300}}, .pictures = true}});
+    Player player(Room::empty_template, {}, {.options = {.game = {.window = {400, 300}}, .pictures = true}});
     Game& game = player.game();
     const auto wall = game.create<blur_rect>(game.view.top_left(), fade_depth - 1);
     wall->width = game.view.width();

@@ -9,7 +9,7 @@ namespace tt {
 namespace {
 
 TEST(Text, ALabelShrinksOnlyWhenItHasABoxAndKeepsItsWordsWhole) {
-    Player player(Room::rm_zagotovka);
+    Player player(Room::empty_template);
     const auto label = player.game().create<text_drawer>();
     const auto size_in = [&](const char* text, Vec2 box) {
         label->text = text;
@@ -31,13 +31,13 @@ TEST(Text, ALabelShrinksOnlyWhenItHasABoxAndKeepsItsWordsWhole) {
 }
 
 TEST(Text, ALetterThatNoFontHasIsAFault) {
-    Player player(Room::rm_zagotovka);
+    Player player(Room::empty_template);
     _text_to_sprite(player.game(), "a\U00013000", 20, TextStyle::plain, 100);
     EXPECT_THAT(player.take_faults(), testing::ElementsAre(testing::HasSubstr("no font")));
 }
 
 TEST(Text, ACounterDoesNotPileUpPictures) {
-    Player player(Room::rm_zagotovka);
+    Player player(Room::empty_template);
     Game& game = player.game();
     const int before = game.graphics.live_pictures();
     for (int count = 0; count < 400; ++count) {
@@ -48,7 +48,7 @@ TEST(Text, ACounterDoesNotPileUpPictures) {
 }
 
 TEST(Text, IsDrawnInItsColourAtItsAnchorWithAnOutlineRoundEachLine) {
-    Player player(Room::rm_zagotovka, {}, {.options = {.pictures = true}});
+    Player player(Room::empty_template, {}, {.options = {.pictures = true}});
     Graphics& graphics = player.game().graphics;
     Surface sheet = graphics.make_surface(Vec2{100, 100}, 1);
     constexpr Colour red{255, 0, 0};

@@ -22,7 +22,7 @@ std::string step(const std::string& name) { return R"({"aqua":{")" + name + R"("
 
 // Has picked a fish, and both bowls have gone.
 struct Keeper : Player {
-    explicit Keeper(Vec2 bowl, PlayerSetup setup = {}) : Player(Room::rm_aquarium, {}, std::move(setup)) {
+    explicit Keeper(Vec2 bowl, PlayerSetup setup = {}) : Player(Room::aquarium, {}, std::move(setup)) {
         wait(seconds(1));
         tap(bowl);
         EXPECT_TRUE(wait_until([&] { return !game().exists<aquarium_choice>(); }, seconds(1)));
@@ -42,11 +42,11 @@ TEST(Aquarium, TappingTheFoodFeedsEitherFishToTen) {
         Keeper player(sound ? yellow_bowl : purple_bowl, {.sound = sound});
         EXPECT_EQ(player.fish()->kind, sound ? FishColour::yellow : FishColour::purple);
         player.sit_out_tutorial();
-        for (int second = 0; second < 120 && player.room() == Room::rm_aquarium; ++second) {
+        for (int second = 0; second < 120 && player.room() == Room::aquarium; ++second) {
             if (const auto food = nearest_food(player.game(), player.fish()->position, 50)) player.tap(*food);
             player.wait(seconds(1));
         }
-        ASSERT_EQ(player.room(), Room::rm_end_level);
+        ASSERT_EQ(player.room(), Room::end_of_level);
 
         const auto reports = player.reports();
         EXPECT_THAT(reports, IsSupersetOf({step("tutorial_fail"), step("tutorial_finish"), step("fish_grow_1"),

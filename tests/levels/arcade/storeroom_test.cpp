@@ -12,7 +12,7 @@ using testing::StartsWith;
 
 // In the dark, once the first three numbers have settled.
 struct Searcher : Player {
-    explicit Searcher(PlayerSetup setup = {}) : Player(Room::rm_storeroom, {}, std::move(setup)) {
+    explicit Searcher(PlayerSetup setup = {}) : Player(Room::storeroom, {}, std::move(setup)) {
         EXPECT_TRUE(wait_until([&] { return light() && light()->nearest_hidden_number(); }));
     }
 
@@ -37,7 +37,7 @@ TEST(Storeroom, TappingEachPulseFindsAllNineNumbers) {
         }
         ASSERT_TRUE(player.wait_until([&] { return !player.light(); }));
         EXPECT_FALSE(player.game().exists<rm_storeroom_spider>());
-        ASSERT_TRUE(player.wait_for(Room::rm_end_level));
+        ASSERT_TRUE(player.wait_for(Room::end_of_level));
 
         if (sound) {
             EXPECT_THAT(player.seen("voice"),

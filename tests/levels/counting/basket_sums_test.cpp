@@ -25,7 +25,7 @@ std::vector<int> numbers(const Player& player) {
 
 TEST(BasketSums, TheHintsLeadThroughFiveTrueSumsThatAreSpokenAsShown) {
     for (const bool sound : {true, false}) {
-        Player player(Room::rm_mg_10, {}, {.sound = sound, .options = {.seed = sound ? 1u : 2u}});
+        Player player(Room::basket_sums, {}, {.sound = sound, .options = {.seed = sound ? 1u : 2u}});
         std::vector<std::string> spoken{"cg_4_1", "cg_4_8"};
         std::vector<std::vector<int>> sums;
         for (int task = 1; task <= 5; ++task) {
@@ -44,7 +44,7 @@ TEST(BasketSums, TheHintsLeadThroughFiveTrueSumsThatAreSpokenAsShown) {
         voices.pop_back();
         EXPECT_EQ(voices, spoken);
 
-        ASSERT_TRUE(player.wait_for(Room::rm_end_level, seconds(5)));
+        ASSERT_TRUE(player.wait_for(Room::end_of_level, seconds(5)));
         EXPECT_THAT(player.seen("sound"), testing::Contains("co10_signboard").Times(4));
         EXPECT_THAT(player.analytics("counts_all_session"),
                     testing::Contains(testing::HasSubstr("basket_show_")).Times(4));
@@ -52,7 +52,7 @@ TEST(BasketSums, TheHintsLeadThroughFiveTrueSumsThatAreSpokenAsShown) {
 }
 
 TEST(BasketSums, EachAddendTakesOneTapInEitherOrderAndTheSumNone) {
-    Player player(Room::rm_mg_10);
+    Player player(Room::basket_sums);
     player.tap(left_basket);  // the squirrel is still speaking
     ASSERT_TRUE(player.wait_until([&] { return player.game().exists<hand_click>(); }));
     for (const Vec2 basket : {sum_basket, middle_basket, middle_basket}) player.tap(basket);

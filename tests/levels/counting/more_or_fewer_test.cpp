@@ -47,7 +47,7 @@ void play_by_hints(Player& player) {
         expect_true_numbers(player);
         ASSERT_TRUE(player.follow_hints_until([&] { return !player.game().exists<Fruit>(); }));
     }
-    ASSERT_TRUE(player.wait_for(Room::rm_end_level, seconds(3) + 1));
+    ASSERT_TRUE(player.wait_for(Room::end_of_level, seconds(3) + 1));
 }
 
 TEST_P(MoreOrFewerLevel, IsFinishedByTappingWhereTheHintsPoint) {
@@ -78,15 +78,15 @@ TEST_P(MoreOrFewerLevel, IsFinishedByDraggingAsTheHintsShow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counting, MoreOrFewerLevel,
-                         testing::Values(Level{"berries", Room::rm_mg_1, "cg_1_berry_"},
-                                         Level{"nuts", Room::rm_mg_2, "cg_1_nut_"},
-                                         Level{"fruit", Room::rm_mg_3, "cg_1_fruit_"}),
+                         testing::Values(Level{"berries", Room::bushes, "cg_1_berry_"},
+                                         Level{"nuts", Room::nut_trees, "cg_1_nut_"},
+                                         Level{"fruit", Room::apple_trees, "cg_1_fruit_"}),
                          [](const auto& level) { return level.param.name; });
 
 TEST(MoreOrFewer, WrongBushesAreRefusedAndReportedUnderTheRightOnesWord) {
     constexpr Vec2 one_berry{180, 330};
     constexpr Vec2 four_berries{880, 300};
-    Player player(Room::rm_mg_1);
+    Player player(Room::bushes);
     player.tap(four_berries);  // the squirrel is still speaking
     ASSERT_TRUE(player.wait_until([&] { return fruit_is_open(player); }));
     for (const auto& [bush, berries_left] :
@@ -104,7 +104,7 @@ TEST(MoreOrFewer, WrongBushesAreRefusedAndReportedUnderTheRightOnesWord) {
 }
 
 TEST(MoreOrFewer, WhileTheSecondRoundIsAskedNutsTakeTapsButApplesDoNot) {
-    for (const auto& [room, judged] : {std::pair{Room::rm_mg_2, 1u}, {Room::rm_mg_3, 0u}}) {
+    for (const auto& [room, judged] : {std::pair{Room::nut_trees, 1u}, {Room::apple_trees, 0u}}) {
         Player player(room);
         ASSERT_TRUE(player.follow_hints_until([&] { return !player.game().exists<Fruit>(); }));
         ASSERT_TRUE(player.wait_until([&] { return fruit_is_open(player); }));
@@ -115,7 +115,7 @@ TEST(MoreOrFewer, WhileTheSecondRoundIsAskedNutsTakeTapsButApplesDoNot) {
 }
 
 TEST(MoreOrFewer, AMissedBerryGoesBackAndOneLetGoExactlyOnTheBasketsMouthArrives) {
-    Player player(Room::rm_mg_1, {}, {.remote_values = drag_mode});
+    Player player(Room::bushes, {}, {.remote_values = drag_mode});
     ASSERT_TRUE(player.wait_until([&] { return fruit_is_open(player); }));
     player.wait(15);
     const auto berry = player.game().find<Fruit>();

@@ -9,13 +9,13 @@ class Chain : public testing::TestWithParam<int> {};
 
 TEST_P(Chain, TheHintsAloneLeadFromTheBathroomToTheEnd) {
     const int number = GetParam();
-    const Room smoothing = number <= 10 ? Room::rm_popit_iron : Room::rm_g12_game;
-    const Room end = number == 20 ? Room::rm_outro : Room::rm_end_level;
+    const Room smoothing = number <= 10 ? Room::popit : Room::iron;
+    const Room end = number == 20 ? Room::numbers_outro : Room::end_of_level;
 
     for (const bool sound : {true, false}) {
         SCOPED_TRACE(sound ? "with sound" : "without sound");
-        Player player(Room::rm_g11_game, number, {.sound = sound});
-        for (const Room next : {smoothing, Room::rm_g13_game, end}) {
+        Player player(Room::bathroom, number, {.sound = sound});
+        for (const Room next : {smoothing, Room::clock, end}) {
             ASSERT_TRUE(player.follow_hints_to(next)) << "stuck in " << room_name(player.room());
             EXPECT_EQ(player.game().state<Journey>().game_set, number);
         }

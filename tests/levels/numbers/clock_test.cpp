@@ -28,14 +28,14 @@ TEST(ClockStage, TheBoardHoldsTheNumbersRescuedSoFar) {
         int number;
         std::vector<int> at_home;
     } cases[] = {
-        {Room::rm_g5_game, 5, {1, 2, 3, 4}},
-        {Room::rm_g0_game, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
-        {Room::rm_g2_game_12, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+        {Room::rescue_5, 5, {1, 2, 3, 4}},
+        {Room::rescue_0, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {Room::rescue_12, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
     };
     for (const auto& [rescue, number, at_home] : cases) {
         Player player;
         player.game().state<Progress>().set_progress(rescue);
-        player.enter(Room::rm_g13_game, number);
+        player.enter(Room::clock, number);
         player.wait(seconds(2));
 
         std::vector<int> seen;
@@ -49,7 +49,7 @@ TEST(ClockStage, TheBoardHoldsTheNumbersRescuedSoFar) {
 
 TEST(ClockStage, AMissFliesBackAndAHitEndsTheLevel) {
     for (const double off_by : {79, 0}) {
-        Player player(Room::rm_g13_game, 17);
+        Player player(Room::clock, 17);
         drop_at(player, number_spots[17] - Vec2{80, 0});
         player.wait(seconds(1));
         const auto number = player.instances("g13_number").back();
@@ -59,14 +59,14 @@ TEST(ClockStage, AMissFliesBackAndAHitEndsTheLevel) {
         drop_at(player, number_spots[17] - Vec2{off_by, 0});
         player.wait(5);
         EXPECT_EQ(number->position, number_spots[17]);
-        ASSERT_TRUE(player.wait_for(Room::rm_end_level, seconds(4)));
+        ASSERT_TRUE(player.wait_for(Room::end_of_level, seconds(4)));
         EXPECT_THAT(player.analytics("numbers_all_session"),
                     Contains(R"({"number_17":{"clock":"match_clock17"}})").Times(1));
     }
 }
 
 TEST(ClockStage, ZeroReportsItsTriesAndBeingPutOnTheTen) {
-    Player player(Room::rm_g13_game, 0);
+    Player player(Room::clock, 0);
     drop_at(player, number_spots[10]);
     drop_at(player, number_spots[5]);
     drop_at(player, number_spots[0]);
@@ -94,7 +94,7 @@ protected:
     static Vec2 place_of(int hour) { return clock_centre + polar(80, 100 - 30 * hour); }
     double hour_shown() const { return -player.instances("g13_arrow1").front()->angle / 30; }
 
-    Player player{Room::rm_g13_game, 20};
+    Player player{Room::clock, 20};
 };
 
 TEST_F(FinalClock, TheHandsOnlyGoForwardAndTheHintGoesOnFromThem) {
@@ -114,14 +114,14 @@ TEST_F(FinalClock, TheHomeButtonStaysWithinReach) {
     const auto home = player.instances("btnHome").at(0);
     ASSERT_TRUE(player.game().view.contains(home->box()->top_left()));
     player.tap(*home);
-    ASSERT_TRUE(player.wait_for(Room::rm_menu, seconds(4)));
+    ASSERT_TRUE(player.wait_for(Room::menu, seconds(4)));
     EXPECT_EQ(player.game().view.width(), ref_width);
 }
 
 TEST_F(FinalClock, ItFinishesByItselfFromElevenAndCountsAsALevel) {
     turn(0, 6);
     turn(6, 11);
-    ASSERT_TRUE(player.wait_for(Room::rm_outro, seconds(4)));
+    ASSERT_TRUE(player.wait_for(Room::numbers_outro, seconds(4)));
 
     EXPECT_EQ(player.game().view.width(), ref_width);
     EXPECT_EQ(player.game().state<Daily>().levels_complete_today(), 1);

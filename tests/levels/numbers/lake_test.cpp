@@ -9,7 +9,7 @@ constexpr Vec2 plank{815, 190};
 constexpr Vec2 gap{728, 379};
 
 TEST(Lake, APlankMustBeWhollyThereAndDroppedNearTheGap) {
-    Player player(Room::rm_g4_a_game, 4);
+    Player player(Room::rescue_4, 4);
     const auto gaps_left_after_drop = [&](Vec2 at) {
         player.drag({plank, at}, 100);
         player.wait(seconds(1));
@@ -21,7 +21,7 @@ TEST(Lake, APlankMustBeWhollyThereAndDroppedNearTheGap) {
 }
 
 TEST(Lake, TheQuickestChildSeesEveryJumpAndNothingIsReported) {
-    Player player(Room::rm_g4_a_game, 4);
+    Player player(Room::rescue_4, 4);
     const auto number = player.instances("g4_a_number").at(0);
     for (int laid = 0; laid < 5; ++laid) {
         ASSERT_TRUE(player.wait_until([&] {
@@ -36,7 +36,7 @@ TEST(Lake, TheQuickestChildSeesEveryJumpAndNothingIsReported) {
     ASSERT_TRUE(player.wait_until([&] { return number->animation() == "jump6"; }));
     EXPECT_NEAR(player.instances("g_bag").at(0)->position.x, 919, 0.5);
     EXPECT_THAT(player.instances("g4_a_slice"), testing::IsEmpty());
-    ASSERT_TRUE(player.wait_for(Room::rm_g11_game, seconds(8)));
+    ASSERT_TRUE(player.wait_for(Room::bathroom, seconds(8)));
     EXPECT_THAT(player.analytics("numbers_all_session"), testing::Each(testing::Not(testing::HasSubstr("rescue"))));
 }
 

@@ -25,7 +25,7 @@ constexpr Vec2 lowest_step_slot{571, 404};
 
 class NestPlayer : public Player {
 public:
-    explicit NestPlayer(PlayerSetup setup = {}) : Player(Room::rm_g2_game, 2, std::move(setup)) {
+    explicit NestPlayer(PlayerSetup setup = {}) : Player(Room::rescue_2, 2, std::move(setup)) {
         EXPECT_TRUE(wait_until([&] { return count("g2_package") == 2; }));
     }
 
@@ -50,12 +50,12 @@ TEST(Nest, EachRoomTellsItsOwnStoryAndReportsEveryStep) {
         int number;
         std::vector<std::string> voices;
     } rooms[] = {
-        {Room::rm_g2_game, 2, {"g2_nest_1", "g2_nest_4", "g2_nest_5", "g2_nest_3"}},
-        {Room::rm_g2_game_12, 12, {"g12_nnest_1", "g12_nest_4", "g12_nest_5", "g2_nest_3"}},
+        {Room::rescue_2, 2, {"g2_nest_1", "g2_nest_4", "g2_nest_5", "g2_nest_3"}},
+        {Room::rescue_12, 12, {"g12_nnest_1", "g12_nest_4", "g12_nest_5", "g2_nest_3"}},
     };
     for (const auto& [room, number, voices] : rooms) {
         Player player(room, number);
-        ASSERT_TRUE(player.follow_hints_to(Room::rm_g11_game));
+        ASSERT_TRUE(player.follow_hints_to(Room::bathroom));
 
         const auto heard = player.seen("voice");
         ASSERT_GT(heard.size(), voices.size());
@@ -132,7 +132,7 @@ TEST(Nest, AChildWhoBeatsTheFramesToTheGroundStillFinishesAndIsNotReminded) {
     player.carry(steps[2], top_step_slot, 8);
     player.carry(left_frame, far_frame_slot, 8);
     player.carry(right_frame, near_frame_slot, 8);
-    ASSERT_TRUE(player.wait_for(Room::rm_g11_game, seconds(10)));
+    ASSERT_TRUE(player.wait_for(Room::bathroom, seconds(10)));
     EXPECT_THAT(player.seen("voice"), Not(Contains("g2_nest_3")));
 }
 

@@ -21,14 +21,14 @@ void pop(Player& player, const std::vector<int>& order) {
 }
 
 TEST(PopitIron, EveryBubbleCountsOnceAndTheLastLeadsToTheClock) {
-    Player player(Room::rm_popit_iron, 1);
+    Player player(Room::popit, 1);
     ASSERT_TRUE(player.wait_until([&] { return !player.instances("hand_click").empty(); }));
     const Vec2 first = player.instances("hand_click").front()->position;
     player.tap(first);
     player.tap(first);
     EXPECT_FALSE(player.game().exists<sound_actor>());
     pop(player, {0, 1, 2, 3, 4, 5});
-    ASSERT_TRUE(player.wait_for(Room::rm_g13_game, seconds(4)));
+    ASSERT_TRUE(player.wait_for(Room::clock, seconds(4)));
 
     std::vector<std::string> expected;
     for (const char* words : {R"("enter")", R"("start")", R"({"hint_num":"1"})", R"({"hint_tap":"1"})", R"("pop_1")",
@@ -50,7 +50,7 @@ TEST(PopitIron, ReportsWhetherThePopsFollowedThePath) {
         {0, {0, 7}, "1"}, {10, {6, 7}, "0"},                                               // the ring before the stroke
     };
     for (const auto& [number, order, ordered] : cases) {
-        Player player(Room::rm_popit_iron, number);
+        Player player(Room::popit, number);
         pop(player, order);
         player.back();
         EXPECT_THAT(player.analytics("numbers_all_session"),
@@ -59,8 +59,8 @@ TEST(PopitIron, ReportsWhetherThePopsFollowedThePath) {
 }
 
 TEST(PopitIron, ANumberWithoutAToyGoesStraightToTheClock) {
-    Player player(Room::rm_popit_iron, 15);
-    ASSERT_TRUE(player.wait_for(Room::rm_g13_game, 3));
+    Player player(Room::popit, 15);
+    ASSERT_TRUE(player.wait_for(Room::clock, 3));
     player.wait(seconds(1));
     EXPECT_TRUE(player.instances("popit_iron_bubble").empty());
     EXPECT_THAT(player.seen("voice"), ElementsAre("gg_putinplace_15"));

@@ -14,10 +14,10 @@ struct Rescue {
 };
 
 constexpr Rescue rescues[] = {
-    {1, Room::rm_g1_game, "g1_number", "saved.digits"},
-    {2, Room::rm_g2_game, "g2_number", "number.digits"},
-    {4, Room::rm_g4_a_game, "g4_a_number", "number.digits"},
-    {12, Room::rm_g2_game_12, "g2_number", "number.digits"},
+    {1, Room::rescue_1, "g1_number", "saved.digits"},
+    {2, Room::rescue_2, "g2_number", "number.digits"},
+    {4, Room::rescue_4, "g4_a_number", "number.digits"},
+    {12, Room::rescue_12, "g2_number", "number.digits"},
 };
 
 class Rescues : public testing::TestWithParam<Rescue> {};
@@ -30,7 +30,7 @@ TEST_P(Rescues, TheHintsAloneLeadFromTheCardToTheEndOfTheLevel) {
         ASSERT_EQ(player.settle(), rescue.room);
         player.tap(MenuPlayer::middle_card);
 
-        for (const Room next : {rescue.room, Room::rm_g11_game, Room::rm_g13_game, Room::rm_end_level}) {
+        for (const Room next : {rescue.room, Room::bathroom, Room::clock, Room::end_of_level}) {
             ASSERT_TRUE(player.follow_hints_to(next)) << "stuck in " << room_name(player.room());
             EXPECT_EQ(player.game().state<Journey>().game_set, rescue.number);
         }

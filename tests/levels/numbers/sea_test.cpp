@@ -12,8 +12,8 @@ std::string step(const std::string& name) { return R"({"number_1":{"rescue":)" +
 
 TEST(Sea, TheHintsAloneLeadToTheBathroom) {
     for (const bool sound : {true, false}) {
-        Player player(Room::rm_g1_game, 1, {.sound = sound});
-        ASSERT_TRUE(player.follow_hints_to(Room::rm_g11_game));
+        Player player(Room::rescue_1, 1, {.sound = sound});
+        ASSERT_TRUE(player.follow_hints_to(Room::bathroom));
 
         EXPECT_EQ(player.game().state<Journey>().game_set, 1);
         EXPECT_THAT(player.seen("voice"), testing::IsSupersetOf({"g1_sea_1", "g1_sea_2", "g1_sea_3"}));
@@ -25,7 +25,7 @@ TEST(Sea, TheHintsAloneLeadToTheBathroom) {
 }
 
 TEST(Sea, TheValveWaitsForTheLifebuoyAndAQuickChildIsNotAskedAfterwards) {
-    Player player(Room::rm_g1_game, 1);
+    Player player(Room::rescue_1, 1);
     ASSERT_TRUE(player.wait_until([&] { return !player.instances("g1_lifebuoy").empty(); }));
     player.tap({785, 372});
     player.tap({550, 430});
@@ -37,7 +37,7 @@ TEST(Sea, TheValveWaitsForTheLifebuoyAndAQuickChildIsNotAskedAfterwards) {
 }
 
 TEST(Sea, LeavingEarlyReportsTheWayOutButNoTime) {
-    Player player(Room::rm_g1_game, 1);
+    Player player(Room::rescue_1, 1);
     player.wait(seconds(5));
     player.back();
     EXPECT_THAT(player.analytics("numbers_all_session"), ElementsAre(step(R"("enter")"), R"({"number_1":"to_map"})"));

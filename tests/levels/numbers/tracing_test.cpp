@@ -68,11 +68,11 @@ TEST(Tracing, TheHintsAloneTakeEveryNumberThroughBathroomAndIron) {
     for (const bool sound : {true, false}) {
         for (int number = 0; number <= 20; ++number) {
             SCOPED_TRACE(number);
-            Player player(rm_g11_game, number, {.sound = sound});
+            Player player(bathroom, number, {.sound = sound});
             if (number > 10) {
-                ASSERT_TRUE(player.follow_hints_to(rm_g12_game));
+                ASSERT_TRUE(player.follow_hints_to(iron));
             }
-            ASSERT_TRUE(player.follow_hints_to(number > 10 ? rm_g13_game : rm_popit_iron));
+            ASSERT_TRUE(player.follow_hints_to(number > 10 ? clock : popit));
             EXPECT_EQ(player.game().state<Journey>().game_set, number);
         }
     }
@@ -82,7 +82,7 @@ TEST(Tracing, AWobblyFingerThatKeepsLiftingGetsThrough) {
     Player player;
     Random random(7);
     for (int number = 0; number <= 20; ++number) {
-        for (const auto& [room, tools] : {std::pair{rm_g11_game, 3}, std::pair{rm_g12_game, 1}}) {
+        for (const auto& [room, tools] : {std::pair{bathroom, 3}, std::pair{iron, 1}}) {
             player.enter(room, number);
             for (int tool = 0; tool < tools; ++tool) {
                 int tries = 0;
@@ -122,7 +122,7 @@ TEST(Tracing, AFinishedTraceLeavesNoDirt) {
     });
     for (int number = 0; number <= 20; ++number) {
         for (const auto& [room, dirt] :
-             {std::pair<Room, std::vector<std::string>>{rm_g11_game, {"2", "3", "4"}}, {rm_g12_game, {"2"}}}) {
+             {std::pair<Room, std::vector<std::string>>{bathroom, {"2", "3", "4"}}, {iron, {"2"}}}) {
             player.enter(room, number);
             await_tool(player);
             EXPECT_GT(dirt_left(player, dirt), 5000);
@@ -133,7 +133,7 @@ TEST(Tracing, AFinishedTraceLeavesNoDirt) {
 }
 
 TEST(Tracing, TellsAndReportsEachToolOfOneDigit) {
-    Player player(rm_g11_game, 4);  // of two strokes
+    Player player(bathroom, 4);  // of two strokes
     for (int tool = 0; tool < 3; ++tool) trace_neatly(player);
 
     EXPECT_THAT(steps(player, "bathroom"), ElementsAre("enter", "soap_start", "soap_success", "washing_start",
@@ -144,7 +144,7 @@ TEST(Tracing, TellsAndReportsEachToolOfOneDigit) {
 }
 
 TEST(Tracing, ReportsEachOfTwoDigitsEvenIfTheFingerStaysDown) {
-    Player player(rm_g12_game, 20);
+    Player player(iron, 20);
     player.playtest().down(0, await_tool(player)->position);
     do {
         player.wait();
@@ -159,14 +159,14 @@ TEST(Tracing, ReportsEachOfTwoDigitsEvenIfTheFingerStaysDown) {
 }
 
 TEST(Tracing, OnlyTheSoapTakesAPressBeforeItsTurn) {
-    Player player(rm_g11_game, 7);
+    Player player(bathroom, 7);
     player.wait(5);
     for (const char* tool : {"g11_shower", "g11_towel", "g11_soap"}) player.tap(*player.instances(tool).at(0));
     EXPECT_THAT(steps(player, "bathroom"), ElementsAre("enter", "soap_start"));
 }
 
 TEST(Tracing, TheFirstFingerKeepsTheToolAndTheHintWaitsUntilItIsLifted) {
-    Player player(rm_g11_game, 7);
+    Player player(bathroom, 7);
     const Ref<trace_pointer> soap = await_tool(player);
     const std::vector<Vec2> way = soap->follower().way_ahead();
     player.playtest().down(0, way[0]);
@@ -189,7 +189,7 @@ TEST(Tracing, AMissingOrDamagedTraceSkipsOnAlongTheChain) {
     std::ofstream(assets.take_away("trace/trace_11.json")) << R"({"points": [{"x": 1, "y": 1, "r": 1, "p": "a"}]})";
 
     for (const auto& [room, number, next] :
-         {std::tuple{rm_g11_game, 10, rm_popit_iron}, {rm_g11_game, 11, rm_g13_game}, {rm_g12_game, 12, rm_g13_game}}) {
+         {std::tuple{bathroom, 10, popit}, {bathroom, 11, clock}, {iron, 12, clock}}) {
         Player player(room, number, {.options = {.game = {.assets = assets.path()}}});
         EXPECT_TRUE(player.wait_for(next, 3));
         EXPECT_EQ(player.game().state<Journey>().game_set, number);

@@ -35,9 +35,9 @@ bool ends_in_mid_speech(Player& player) {
 
 TEST(Cartoons, TheIntroRunsByItselfIntoTheFirstRescue) {
     for (const bool sound : {true, false}) {
-        Player player(Room::rm_intro, {}, {.sound = sound});
-        EXPECT_TRUE(player.game().state<Progress>().is_open(Room::rm_g1_game));
-        ASSERT_TRUE(player.wait_for(Room::rm_map));
+        Player player(Room::numbers_intro, {}, {.sound = sound});
+        EXPECT_TRUE(player.game().state<Progress>().is_open(Room::rescue_1));
+        ASSERT_TRUE(player.wait_for(Room::map));
         EXPECT_EQ(player.instances("map_entity").size(), 12U);
         ASSERT_TRUE(player.wait_until([&] { return !player.instances("frz_thinking_bubble").empty(); }));
         EXPECT_THAT(poses(player), testing::AllOf(testing::SizeIs(5), testing::Each("freez_1")));
@@ -45,7 +45,7 @@ TEST(Cartoons, TheIntroRunsByItselfIntoTheFirstRescue) {
         EXPECT_THAT(player.instances("frz_thinking_bubble"), IsEmpty());
         EXPECT_THAT(player.seen("voice"), ElementsAre("gv_1", "gv_2", "gv_3", "gv_4", "gv_5"));
 
-        ASSERT_TRUE(player.wait_for(Room::rm_g1_game));
+        ASSERT_TRUE(player.wait_for(Room::rescue_1));
         EXPECT_EQ(player.game().state<Journey>().game_set, 1);
         EXPECT_THAT(player.analytics("numbers_all_session"),
                     ElementsAre(step("video_intro", "enter"), step("video_intro", "play_whole"),
@@ -55,11 +55,11 @@ TEST(Cartoons, TheIntroRunsByItselfIntoTheFirstRescue) {
 
 TEST(Cartoons, TheScenesOutlastTheirLinesInTheSlowestLanguages) {
     for (const char* language : {"th", "zh"}) {
-        Player player(Room::rm_intro, {}, {.language = language});
+        Player player(Room::numbers_intro, {}, {.language = language});
         for (const char* scene : {"window", "map", "freeze"}) {
             EXPECT_FALSE(ends_in_mid_speech(player)) << scene << " in " << language;
         }
-        player.enter(Room::rm_outro);
+        player.enter(Room::numbers_outro);
         EXPECT_FALSE(ends_in_mid_speech(player)) << language;
         ASSERT_TRUE(player.wait_until([&] { return player.game().exists<sound_actor>(); }));
         ASSERT_TRUE(player.wait_until([&] { return player.game().exists<ending_leaf>(); }));
@@ -68,21 +68,21 @@ TEST(Cartoons, TheScenesOutlastTheirLinesInTheSlowestLanguages) {
 }
 
 TEST(Cartoons, TheOutroThawsEveryoneAndStartsAFinishedCountingTrackAnew) {
-    Player player(Room::rm_outro);
-    player.game().state<Progress>().set_progress(Room::rm_mg_end, false);
+    Player player(Room::numbers_outro);
+    player.game().state<Progress>().set_progress(Room::counting_outro, false);
     ASSERT_TRUE(player.wait_until([&] { return player.game().exists<ending_leaf>(); }));
     EXPECT_THAT(poses(player), testing::AllOf(testing::SizeIs(5), testing::Each("loop")));
     const auto squirrel = player.instances("outro_squirrel").at(0);
     EXPECT_EQ(squirrel->animation(), "action_dance");
     EXPECT_EQ(squirrel->alpha, 1);
 
-    ASSERT_TRUE(player.wait_for(Room::rm_mg_start, 36));
+    ASSERT_TRUE(player.wait_for(Room::counting_intro, 36));
     EXPECT_THAT(player.seen("voice"), ElementsAre("gv_time_1", "gv_time_2"));
     EXPECT_THAT(player.analytics("numbers_all_session"), Contains(step("video_outro", "play_whole")));
 }
 
 TEST(Cartoons, TheCountingIntroGivesEachCueOnceAndLeadsToTheStoreroom) {
-    Player player(Room::rm_mg_start);
+    Player player(Room::counting_intro);
     ASSERT_TRUE(player.wait_until([&] { return player.game().exists<ending_leaf>(); }));
     player.wait(37);
     for (const char* cue : {"intro_1_fon", "co11_door", "intro_1_sad", "co7_fon", "intro_1_idea",
@@ -96,17 +96,17 @@ TEST(Cartoons, TheCountingIntroGivesEachCueOnceAndLeadsToTheStoreroom) {
     std::vector<Room> entered;
     player.game().state<RoomChangeSteps>().record_progress.connect([&](Room next) { entered.push_back(next); });
     player.wait(2);
-    EXPECT_THAT(entered, Contains(Room::rm_storeroom));
+    EXPECT_THAT(entered, Contains(Room::storeroom));
     player.take_faults();  // the storeroom's own
 }
 
 TEST(Cartoons, TheCountingOutroPlaysOnUntilItsVoiceHasEnded) {
-    Player player(Room::rm_mg_end);
+    Player player(Room::counting_outro);
     const auto cartoon = player.instances("mg_end_window").at(0);
     cartoon->animation_speed = 10;
     ASSERT_TRUE(player.wait_until([&] { return !player.game().exists<sound_actor>(); }));
     EXPECT_FALSE(player.game().exists<ending_leaf>());
-    EXPECT_TRUE(player.wait_for(Room::rm_menu, seconds(3)));
+    EXPECT_TRUE(player.wait_for(Room::menu, seconds(3)));
 }
 
 TEST(Cartoons, TheHomeButtonReportsTheEarlyLeaving) {
@@ -116,19 +116,19 @@ TEST(Cartoons, TheHomeButtonReportsTheEarlyLeaving) {
         const char* events;
         const char* film;
     } cases[] = {
-        {Room::rm_intro, Room::rm_intro, "numbers_all_session", "video_intro"},
-        {Room::rm_intro, Room::rm_map, "numbers_all_session", "video_intro"},
-        {Room::rm_intro, Room::rm_freeze, "numbers_all_session", "video_intro"},
-        {Room::rm_outro, Room::rm_outro, "numbers_all_session", "video_outro"},
-        {Room::rm_mg_start, Room::rm_mg_start, "counts_all_session", "video_intro"},
-        {Room::rm_mg_end, Room::rm_mg_end, "counts_all_session", "video_outro"},
+        {Room::numbers_intro, Room::numbers_intro, "numbers_all_session", "video_intro"},
+        {Room::numbers_intro, Room::map, "numbers_all_session", "video_intro"},
+        {Room::numbers_intro, Room::freeze, "numbers_all_session", "video_intro"},
+        {Room::numbers_outro, Room::numbers_outro, "numbers_all_session", "video_outro"},
+        {Room::counting_intro, Room::counting_intro, "counts_all_session", "video_intro"},
+        {Room::counting_outro, Room::counting_outro, "counts_all_session", "video_outro"},
     };
     for (const auto& [first, left_in, events, film] : cases) {
         Player player(first);
         ASSERT_TRUE(player.wait_for(left_in));
         player.wait(seconds(3));
         player.tap(*player.game().find<btnHome>());
-        ASSERT_TRUE(player.wait_for(Room::rm_transition_to_menu, seconds(1)));
+        ASSERT_TRUE(player.wait_for(Room::way_to_menu, seconds(1)));
         EXPECT_THAT(player.analytics(events),
                     ElementsAre(step(film, "enter"), step(film, "tap_main_menu"), step(film, "to_map")));
     }

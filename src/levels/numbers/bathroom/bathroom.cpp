@@ -108,7 +108,7 @@ private:
 
     // Without a trace there is no bath, and no iron either, for it would read the same file.
     void check_trace() {
-        if (!read_trace("g11")) go_on_to(number() <= last_pop_it_number ? Room::rm_popit_iron : Room::rm_g13_game);
+        if (!read_trace("g11")) go_on_to(number() <= last_pop_it_number ? Room::popit : Room::clock);
     }
 
     void let_number_out() {
@@ -175,7 +175,7 @@ private:
 
     void go_on() {
         analytics_finish_stage(game());
-        go_on_to(number() <= last_pop_it_number ? Room::rm_popit_iron : Room::rm_g12_game);
+        go_on_to(number() <= last_pop_it_number ? Room::popit : Room::iron);
     }
 
     std::string for_digits(const std::string& voice) const { return number() < 10 ? voice : voice + "_num"; }

@@ -88,7 +88,7 @@ private:
 
     void make_board() {
         const auto& progress = state<Progress>();
-        const int zero_level = progress.get_progress_from_room(Room::rm_g0_game);
+        const int zero_level = progress.get_progress_from_room(Room::rescue_0);
         const bool has_met_zero =
             number() == 0 || progress.get_progress_from_room(progress.get_last_level()) >= zero_level;
         create<g13_background>(number_spots[0], room_depth - 1, has_met_zero);
@@ -179,7 +179,7 @@ private:
     void leave_for_outro() {
         analytics_finish_stage(game());
         report_final("finish_match_12");
-        go_on_to(Room::rm_outro);
+        go_on_to(Room::numbers_outro);
         state<Daily>().end_level_daily_progress_increase();
         state<Shop>().end_level_hunger_increase(next_level_);
     }

@@ -38,7 +38,7 @@ protected:
 
 private:
     void rescue_end_event();
-    void leave() { go_on_to(Room::rm_g11_game); }
+    void leave() { go_on_to(Room::bathroom); }
 
     RescueSetup setup_;
     Timer leave_timer_{this, &RescueScene::leave};

@@ -82,7 +82,7 @@ private:
     }
 
     void let_number_in() {
-        if (!read_trace("g12")) return go_on_to(Room::rm_g13_game);
+        if (!read_trace("g12")) return go_on_to(Room::clock);
         number_ = create<g12_number>(TracedNumber::home);
         number_->show(nowhere, everywhere);
         number_->perform("action_1", then(&g12_control::offer_roller));
@@ -116,7 +116,7 @@ private:
 
     void go_on() {
         analytics_finish_stage(game());
-        go_on_to(Room::rm_g13_game);
+        go_on_to(Room::clock);
     }
 
     Ref<g12_number> number_;

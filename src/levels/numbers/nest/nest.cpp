@@ -161,7 +161,7 @@ class g2_control : public RescueScene {
 
 private:
     void start() override {
-        if (room() == Room::rm_g2_game) {
+        if (room() == Room::rescue_2) {
             create<g2_background>(screen_centre, background_depth, slot("spr_g2_background"));
         } else {
             create<g_background>(screen_centre, background_depth, slot("spr_g2_background_12"));

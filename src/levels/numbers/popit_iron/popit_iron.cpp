@@ -141,7 +141,7 @@ class popit_iron_control : public NumberScene {
     void on_room_end() override {
         ss_stop();
         const int ordered_taps = bubbles_tapped_ == 0 ? -1 : in_order_;
-        report({journey().room_next_ == Room::rm_g13_game ? "exit_success" : "exit_fail", ordered_taps});
+        report({journey().room_next_ == Room::clock ? "exit_success" : "exit_fail", ordered_taps});
         report({"exit", ordered_taps});
     }
 
@@ -202,7 +202,7 @@ private:
         return std::ranges::none_of(bubbles_, skipped) && std::ranges::any_of(bubbles_, popped_beside);
     }
 
-    void leave() { go_on_to(Room::rm_g13_game); }
+    void leave() { go_on_to(Room::clock); }
 
     Ref<popit_iron_canvas> sheet_;
     Ref<popit_iron_number> toy_;
