@@ -19,9 +19,9 @@
 
 namespace tt {
 
-class hand_click;
-class hand_drag;
-class hand_path;
+class TapHand;
+class DragHand;
+class PathHand;
 struct Platform;
 
 // How long the child may be idle before a hint hand shows, where a scene has no delay of its own.
@@ -38,10 +38,10 @@ class Actor : public Instance {
 
     // The device and the outside services.
     Platform& platform() const;
-    void Vibro_time(double milliseconds) const;
+    void vibrate(double milliseconds) const;
     // Milliseconds of pause and vibration in turn; `repeat` is the index to repeat from, or -1.
-    void Vibro_pattern(std::string_view pattern, int repeat = -1) const;
-    void Vibro_stop() const;
+    void vibrate_in_pattern(std::string_view pattern, int repeat = -1) const;
+    void stop_vibration() const;
     // For the rest of its life, runs `handler` on each outside message of that kind.
     template <class Message>
     void listen(std::function<void(const Message&)> handler) {
@@ -60,46 +60,46 @@ class Actor : public Instance {
         return tt::snd(game(), effect, options);
     }
     bool effect_is_playing(const SoundSource& effect) const { return tt::effect_is_playing(game(), effect); }
-    void audio_stop_sound_ex(const SoundSource& effect) const { tt::audio_stop_sound_ex(game(), effect); }
-    void ss_start() const { tt::ss_start(game()); }
-    void ss_stop() const { tt::ss_stop(game()); }
+    void stop_sound(const SoundSource& effect) const { tt::stop_sound(game(), effect); }
+    void begin_sound_session() const { tt::begin_sound_session(game()); }
+    void end_sound_session() const { tt::end_sound_session(game()); }
 
-    Ref<sound_actor> sndPlay(const SoundSource& voice, Callback on_end = {}, const VoiceOptions& options = {}) const {
-        return tt::sndPlay(game(), voice, std::move(on_end), options);
+    Ref<Voice> play_voice(const SoundSource& voice, Callback on_end = {}, const VoiceOptions& options = {}) const {
+        return tt::play_voice(game(), voice, std::move(on_end), options);
     }
-    void sndPlay_m(std::vector<std::string> names, Callback on_end = {}) const {
-        tt::sndPlay_m(game(), std::move(names), std::move(on_end));
+    void play_voices(std::vector<std::string> names, Callback on_end = {}) const {
+        tt::play_voices(game(), std::move(names), std::move(on_end));
     }
     void stop_voice() const { tt::stop_voice(game()); }
-    void randomInsp(Callback on_end = {}, int pause = 0) const { tt::randomInsp(game(), std::move(on_end), pause); }
+    void praise(Callback on_end = {}, int pause = 0) const { tt::praise(game(), std::move(on_end), pause); }
 
-    void playClick() const { tt::playClick(game()); }
-    void drag_sucess() const { tt::drag_sucess(game()); }
-    void drag_fail() const { tt::drag_fail(game()); }
-    void mg_drag_success() const { tt::mg_drag_success(game()); }
-    void mg_drag_fail() const { tt::mg_drag_fail(game()); }
+    void play_click() const { tt::play_click(game()); }
+    void play_drop_success() const { tt::play_drop_success(game()); }
+    void play_drop_failure() const { tt::play_drop_failure(game()); }
+    void play_game_drop_success() const { tt::play_game_drop_success(game()); }
+    void play_game_drop_failure() const { tt::play_game_drop_failure(game()); }
 
     // Pictures and skeletons.
     SpriteRef slot(std::string_view name) const { return state<Sprites>().slot(name); }
     SpriteRef picture(Picture which) const { return state<Sprites>().picture(which); }
-    SpriteRef sprite_load(std::string_view name, std::string_view path) const {
-        return state<Sprites>().sprite_load(name, path);
+    SpriteRef load_sprite(std::string_view name, std::string_view path) const {
+        return state<Sprites>().load_sprite(name, path);
     }
 
     // Starts at a random frame, so that copies of one animation do not move in step.
-    void random_image_index(bool random_speed = false);
-    void smooth_change_animation(std::string_view name);
+    void start_at_random_frame(bool random_speed = false);
+    void change_animation_smoothly(std::string_view name);
     // From where it stands along a smooth path through `points`; `on_path_end` follows.
-    void path_setup_and_start(double speed, const std::vector<Vec2>& points);
+    void follow_smooth_path(double speed, const std::vector<Vec2>& points);
 
     // Hints. A controller starts the timer whenever it waits for the child and shows a hand in `on_idle`.
     Timer idle_hint_timer{this, &Actor::on_idle};
     virtual void on_idle() {}
     // Cancels this actor's hint timer and removes every hand.
-    void stop_hand();
-    Ref<hand_click> show_click_hand(Vec2 at);
-    Ref<hand_drag> show_drag_hand(std::vector<Vec2> points);
-    Ref<hand_path> show_path_hand(std::vector<Vec2> points);
+    void stop_hints();
+    Ref<TapHand> show_tap_hand(Vec2 at);
+    Ref<DragHand> show_drag_hand(std::vector<Vec2> points);
+    Ref<PathHand> show_path_hand(std::vector<Vec2> points);
     void show_swipe_hand(Vec2 from, Vec2 to);
     void show_arrow(Vec2 tip, double direction = 180, double life_time = seconds(1.5));
 
@@ -113,7 +113,7 @@ class Actor : public Instance {
     virtual bool is_squeezed() const { return false; }
 
     // Outlines the box, for developers only.
-    void draw_bbox(Canvas& canvas, Colour outline = Colour::hex(0x0000ff)) const;
+    void draw_outline_box(Canvas& canvas, Colour outline = Colour::hex(0x0000ff)) const;
 
 private:
     MessageQueue& messages() const;

@@ -47,7 +47,7 @@ void Metrics::metrics_init() {
     number_of_hub_visits = file().whole("hub", "shop_visit_counter");
 }
 
-bool Metrics::fs() const { return game_.state<Settings>().runCount <= 1; }
+bool Metrics::fs() const { return game_.state<Settings>().launch_count <= 1; }
 
 void Metrics::send_event(std::string_view name, const EventWords& words) {
     if (name == heartbeat || words.size() > most_words) return;

@@ -7,7 +7,7 @@
 
 namespace tt {
 
-// What can be tuned without a new build. These defaults stand until `remote_config` has the service's answer.
+// What can be tuned without a new build. These defaults stand until `RemoteConfigLoader` has the service's answer.
 struct Remote {
     bool exit_1st_session_rateus = false;  // in the first session the back key asks for a rating
     bool enter_parental_rateus = false;

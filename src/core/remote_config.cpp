@@ -5,14 +5,14 @@
 
 namespace tt {
 
-void remote_config::on_create() {
+void RemoteConfigLoader::on_create() {
     persistent = true;
     listen<RemoteValuesFetched>([this](const auto& answer) { on_answer(answer); });
     dlog(game(), "remote config defaults :" + state<Remote>().text());
     platform().remote_values->fetch();
 }
 
-void remote_config::on_answer(const RemoteValuesFetched& answer) {
+void RemoteConfigLoader::on_answer(const RemoteValuesFetched& answer) {
     if (take_timer_.running()) return;
     if (answer.error.empty()) {
         answer_ = answer;
@@ -24,7 +24,7 @@ void remote_config::on_answer(const RemoteValuesFetched& answer) {
     }
 }
 
-void remote_config::take_values() {
+void RemoteConfigLoader::take_values() {
     auto& remote = state<Remote>();
     for (const auto& [key, value] : answer_.values) remote.set(key, value);
     remote.remote_init = true;
@@ -33,7 +33,7 @@ void remote_config::take_values() {
     finish();
 }
 
-void remote_config::finish() {
+void RemoteConfigLoader::finish() {
     state<Remote>().settled();
     destroy();
 }

@@ -6,8 +6,8 @@
 namespace tt {
 
 // Asks the service for the `Remote` values, takes its first answer, and goes.
-class remote_config : public Actor {
-    OBJECT_TYPE(remote_config, Actor);
+class RemoteConfigLoader : public Actor {
+    OBJECT_TYPE(RemoteConfigLoader, Actor, "remote_config");
 
     void on_create() override;
 
@@ -17,7 +17,7 @@ private:
     void finish();
 
     RemoteValuesFetched answer_;
-    Timer take_timer_{this, &remote_config::take_values};
+    Timer take_timer_{this, &RemoteConfigLoader::take_values};
 };
 
 }  // namespace tt

@@ -22,20 +22,20 @@ std::optional<Room> find_room(std::string_view name);
 
 Room current_room(const Game& game);
 
-// The plain change: no fade, no loading, no record of progress. Scenes leave through `room_goto_load` instead.
+// The plain change: no fade, no loading, no record of progress. Scenes leave through `change_room` instead.
 void room_goto(Game& game, Room room);
 
 enum class Track { numbers = 0, counting = 1 };
 
 // The child's way from room to room.
 struct Journey {
-    Room room_next_ = Room::none;      // being entered, or entered last
-    Room room_pre = Room::none;        // left last, the transition to the menu not counting
+    Room next_room = Room::none;       // being entered, or entered last
+    Room previous_room = Room::none;   // left last, the transition to the menu not counting
     int game_set = -1;                 // the number that a chain of scenes carries along; -1 before the first
     std::optional<Track> menu_switch;  // played last, or chosen on the menu; none before the first level
     bool ending_room = false;          // the old room's instances are being ended
 
-    bool leaving_for_menu() const { return room_next_ == Room::menu || room_next_ == Room::way_to_menu; }
+    bool leaving_for_menu() const { return next_room == Room::menu || next_room == Room::way_to_menu; }
 };
 
 }  // namespace tt

@@ -22,7 +22,7 @@ void Settings::settings_init() {
     sound = ini.flag("main", "sound", true);
     music = ini.flag("main", "music", true);
     vibro = ini.flag("main", "vibro", true);
-    current_mod = saved_language();
+    language = saved_language();
     rated = ini.flag("rate", "rated");
     set_run_count(ini.whole("rate", "runCnt") + 1);
     game_.state<Platform>().device.vibration().enable(vibro);
@@ -54,18 +54,18 @@ void Settings::set_rated() {
 std::string Settings::saved_language() const { return file().text("main", "lang", no_language); }
 
 void Settings::drop_language() {
-    current_mod = no_language;
-    set_run_count(runCount - 1);
+    language = no_language;
+    set_run_count(launch_count - 1);
 }
 
 void Settings::choose_language(std::string code) {
-    if (!has_language()) set_run_count(runCount + 1);
-    current_mod = std::move(code);
-    file().set("main", "lang", current_mod);
+    if (!has_language()) set_run_count(launch_count + 1);
+    language = std::move(code);
+    file().set("main", "lang", language);
 }
 
 void Settings::set_run_count(int count) {
-    runCount = count;
+    launch_count = count;
     file().set("rate", "runCnt", count);
 }
 

@@ -22,17 +22,17 @@ public:
     bool sound = true;
     bool music = true;
     bool vibro = true;
-    std::string current_mod;  // the language's code
-    bool rated = false;       // the rate-us dialog has been answered
-    int runCount = 0;         // 1 in the first launch
+    std::string language;  // the language's code
+    bool rated = false;    // the rate-us dialog has been answered
+    int launch_count = 0;  // 1 in the first launch
 
     void set_sound(bool on);
     void set_music(bool on);
     void set_vibro(bool on);
     void set_rated();
 
-    bool has_language() const { return current_mod != no_language; }
-    // The last choice, even if its pack has since gone and `current_mod` was dropped.
+    bool has_language() const { return language != no_language; }
+    // The last choice, even if its pack has since gone and `language` was dropped.
     std::string saved_language() const;
     // A launch that must ask for the language counts only once one is chosen.
     void drop_language();

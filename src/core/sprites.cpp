@@ -10,7 +10,7 @@
 
 namespace tt {
 
-SpriteRef Sprites::sprite_load(std::string_view name, std::string_view path, int frames) {
+SpriteRef Sprites::load_sprite(std::string_view name, std::string_view path, int frames) {
     if (const auto found = slots_.find(name); found != slots_.end()) return found->second.sprite;
 
     Slot slot{sprite_addd(path, frames)};

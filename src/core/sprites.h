@@ -18,7 +18,7 @@ public:
 
     // The first load of a name wins until the release. A file that cannot be loaded is reported and gives the
     // placeholder. `path` starts at the assets folder.
-    SpriteRef sprite_load(std::string_view name, std::string_view path, int frames = 1);
+    SpriteRef load_sprite(std::string_view name, std::string_view path, int frames = 1);
 
     // Empty when nothing is loaded under the name.
     SpriteRef slot(std::string_view name) const;

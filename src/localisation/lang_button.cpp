@@ -14,13 +14,13 @@ constexpr Vec2 badge_inset{30, 25};
 
 void lang_button::on_create() {
     const std::string stem = "sd/menu_assets/lang/btn_lang_" + locale;
-    set_sprites(sprite_load(flag_slot(locale), stem + ".png"),
-                sprite_load(flag_slot(locale) + "_p", stem + "_push.png"));
+    set_sprites(load_sprite(flag_slot(locale), stem + ".png"),
+                load_sprite(flag_slot(locale) + "_p", stem + "_push.png"));
     const SpriteRef placeholder = state<Sprites>().placeholder_sprite();
     if (up_sprite == placeholder || down_sprite == placeholder) return destroy();
 
     scale = uniform(flag_scale);
-    selected = locale == settings().current_mod;
+    selected = locale == settings().language;
     loaded = state<PackState>().can_speak(locale);
 }
 

@@ -50,7 +50,7 @@ void lang_loader::on_room_start() {
     poll_timer_.start(seconds(2));
     if (!settings().has_language() || language_is_ready(game())) return offer_flags();
 
-    const std::string lost = std::exchange(settings().current_mod, std::string(Settings::no_language));
+    const std::string lost = std::exchange(settings().language, std::string(Settings::no_language));
     online_ ? request(lost) : offer_flags();
 }
 
@@ -85,7 +85,7 @@ std::vector<std::string> lang_loader::languages_in_order() const {
         if (array_find(language_codes, code) >= 0 && array_find(codes, code) < 0) codes.emplace_back(code);
     };
     if (settings().has_language()) {
-        add(settings().current_mod);
+        add(settings().language);
     } else {
         const std::string device_language = platform().device.language();
         game().log.trace("device language: " + device_language);
@@ -125,10 +125,10 @@ void lang_loader::request(std::string code) {
 
 void lang_loader::take_installed_pack() {
     state<PackState>().mark_ready(pending_loc_);
-    settings().current_mod = pending_loc_;  // first, since this way out does not count as a launch
+    settings().language = pending_loc_;  // first, since this way out does not count as a launch
     settings().choose_language(pending_loc_);
     report(pending_loc_);
-    room_goto_load(game(), Room::menu);
+    change_room(game(), Room::menu);
 }
 
 void lang_loader::begin_waiting(std::size_t size) {
@@ -184,9 +184,9 @@ bool lang_loader::may_go_home() {
 
 void lang_loader::leave() {
     const bool to_parents =
-        remote().android_enable_pk && settings().runCount <= 1 && state<AdsSetting>().ad && !had_language_;
+        remote().android_enable_pk && settings().launch_count <= 1 && state<AdsSetting>().ad && !had_language_;
     if (to_parents) state<FirstChoice>().parental_first_enter = true;
-    room_goto_load(game(), to_parents ? Room::parents : Room::menu);
+    change_room(game(), to_parents ? Room::parents : Room::menu);
 }
 
 void lang_loader::warn_offline(double popup_depth) {

@@ -16,7 +16,7 @@ class label_lang : public Actor {
 
     void on_create() override {
         visible = !settings().has_language();
-        safe_sprite_index(sprite_load("spr_lang_greeter", "sd/menu_assets/lang/greeter.json"));
+        set_sprite(load_sprite("spr_lang_greeter", "sd/menu_assets/lang/greeter.json"));
     }
 };
 
@@ -27,7 +27,7 @@ void lay_out(Game& game) {
     const Ref<lang_loader> loader = game.create<lang_loader>(off_screen);
     game.create<label_lang>(label_place, label_depth);
     game.create<menuBack>(screen_centre);
-    game.create<btnHome>()->may_leave = [loader] { return loader->may_go_home(); };
+    game.create<HomeButton>()->may_leave = [loader] { return loader->may_go_home(); };
 }
 
 }  // namespace
@@ -39,10 +39,10 @@ RoomScript language_room() {
 }
 
 void btnLangSel::on_create() {
-    const std::string flag = flag_slot(settings().current_mod);
+    const std::string flag = flag_slot(settings().language);
     set_sprites(slot(flag), slot(flag + "_p"));
     scale = uniform(flag_scale);
-    auto_allign = false;
+    snap_to_view_edge = false;
 }
 
 void btnLangSel::on_press() {
@@ -52,7 +52,7 @@ void btnLangSel::on_press() {
 void btnLangSel::on_click() {
     if (Popup::any_open(game(), {Popup::Kind::quit, Popup::Kind::captcha})) return;
     metrics().session_pair(Family::start, {"main_menu", "language"});
-    room_goto_load(game(), Room::languages);
+    change_room(game(), Room::languages);
 }
 
 }  // namespace tt

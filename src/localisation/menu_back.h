@@ -9,7 +9,7 @@ class menuBack : public Actor {
     OBJECT_TYPE(menuBack, Actor);
 
     menuBack() { depth = 20; }
-    void on_create() override { safe_sprite_index(slot("spr_menuback")); }
+    void on_create() override { set_sprite(slot("spr_menuback")); }
     void on_draw(Canvas& canvas) override;
 };
 

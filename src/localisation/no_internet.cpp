@@ -18,20 +18,20 @@ constexpr double text_width = 400;
 
 void no_internet::on_create() {
     if (any_open(game(), {Kind::quit, Kind::captcha, Kind::no_internet}, this)) return discard();
-    const Ref<btnHome> home = find<btnHome>();
+    const Ref<HomeButton> home = find<HomeButton>();
     depth = std::min(depth, home ? home->depth - 1 : corner_widget_depth - 2);
     scale = uniform(art_scale);
-    safe_sprite_index(sprite_load("spr_dialog_1", "sd/menu_assets/nointernet/bg.png"));
+    set_sprite(load_sprite("spr_dialog_1", "sd/menu_assets/nointernet/bg.png"));
 
-    const std::string_view text = render_no_connection(settings().current_mod);
+    const std::string_view text = render_no_connection(settings().language);
     game().log.trace("214412" + std::string(text));
-    text_top_ = _text_to_sprite(game(), text, text_size, TextStyle::plain, text_width);
+    text_top_ = text_to_sprite(game(), text, text_size, TextStyle::plain, text_width);
     snd("no_connection");
     life_timer_.start(seconds(2));
 }
 
 void no_internet::on_press() {
-    if (!sprite() || !Rect::around(position, sprite()->size()).contains(mt_mouse)) close_timer_.start(1);
+    if (!sprite() || !Rect::around(position, sprite()->size()).contains(finger_at)) close_timer_.start(1);
 }
 
 void no_internet::on_draw(Canvas& canvas) {
@@ -42,7 +42,7 @@ void no_internet::on_draw(Canvas& canvas) {
 void no_internet::time_out() {
     destroy();
     if (!one_of(room(), Room::languages, Room::menu, Room::parents, Room::old_parents_android, Room::old_parents_ios)) {
-        room_goto_load(game(), Room::languages);
+        change_room(game(), Room::languages);
     }
 }
 

@@ -27,7 +27,7 @@ void PackState::remote_assets_init() {
         game_.storage.remove(packs_local_config);
         packs.remote_assets_scan();
     }
-    if (const std::string& code = game_.state<Settings>().current_mod; code != english) {
+    if (const std::string& code = game_.state<Settings>().language; code != english) {
         game_.log.trace(
             fmt::format("language pack {}: {}", code, packs.remote_assets_check(code) ? "ready" : "missing"));
     }
@@ -64,12 +64,12 @@ void PackState::remote_assets_check_langs() {
     to_update_.save();
 
     // The saved choice stays, so that the language room can offer it first.
-    std::string& current_mod = game_.state<Settings>().current_mod;
-    if (!can_speak(current_mod)) current_mod = Settings::no_language;
+    std::string& language = game_.state<Settings>().language;
+    if (!can_speak(language)) language = Settings::no_language;
 }
 
 void set_up_languages(Game& game) { game.state<PackState>(); }
 
-bool language_is_ready(Game& game) { return game.state<PackState>().can_speak(game.state<Settings>().current_mod); }
+bool language_is_ready(Game& game) { return game.state<PackState>().can_speak(game.state<Settings>().language); }
 
 }  // namespace tt

@@ -21,7 +21,7 @@ struct TextSetting {
 
 constexpr TextSetting text_settings[] = {
     {"language_packs_url", &Config::language_packs_url, true},
-    {"remote_config", &Config::remote_config},
+    {"remote_config", &Config::remote_configuration},
     {"promo_server", &Config::promo_server, true},
     {"support_email", &Config::support_email},
     {"store_page_android", &Config::store_page_android},
@@ -62,8 +62,8 @@ Config Config::load(const std::string& path) {
 
     Config config;
     for (const auto& [key, value] : settings->map()) apply(config, path, key, value);
-    if (!config.remote_config.empty() && !is_http_url(config.remote_config)) {
-        config.remote_config = std::filesystem::path(path).parent_path() / config.remote_config;
+    if (!config.remote_configuration.empty() && !is_http_url(config.remote_configuration)) {
+        config.remote_configuration = std::filesystem::path(path).parent_path() / config.remote_configuration;
     }
     return config;
 }

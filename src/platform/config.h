@@ -8,7 +8,7 @@ namespace tt {
 // On disk it is one JSON object whose keys are these names.
 struct Config {
     std::string language_packs_url;
-    std::string remote_config;  // a JSON file or an HTTP(S) address
+    std::string remote_configuration;  // a JSON file or an HTTP(S) address
     std::string promo_server;
     std::string support_email;
     std::string store_page_android;  // this game's

@@ -10,7 +10,7 @@ Platform::Platform(Config settings, Storage& storage, Log& log, const std::strin
       device(std::move(options), !config.language_packs_url.empty()),
       links(config, device, log, assets_folder),
       analytics(storage),
-      remote_values(make_remote_values(config.remote_config, messages)),
+      remote_values(make_remote_values(config.remote_configuration, messages)),
       ads(config.test_ads ? std::make_unique<TestAds>(messages) : make_no_ads(messages)),
       language_packs(std::make_unique<PackDownloader>(PackSource{assets_folder + "/packs", config.language_packs_url},
                                                       storage, messages)),

@@ -74,7 +74,7 @@ void analytics::on_create() {
 }
 
 void analytics::on_room_start() {
-    const bool same_screen = is_later_stage(journey().room_next_) || journey().room_pre == polish;
+    const bool same_screen = is_later_stage(journey().next_room) || journey().previous_room == polish;
     if (!same_screen && !level_name(room()).type.empty()) note_screen();
     second_timer_.start(seconds(1));
     const bool left_a_stage = e_compl || (is_timed(pre_room_) && !stage_name(pre_room_).empty());
@@ -84,7 +84,7 @@ void analytics::on_room_start() {
 void analytics::on_room_end() {
     pre_room_ = room();
     playing = view = false;
-    if (continues_level(journey().room_next_) || room() == polish) return;
+    if (continues_level(journey().next_room) || room() == polish) return;
     screen_heartbeat_.cancel();
     if (shop_exit_timer_.running()) shop_exit_timer_.start(1);
 }
@@ -92,7 +92,7 @@ void analytics::on_room_end() {
 void analytics::note_screen() {
     auto& visit = state<ShopVisit>();
     if (visit.shop_visited && is_play(room())) shop_exit_timer_.start(play_that_counts);
-    if (const auto activity = activity_name(journey().room_pre); activity && room() == menu) {
+    if (const auto activity = activity_name(journey().previous_room); activity && room() == menu) {
         visit.shop_enter_last_activity = "menu_after_" + *activity;
     }
     dlog(game(), fmt::format("screen: {}", room_name(room())));

@@ -21,7 +21,7 @@ SpriteRef get_icon_for_room(Game& game, Room room) {
     const std::string stem = "sd/menu_assets/level_icons/" + name;
     std::error_code ignored;
     const bool animated = std::filesystem::exists(game.assets / (stem + ".json"), ignored);
-    return game.state<Sprites>().sprite_load("spr_icon_" + name, stem + (animated ? ".json" : ".png"));
+    return game.state<Sprites>().load_sprite("spr_icon_" + name, stem + (animated ? ".json" : ".png"));
 }
 
 }  // namespace tt

@@ -100,7 +100,7 @@ Room Progress::get_next_or_random_room(std::optional<Track> track) const {
 
 void go_to_next_level(Game& game, Room after) {
     const Room next = game.state<Progress>().get_next_level(after);
-    room_goto_load(game, next, get_game_set_from_room(next));
+    change_room(game, next, get_game_set_from_room(next));
 }
 
 }  // namespace tt

@@ -8,8 +8,8 @@
 namespace tt {
 
 // The child's way back to the menu, in the top left corner. The back key clicks it too.
-class btnHome : public btn {
-    OBJECT_TYPE(btnHome, btn);
+class HomeButton : public SqueezeButton {
+    OBJECT_TYPE(HomeButton, SqueezeButton, "btnHome");
 
     void on_create() override;
     void on_room_start() override;

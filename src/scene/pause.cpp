@@ -10,7 +10,7 @@ void pause::go(Room visited) {
     game().rooms.keep = true;
 
     Audio& audio = game().audio;
-    const auto music = find<music_1>();
+    const auto music = find<Music>();
     const bool menu_music_plays = music && start_room_ == Room::menu && !audio.is_paused(music->sound);
     audio.pause_all();
     if (menu_music_plays) audio.resume(music->sound);

@@ -5,7 +5,7 @@
 namespace tt {
 
 // Leaves the current room standing, visits another, and comes back to find everything as it was. The visited room
-// shares the standing room's files and loads its own with `sprite_load`.
+// shares the standing room's files and loads its own with `load_sprite`.
 class pause : public Actor {
     OBJECT_TYPE(pause, Actor);
 

@@ -28,7 +28,7 @@ void end_instances(Game& game) {
 
 }  // namespace
 
-void room_goto_load(Game& game, Room room, std::optional<int> set, Interstitial ad) {
+void change_room(Game& game, Room room, std::optional<int> set, Interstitial ad) {
     const auto& steps = game.state<RoomChangeSteps>();
     auto& journey = game.state<Journey>();
     const Room left = current_room(game);
@@ -38,8 +38,8 @@ void room_goto_load(Game& game, Room room, std::optional<int> set, Interstitial 
     stop_vibration(game);
     dlog(game, fmt::format("room name: {}", room_name(room)));
     steps.record_progress(room);
-    if (left != Room::way_to_menu) journey.room_pre = left;
-    journey.room_next_ = room;
+    if (left != Room::way_to_menu) journey.previous_room = left;
+    journey.next_room = room;
 
     journey.ending_room = true;
     unload_resources(game);
@@ -50,30 +50,30 @@ void room_goto_load(Game& game, Room room, std::optional<int> set, Interstitial 
     if (ad == Interstitial::may_show) steps.offer_interstitial(room);
 
     // The leaves hide the change already, and the start room has only the logo to fade from.
-    if (game.exists<ending_leaf>() || left == Room::boot) {
+    if (game.exists<LeafTransition>() || left == Room::boot) {
         room_goto(game, room);
     } else {
-        room_goto_f(game, room);
+        go_to_room_directly(game, room);
     }
 }
 
-void room_goto_load_minigames(Game& game, Room room) { room_goto_load(game, room); }
+void go_to_game_room(Game& game, Room room) { change_room(game, room); }
 
-void room_goto_f(Game& game, Room room) {
+void go_to_room_directly(Game& game, Room room) {
     game.log.trace("ROOM GOTO F START");
-    game.state<Journey>().room_next_ = room;
-    game.create<scTrans_f>(screen_centre);
+    game.state<Journey>().next_room = room;
+    game.create<SnapshotFade>(screen_centre);
     room_goto(game, room);
     game.log.trace("ROOM GOTO F END");
     stop_vibration(game);
 }
 
 void end_level(Game& game) {
-    get_blur_back(game);
-    room_goto_load(game, Room::end_of_level);
+    blurred_screenshot(game);
+    change_room(game, Room::end_of_level);
 }
 
-SpriteRef get_blur_back(Game& game) {
+SpriteRef blurred_screenshot(Game& game) {
     const OwnedSprite blurred = game.graphics.blurred_snapshot();
     if (blurred) game.state<Sprites>().sprite_from_screen = blurred;
     return blurred;
@@ -82,9 +82,9 @@ SpriteRef get_blur_back(Game& game) {
 void load_resources(Game& game, std::string_view key) {
     game.log.trace("load_resources start");
     const Settings& settings = game.state<Settings>();
-    const AssetContext context{game.state<Journey>().game_set, settings.has_language() ? settings.current_mod : "en"};
+    const AssetContext context{game.state<Journey>().game_set, settings.has_language() ? settings.language : "en"};
     for (const resource_request& request : game.state<AssetTable>().add_loaded_resources(key, context)) {
-        game.state<Sprites>().sprite_load(request.slot, request.path, request.frames);
+        game.state<Sprites>().load_sprite(request.slot, request.path, request.frames);
     }
     log_loaded_count(game);
 }

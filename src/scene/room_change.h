@@ -19,17 +19,17 @@ enum class Interstitial { may_show, never };
 
 // The one way from room to room. Within the call the old room's instances end, the caller among them, and the new
 // room's files are loaded; the new room starts when the running event is over. `set` becomes `game_set`.
-void room_goto_load(Game& game, Room room, std::optional<int> set = {}, Interstitial ad = Interstitial::may_show);
-void room_goto_load_minigames(Game& game, Room room);
+void change_room(Game& game, Room room, std::optional<int> set = {}, Interstitial ad = Interstitial::may_show);
+void go_to_game_room(Game& game, Room room);
 
 // Behind a fading still, but with none of the bookkeeping: the old room's files stay loaded.
-void room_goto_f(Game& game, Room room);
+void go_to_room_directly(Game& game, Room room);
 
 // How every level ends.
 void end_level(Game& game);
 
 // Keeps a blurred screenshot as `sprite_from_screen`. Gives nothing, and keeps the old one, before the first frame.
-SpriteRef get_blur_back(Game& game);
+SpriteRef blurred_screenshot(Game& game);
 
 // `key` names a room or a theme in the asset table.
 void load_resources(Game& game, std::string_view key);

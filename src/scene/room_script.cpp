@@ -17,7 +17,7 @@ struct BuiltRooms {
 
 void refuse_unbuilt_room(Game& game) {
     game.log.fault(fmt::format("unbuilt room {}", room_name(current_room(game))));
-    if (is_built(game, Room::menu)) room_goto_load(game, Room::menu, {}, Interstitial::never);
+    if (is_built(game, Room::menu)) change_room(game, Room::menu, {}, Interstitial::never);
 }
 
 void fit_view(Game& game, Room room) {
@@ -49,7 +49,7 @@ void define_room(Game& game, Room room, RoomScript script) {
 bool is_built(Game& game, Room room) { return game.state<BuiltRooms>().rooms.contains(room); }
 
 void game_room_init(Game& game, const RoomWidgets& widgets) {
-    if (widgets.home_button) game.create<btnHome>();
+    if (widgets.home_button) game.create<HomeButton>();
     if (widgets.nuts_indicator) {
         game.state<RoomWidgetMakers>().make_nuts_indicator(game.state<FittedView>().indicator_pos(),
                                                            corner_widget_depth);

@@ -13,15 +13,15 @@ constexpr Vec2 pressed_offset{0, 5};
 }  // namespace
 
 void DialogButton::on_create() {
-    set_sprites(sprite_load("spr_dialog_button_up", "sd/menu_assets/rate/btn.png"),
-                sprite_load("spr_dialog_button_down", "sd/menu_assets/rate/btn-push.png"));
-    caption_ = textrender_fit(game(), _all_text(phrase_, settings().current_mod), caption_size, TextStyle::caption,
-                              face_size.x, face_size.y);
+    set_sprites(load_sprite("spr_dialog_button_up", "sd/menu_assets/rate/btn.png"),
+                load_sprite("spr_dialog_button_down", "sd/menu_assets/rate/btn-push.png"));
+    caption_ = fitted_text(game(), _all_text(phrase_, settings().language), caption_size, TextStyle::caption,
+                           face_size.x, face_size.y);
 }
 
 void DialogButton::on_draw(Canvas& canvas) {
     safe_draw_self(canvas);
-    if (md && mt_over) return canvas.draw(caption_, position + pressed_offset, {.colour = pressed_colour});
+    if (md && finger_over) return canvas.draw(caption_, position + pressed_offset, {.colour = pressed_colour});
     canvas.draw(caption_, position, {.colour = dialog_text_colour});
 }
 

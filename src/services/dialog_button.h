@@ -8,10 +8,10 @@ namespace tt {
 constexpr Colour dialog_text_colour{190, 109, 0};
 
 // A dialog's answer: a wide button whose caption sinks with it.
-class DialogButton : public btnsd {
-    OBJECT_TYPE(DialogButton, btnsd);
+class DialogButton : public PictureButton {
+    OBJECT_TYPE(DialogButton, PictureButton);
 
-    explicit DialogButton(Phrase phrase) : phrase_(phrase) { auto_allign = false; }
+    explicit DialogButton(Phrase phrase) : phrase_(phrase) { snap_to_view_edge = false; }
     void on_create() override;
     void on_draw(Canvas& canvas) override;
 

@@ -28,7 +28,7 @@ TEST_F(SettingsTest, ChoicesOutlastTheLaunch) {
 
     auto& second = relaunch().state<Settings>();
     EXPECT_TRUE(second.sound && !second.music && second.vibro && second.rated);
-    EXPECT_EQ(second.current_mod, "de");
+    EXPECT_EQ(second.language, "de");
     EXPECT_FALSE(second.is_due(LevelTutorial::mg_8_tutorial));
     EXPECT_TRUE(second.is_due(LevelTutorial::merge_tutorial));
     EXPECT_EQ(second.next_catapult_game_type(), 1);
@@ -40,8 +40,8 @@ TEST_F(SettingsTest, ALaunchCountsOnlyOnceALanguageIsChosen) {
     relaunch().state<Settings>().drop_language();
     state<Settings>().choose_language("fr");
     state<Settings>().choose_language("en");
-    EXPECT_EQ(state<Settings>().runCount, 1);
-    EXPECT_EQ(relaunch().state<Settings>().runCount, 2);
+    EXPECT_EQ(state<Settings>().launch_count, 1);
+    EXPECT_EQ(relaunch().state<Settings>().launch_count, 2);
 }
 
 TEST_F(MetricsTest, WordsNestAsJson) {
@@ -85,9 +85,9 @@ TEST_F(MetricsTest, TimeIsReportedAsTheLargestBoundThatItExceeds) {
 
 TEST_F(RemoteTest, TheFirstAnswerReplacesOnlyTheValuesThatItHolds) {
     put("remote", R"({"mg_drag_fruits": "1", "startup_rateus": 0, "daily_watering_reward_multiplyer": 2.5, "new": 1})");
-    Game& game = relaunch({.remote_config = path("remote")});
+    Game& game = relaunch({.remote_configuration = path("remote")});
     auto& remote = state<Remote>();
-    game.create<remote_config>();
+    game.create<RemoteConfigLoader>();
     state<Platform>().messages.post(RemoteValuesFetched{.values = {{"playable_cnt", 9}}});
     game.step();
     game.step();
@@ -95,14 +95,14 @@ TEST_F(RemoteTest, TheFirstAnswerReplacesOnlyTheValuesThatItHolds) {
     EXPECT_TRUE(remote.remote_init && remote.mg_drag_fruits && !remote.startup_rateus);
     EXPECT_EQ(remote.daily_watering_reward_multiplyer, 2.5);
     EXPECT_EQ(remote.playable_cnt, 3);
-    EXPECT_FALSE(game.exists<remote_config>());
+    EXPECT_FALSE(game.exists<RemoteConfigLoader>());
 }
 
 TEST_F(RemoteTest, AFailureSettlesOnTheDefaultsAndNamesTheFile) {
-    Game& game = relaunch({.remote_config = path("nowhere")});
+    Game& game = relaunch({.remote_configuration = path("nowhere")});
     int settled = 0;
     state<Remote>().settled.connect([&] { ++settled; });
-    game.create<remote_config>();
+    game.create<RemoteConfigLoader>();
     game.step();
 
     EXPECT_EQ(settled, 1);

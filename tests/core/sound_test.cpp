@@ -37,7 +37,7 @@ protected:
             if (kind != "room") asked.emplace_back(name);
         });
         game.add_state<Platform>(Config{}, game.storage, log, assets, DeviceOptions{.host = motor});
-        settings().current_mod = "en";
+        settings().language = "en";
         for (int room = 0; room < room_count; ++room) game.rooms.define(room, {});
         enter(Room::test);
         scene = game.create<Actor>();
@@ -71,18 +71,18 @@ protected:
 };
 
 TEST_F(SoundTest, AVoiceCallsBackAfterItsEndAndPauseWhetherOrNotItWasHeard) {
-    EXPECT_TRUE(scene->sndPlay("a", note("heard"), {.pause = 5}));
+    EXPECT_TRUE(scene->play_voice("a", note("heard"), {.pause = 5}));
     EXPECT_EQ(frames_until_called(), 30 + 6);
     EXPECT_EQ(game.audio.open_streams(), 0);
-    EXPECT_FALSE(game.exists<sound_actor>());
+    EXPECT_FALSE(game.exists<Voice>());
 
     settings().sound = false;
-    EXPECT_FALSE(scene->sndPlay("a", note("off"), {.pause = 5}));
+    EXPECT_FALSE(scene->play_voice("a", note("off"), {.pause = 5}));
     EXPECT_EQ(frames_until_called(), 6);
-    scene->sndPlay("absent", note("missing"));
+    scene->play_voice("absent", note("missing"));
     EXPECT_EQ(frames_until_called(), 1);
-    settings().current_mod = "XX";
-    scene->sndPlay("b", note("no language"));
+    settings().language = "XX";
+    scene->play_voice("b", note("no language"));
     EXPECT_EQ(frames_until_called(), 1);
 
     EXPECT_THAT(asked, ElementsAre("a", "a", "absent", "b"));
@@ -90,9 +90,9 @@ TEST_F(SoundTest, AVoiceCallsBackAfterItsEndAndPauseWhetherOrNotItWasHeard) {
 }
 
 TEST_F(SoundTest, FilesComeFromThePackOfTheLanguageAndTheDebugFolderWins) {
-    settings().current_mod = "de";
+    settings().language = "de";
     record_tone(folder.path() / "data/packs/de/a.ogg", 0.5);
-    scene->sndPlay("a", note("german"));
+    scene->play_voice("a", note("german"));
     EXPECT_EQ(frames_until_called(), 16);
     EXPECT_TRUE(scene->snd("a")) << "a line may serve as an effect";
 
@@ -102,19 +102,19 @@ TEST_F(SoundTest, FilesComeFromThePackOfTheLanguageAndTheDebugFolderWins) {
 }
 
 TEST_F(SoundTest, ACutVoiceStillCallsBackUnlessItIsDestroyedOrExcluded) {
-    scene->sndPlay("a", note("cut"));
-    scene->sndPlay("b", note("excluded"));
+    scene->play_voice("a", note("cut"));
+    scene->play_voice("b", note("excluded"));
     wait(1);
-    scene->sndPlay("c", note("destroyed"), {.exclusive = true}).destroy();
+    scene->play_voice("c", note("destroyed"), {.exclusive = true}).destroy();
     EXPECT_EQ(game.audio.open_streams(), 0);
     wait(60);
     EXPECT_THAT(called, ElementsAre("cut"));
 }
 
 TEST_F(SoundTest, ASequenceCallsBackOnceAtItsEndOrAtTheMomentItIsCut) {
-    scene->sndPlay_m({"c", "c"}, note("cut"));
+    scene->play_voices({"c", "c"}, note("cut"));
     wait(5);
-    scene->sndPlay_m({"a", "b", "c"}, note("whole"));
+    scene->play_voices({"a", "b", "c"}, note("whole"));
     EXPECT_THAT(called, ElementsAre("cut"));
     EXPECT_EQ(frames_until_called(), 3 * 30 + 1);
     wait(60);
@@ -124,23 +124,24 @@ TEST_F(SoundTest, ASequenceCallsBackOnceAtItsEndOrAtTheMomentItIsCut) {
 
 TEST_F(SoundTest, NoVoiceReachesTheNextRoomButAKeptRoomHoldsItsOwn) {
     for (const bool loop : {false, true}) {
-        game.rooms.define(static_cast<int>(Room::hub),
-                          {.creation_code = [&](Game&) { scene->sndPlay("a", note("left behind"), {.loop = loop}); }});
+        game.rooms.define(static_cast<int>(Room::hub), {.creation_code = [&](Game&) {
+                              scene->play_voice("a", note("left behind"), {.loop = loop});
+                          }});
         enter(Room::hub);
-        const SoundHandle voice = game.find<sound_actor>()->sound;
+        const SoundHandle voice = game.find<Voice>()->sound;
         enter(Room::test);
         wait(1);
         EXPECT_EQ(game.audio.gain(voice), 0);
         wait(40);
-        EXPECT_FALSE(game.exists<sound_actor>());
+        EXPECT_FALSE(game.exists<Voice>());
         EXPECT_EQ(game.audio.open_streams(), 0);
     }
 
-    scene->sndPlay("a", note("kept"));
+    scene->play_voice("a", note("kept"));
     game.audio.pause_all();
     game.rooms.keep = true;
     enter(Room::daily_reward);
-    scene->sndPlay("b");
+    scene->play_voice("b");
     wait(60);
     enter(Room::test);
     EXPECT_THAT(called, IsEmpty());
@@ -150,15 +151,15 @@ TEST_F(SoundTest, NoVoiceReachesTheNextRoomButAKeptRoomHoldsItsOwn) {
 
 TEST_F(SoundTest, ASceneTakesItsEffectsWithItExceptThoseOutsideItsSession) {
     const SoundHandle early_loop = scene->snd(Sound::meadow, {.loop = true});
-    scene->ss_start();
+    scene->begin_sound_session();
     const SoundHandle inside = scene->snd(Sound::grab);
     const SoundHandle outside = scene->snd("splash", {.use_session = false});
-    scene->ss_stop();
+    scene->end_sound_session();
     const SoundHandle forgotten = scene->snd("splash", {.loop = true});
     enter(Room::hub);
     for (const SoundHandle sound : {early_loop, inside, forgotten}) EXPECT_FALSE(game.audio.is_playing(sound));
     EXPECT_TRUE(game.audio.is_playing(outside));
-    scene->audio_stop_sound_ex("splash");
+    scene->stop_sound("splash");
     EXPECT_EQ(game.audio.open_streams(), 0);
 }
 
@@ -175,27 +176,27 @@ TEST_F(SoundTest, FeedbackNeverRepeatsItselfAndRussianSkipsTheEighthPraise) {
         for (int i = 0; i < 100; ++i) action();
         return std::set(asked.begin(), asked.end());
     };
-    EXPECT_THAT(variety([&] { scene->drag_fail(); }),
+    EXPECT_THAT(variety([&] { scene->play_drop_failure(); }),
                 ElementsAre("gc_drag_fail_1", "gc_drag_fail_2", "gc_drag_fail_3"));
     EXPECT_EQ(std::ranges::adjacent_find(asked), asked.end());
-    EXPECT_EQ(variety([&] { scene->randomInsp(); }).size(), 9);
+    EXPECT_EQ(variety([&] { scene->praise(); }).size(), 9);
     EXPECT_EQ(std::ranges::adjacent_find(asked), asked.end());
-    settings().current_mod = "ru";
-    EXPECT_FALSE(variety([&] { scene->randomInsp(); }).contains("gc_inspiration_8"));
+    settings().language = "ru";
+    EXPECT_FALSE(variety([&] { scene->praise(); }).contains("gc_inspiration_8"));
 }
 
 TEST_F(SoundTest, PraiseCancelsTheCutVoicesCallbackOnlyOnTheNumbersTrack) {
     for (const Track track : {Track::numbers, Track::counting}) {
         game.state<Journey>().menu_switch = track;
-        scene->sndPlay("a", note(track == Track::numbers ? "numbers" : "counting"));
-        scene->randomInsp(note("praise"), 15);
+        scene->play_voice("a", note(track == Track::numbers ? "numbers" : "counting"));
+        scene->praise(note("praise"), 15);
         wait(16);
     }
     EXPECT_THAT(called, ElementsAre("praise", "counting", "praise"));
 }
 
 TEST_F(SoundTest, MusicFollowsTheRooms) {
-    const auto music = game.create<music_1>();
+    const auto music = game.create<Music>();
     const struct {
         Room room;
         std::string starts;
@@ -224,7 +225,7 @@ TEST_F(SoundTest, MusicFollowsTheRooms) {
 }
 
 TEST_F(SoundTest, MusicMakesWayForVoicesAndObeysItsSwitch) {
-    const auto music = game.create<music_1>();
+    const auto music = game.create<Music>();
     settings().music = false;
     enter(Room::rescue_1);
     enter(Room::menu);
@@ -232,7 +233,7 @@ TEST_F(SoundTest, MusicMakesWayForVoicesAndObeysItsSwitch) {
     settings().music = true;
     music->resume();
 
-    scene->sndPlay("a");
+    scene->play_voice("a");
     wait(1);
     EXPECT_DOUBLE_EQ(game.audio.gain(music->sound), 0.08);
     wait(40);

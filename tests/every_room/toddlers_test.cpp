@@ -72,7 +72,7 @@ TEST_P(Toddlers, BreakNothingAndCanStillLeave) {
         // The toddler soon hits the home button, and is put back.
         let_a_toddler_loose(player, seed, seconds(60), [&] {
             const bool has_left = player.room() != visit.room && player.room() != way_to_menu;
-            if (has_left && !player.game().exists<ending_leaf>()) player.enter(visit.room, visit.number);
+            if (has_left && !player.game().exists<LeafTransition>()) player.enter(visit.room, visit.number);
             return false;
         });
         EXPECT_TRUE(can_leave(player)) << "stuck in " << room_name(player.room());
@@ -84,7 +84,7 @@ TEST_P(Toddlers, BreakNothingAndCanStillLeave) {
 TEST_P(Toddlers, NeverLeaveARoomSoThatItsHintsCannotFinishIt) {
     const auto play = [](const Visit& visit, Tablet tablet, int turns) {
         Player player(visit.room, visit.number, tablet.setup);
-        player.game().each<btnHome>([](btnHome& home) { home.may_leave = [] { return false; }; });
+        player.game().each<HomeButton>([](HomeButton& home) { home.may_leave = [] { return false; }; });
         const auto has_left = [&] { return player.room() != visit.room || player.game().has_quit(); };
         for (; turns > 0; --turns) {
             let_a_toddler_loose(player, tablet.random.between(0, 1'000'000), tablet.frames_up_to(5), has_left);

@@ -178,7 +178,7 @@ protected:
         if (player.room() == languages) choose(player, "th");
         if (player.room() == languages) choose(player, "en");
         expect_the_other_saves_untouched(player.game());
-        _text_to_sprite(player.game(), render_no_connection("th"), 20, TextStyle::plain, 100);
+        text_to_sprite(player.game(), render_no_connection("th"), 20, TextStyle::plain, 100);
 
         player.enter(iron, 12);
         std::ignore = player.follow_hints_to(clock, draws ? seconds(6) : seconds(60));

@@ -170,7 +170,7 @@ TEST_F(Saving, KilledWhileInstallingALanguageTheGameSpeaksItWholeOrOffersItAgain
         }
         LanguagePlayer next(setup(""));
         ASSERT_TRUE(next.room() == menu || choose_german(next));
-        EXPECT_EQ(next.settings().current_mod, "de");
+        EXPECT_EQ(next.settings().language, "de");
         EXPECT_TRUE(next.game().state<Platform>().language_packs->remote_assets_check("de"));
         expect_nothing_kept_aside();
     }

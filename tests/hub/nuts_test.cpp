@@ -38,7 +38,7 @@ TEST_F(Nuts, TheCounterGoesUpByItselfAndLeavesSomethingToPullItDownBy) {
 }
 
 TEST_F(Nuts, ThePopInCounterSettlesInItsCornerOfAZoomedView) {
-    set_custom_camera(game, screen_centre, {.width = 512});
+    start_camera(game, screen_centre, {.width = 512});
     const auto counter = game.create<daily_reward_nuts_indicator>(host->fit().indicator_pos());
     player.wait(seconds(5));
     EXPECT_NEAR(counter->position.x, game.view.left + 450, 0.1);
@@ -48,7 +48,7 @@ TEST_F(Nuts, ThePopInCounterSettlesInItsCornerOfAZoomedView) {
 
 TEST_F(Nuts, ASquirrelWearsTheChosenCostume) {
     shop.wear(5);
-    host->safe_sprite_index(host->sprite_load("spr_squirrel", "sd/mg_6_assets/belka_fas.json"));
+    host->set_sprite(host->load_sprite("spr_squirrel", "sd/mg_6_assets/belka_fas.json"));
     EXPECT_EQ(squirrel_set_skin(*host), 5);
     EXPECT_EQ(host->skeleton().skin(), "skin_5");
 }
@@ -80,8 +80,8 @@ TEST_F(Nuts, AShowerCallsBackWhenEveryNutIsInAndGivesTheCounterBack) {
     EXPECT_EQ(shop.nuts_count(), 30);
 
     player.wait(seconds(1));
-    EXPECT_FALSE(game.exists<tap_blocker>());
-    EXPECT_TRUE(counter->mt_enable && !counter->open);
+    EXPECT_FALSE(game.exists<TapBlocker>());
+    EXPECT_TRUE(counter->touch_enabled && !counter->open);
     EXPECT_EQ(counter->depth, -100);
 
     game.create<mass_nuts_achieve>({}, {}, NutShower{.nuts_to_achieve = 0, .when_landed = counted()});
@@ -103,7 +103,7 @@ TEST(NutsPanel, ShowsOneMoreNutForEachOwnedUpToEight) {
     Player player(Room::empty_template, {}, {.options = {.pictures = true}});
     Game& game = player.game();
     for (const std::string name : {"spr_bar", "spr_count_circle", "spr_nut"}) {
-        game.state<Sprites>().sprite_load(name, "sd/mg_20_assets/" + name + ".png");
+        game.state<Sprites>().load_sprite(name, "sd/mg_20_assets/" + name + ".png");
     }
     game.create<nuts_panel>();
     const auto row_of_nuts = [&] {

@@ -39,7 +39,7 @@ TEST(LanguageRoom, EachFlagOnAFreshInstallLeadsToAGameThatSpeaksItsLanguage) {
             LanguagePlayer player(playing_on(data));
             player.tap_flag(code);
             ASSERT_TRUE(player.wait_for(Room::menu, seconds(2)));
-            EXPECT_EQ(player.settings().runCount, 1);
+            EXPECT_EQ(player.settings().launch_count, 1);
         }
         LanguagePlayer player(playing_on(data));
         ASSERT_EQ(player.room(), Room::menu);
@@ -68,7 +68,7 @@ TEST(LanguageRoom, OffersTheDevicesLanguageFirstAndNoWayHomeOnAFirstRun) {
     EXPECT_TRUE(flags[0]->blink && !flags[0]->loaded && flags[1]->loaded && !flags[1]->blink);
     EXPECT_EQ(flags[1]->position, (Vec2{128, 248.25}));
     EXPECT_EQ(flags[14]->position, (Vec2{896, 353.75}));
-    EXPECT_FALSE(player.game().exists<btnHome>());
+    EXPECT_FALSE(player.game().exists<HomeButton>());
     player.back();
     EXPECT_EQ(player.game().count<lang_button>(), 15);
 
@@ -103,7 +103,7 @@ TEST(LanguageRoom, APackThatIsLostOrOlderThanTheGamesVoicesIsOfferedFirstAndFetc
     LanguagePlayer player(playing_on(data));
     EXPECT_TRUE(player.game().state<PackState>().first_launch_after_update);
     EXPECT_EQ(player.room(), Room::menu);
-    EXPECT_EQ(player.settings().runCount, 4);
+    EXPECT_EQ(player.settings().launch_count, 4);
 }
 
 TEST(LanguageRoom, FromTheSettingsTheCurrentFlagLeadsStraightBackAndHomeCancelsADownload) {

@@ -63,7 +63,7 @@ struct PlatformTest : testing::Test, DataFolder {
     }
 
     RemoteValuesFetched fetch_remote(const std::string& source) {
-        Platform platform = make({.remote_config = source});
+        Platform platform = make({.remote_configuration = source});
         std::optional<RemoteValuesFetched> answer;
         const auto listening = platform.messages.listen<RemoteValuesFetched>([&](auto& got) { answer = got; });
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
@@ -109,7 +109,7 @@ TEST_F(PlatformTest, TheSettingsFileIsReadOrRefusedWithItsNameAndTheReason) {
     }
     put("settings.json", R"({"test_ads": true, "remote_config": "remote.json"})");
     EXPECT_TRUE(load().test_ads);
-    EXPECT_EQ(load().remote_config, path("remote.json"));
+    EXPECT_EQ(load().remote_configuration, path("remote.json"));
 }
 
 TEST_F(PlatformTest, RemoteValuesAlwaysAnswerWithinThreeSeconds) {

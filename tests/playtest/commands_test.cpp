@@ -34,7 +34,7 @@ TEST(Driver, EnteringTheStartRoomAgainDoublesNoService) {
     Playtest playtest(seeded(1));
     playtest.enter(Room::boot);
     playtest.enter(Room::empty_template);
-    EXPECT_EQ(playtest.game().count<mtPool>(), 1);
+    EXPECT_EQ(playtest.game().count<TouchDispatcher>(), 1);
 }
 
 TEST(Driver, ABadCommandIsAnsweredAndChangesNothing) {

@@ -17,8 +17,8 @@ struct AnalyticsTest : testing::Test, Launches {
     AnalyticsTest() { relaunch().create<analytics>(); }
 
     void visit(Room room, double frames = 0) {
-        state<Journey>().room_pre = current_room(*running);
-        state<Journey>().room_next_ = room;
+        state<Journey>().previous_room = current_room(*running);
+        state<Journey>().next_room = room;
         running->rooms.define(static_cast<int>(room), {});
         room_goto(*running, room);
         running->rooms.settle();

@@ -24,12 +24,12 @@ class Witness : public Actor {
 
     explicit Witness(std::string* notes) : notes_(notes) {}
     void on_room_end() override {
-        *notes_ += fmt::format("to {} with {}, {}; ", room_name(journey().room_next_), journey().game_set,
+        *notes_ += fmt::format("to {} with {}, {}; ", room_name(journey().next_room), journey().game_set,
                                slot("spr_probe") ? "loaded" : "released");
     }
     void on_destroy() override {
         *notes_ += "destroyed";
-        room_goto_load(game(), Room::menu);
+        change_room(game(), Room::menu);
     }
 
 private:
@@ -41,50 +41,50 @@ using RoomChange = EmptyRoom;
 TEST_F(RoomChange, TheOldRoomEndsKnowingTheNextButWithItsOwnNumberAndFiles) {
     std::string notes;
     game.state<Journey>().game_set = 3;
-    const SpriteRef loaded = host->sprite_load("spr_probe", some_picture);
+    const SpriteRef loaded = host->load_sprite("spr_probe", some_picture);
     game.create<Witness>({}, 0, &notes);
 
-    room_goto_load(game, Room::empty_template, 7);
+    change_room(game, Room::empty_template, 7);
     EXPECT_EQ(notes, "to rm_zagotovka with 3, loaded; destroyed");
     EXPECT_FALSE(loaded);
     player.wait();
     EXPECT_EQ(player.room(), Room::empty_template);
     EXPECT_EQ(game.state<Journey>().game_set, 7);
-    EXPECT_TRUE(game.find<scTrans_f>()->visible);
+    EXPECT_TRUE(game.find<SnapshotFade>()->visible);
 }
 
 TEST_F(RoomChange, AFailedSlotHoldsThePlaceholderOnlyUntilTheRoomEnds) {
     auto& sprites = game.state<Sprites>();
-    EXPECT_EQ(sprites.sprite_load("spr_probe", "sd/lost.png"), sprites.placeholder_sprite());
-    EXPECT_EQ(sprites.sprite_load("spr_probe", some_picture), sprites.placeholder_sprite());
+    EXPECT_EQ(sprites.load_sprite("spr_probe", "sd/lost.png"), sprites.placeholder_sprite());
+    EXPECT_EQ(sprites.load_sprite("spr_probe", some_picture), sprites.placeholder_sprite());
     EXPECT_THAT(player.take_faults(), ElementsAre("SPRITE LOAD FATAL ERROR! spr_probe file:sd/lost.png"));
 
     player.enter(Room::empty_template);
-    EXPECT_NE(sprites.sprite_load("spr_probe", "sd/swipe_help/ELLIPSE.png"), sprites.placeholder_sprite());
+    EXPECT_NE(sprites.load_sprite("spr_probe", "sd/swipe_help/ELLIPSE.png"), sprites.placeholder_sprite());
     EXPECT_TRUE(sprites.placeholder_sprite());
 }
 
 TEST_F(RoomChange, HomeLeadsToTheMenuBehindTheLeavesAndRemembersTheRoomLeft) {
-    player.tap(*game.create<btnHome>());
+    player.tap(*game.create<HomeButton>());
     ASSERT_TRUE(player.wait_for(Room::way_to_menu, 8));
     ASSERT_TRUE(player.wait_for(Room::menu, 36));
-    EXPECT_TRUE(game.exists<ending_leaf>());
-    EXPECT_FALSE(game.exists<scTrans_f>());
-    EXPECT_EQ(game.state<Journey>().room_pre, Room::empty_template);
-    frames_until([&] { return !game.exists<ending_leaf>(); });
+    EXPECT_TRUE(game.exists<LeafTransition>());
+    EXPECT_FALSE(game.exists<SnapshotFade>());
+    EXPECT_EQ(game.state<Journey>().previous_room, Room::empty_template);
+    frames_until([&] { return !game.exists<LeafTransition>(); });
 }
 
 TEST_F(RoomChange, TheKeptScreenshotFillsTheViewAfterAZoomAndAResize) {
     for (const Room next : {Room::way_to_menu, Room::end_of_level}) {
         game.display.window = {1024, 512};
         player.enter(Room::empty_template);
-        set_custom_camera(game, screen_centre, {.width = 400});
+        start_camera(game, screen_centre, {.width = 400});
         player.wait();
         game.display.window = {800, 600};
-        const SpriteRef screenshot = get_blur_back(game);
+        const SpriteRef screenshot = blurred_screenshot(game);
         player.enter(next);
 
-        const auto backdrop = game.find<g_background>();
+        const auto backdrop = game.find<Backdrop>();
         EXPECT_EQ(backdrop->sprite(), screenshot);
         EXPECT_EQ(backdrop->size(), (Vec2{1536, 768})) << room_name(next);
     }

@@ -119,8 +119,8 @@ TEST_F(Parents, OtherGamesOpensThePlatformsStoreWhileAdsAreOn) {
 TEST_F(Parents, EveryScreenHasItsLettersInEveryLanguage) {
     for (const std::string_view code : language_codes) {
         Player player(launch());
-        player.game().state<Settings>().current_mod = code;
-        player.game().state<Settings>().runCount = 3;
+        player.game().state<Settings>().language = code;
+        player.game().state<Settings>().launch_count = 3;
         player.enter(menu);
         ASSERT_TRUE(player.wait_until([&] { return shows(player, "rateus"); }, seconds(2)));
         player.back();

@@ -52,7 +52,7 @@ TEST(Boot, AsksForALanguageWhenNoneIsChosenOrItsPackIsGoneAndDoesNotCountThatLau
         frames_to_leave(player);
         EXPECT_EQ(player.room(), Room::languages);
         EXPECT_FALSE(player.game().state<Settings>().has_language());
-        EXPECT_EQ(player.game().state<Settings>().runCount, 0);
+        EXPECT_EQ(player.game().state<Settings>().launch_count, 0);
     }
 }
 

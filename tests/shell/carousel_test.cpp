@@ -117,7 +117,7 @@ TEST(Carousel, TheSwitchesScrollToTheFurthestOpenCardOfTheirTrack) {
 TEST(Carousel, AnUnbuiltRoomGivesBackAWorkingMenuEvenBehindTheLeaves) {
     for (const bool behind_leaves : {false, true}) {
         MenuPlayer player({rescue_2, rescue_1});
-        if (behind_leaves) ending_leaf::ensure(player.game());
+        if (behind_leaves) LeafTransition::ensure(player.game());
         player.forget_events();
         player.enter(unused_45);
         EXPECT_EQ(player.take_faults(), Names{"unbuilt room rm_unused_45"});

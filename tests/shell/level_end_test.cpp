@@ -133,7 +133,7 @@ using Ceremony = EmptyRoom;
 
 TEST_F(Ceremony, PaysOneNutAndHandsBackUnderTheLeaves) {
     game.create<nuts_count_controller>({512, 340}, {}, CeremonyHost{.when_covered = counted()});
-    EXPECT_GT(frames_until([&] { return calls == 1; }), seconds(5) + ending_leaf::frames_to_cover);
+    EXPECT_GT(frames_until([&] { return calls == 1; }), seconds(5) + LeafTransition::frames_to_cover);
     player.wait(seconds(10));
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(game.state<Shop>().nuts_count(), 1);
@@ -144,7 +144,7 @@ TEST_F(Ceremony, TheThirdPopPaysOneMoreAndEndsItEarly) {
     const long start = game.frame();
     game.create<nuts_count_controller>({512, 340}, {}, CeremonyHost{.when_covered = counted()});
     pop_balloons(player, 4);
-    frames_until([&] { return game.exists<ending_leaf>(); });
+    frames_until([&] { return game.exists<LeafTransition>(); });
     EXPECT_LT(game.frame() - start, seconds(6));
     EXPECT_EQ(game.state<Shop>().nuts_count(), 2);
     EXPECT_THAT(player.analytics("+level_n_rm_zagotovka"),

@@ -54,9 +54,9 @@ TEST(Pause, BringsBackTheMenuAsItWasWithOnlyTheMusicPlayingMeanwhile) {
     const SoundHandle effect = snd(game, Sound::meadow);
 
     game.create<pause>()->go(empty_template);
-    game.find<music_1>()->persistent = false;  // it would fall silent in that room
+    game.find<Music>()->persistent = false;  // it would fall silent in that room
     EXPECT_TRUE(game.audio.is_paused(effect));
-    EXPECT_FALSE(game.audio.is_paused(game.find<music_1>()->sound));
+    EXPECT_FALSE(game.audio.is_paused(game.find<Music>()->sound));
     player.wait(5);
     EXPECT_FALSE(gear);
 

@@ -34,7 +34,7 @@ TEST(Popups, TheShopInvitationComesOnlyStraightAfterALevelAndWaitsForTheQuitDial
         MenuPlayer player({reached});
         int invitations = 0;
         player.game().state<ShopInvitations>().due.connect([&] { ++invitations; });
-        player.game().state<Journey>().room_pre = came_from;
+        player.game().state<Journey>().previous_room = came_from;
         player.back();
         player.wait(seconds(3));
         EXPECT_EQ(invitations, 0);

@@ -21,7 +21,7 @@ TEST(SettingsDialog, TogglesActAtOnceAndOutlastTheLaunch) {
         MenuPlayer player({}, setup);
         open_settings(player);
         for (const char* toggle : {"btnMusic", "btnSound", "btnVibro", "btnSound"}) player.click(toggle);
-        EXPECT_TRUE(player.game().audio.is_paused(player.game().find<music_1>()->sound));
+        EXPECT_TRUE(player.game().audio.is_paused(player.game().find<Music>()->sound));
         const auto told = player.analytics("parent_corner");
         ASSERT_EQ(told.size(), 4U);
         EXPECT_EQ(told[1], R"({"parent_corner":{"sounds":"off"}})");

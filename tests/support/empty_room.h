@@ -30,7 +30,7 @@ protected:
     template <class T>
     Ref<T> square(Vec2 at, double side, double depth = 0) {
         const auto made = game.create<T>(at, depth);
-        made->safe_sprite_index(host->picture(Picture::square_mask));
+        made->set_sprite(host->picture(Picture::square_mask));
         made->scale = uniform(side / made->sprite()->width());
         return made;
     }

@@ -56,13 +56,13 @@ void Bench::finish_frame() {
 }
 
 void Bench::enter(const Visit& visit) {
-    if (one_of(visit.room, Room::end_of_level, Room::way_to_menu)) get_blur_back(playtest_.game());
+    if (one_of(visit.room, Room::end_of_level, Room::way_to_menu)) blurred_screenshot(playtest_.game());
     playtest_.enter(visit.room, visit.number);
     playtest_.step();
 }
 
 void Bench::rest_in(Room room) {
-    while (playtest_.game().exists<ending_leaf>()) playtest_.step();
+    while (playtest_.game().exists<LeafTransition>()) playtest_.step();
     playtest_.enter(room);
     playtest_.step(frames_of_rest);
 }

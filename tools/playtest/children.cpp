@@ -45,7 +45,7 @@ void ObedientChild::imitate_hand() {
     const Ref<HintHand> hand = playtest_.game().find<HintHand>();
     if (!hand || !hand->is_pressing() || imitated_ == hand) return;
     imitated_ = hand;
-    if (const auto* swipe = dynamic_cast<const hand_swipe*>(hand.get())) {
+    if (const auto* swipe = dynamic_cast<const SwipeHand*>(hand.get())) {
         return drag_finger(playtest_, {swipe->position, swipe->end});
     }
     std::vector<Vec2> gesture{hand->position};
@@ -75,8 +75,8 @@ void Toddler::let_go() {
 Vec2 Toddler::somewhere() {
     Rect area = playtest_.game().view.inset(uniform(-overshoot));
     std::vector<Rect> things;
-    playtest_.game().each<mtObj>([&](const mtObj& thing) {
-        if (const auto box = thing.box(); box && thing.mt_enable && box->overlaps(area)) things.push_back(*box);
+    playtest_.game().each<Touchable>([&](const Touchable& thing) {
+        if (const auto box = thing.box(); box && thing.touch_enabled && box->overlaps(area)) things.push_back(*box);
     });
     if (!things.empty() && chance(aims_at_something)) area = random_.pick(things);
     return {random_.real(area.left, area.right), random_.real(area.top, area.bottom)};

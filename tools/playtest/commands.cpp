@@ -57,7 +57,7 @@ private:
 };
 
 Json describe(const Instance& instance) {
-    const auto* touchable = dynamic_cast<const mtObj*>(&instance);
+    const auto* touchable = dynamic_cast<const Touchable*>(&instance);
     const auto box = instance.box();
     return {{"id", instance.id()},
             {"type", instance.type().name()},
@@ -66,7 +66,7 @@ Json describe(const Instance& instance) {
             {"depth", instance.depth},
             {"visible", instance.visible},
             {"alpha", instance.alpha},
-            {"touchable", touchable != nullptr && touchable->mt_enable},
+            {"touchable", touchable != nullptr && touchable->touch_enabled},
             {"box", box ? Json{box->left, box->top, box->right, box->bottom} : Json()},
             {"animation", instance.animation().empty() ? Json() : Json(instance.animation())},
             {"frame", instance.frame()}};

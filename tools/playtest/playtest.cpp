@@ -99,7 +99,7 @@ void Playtest::enter(Room target, std::optional<int> set) {
     if (!set) set = get_game_set_from_room(target);
     // A later stage of a number, entered before any rescue, still needs a number to show.
     if (!set && game_->state<Journey>().game_set < 0 && is_number_stage(target)) set = 0;
-    room_goto_load(*game_, target, set);
+    change_room(*game_, target, set);
     game_->rooms.settle();
 }
 

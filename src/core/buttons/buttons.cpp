@@ -11,13 +11,15 @@ constexpr double squeeze_units_per_frame = 8.0 / 3;
 }  // namespace
 
 void Button::on_room_start() {
-    if (auto_allign) align_ui(*this);
+    if (snap_to_view_edge) align_ui(*this);
 }
 
-void btn::on_press() {
-    const auto buttons = all<btn>();
-    if (!visible || std::ranges::any_of(buttons, [](const Ref<btn>& button) { return button->is_squeezed(); })) return;
-    if (play_snd) playClick();
+void SqueezeButton::on_press() {
+    const auto buttons = all<SqueezeButton>();
+    if (!visible ||
+        std::ranges::any_of(buttons, [](const Ref<SqueezeButton>& button) { return button->is_squeezed(); }))
+        return;
+    if (clicks_aloud) play_click();
     const double mean_size = (size().x + size().y) / 2;
     shrink_per_frame_ = mean_size > 0 ? squeeze_units_per_frame / mean_size : 0;
     rest_scale_ = {scale.x, std::abs(scale.y)};
@@ -25,7 +27,7 @@ void btn::on_press() {
 }
 
 // Counted in frames rather than by comparing scales, so that nothing done to the scale can keep it from ending.
-void btn::on_update() {
+void SqueezeButton::on_update() {
     if (!squeeze_frame_) return;
     const int step = ++*squeeze_frame_;
     scale = rest_scale_ * (1 - shrink_per_frame_ * std::min(step, squeeze_frames - step));
@@ -36,12 +38,12 @@ void btn::on_update() {
 
 void HeldButton::on_press() {
     if (std::exchange(md, true)) return;
-    playClick();
+    play_click();
     show_pressed(true);
 }
 
 void HeldButton::on_update() {
-    if (md) show_pressed(mt_over);
+    if (md) show_pressed(finger_over);
 }
 
 void HeldButton::on_release() {
@@ -52,10 +54,10 @@ void HeldButton::on_global_release() {
     if (std::exchange(md, false)) show_pressed(false);
 }
 
-void btnsd::set_sprites(const SpriteRef& up, const SpriteRef& down) {
+void PictureButton::set_sprites(const SpriteRef& up, const SpriteRef& down) {
     up_sprite = up;
     down_sprite = down;
-    show_pressed(md && mt_over);
+    show_pressed(md && finger_over);
 }
 
 }  // namespace tt

@@ -5,25 +5,25 @@
 namespace tt {
 
 // What the three kinds of button share. A button either overrides `on_click` or is given `when_clicked`.
-class Button : public mtObj {
-    OBJECT_TYPE(Button, mtObj);
+class Button : public Touchable {
+    OBJECT_TYPE(Button, Touchable);
 
     virtual void on_click() { when_clicked(); }
     void on_room_start() override;
 
     Callback when_clicked;
-    bool auto_allign = true;  // move to the real edge of the view at room start
+    bool snap_to_view_edge = true;  // move to the real edge of the view at room start
 };
 
 // Clicks at the end of a short squeeze, whatever the finger does. Only one squeezes at a time.
-class btn : public Button {
-    OBJECT_TYPE(btn, Button);
+class SqueezeButton : public Button {
+    OBJECT_TYPE(SqueezeButton, Button, "btn");
 
     void on_press() override;
     void on_update() override;
     bool is_squeezed() const override { return squeeze_frame_.has_value(); }
 
-    bool play_snd = false;
+    bool clicks_aloud = false;
 
 private:
     std::optional<int> squeeze_frame_;
@@ -48,8 +48,8 @@ protected:
 };
 
 // Shows its picture's next frame while pressed.
-class btns : public HeldButton {
-    OBJECT_TYPE(btns, HeldButton);
+class FrameButton : public HeldButton {
+    OBJECT_TYPE(FrameButton, HeldButton, "btns");
 
     int start_index = 0;
 
@@ -58,8 +58,8 @@ protected:
 };
 
 // Shows another picture while pressed.
-class btnsd : public HeldButton {
-    OBJECT_TYPE(btnsd, HeldButton);
+class PictureButton : public HeldButton {
+    OBJECT_TYPE(PictureButton, HeldButton, "btnsd");
 
     void set_sprites(const SpriteRef& up, const SpriteRef& down);
 
@@ -67,7 +67,7 @@ class btnsd : public HeldButton {
     SpriteRef down_sprite;
 
 protected:
-    void show_pressed(bool pressed) override { safe_sprite_index(pressed ? down_sprite : up_sprite); }
+    void show_pressed(bool pressed) override { set_sprite(pressed ? down_sprite : up_sprite); }
 };
 
 }  // namespace tt

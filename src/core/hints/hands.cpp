@@ -19,7 +19,7 @@ constexpr double arrow_fade_step = 0.1;
 }  // namespace
 
 void HintHand::on_create() {
-    safe_sprite_index(picture(Picture::hand));
+    set_sprite(picture(Picture::hand));
     animation_speed = 0;
     alpha = 0;
 }
@@ -42,18 +42,18 @@ void PressingHand::let_go(double fade_after, double gone_after) {
     end_timer_.start(gone_after);
 }
 
-void hand_click::on_create() {
+void TapHand::on_create() {
     Base::on_create();
     view_ = game().view;
     scale = uniform(view_.width() / fit().game_width);
     turn_timer_.start(1);  // by then its maker has set its scale
 }
 
-void hand_click::on_pressed() { lift_timer_.start(tap_frames); }
+void TapHand::on_pressed() { lift_timer_.start(tap_frames); }
 
-void hand_click::lift() { let_go(tap_fades_after, tap_gone_after); }
+void TapHand::lift() { let_go(tap_fades_after, tap_gone_after); }
 
-void hand_click::turn_into_view() {
+void TapHand::turn_into_view() {
     const auto bounds = box();
     if (!bounds) return;
     const bool too_low = bounds->bottom > view_.bottom;
@@ -62,30 +62,30 @@ void hand_click::turn_into_view() {
     if (too_low) angle = too_far_right ? 270 : 90;
 }
 
-void hand_drag::on_create() {
+void DragHand::on_create() {
     Base::on_create();
     position = points_.front();
 }
 
-void hand_drag::on_pressed() { set_off_timer_.start(frames_before_drag); }
+void DragHand::on_pressed() { set_off_timer_.start(frames_before_drag); }
 
-void hand_drag::set_off() { start_path(Path::smooth({points_.begin(), points_.end()}), drag_speed); }
+void DragHand::set_off() { start_path(Path::smooth({points_.begin(), points_.end()}), drag_speed); }
 
-void hand_drag::on_path_end() { let_go(drag_fades_after, drag_gone_after); }
+void DragHand::on_path_end() { let_go(drag_fades_after, drag_gone_after); }
 
-show_arrow_actor::show_arrow_actor(double life_time) {
+PointingArrow::PointingArrow(double life_time) {
     depth = -100;
     alpha = 0;
     life_timer_.start(life_time);
 }
 
-void show_arrow_actor::on_create() {
-    const SpriteRef arrow = sprite_load("spr_arrow_right", "sd/rm_hub_assets/strelka.png");
+void PointingArrow::on_create() {
+    const SpriteRef arrow = load_sprite("spr_arrow_right", "sd/rm_hub_assets/strelka.png");
     if (arrow != state<Sprites>().placeholder_sprite()) arrow->set_origin({arrow->width(), arrow->height() / 2});
-    safe_sprite_index(arrow);
+    set_sprite(arrow);
 }
 
-void show_arrow_actor::on_update() {
+void PointingArrow::on_update() {
     alpha = approach(alpha, life_timer_.running() ? 1 : 0, arrow_fade_step);
     if (alpha == 0) destroy();
 }

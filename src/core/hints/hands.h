@@ -6,7 +6,7 @@
 
 namespace tt {
 
-// What `stop_hand` removes.
+// What `stop_hints` removes.
 class HintHand : public Actor {
     OBJECT_TYPE(HintHand, Actor);
 
@@ -39,10 +39,10 @@ private:
     Timer end_timer_{this, &PressingHand::destroy};
 };
 
-class hand_click : public PressingHand {
-    OBJECT_TYPE(hand_click, PressingHand);
+class TapHand : public PressingHand {
+    OBJECT_TYPE(TapHand, PressingHand, "hand_click");
 
-    hand_click() { depth = -1000; }
+    TapHand() { depth = -1000; }
     void on_create() override;
 
 private:
@@ -51,15 +51,15 @@ private:
     void lift();
 
     Rect view_;
-    Timer turn_timer_{this, &hand_click::turn_into_view};
-    Timer lift_timer_{this, &hand_click::lift};
+    Timer turn_timer_{this, &TapHand::turn_into_view};
+    Timer lift_timer_{this, &TapHand::lift};
 };
 
-class hand_drag : public PressingHand {
-    OBJECT_TYPE(hand_drag, PressingHand);
+class DragHand : public PressingHand {
+    OBJECT_TYPE(DragHand, PressingHand, "hand_drag");
 
     // `points` must not be empty.
-    explicit hand_drag(std::vector<Vec2> points) : points_(std::move(points)) { depth = -10000; }
+    explicit DragHand(std::vector<Vec2> points) : points_(std::move(points)) { depth = -10000; }
     void on_create() override;
     void on_path_end() override;
 
@@ -68,21 +68,21 @@ private:
     void set_off();
 
     std::vector<Vec2> points_;
-    Timer set_off_timer_{this, &hand_drag::set_off};
+    Timer set_off_timer_{this, &DragHand::set_off};
 };
 
 // Shows the line that the child is to trace.
-class hand_path : public hand_drag {
-    OBJECT_TYPE(hand_path, hand_drag);
+class PathHand : public DragHand {
+    OBJECT_TYPE(PathHand, DragHand, "hand_path");
 
-    using hand_drag::hand_drag;
+    using DragHand::DragHand;
 };
 
-// Points with its tip at its position for a while. `stop_hand` leaves it alone.
-class show_arrow_actor : public Actor {
-    OBJECT_TYPE(show_arrow_actor, Actor);
+// Points with its tip at its position for a while. `stop_hints` leaves it alone.
+class PointingArrow : public Actor {
+    OBJECT_TYPE(PointingArrow, Actor, "show_arrow_actor");
 
-    explicit show_arrow_actor(double life_time);
+    explicit PointingArrow(double life_time);
     void on_create() override;
     void on_update() override;
 

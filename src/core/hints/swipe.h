@@ -7,10 +7,10 @@
 namespace tt {
 
 // One of the row of arrows that light up in turn along a swipe.
-class hand_swipe_arrow : public Actor {
-    OBJECT_TYPE(hand_swipe_arrow, Actor);
+class SwipeArrow : public Actor {
+    OBJECT_TYPE(SwipeArrow, Actor, "hand_swipe_arrow");
 
-    explicit hand_swipe_arrow(int slot_number);
+    explicit SwipeArrow(int slot_number);
     void on_update() override;
 
     Callback when_dark;
@@ -23,15 +23,15 @@ private:
 };
 
 // Two circles, arrows that run between them three times, and a hand that glides along once.
-class hand_swipe : public HintHand {
-    OBJECT_TYPE(hand_swipe, HintHand);
+class SwipeHand : public HintHand {
+    OBJECT_TYPE(SwipeHand, HintHand, "hand_swipe");
 
-    explicit hand_swipe(Vec2 end_point) : end(end_point) { depth = -1000; }
+    explicit SwipeHand(Vec2 end_point) : end(end_point) { depth = -1000; }
     void on_create() override;
     void on_update() override;
     void on_path_end() override { gliding_ = Glide::done; }
     void on_draw(Canvas& canvas) override;
-    void on_destroy() override { destroy_all<hand_swipe_arrow>(); }
+    void on_destroy() override { destroy_all<SwipeArrow>(); }
 
     const Vec2 end;
 
@@ -47,7 +47,7 @@ private:
     double circle_alpha_ = 0;
     int passes_ = 0;
     Glide gliding_ = Glide::not_yet;
-    Timer arrowless_pass_timer_{this, &hand_swipe::end_pass};
+    Timer arrowless_pass_timer_{this, &SwipeHand::end_pass};
 };
 
 }  // namespace tt

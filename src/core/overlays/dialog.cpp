@@ -15,26 +15,26 @@ bool Popup::any_open(Game& game, std::initializer_list<Kind> kinds, const Popup*
     return open;
 }
 
-void dialog_parent::on_create() {
+void Dialog::on_create() {
     if (count<Popup>() > 1) return discard();
     depth = dialog_depth;
-    blocker = create<tap_blocker>(screen_centre, depth + 1);
-    blocker->on_click = then(&dialog_parent::request_close);
+    blocker = create<TapBlocker>(screen_centre, depth + 1);
+    blocker->on_click = then(&Dialog::request_close);
     build();
 }
 
-void dialog_parent::close() {
+void Dialog::close() {
     for (const Ref<Instance>& object : dialog_objects) object.destroy();
     if (blocker) blocker->fade = true;
     destroy();
 }
 
-void dialog_parent::add_close_button() {
-    add_button<dialog_btn_close>(btn_close_pos)->when_clicked = then(&dialog_parent::request_close);
+void Dialog::add_close_button() {
+    add_button<DialogCloseButton>(btn_close_pos)->when_clicked = then(&Dialog::request_close);
 }
 
-void dialog_btn_close::on_create() {
-    safe_sprite_index(picture(Picture::close_cross));
+void DialogCloseButton::on_create() {
+    set_sprite(picture(Picture::close_cross));
     scale = uniform(0.5);
 }
 

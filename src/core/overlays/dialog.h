@@ -9,8 +9,8 @@
 namespace tt {
 
 // Something that owns the screen while it is open. Popups refuse to open over one another.
-class Popup : public mtObj {
-    OBJECT_TYPE(Popup, mtObj);
+class Popup : public Touchable {
+    OBJECT_TYPE(Popup, Touchable);
 
     enum class Kind { dialog, quit, no_internet, shop_invite, captcha, rateus };
 
@@ -23,10 +23,10 @@ class Popup : public mtObj {
 };
 
 // A window over a dimmed cover. The back key, the close button and a tap beside it close it.
-class dialog_parent : public Popup {
-    OBJECT_TYPE(dialog_parent, Popup);
+class Dialog : public Popup {
+    OBJECT_TYPE(Dialog, Popup, "dialog_parent");
 
-    dialog_parent() : Popup(Kind::dialog) {}
+    Dialog() : Popup(Kind::dialog) {}
     void on_create() override;
     void on_back_key() override { request_close(); }
 
@@ -40,25 +40,25 @@ protected:
     template <class T>
     Ref<T> add_button(Vec2 at) {
         const Ref<T> button = create<T>(at, depth - 1);
-        button->auto_allign = false;
+        button->snap_to_view_edge = false;
         dialog_objects.push_back(button);
         return button;
     }
     void add_close_button();
 
-    Ref<tap_blocker> blocker;
+    Ref<TapBlocker> blocker;
     Vec2 btn_close_pos{789, 87};
     std::vector<Ref<Instance>> dialog_objects;
 };
 
-class dialog_btn_close : public btn {
-    OBJECT_TYPE(dialog_btn_close, btn);
+class DialogCloseButton : public SqueezeButton {
+    OBJECT_TYPE(DialogCloseButton, SqueezeButton, "dialog_btn_close");
 
     void on_create() override;
 };
 
-class dialog_btn_2_pics : public btnsd {
-    OBJECT_TYPE(dialog_btn_2_pics, btnsd);
+class TwoPictureButton : public PictureButton {
+    OBJECT_TYPE(TwoPictureButton, PictureButton, "dialog_btn_2_pics");
 };
 
 }  // namespace tt

@@ -11,18 +11,18 @@ constexpr double stand_in_frames = 45;
 
 }  // namespace
 
-Ref<ending_leaf> ending_leaf::ensure(Game& game) {
-    const auto existing = game.find<ending_leaf>();
-    return existing ? existing : game.create<ending_leaf>();
+Ref<LeafTransition> LeafTransition::ensure(Game& game) {
+    const auto existing = game.find<LeafTransition>();
+    return existing ? existing : game.create<LeafTransition>();
 }
 
-void ending_leaf::on_create() {
+void LeafTransition::on_create() {
     persistent = true;
     depth = fade_depth;
     position = screen_centre;
     leaves_ = state<Sprites>().sprite_addd(leaves_file);
     if (leaves_) {
-        safe_sprite_index(leaves_);
+        set_sprite(leaves_);
         play("zastavka");
     } else {
         game().log.fault(std::string("cannot load ") + leaves_file);
@@ -33,15 +33,15 @@ void ending_leaf::on_create() {
     state<BannerRequests>().banner_hide_event();
 }
 
-void ending_leaf::on_animation_end() { leave(); }
+void LeafTransition::on_animation_end() { leave(); }
 
-void ending_leaf::leave() {
+void LeafTransition::leave() {
     game().log.trace("destroy leaf");
     destroy();
     when_gone();
 }
 
-void ending_leaf::on_draw_over(Canvas& canvas) {
+void LeafTransition::on_draw_over(Canvas& canvas) {
     position = canvas.view().centre();
     scale = canvas.view().size() / fit().rect().size();
     safe_draw_self(canvas);

@@ -11,13 +11,13 @@ struct BannerRequests {
 };
 
 // Falling leaves that cover the screen while the room changes, and clear in the next room.
-class ending_leaf : public Actor {
-    OBJECT_TYPE(ending_leaf, Actor);
+class LeafTransition : public Actor {
+    OBJECT_TYPE(LeafTransition, Actor, "ending_leaf");
 
     static constexpr double frames_to_cover = 35;
 
     // The leaf that is on screen, or else a new one: there is never a second.
-    static Ref<ending_leaf> ensure(Game& game);
+    static Ref<LeafTransition> ensure(Game& game);
 
     void on_create() override;
     void on_animation_end() override;
@@ -33,7 +33,7 @@ private:
 
     OwnedSprite leaves_;  // its own, since the room change releases the slots
     Timer covered_timer_{this, [this] { when_covered(); }};
-    Timer stand_in_timer_{this, &ending_leaf::leave};
+    Timer stand_in_timer_{this, &LeafTransition::leave};
 };
 
 }  // namespace tt

@@ -7,22 +7,22 @@ namespace tt {
 constexpr double fade_depth = -200;
 
 // A still of the last frame that fades away over whatever comes next. Made invisible, it waits for the room to end.
-class scTrans_f : public Actor {
-    OBJECT_TYPE(scTrans_f, Actor);
+class SnapshotFade : public Actor {
+    OBJECT_TYPE(SnapshotFade, Actor, "scTrans_f");
 
-    scTrans_f();
+    SnapshotFade();
     void on_create() override { snapshot_ = game().graphics.snapshot(); }
     void on_room_end() override { visible = true; }
     void on_draw(Canvas& canvas) override;
 
-    double fade_vol = 0.15;  // opacity lost each frame
+    double fade_per_frame = 0.15;  // opacity lost each frame
 
 private:
     OwnedSprite snapshot_;
 };
 
 // Hides a change of scenery: the caller rebuilds its scene under a fading still of the old one.
-void trans_fade(Game& game, double fade_step = 0.1);
+void snapshot_fade(Game& game, double fade_step = 0.1);
 
 struct ColourFade {
     double speed_in = 0.1;
@@ -31,10 +31,10 @@ struct ColourFade {
 };
 
 // Covers the view with a colour, calls back, and uncovers it again.
-class col_fader : public Actor {
-    OBJECT_TYPE(col_fader, Actor);
+class ColourFader : public Actor {
+    OBJECT_TYPE(ColourFader, Actor, "col_fader");
 
-    col_fader(Callback when_covered, const ColourFade& fade);
+    ColourFader(Callback when_covered, const ColourFade& fade);
     void on_update() override;
     void on_draw(Canvas& canvas) override { canvas.fill_rect(canvas.view(), {colour, alpha}); }
 
@@ -44,17 +44,17 @@ private:
     bool covering_ = true;
 };
 
-void col_fade(Game& game, Callback when_covered, const ColourFade& fade = {});
+void colour_fade(Game& game, Callback when_covered, const ColourFade& fade = {});
 
 // Frosted glass: blurs what lies behind it and veils it in its colour and alpha. Its position is its top left corner.
-class blur_rect : public Actor {
-    OBJECT_TYPE(blur_rect, Actor);
+class BlurredPanel : public Actor {
+    OBJECT_TYPE(BlurredPanel, Actor, "blur_rect");
 
     void on_draw(Canvas& canvas) override;
 
     double width = 2;
     double height = 2;
-    double brad = 0;  // the blur's strength
+    double blur_strength = 0;  // the blur's strength
 };
 
 }  // namespace tt

@@ -9,17 +9,17 @@ namespace tt {
 
 struct OneShot {
     SpriteRef sprite;
-    std::deque<std::string> anim_names;  // with none, the skeleton's first
+    std::deque<std::string> animation_names;  // with none, the skeleton's first
     std::string skin_name;
     Callback callback;
     double callback_delay = 0;  // frames to hold the last pose before calling back
 };
 
 // Plays its animations once, calls back and disappears, whether or not its skeleton could be loaded.
-class disposable_animation : public Actor {
-    OBJECT_TYPE(disposable_animation, Actor);
+class OneShotAnimation : public Actor {
+    OBJECT_TYPE(OneShotAnimation, Actor, "disposable_animation");
 
-    explicit disposable_animation(OneShot shot) : shot_(std::move(shot)) {}
+    explicit OneShotAnimation(OneShot shot) : shot_(std::move(shot)) {}
     void on_create() override;
     void on_animation_end() override;
 
@@ -29,14 +29,14 @@ private:
     void call_back();
 
     OneShot shot_;
-    Timer hold_timer_{this, &disposable_animation::call_back};
+    Timer hold_timer_{this, &OneShotAnimation::call_back};
 };
 
 // A layer of scenery: a picture or a skeleton, with a still picture under it if wanted.
-class g_background : public Actor {
-    OBJECT_TYPE(g_background, Actor);
+class Backdrop : public Actor {
+    OBJECT_TYPE(Backdrop, Actor, "g_background");
 
-    explicit g_background(SpriteRef image = {}, SpriteRef behind = {})
+    explicit Backdrop(SpriteRef image = {}, SpriteRef behind = {})
         : back_image(std::move(behind)), image_(std::move(image)) {}
     void on_create() override;
     void on_draw(Canvas& canvas) override;
@@ -51,11 +51,11 @@ private:
     SpriteRef image_;
 };
 
-// One burst of confetti.
-class confetti : public Actor {
-    OBJECT_TYPE(confetti, Actor);
+// One burst of Confetti.
+class Confetti : public Actor {
+    OBJECT_TYPE(Confetti, Actor, "confetti");
 
-    explicit confetti(std::string anim = "action_3", bool play_snd = true)
+    explicit Confetti(std::string anim = "action_3", bool play_snd = true)
         : anim_(std::move(anim)), play_snd_(play_snd) {}
     void on_create() override;
     void on_animation_end() override { destroy(); }

@@ -15,8 +15,8 @@ struct Wardrobe {
 };
 
 // The squirrel's bag, which every rescued number jumps into. It starts open.
-class g_bag : public Actor {
-    OBJECT_TYPE(g_bag, Actor);
+class Bag : public Actor {
+    OBJECT_TYPE(Bag, Actor, "g_bag");
 
     void on_create() override;
     void on_animation_end() override;
@@ -27,8 +27,8 @@ class g_bag : public Actor {
     void close();
     void show_closed() { play("idle_1"); }
 
-    Timer close_timer{this, &g_bag::close};
-    Timer open_timer{this, &g_bag::open};
+    Timer close_timer{this, &Bag::close};
+    Timer open_timer{this, &Bag::open};
 
     Callback callback;  // when it has opened, and when it has closed or been carried off
     bool callback_after_placing = false;

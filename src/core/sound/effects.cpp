@@ -15,11 +15,11 @@ struct SoundSession {
 };
 
 // Ties a streamed effect to its room, so that no stream outlives a scene that forgot it.
-class snd_actor final : public Instance {
-    OBJECT_TYPE(snd_actor, Instance);
+class SoundPlayer final : public Instance {
+    OBJECT_TYPE(SoundPlayer, Instance, "snd_actor");
 
-    explicit snd_actor(SoundHandle sound) : sound_(sound) { visible = false; }
-    ~snd_actor() override { game().audio.stop(sound_); }
+    explicit SoundPlayer(SoundHandle sound) : sound_(sound) { visible = false; }
+    ~SoundPlayer() override { game().audio.stop(sound_); }
 
     void on_update() override {
         np_cnt = game().audio.is_playing(sound_) ? silent_updates : np_cnt - 1;
@@ -44,8 +44,8 @@ SoundHandle snd(Game& game, const SoundSource& effect, const EffectOptions& opti
     const SoundHandle sound = start_sound(game, effect, effect_file(game, effect), playing, audible);
     if (!sound) return {};
 
-    if (!effect.asset && (options.use_session || options.loop)) game.create<snd_actor>({}, {}, sound);
-    if (options.use_session) ss_add(game, sound);
+    if (!effect.asset && (options.use_session || options.loop)) game.create<SoundPlayer>({}, {}, sound);
+    if (options.use_session) add_to_sound_session(game, sound);
     return sound;
 }
 
@@ -53,20 +53,20 @@ bool effect_is_playing(Game& game, const SoundSource& effect) {
     return game.audio.is_playing(effect_file(game, effect));
 }
 
-void audio_stop_sound_ex(Game& game, const SoundSource& effect) { game.audio.stop(effect_file(game, effect)); }
+void stop_sound(Game& game, const SoundSource& effect) { game.audio.stop(effect_file(game, effect)); }
 
 // A loop that began just before the session stays in it: nothing else would ever stop it.
-void ss_start(Game& game) {
+void begin_sound_session(Game& game) {
     std::erase_if(game.state<SoundSession>().sounds, [&](SoundHandle sound) { return !game.audio.is_looping(sound); });
 }
 
-void ss_add(Game& game, SoundHandle sound) {
+void add_to_sound_session(Game& game, SoundHandle sound) {
     auto& sounds = game.state<SoundSession>().sounds;
     std::erase_if(sounds, [&](SoundHandle earlier) { return !game.audio.is_playing(earlier); });
     sounds.push_back(sound);
 }
 
-void ss_stop(Game& game) {
+void end_sound_session(Game& game) {
     for (const SoundHandle sound : std::exchange(game.state<SoundSession>().sounds, {})) {
         game.audio.stop(sound);
         dlog(game, "SS stop:" + std::to_string(sound.id));

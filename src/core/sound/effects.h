@@ -18,11 +18,11 @@ SoundHandle snd(Game& game, const SoundSource& effect, const EffectOptions& opti
 
 // These two cover every playing of the effect.
 bool effect_is_playing(Game& game, const SoundSource& effect);
-void audio_stop_sound_ex(Game& game, const SoundSource& effect);
+void stop_sound(Game& game, const SoundSource& effect);
 
 // The sound session is the effects of the current scene, which opens it at its start and stops it at its end.
-void ss_start(Game& game);
-void ss_add(Game& game, SoundHandle sound);
-void ss_stop(Game& game);
+void begin_sound_session(Game& game);
+void add_to_sound_session(Game& game, SoundHandle sound);
+void end_sound_session(Game& game);
 
 }  // namespace tt

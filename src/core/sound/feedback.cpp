@@ -33,29 +33,29 @@ Sound another_of_three(Game& game, Sound first, int& last) {
 
 }  // namespace
 
-void playClick(Game& game) { respond(game, click_pattern, Sound::click); }
+void play_click(Game& game) { respond(game, click_pattern, Sound::click); }
 
-void drag_sucess(Game& game) {
+void play_drop_success(Game& game) {
     respond(game, success_pattern,
             another_of_three(game, Sound::gc_drag_succes_1, game.state<PlayedLast>().last_dsucces));
 }
 
-void drag_fail(Game& game) {
+void play_drop_failure(Game& game) {
     respond(game, failure_pattern, another_of_three(game, Sound::gc_drag_fail_1, game.state<PlayedLast>().last_dfail));
 }
 
-void mg_drag_success(Game& game) { respond(game, success_pattern, "btn_succes"); }
+void play_game_drop_success(Game& game) { respond(game, success_pattern, "btn_succes"); }
 
-void mg_drag_fail(Game& game) { respond(game, failure_pattern, "btn_fail"); }
+void play_game_drop_failure(Game& game) { respond(game, failure_pattern, "btn_fail"); }
 
-void randomInsp(Game& game, Callback on_end, int pause) {
+void praise(Game& game, Callback on_end, int pause) {
     int& line = game.state<PlayedLast>().prev_insp;
     line = game.random.between_except(1, praise_lines, line);
-    if (game.state<Settings>().current_mod == "ru" && line == 8) line = 9;
+    if (game.state<Settings>().language == "ru" && line == 8) line = 9;
 
     // On the numbers track, whatever the squirrel was saying must not move the scene on after the praise began.
-    if (game.state<Journey>().menu_switch == Track::numbers) game.destroy_all<sound_actor>();
-    sndPlay(game, "gc_inspiration_" + std::to_string(line), std::move(on_end), {.pause = pause});
+    if (game.state<Journey>().menu_switch == Track::numbers) game.destroy_all<Voice>();
+    play_voice(game, "gc_inspiration_" + std::to_string(line), std::move(on_end), {.pause = pause});
 }
 
 }  // namespace tt

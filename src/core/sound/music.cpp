@@ -23,14 +23,14 @@ bool is_game_room(Room room) {
 
 }  // namespace
 
-music_1::music_1() {
+Music::Music() {
     persistent = true;
     visible = false;
 }
 
-void music_1::pause() { audio().pause(sound); }
+void Music::pause() { audio().pause(sound); }
 
-void music_1::resume() {
+void Music::resume() {
     if (audio().is_playing(sound)) {
         audio().resume(sound);
     } else {
@@ -38,21 +38,20 @@ void music_1::resume() {
     }
 }
 
-void music_1::on_room_end() {
+void Music::on_room_end() {
     if (is_menu_room(room())) return;
-    for (const Sound each : {Sound::gm_selected_intro, Sound::gm_selected_outro, Sound::snd_menu})
-        audio_stop_sound_ex(each);
+    for (const Sound each : {Sound::gm_selected_intro, Sound::gm_selected_outro, Sound::snd_menu}) stop_sound(each);
 }
 
-void music_1::on_update() {
+void Music::on_update() {
     if (state<Settings>().music && !audio().is_playing(sound) && is_game_room(room())) start_game_track();
 
-    const int voices = count<sound_actor>();
+    const int voices = count<Voice>();
     if (voices == std::exchange(preIC, voices)) return;
     audio().set_gain(sound, voices > 0 ? fadeVol : normVol(), voices > 0 ? lowering_time : raising_time);
 }
 
-void music_1::choose_track() {
+void Music::choose_track() {
     if (!state<Settings>().music) return;
     if (is_menu_room(room())) {
         if (!effect_is_playing(Sound::snd_menu)) start(Sound::snd_menu);
@@ -64,14 +63,14 @@ void music_1::choose_track() {
     follows_game_room_ = is_game_room(room());
 }
 
-void music_1::start(Sound track) {
+void Music::start(Sound track) {
     audio().stop(sound);
     sound = snd(
         track, {.loop = track == Sound::snd_menu, .gain = normVol(), .priority = music_priority, .use_session = false});
 }
 
-void music_1::start_game_track() { start(random().pick({Sound::game_tune_1, Sound::game_tune_2, Sound::game_tune_3})); }
+void Music::start_game_track() { start(random().pick({Sound::game_tune_1, Sound::game_tune_2, Sound::game_tune_3})); }
 
-double music_1::normVol() const { return is_menu_room(room()) ? menu_gain : game_gain; }
+double Music::normVol() const { return is_menu_room(room()) ? menu_gain : game_gain; }
 
 }  // namespace tt

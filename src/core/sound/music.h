@@ -6,10 +6,10 @@ namespace tt {
 
 // The background music, for the whole run: the menu's tune, a game tune along the numbers' chain of rooms, and none
 // elsewhere. It is lowered while the squirrel speaks.
-class music_1 final : public Actor {
-    OBJECT_TYPE(music_1, Actor);
+class Music final : public Actor {
+    OBJECT_TYPE(Music, Actor, "music_1");
 
-    music_1();
+    Music();
 
     // For the music switch, after it has changed the setting.
     void pause();

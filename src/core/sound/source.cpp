@@ -9,7 +9,7 @@ namespace tt {
 std::filesystem::path voice_file(Game& game, const SoundSource& voice) {
     const std::string file = voice.name + ".ogg";
     if (voice.asset) return game.assets / "sounds" / file;
-    const std::string& language = game.state<Settings>().current_mod;
+    const std::string& language = game.state<Settings>().language;
     if (language == Settings::no_language || language.empty()) return {};
     return (language == "en" ? game.assets : game.storage.folder() / packs_folder) / language / file;
 }

@@ -8,25 +8,25 @@ namespace {
 
 constexpr double fade_time = 40;  // milliseconds
 
-void stop_voices_except(Game& game, const msplayer* spared) {
-    game.each<msplayer>([&](msplayer& sequence) {
+void stop_voices_except(Game& game, const VoiceSequence* spared) {
+    game.each<VoiceSequence>([&](VoiceSequence& sequence) {
         if (&sequence != spared) sequence.destroy();
     });
-    game.each<sound_actor>([](sound_actor& voice) { voice.stop(); });
+    game.each<Voice>([](Voice& voice) { voice.stop(); });
 }
 
-Ref<sound_actor> speak(Game& game, const SoundSource& voice, Callback on_end, const VoiceOptions& options) {
+Ref<Voice> speak(Game& game, const SoundSource& voice, Callback on_end, const VoiceOptions& options) {
     game.report("voice", voice.name);
-    if (options.exclusive) game.each<sound_actor>([](sound_actor& earlier) { earlier.dismiss(); });
+    if (options.exclusive) game.each<Voice>([](Voice& earlier) { earlier.dismiss(); });
     const SoundHandle sound =
         start_sound(game, voice, voice_file(game, voice), {.loop = options.loop}, game.state<Settings>().sound);
-    const auto actor = game.create<sound_actor>({}, {}, voice.name, sound, std::move(on_end), options);
-    return sound ? actor : Ref<sound_actor>();
+    const auto actor = game.create<Voice>({}, {}, voice.name, sound, std::move(on_end), options);
+    return sound ? actor : Ref<Voice>();
 }
 
 }  // namespace
 
-sound_actor::sound_actor(std::string voice_name, SoundHandle playing, Callback on_end, const VoiceOptions& options)
+Voice::Voice(std::string voice_name, SoundHandle playing, Callback on_end, const VoiceOptions& options)
     : name(std::move(voice_name)),
       sound(playing),
       on_end_(std::move(on_end)),
@@ -35,9 +35,9 @@ sound_actor::sound_actor(std::string voice_name, SoundHandle playing, Callback o
     visible = false;
 }
 
-void sound_actor::stop() { game().audio.stop(sound); }
+void Voice::stop() { game().audio.stop(sound); }
 
-void sound_actor::dismiss() {
+void Voice::dismiss() {
     // Left to loop silently, it would keep its actor, and so the music lowered, for ever.
     if (loop_) game().audio.fade_out(sound, fade_time);
     game().audio.set_gain(sound, 0, fade_time);
@@ -46,13 +46,13 @@ void sound_actor::dismiss() {
     dismissed_ = true;
 }
 
-void sound_actor::on_update() {
+void Voice::on_update() {
     if (loop_ || game().audio.is_playing(sound) || updates_to_wait_-- > 0) return;
     std::exchange(on_end_, {})();
     destroy();
 }
 
-void sound_actor::on_room_end() {
+void Voice::on_room_end() {
     if (game().rooms.keep) {
         persistent = false;  // it waits in the room, to go on when the child returns
     } else {
@@ -60,7 +60,7 @@ void sound_actor::on_room_end() {
     }
 }
 
-void sound_actor::release() {
+void Voice::release() {
     if (dismissed_) {
         game().audio.fade_out(sound, fade_time);
     } else {
@@ -68,24 +68,24 @@ void sound_actor::release() {
     }
 }
 
-msplayer::msplayer(std::vector<std::string> names, Callback on_end)
+VoiceSequence::VoiceSequence(std::vector<std::string> names, Callback on_end)
     : names_(std::move(names)), on_end_(std::move(on_end)) {
     visible = false;
 }
 
-void msplayer::speak_next() {
+void VoiceSequence::speak_next() {
     if (next_ == names_.size()) return destroy();
     stop_voices_except(game(), this);
-    speak(game(), names_[next_++], then(&msplayer::speak_next), {});
+    speak(game(), names_[next_++], then(&VoiceSequence::speak_next), {});
 }
 
-Ref<sound_actor> sndPlay(Game& game, const SoundSource& voice, Callback on_end, const VoiceOptions& options) {
+Ref<Voice> play_voice(Game& game, const SoundSource& voice, Callback on_end, const VoiceOptions& options) {
     stop_voice(game);
     return speak(game, voice, std::move(on_end), options);
 }
 
-void sndPlay_m(Game& game, std::vector<std::string> names, Callback on_end) {
-    game.create<msplayer>({}, {}, std::move(names), std::move(on_end));
+void play_voices(Game& game, std::vector<std::string> names, Callback on_end) {
+    game.create<VoiceSequence>({}, {}, std::move(names), std::move(on_end));
 }
 
 void stop_voice(Game& game) { stop_voices_except(game, nullptr); }

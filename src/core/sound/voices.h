@@ -17,11 +17,11 @@ struct VoiceOptions {
 
 // One spoken line. It calls back once the line is silent, whether that ended, was cut off or was never heard, so
 // scenes run the same with sound off. Destroying it cuts the line without the callback.
-class sound_actor final : public Instance {
-    OBJECT_TYPE(sound_actor, Instance);
+class Voice final : public Instance {
+    OBJECT_TYPE(Voice, Instance, "sound_actor");
 
-    sound_actor(std::string voice_name, SoundHandle playing, Callback on_end, const VoiceOptions& options);
-    ~sound_actor() override { release(); }
+    Voice(std::string voice_name, SoundHandle playing, Callback on_end, const VoiceOptions& options);
+    ~Voice() override { release(); }
 
     const std::string name;
     const SoundHandle sound;
@@ -46,10 +46,10 @@ private:
 };
 
 // Speaks lines in turn. It calls back when it is destroyed, after the last line or because something cut it off.
-class msplayer final : public Instance {
-    OBJECT_TYPE(msplayer, Instance);
+class VoiceSequence final : public Instance {
+    OBJECT_TYPE(VoiceSequence, Instance, "msplayer");
 
-    msplayer(std::vector<std::string> names, Callback on_end);
+    VoiceSequence(std::vector<std::string> names, Callback on_end);
 
     void on_create() override { speak_next(); }
     void on_destroy() override { on_end_(); }
@@ -63,8 +63,8 @@ private:
 };
 
 // One voice is heard at a time: these cut off all others. The result is empty when nothing is heard.
-Ref<sound_actor> sndPlay(Game& game, const SoundSource& voice, Callback on_end = {}, const VoiceOptions& options = {});
-void sndPlay_m(Game& game, std::vector<std::string> names, Callback on_end = {});
+Ref<Voice> play_voice(Game& game, const SoundSource& voice, Callback on_end = {}, const VoiceOptions& options = {});
+void play_voices(Game& game, std::vector<std::string> names, Callback on_end = {});
 
 // Sequences call back at once, single lines in their next update.
 void stop_voice(Game& game);

@@ -78,13 +78,13 @@ Look look_of(const Lettering& lettering) {
 
 }  // namespace
 
-OwnedSprite _text_to_sprite(Game& game, std::string_view text, double size, TextStyle style, double wrap_width) {
+OwnedSprite text_to_sprite(Game& game, std::string_view text, double size, TextStyle style, double wrap_width) {
     Texts& texts = game.state<Texts>();
     return texts.sprite_of(text, texts.layout(text, format_of(style, size, wrap_width)));
 }
 
-OwnedSprite textrender_fit(Game& game, std::string_view text, double size, TextStyle style, double max_width,
-                           double max_height) {
+OwnedSprite fitted_text(Game& game, std::string_view text, double size, TextStyle style, double max_width,
+                        double max_height) {
     Texts& texts = game.state<Texts>();
     while (true) {
         const TextLayout layout = texts.layout(text, format_of(style, size, max_width));
@@ -100,8 +100,8 @@ void draw_text(Game& game, Canvas& canvas, Vec2 position, std::string_view text,
     canvas.draw(game.state<Texts>().lettered(text, lettering), position, look_of(lettering));
 }
 
-void draw_text_outline_t(Game& game, Canvas& canvas, Vec2 position, std::string_view text, Colour outline_colour,
-                         const Lettering& lettering) {
+void draw_outlined_text(Game& game, Canvas& canvas, Vec2 position, std::string_view text, Colour outline_colour,
+                        const Lettering& lettering) {
     std::string lines(text);
     std::ranges::replace(lines, '#', '\n');
     draw_outlined(canvas, game.state<Texts>().lettered(lines, lettering), position, outline_colour, look_of(lettering));

@@ -19,11 +19,11 @@ enum class TextStyle {
 
 // The text in centred lines no wider than `wrap_width`, as a white picture with its origin in the middle. `size` is
 // that of the em. A character that no font has is reported as a fault.
-OwnedSprite _text_to_sprite(Game& game, std::string_view text, double size, TextStyle style, double wrap_width);
+OwnedSprite text_to_sprite(Game& game, std::string_view text, double size, TextStyle style, double wrap_width);
 
 // The same at the largest size, up to `size`, at which it fits the box with every word whole.
-OwnedSprite textrender_fit(Game& game, std::string_view text, double size, TextStyle style, double max_width,
-                           double max_height);
+OwnedSprite fitted_text(Game& game, std::string_view text, double size, TextStyle style, double max_width,
+                        double max_height);
 constexpr double smallest_text_size = 6;
 
 // The size of the game's own lettering, for counters, prices and numerals.
@@ -46,8 +46,8 @@ struct Lettering {
 void draw_text(Game& game, Canvas& canvas, Vec2 position, std::string_view text, const Lettering& lettering = {});
 
 // The same with an outline. A "#" breaks the line.
-void draw_text_outline_t(Game& game, Canvas& canvas, Vec2 position, std::string_view text, Colour outline_colour,
-                         const Lettering& lettering = {});
+void draw_outlined_text(Game& game, Canvas& canvas, Vec2 position, std::string_view text, Colour outline_colour,
+                        const Lettering& lettering = {});
 
 // A text picture over four copies of itself, each one unit off diagonally.
 void draw_outlined(Canvas& canvas, const SpriteRef& text, Vec2 position, Colour outline_colour, const Look& look = {});

@@ -2,21 +2,21 @@
 
 namespace tt {
 
-void text_drawer::render() {
-    text_sprite = height > 0 ? textrender_fit(game(), text, font_size, text_style, width, height)
-                             : _text_to_sprite(game(), text, font_size, text_style, width);
+void TextDrawer::render() {
+    text_sprite = height > 0 ? fitted_text(game(), text, font_size, text_style, width, height)
+                             : text_to_sprite(game(), text, font_size, text_style, width);
 }
 
-void text_drawer::set_backing(OwnedSprite backing) {
+void TextDrawer::set_backing(OwnedSprite backing) {
     backing_ = std::move(backing);
-    safe_sprite_index(backing_);
+    set_sprite(backing_);
 }
 
-void text_drawer::on_room_start() {
-    if (auto_allign) align_ui(*this);
+void TextDrawer::on_room_start() {
+    if (snap_to_view_edge) align_ui(*this);
 }
 
-void text_drawer::on_draw(Canvas& canvas) {
+void TextDrawer::on_draw(Canvas& canvas) {
     safe_draw_self(canvas);
     const Look text_look{.scale = scale, .colour = text_color};
     if (draw_outline) {

@@ -8,8 +8,8 @@
 namespace tt {
 
 // A text label. Set its fields, then `render` it.
-class text_drawer : public Actor {
-    OBJECT_TYPE(text_drawer, Actor);
+class TextDrawer : public Actor {
+    OBJECT_TYPE(TextDrawer, Actor, "text_drawer");
 
     void render();
     void swap_colours() { std::swap(text_color, outline_color); }
@@ -28,7 +28,7 @@ class text_drawer : public Actor {
     Colour outline_color = white;
     bool draw_outline = true;
     Vec2 text_pos;  // from the label's position
-    bool auto_allign = false;
+    bool snap_to_view_edge = false;
     OwnedSprite text_sprite;
 
 private:

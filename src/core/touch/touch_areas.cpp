@@ -19,22 +19,22 @@ constexpr FittingKey fitting_keys[] = {
 
 }  // namespace
 
-void podklad::on_create() {
-    safe_sprite_index(picture(Picture::pad));
+void TouchPad::on_create() {
+    set_sprite(picture(Picture::pad));
     visible = false;
 }
 
-void podklad::on_press() {
+void TouchPad::on_press() {
     if (!target_is_free()) return;
     _target->take_finger_from(*this);  // first, so that the piece measures its grip from this finger
     _target->on_press();
 }
 
-void podklad::on_global_release() {
+void TouchPad::on_global_release() {
     if (target_is_free()) _target->on_global_release();
 }
 
-void podklad::on_key(std::string_view key) {
+void TouchPad::on_key(std::string_view key) {
     if (!game().input.key_held("shift")) return;
     for (const auto& [name, change] : fitting_keys) {
         if (name != key) continue;
@@ -48,16 +48,16 @@ void podklad::on_key(std::string_view key) {
 
 void drag::on_press() {
     if (std::exchange(md, true)) return;
-    offset_ = position - mt_mouse;
+    offset_ = position - finger_at;
     angle_at_press_ = angle;
 }
 
 void drag::on_update() {
     if (!md) return;
     if (game().input.key_held("ctrl")) {
-        angle = angle_at_press_ + angle_difference(direction_to(position, mt_mouse), direction_to(offset_, {}));
+        angle = angle_at_press_ + angle_difference(direction_to(position, finger_at), direction_to(offset_, {}));
     } else {
-        position = mt_mouse + offset_;
+        position = finger_at + offset_;
     }
 }
 

@@ -5,28 +5,28 @@
 namespace tt {
 
 // An unseen rectangle around its position that calls back when it is pressed.
-class TapZone : public mtObj {
-    OBJECT_TYPE(TapZone, mtObj);
+class TapZone : public Touchable {
+    OBJECT_TYPE(TapZone, Touchable, "TapZone");
 
     TapZone(Vec2 size, Callback on_tap) : on_tap_(std::move(on_tap)) { scale = size; }
-    void on_create() override { safe_sprite_index(picture(Picture::touch_zone)); }
+    void on_create() override { set_sprite(picture(Picture::touch_zone)); }
     void on_press() override { on_tap_(); }
-    void on_draw(Canvas& canvas) override { draw_bbox(canvas); }
+    void on_draw(Canvas& canvas) override { draw_outline_box(canvas); }
 
 private:
     Callback on_tap_;
 };
 
 // An unseen touch area, sized by its scale, that stands in for a piece until the piece is placed.
-class podklad : public mtObj {
-    OBJECT_TYPE(podklad, mtObj);
+class TouchPad : public Touchable {
+    OBJECT_TYPE(TouchPad, Touchable, "podklad");
 
     void on_create() override;
     void on_press() override;
     void on_global_release() override;
     void on_key(std::string_view key) override;
 
-    Ref<mtObj> _target;
+    Ref<Touchable> _target;
     // The piece's owner sets this once it is in its place.
     bool _placed = false;
 
@@ -35,8 +35,8 @@ private:
 };
 
 // Follows the finger that holds it. A developer turns it instead by holding Ctrl.
-class drag : public mtObj {
-    OBJECT_TYPE(drag, mtObj);
+class drag : public Touchable {
+    OBJECT_TYPE(drag, Touchable);
 
     void on_press() override;
     void on_update() override;

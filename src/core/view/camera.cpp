@@ -32,7 +32,7 @@ void hold_widgets_on_screen(Game& game) {
     });
 }
 
-void camera_control::on_create() {
+void Camera::on_create() {
     logging(game(), LogLevel::debug, "camera control created");
     view_before_ = game().view;
     logging(game(), LogLevel::info, "creating a new cam");
@@ -44,12 +44,12 @@ void camera_control::on_create() {
     logging(game(), LogLevel::debug, "cam created");
 }
 
-void camera_control::on_update() {
+void Camera::on_update() {
     if (game().developer) take_developer_keys();
-    current_width = clamp(current_width + (target_width - current_width) / smooth_kef, min_width, max_width);
+    current_width = clamp(current_width + (target_width - current_width) / closing_share, min_width, max_width);
     current_height = clamp(current_width / aspect_ratio, min_height, max_width / aspect_ratio);
     follow();
-    position = reachable(position + (target - position) / smooth_kef, current_width);
+    position = reachable(position + (target - position) / closing_share, current_width);
     game().view = Rect::around(position, current_size());
     hold_widgets_on_screen(game());
     if (on_arrival && has_arrived()) {
@@ -59,7 +59,7 @@ void camera_control::on_update() {
     }
 }
 
-void camera_control::on_draw(Canvas& canvas) {
+void Camera::on_draw(Canvas& canvas) {
     if (!game().developer) return;
     const Lettering lettering{.size = readout_line * 0.8, .anchor = {1, 0}};
     Vec2 at{game().view.right, game().view.top};
@@ -70,11 +70,11 @@ void camera_control::on_draw(Canvas& canvas) {
     }
 }
 
-Vec2 camera_control::reachable(Vec2 centre, double width) const {
+Vec2 Camera::reachable(Vec2 centre, double width) const {
     return clamp(centre, borders.inset(Vec2{width, width / aspect_ratio} / 2));
 }
 
-void camera_control::take_developer_keys() {
+void Camera::take_developer_keys() {
     const Input& input = game().input;
     if (input.key_held("ctrl") && input.wheel() != 0) {
         target_width = clamp(target_width - wheel_step * input.wheel(), min_width, max_width);
@@ -84,20 +84,20 @@ void camera_control::take_developer_keys() {
     if (push != Vec2{}) target = reachable(target + push * key_step, current_width);
 }
 
-void camera_control::follow() {
-    if (!target_obj) return;
-    const Vec2 wanted = reachable(target_obj->position + target_obj_displacement, current_width);
+void Camera::follow() {
+    if (!followed_instance) return;
+    const Vec2 wanted = reachable(followed_instance->position + target_offset, current_width);
     if (follow_target_x) target.x = wanted.x;
     if (follow_target_y) target.y = wanted.y;
 }
 
-bool camera_control::has_arrived() const {
+bool Camera::has_arrived() const {
     const Vec2 left = absolute(target - position);
     return std::max({left.x, left.y, std::abs(target_width - current_width)}) < arrival_distance;
 }
 
-Ref<camera_control> set_custom_camera(Game& game, Vec2 centre, const CameraSetup& setup) {
-    const auto camera = game.create<camera_control>(centre, corner_widget_depth);
+Ref<Camera> start_camera(Game& game, Vec2 centre, const CameraSetup& setup) {
+    const auto camera = game.create<Camera>(centre, corner_widget_depth);
     camera->target_width = camera->current_width = setup.width.value_or(camera->max_width);
     camera->max_width = std::max(camera->max_width, camera->current_width);
     camera->borders = setup.borders.value_or(camera->borders);

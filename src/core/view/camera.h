@@ -11,8 +11,8 @@ void hold_widgets_on_screen(Game& game);
 
 // Takes over the view while it exists; its position is the view's centre. Scenes steer it by its target fields.
 // Actors that are `held_on_screen` keep their place and size on the screen.
-class camera_control : public Actor {
-    OBJECT_TYPE(camera_control, Actor);
+class Camera : public Actor {
+    OBJECT_TYPE(Camera, Actor, "camera_control");
 
     void on_create() override;
     void on_update() override;
@@ -29,13 +29,13 @@ class camera_control : public Actor {
     double current_height = 0;
     double max_width = 0;
     double aspect_ratio = 1;
-    double smooth_kef = 5;  // each frame covers one part in this many of the remaining way
+    double closing_share = 5;  // each frame covers one part in this many of the remaining way
     Rect borders;
 
-    Ref<Instance> target_obj;
+    Ref<Instance> followed_instance;
     bool follow_target_x = false;
     bool follow_target_y = false;
-    Vec2 target_obj_displacement;
+    Vec2 target_offset;
 
     Callback on_arrival;  // runs once
 
@@ -52,6 +52,6 @@ struct CameraSetup {
     std::optional<Rect> borders;  // the room's width by the fitted view's height when not given
 };
 
-Ref<camera_control> set_custom_camera(Game& game, Vec2 centre, const CameraSetup& setup = {});
+Ref<Camera> start_camera(Game& game, Vec2 centre, const CameraSetup& setup = {});
 
 }  // namespace tt

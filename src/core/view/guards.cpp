@@ -34,14 +34,14 @@ Rect box_or_point(const Instance& piece) { return piece.box().value_or(Rect::at(
 
 }  // namespace
 
-void ins_in_bounds(Instance& piece, const InBounds& options) {
+void keep_in_view(Instance& piece, const InBounds& options) {
     const auto half = half_size(piece, options.extent);
     if (!half) return;
     const Rect allowed = area(piece.game(), options.use_camera).inset(*half + uniform(options.margin));
     piece.position = clamp(piece.position, allowed);
 }
 
-void ins_out_of_btnhome(Instance& piece, const OutOfCorners& options) {
+void keep_off_corners(Instance& piece, const OutOfCorners& options) {
     const auto half = half_size(piece, options.extent);
     if (!half) return;
     const double size = home_corner_size * (options.use_camera ? piece.scale.y : 1) + options.margin;
@@ -55,12 +55,12 @@ void ins_out_of_btnhome(Instance& piece, const OutOfCorners& options) {
     }
 }
 
-void under_top_banner(Instance& piece) {
+void keep_below_top_banner(Instance& piece) {
     const double overlap = piece.game().view.top + banner_height(piece.game()) - box_or_point(piece).top;
     if (overlap > 0) piece.position.y += overlap;
 }
 
-void above_bot_banner(Instance& piece, std::optional<double> offset) {
+void keep_above_bottom_banner(Instance& piece, std::optional<double> offset) {
     const double bottom = offset ? piece.position.y + *offset : box_or_point(piece).bottom;
     const double overlap = bottom - (piece.game().view.bottom - banner_height(piece.game()));
     if (overlap > 0) piece.position.y -= overlap;

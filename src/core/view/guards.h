@@ -35,11 +35,11 @@ struct GuardedCorner {
     Ref<Instance> nuts_indicator;
 };
 
-void ins_in_bounds(Instance& piece, const InBounds& options = {});
-void ins_out_of_btnhome(Instance& piece, const OutOfCorners& options = {});
+void keep_in_view(Instance& piece, const InBounds& options = {});
+void keep_off_corners(Instance& piece, const OutOfCorners& options = {});
 
 // Out of the bands where an ad banner may show. `offset` says how far below its position the piece ends.
-void under_top_banner(Instance& piece);
-void above_bot_banner(Instance& piece, std::optional<double> offset = {});
+void keep_below_top_banner(Instance& piece);
+void keep_above_bottom_banner(Instance& piece, std::optional<double> offset = {});
 
 }  // namespace tt

@@ -12,7 +12,7 @@ double wrapped(double frame, int count) {
 
 }  // namespace
 
-void Figure::safe_sprite_index(const SpriteRef& sprite) {
+void Figure::set_sprite(const SpriteRef& sprite) {
     if (!sprite || sprite == sprite_) return;
     clear_sprite();
     sprite_ = sprite;

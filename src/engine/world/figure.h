@@ -26,7 +26,7 @@ public:
 
     const SpriteRef& sprite() const { return sprite_; }
     // A missing sprite, or the one already shown, changes nothing. A skeleton starts its first animation.
-    void safe_sprite_index(const SpriteRef& sprite);
+    void set_sprite(const SpriteRef& sprite);
     void clear_sprite();
     void safe_draw_self(Canvas& canvas) const { draw_as(canvas, position, look()); }
     // Its present pose, somewhere else or in another look.

@@ -42,7 +42,7 @@ class daily_reward_box : public Actor {
     OBJECT_TYPE(daily_reward_box, Actor);
 
     void on_create() override {
-        safe_sprite_index(slot("spr_daily_reward_box"));
+        set_sprite(slot("spr_daily_reward_box"));
         squirrel_set_skin(*this);
         caption_ = render_caption();
         attach("text", caption_, {1, 1}, caption_offset);
@@ -68,7 +68,7 @@ class daily_reward_box : public Actor {
 private:
     OwnedSprite render_caption() const {
         const OwnedSprite text =
-            textrender_fit(game(), "Keep it up!", caption_size, TextStyle::plain, caption_box.x, caption_box.y);
+            fitted_text(game(), "Keep it up!", caption_size, TextStyle::plain, caption_box.x, caption_box.y);
         if (!text) return {};
         Surface sheet = game().graphics.make_surface(text->size() + caption_shadow);
         {
@@ -83,22 +83,22 @@ private:
     OwnedSprite caption_;
 };
 
-class daily_reward_grab_btn : public btnsd {
-    OBJECT_TYPE(daily_reward_grab_btn, btnsd);
+class daily_reward_grab_btn : public PictureButton {
+    OBJECT_TYPE(daily_reward_grab_btn, PictureButton);
 
     void on_create() override {
         set_sprites(slot("spr_grab_btn"), slot("spr_grab_btn_pressed"));
-        auto_allign = mt_enable = false;
+        snap_to_view_edge = touch_enabled = false;
         alpha = 0;
     }
 
     void on_update() override {
-        btnsd::on_update();
+        PictureButton::on_update();
         pop_in_or_out(*this, clicked_);
     }
 
     void on_click() override {
-        mt_enable = false;
+        touch_enabled = false;
         clicked_ = true;
         when_clicked();
     }
@@ -119,13 +119,13 @@ class daily_reward_control : public Actor {
         build_screen();
 
         // Lines 2 and 3 welcome the child back.
-        const int line = settings().runCount > 1 ? random().between(1, 4) : random().pick({1, 4});
-        sndPlay("gm_enter_line_" + to_text(line));
+        const int line = settings().launch_count > 1 ? random().between(1, 4) : random().pick({1, 4});
+        play_voice("gm_enter_line_" + to_text(line));
         if (!state<Daily>().has_ever_claimed()) idle_hint_timer.start(help_timer);
     }
 
     void on_idle() override {
-        show_click_hand(button_place);
+        show_tap_hand(button_place);
         idle_hint_timer.start(help_timer);
     }
 
@@ -138,13 +138,13 @@ class daily_reward_control : public Actor {
 private:
     void build_screen() {
         background_ = std::exchange(state<MenuPicture>().daily_reward_background, {});
-        if (background_) create<g_background>(screen_centre, 20, SpriteRef{}, background_);
-        veil_ = create<tap_blocker>(screen_centre, 11);
+        if (background_) create<Backdrop>(screen_centre, 20, SpriteRef{}, background_);
+        veil_ = create<TapBlocker>(screen_centre, 11);
         veil_->fade_max = veil_darkness;
-        veil_->mt_enable = false;
+        veil_->touch_enabled = false;
 
         box_ = create<daily_reward_box>(screen_centre, 10);
-        box_->when_open = then([this] { button_->mt_enable = true; });
+        box_->when_open = then([this] { button_->touch_enabled = true; });
         box_->when_closed = then([this] { leave_timer_.start(leave_delay); });
         streak_bar_ = create<daily_reward_streak_indicator>(streak_place, 9, streak_);
         button_ = create<daily_reward_grab_btn>(button_place, 9);
@@ -153,7 +153,7 @@ private:
     }
 
     void send_nuts() {
-        stop_hand();
+        stop_hints();
         state<Shop>().nuts_achieve_source = "daily_reward";
         create<ending_nut>(nut_place, {},
                            NutFlight{.nuts_count = nuts_to_achieve_,
@@ -171,7 +171,7 @@ private:
 
     void leave() {
         const auto paused = find<pause>();
-        if (!paused) return room_goto_load(game(), Room::menu);
+        if (!paused) return change_room(game(), Room::menu);
         destroy();
         paused->go_back();
     }
@@ -179,7 +179,7 @@ private:
     int streak_ = 1;
     int nuts_to_achieve_ = 1;
     OwnedSprite background_;
-    Ref<tap_blocker> veil_;
+    Ref<TapBlocker> veil_;
     Ref<daily_reward_box> box_;
     Ref<daily_reward_streak_indicator> streak_bar_;
     Ref<daily_reward_grab_btn> button_;

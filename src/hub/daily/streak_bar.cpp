@@ -21,8 +21,8 @@ class daily_reward_streak_day : public Actor {
 
     void on_create() override {
         caption_ =
-            textrender_fit(game(), "Day " + to_text(day_), caption_size, TextStyle::plain, text_box_.x, text_box_.y);
-        if (marked_) safe_sprite_index(slot(piece()));
+            fitted_text(game(), "Day " + to_text(day_), caption_size, TextStyle::plain, text_box_.x, text_box_.y);
+        if (marked_) set_sprite(slot(piece()));
     }
 
     void on_draw(Canvas& canvas) override {
@@ -45,7 +45,7 @@ private:
 }  // namespace
 
 void daily_reward_streak_indicator::on_create() {
-    safe_sprite_index(slot("spr_streak_indicator"));
+    set_sprite(slot("spr_streak_indicator"));
     alpha = 0;
 }
 

@@ -20,7 +20,7 @@ constexpr double raised_indicator_depth = -200;
 
 void ending_nut::on_create() {
     if (const auto counter = find<nuts_indicator>()) depth = counter->depth - 1;
-    safe_sprite_index(sprite_load("spr_ending_nut", "sd/menu_assets/mg_level_ending/oreh.json"));
+    set_sprite(load_sprite("spr_ending_nut", "sd/menu_assets/mg_level_ending/oreh.json"));
     play("action_on");
 }
 
@@ -51,10 +51,10 @@ void ending_nut::land() {
 
 void mass_nuts_achieve::on_create() {
     if (shower_.nuts_to_achieve <= 0) return finish();
-    if (shower_.block_screen) blocker_ = create<tap_blocker>(screen_centre, blocker_depth);
+    if (shower_.block_screen) blocker_ = create<TapBlocker>(screen_centre, blocker_depth);
     each<nuts_indicator>([this](nuts_indicator& counter) {
         indicator_start_depth_ = std::exchange(counter.depth, raised_indicator_depth);
-        counter.mt_enable = false;
+        counter.touch_enabled = false;
         counter.open = counter.move = true;
         counter.close_timer.cancel();
     });
@@ -80,7 +80,7 @@ void mass_nuts_achieve::count_landing() {
 void mass_nuts_achieve::finish() {
     each<nuts_indicator>([this](nuts_indicator& counter) {
         counter.depth = indicator_start_depth_;
-        if (shower_.enable_indicator_on_end) counter.mt_enable = true;
+        if (shower_.enable_indicator_on_end) counter.touch_enabled = true;
         counter.open = false;
         counter.move = true;
     });

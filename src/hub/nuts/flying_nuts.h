@@ -5,7 +5,7 @@
 
 namespace tt {
 
-class tap_blocker;
+class TapBlocker;
 
 struct NutFlight {
     int nuts_count = 1;
@@ -57,7 +57,7 @@ private:
     int nuts_sent_ = 0;
     int nuts_landed_ = 0;
     double indicator_start_depth_ = corner_widget_depth;
-    Ref<tap_blocker> blocker_;
+    Ref<TapBlocker> blocker_;
     Timer nut_timer_{this, &mass_nuts_achieve::send_nut};
 };
 

@@ -13,7 +13,7 @@ namespace {
 
 constexpr double open_time = seconds(3);
 constexpr double slide_height = 120;
-constexpr double smooth_kef = 5;  // each frame covers one part in this many of the remaining way
+constexpr double closing_share = 5;  // each frame covers one part in this many of the remaining way
 constexpr double drop_height = 200;
 
 // Below the origin.
@@ -24,8 +24,8 @@ constexpr double nut_dist = 71;
 
 void nuts_indicator::on_create() {
     held_on_screen = true;
-    safe_sprite_index(sprite_load("spr_indicator", "sd/nuts_indicator/spr_indicator.png"));
-    shadow_ = sprite_load("spr_indicator_shadow", "sd/nuts_indicator/spr_indicator_shadow.png");
+    set_sprite(load_sprite("spr_indicator", "sd/nuts_indicator/spr_indicator.png"));
+    shadow_ = load_sprite("spr_indicator_shadow", "sd/nuts_indicator/spr_indicator_shadow.png");
     nuts_amount = state<Shop>().nuts_count();
     bottom_position = fit().indicator_pos().y;
     top_position = bottom_position - slide_height;
@@ -43,14 +43,14 @@ void nuts_indicator::toggle() {
 void nuts_indicator::on_update() {
     if (!move) return;
     const double target = open ? bottom_position : top_position;
-    hang_at(start_position.y + (target - start_position.y) / smooth_kef);
+    hang_at(start_position.y + (target - start_position.y) / closing_share);
     move = !equal(start_position.y, target);
 }
 
 // A camera places the counter itself, from its start position.
 void nuts_indicator::hang_at(double y) {
     start_position.y = y;
-    if (!exists<camera_control>()) position.y = y;
+    if (!exists<Camera>()) position.y = y;
 }
 
 void nuts_indicator::on_draw(Canvas& canvas) {
@@ -69,7 +69,7 @@ void nuts_indicator::show_more(int nuts) {
 
 void daily_reward_nuts_indicator::on_create() {
     nuts_indicator::on_create();
-    mt_enable = false;
+    touch_enabled = false;
     close_timer.cancel();
     start_y_ = position.y;
     alpha = 0;
@@ -80,7 +80,7 @@ void daily_reward_nuts_indicator::on_update() {
     const Vec2 scale_by_camera = scale;
     pop_in_or_out(*this, leaving_);
     hang_at(start_y_ - drop_height * (1 - alpha));
-    if (exists<camera_control>()) start_scale_for_camera = std::exchange(scale, scale_by_camera);
+    if (exists<Camera>()) start_scale_for_camera = std::exchange(scale, scale_by_camera);
 }
 
 }  // namespace tt

@@ -5,8 +5,8 @@
 namespace tt {
 
 // The nut counter that hangs from the top edge. A tap lets it down or draws it up, and it goes up by itself.
-class nuts_indicator : public mtObj {
-    OBJECT_TYPE(nuts_indicator, mtObj);
+class nuts_indicator : public Touchable {
+    OBJECT_TYPE(nuts_indicator, Touchable);
 
     nuts_indicator() { depth = corner_widget_depth; }
     void on_create() override;

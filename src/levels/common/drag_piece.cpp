@@ -21,22 +21,22 @@ void DragPiece::on_press() {
         if (piece.stage_ == Stage::held) piece.send_home();
     });
     stage_ = Stage::held;
-    grip_ = rules.keeps_grip ? position - mt_mouse : Vec2{};
+    grip_ = rules.keeps_grip ? position - finger_at : Vec2{};
     rest_depth_ = std::exchange(depth, rules.held_depth.value_or(depth));
     on_picked_up();
 }
 
 void DragPiece::on_update() {
     if (stage_ != Stage::held) return;
-    position = mt_mouse + grip_;
+    position = finger_at + grip_;
     keep_in_sight();
 }
 
 void DragPiece::keep_in_sight() {
-    ins_in_bounds(*this, {.margin = rules.margin, .extent = {.use_scale = true}});
-    ins_out_of_btnhome(*this, {.margin = rules.corner_margin, .extent = {.use_scale = true}});
-    if (rules.banner == DragRules::Banner::top) under_top_banner(*this);
-    if (rules.banner == DragRules::Banner::bottom) above_bot_banner(*this);
+    keep_in_view(*this, {.margin = rules.margin, .extent = {.use_scale = true}});
+    keep_off_corners(*this, {.margin = rules.corner_margin, .extent = {.use_scale = true}});
+    if (rules.banner == DragRules::Banner::top) keep_below_top_banner(*this);
+    if (rules.banner == DragRules::Banner::bottom) keep_above_bottom_banner(*this);
 }
 
 void DragPiece::on_global_release() {
@@ -45,7 +45,7 @@ void DragPiece::on_global_release() {
     const std::optional<Vec2> target = landing_place();
     if (target) {
         stage_ = Stage::landing;
-        path_setup_and_start(rules.speed, {*target});
+        follow_smooth_path(rules.speed, {*target});
     } else {
         send_home();
     }
@@ -54,7 +54,7 @@ void DragPiece::on_global_release() {
 
 void DragPiece::send_home(std::optional<double> speed) {
     stage_ = Stage::returning;
-    path_setup_and_start(speed.value_or(rules.speed), {start_position});
+    follow_smooth_path(speed.value_or(rules.speed), {start_position});
 }
 
 void DragPiece::on_path_end() {

@@ -20,8 +20,8 @@ struct DragRules {
 };
 
 // Something that the child drags to a target. Let go over it, it flies there; otherwise back to its start position.
-class DragPiece : public mtObj {
-    OBJECT_TYPE(DragPiece, mtObj);
+class DragPiece : public Touchable {
+    OBJECT_TYPE(DragPiece, Touchable);
 
     enum class Stage { resting, held, landing, returning, placed };
 

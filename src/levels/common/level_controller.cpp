@@ -6,7 +6,7 @@
 namespace tt {
 
 void LevelController::on_create() {
-    ss_start();
+    begin_sound_session();
     state<Metrics>().timestart();
     if (setup_.reports_entry) report({"enter"});
     if (!setup_.ambient.empty()) _ambient = snd(setup_.ambient, {.loop = true, .gain = setup_.ambient_gain});
@@ -14,7 +14,7 @@ void LevelController::on_create() {
 }
 
 void LevelController::on_room_end() {
-    ss_stop();
+    end_sound_session();
     state<Metrics>().mg_time_send(setup_.family, setup_.name);
     if (journey().leaving_for_menu()) report({"to_map"});
 }
@@ -25,7 +25,7 @@ void LevelController::on_key(std::string_view key) {
 
 void LevelController::report(EventWords words) const {
     words.insert(words.begin(), setup_.name);
-    if (setup_.reports_run_count) words.emplace_back(state<Settings>().runCount);
+    if (setup_.reports_run_count) words.emplace_back(state<Settings>().launch_count);
     state<Metrics>().session_pair(setup_.family, words);
 }
 

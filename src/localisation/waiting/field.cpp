@@ -24,7 +24,7 @@ class lang_balloon : public WaitPiece {
     OBJECT_TYPE(lang_balloon, WaitPiece);
 
     void on_create() override {
-        safe_sprite_index(slot("spr_download_foreground_2"));
+        set_sprite(slot("spr_download_foreground_2"));
         arrive();
     }
 
@@ -35,7 +35,7 @@ class lang_balloon : public WaitPiece {
         snd(Sound::pop);
         when_tapped();
         const auto crate = get_bone_state("zastavka2_bool4");
-        const bool on_box = crate && Rect::around(crate->position, uniform(2 * box_reach)).contains(mt_mouse);
+        const bool on_box = crate && Rect::around(crate->position, uniform(2 * box_reach)).contains(finger_at);
         on_box ? report("tap_box", ++box_taps_) : report("tap_balloon", ++balloon_taps_);
         report("tap_num", box_taps_ + balloon_taps_);
     }
@@ -99,7 +99,7 @@ class lang_squirrel : public WaitSquirrel {
         Base::on_create();
         play("action_3");
         balloon_->when_arrived = then([this] { idle_hint_timer.start(wait_hint_delay); });
-        balloon_->when_tapped = then(&lang_squirrel::stop_hand);
+        balloon_->when_tapped = then(&lang_squirrel::stop_hints);
         balloon_->when_opened = then(&lang_squirrel::collect);
     }
 
@@ -120,7 +120,7 @@ class lang_squirrel : public WaitSquirrel {
     }
 
     void on_idle() override {
-        if (balloon_->is_waiting()) show_click_hand(balloon_hint);
+        if (balloon_->is_waiting()) show_tap_hand(balloon_hint);
         idle_hint_timer.start(wait_hint_delay);
     }
 

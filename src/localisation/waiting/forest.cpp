@@ -41,7 +41,7 @@ class lang_squirrel : public WaitSquirrel {
             count_tap();
         } else if (stage_ == Stage::peeping) {
             stage_ = Stage::dancing;
-            stop_hand();
+            stop_hints();
             play(hole().jump);
             snd("wait_giggle");
             report(hole().tap_action, ++taps_[hole_]);
@@ -59,7 +59,7 @@ class lang_squirrel : public WaitSquirrel {
         } else if (stage_ == Stage::dancing) {
             stage_ = Stage::diving;
             play(hole().idle);
-            path_setup_and_start(climb_speed, {hole().inside});
+            follow_smooth_path(climb_speed, {hole().inside});
         }
     }
 
@@ -70,7 +70,7 @@ class lang_squirrel : public WaitSquirrel {
     }
 
     void on_idle() override {
-        show_click_hand(hole().hint);
+        show_tap_hand(hole().hint);
         idle_hint_timer.start(wait_hint_delay);
     }
 
@@ -105,7 +105,7 @@ private:
     void rise() {
         visible = true;
         snd("wait_peep");
-        path_setup_and_start(climb_speed, {peeping_place});
+        follow_smooth_path(climb_speed, {peeping_place});
     }
 
     Stage stage_ = Stage::peeping;

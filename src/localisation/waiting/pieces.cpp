@@ -16,7 +16,7 @@ void WaitPiece::report(std::string_view action, const EventWord& value) const {
 
 lang_back::lang_back(std::string_view slot_name, Vec2 art_scale, bool touchable) : slot_name_(slot_name) {
     scale = art_scale;
-    mt_enable = touchable;
+    touch_enabled = touchable;
 }
 
 void lang_back::react(std::string_view name) {
@@ -29,7 +29,7 @@ WaitPad::WaitPad(Ref<lang_back> backdrop, double pad_scale) : backdrop_(std::mov
 }
 
 void WaitSquirrel::on_create() {
-    safe_sprite_index(slot("spr_squirrel"));
+    set_sprite(slot("spr_squirrel"));
     start_time_ = game().clock.milliseconds();
     report("enter", static_cast<int>(zalipalka_get_user_type(game())));
 }

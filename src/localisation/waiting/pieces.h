@@ -17,8 +17,8 @@ constexpr double wait_back_scale = 1.1;
 constexpr double wait_hint_delay = seconds(5);
 
 // Anything that belongs to a waiting scene and goes with it.
-class WaitPiece : public mtObj {
-    OBJECT_TYPE(WaitPiece, mtObj);
+class WaitPiece : public Touchable {
+    OBJECT_TYPE(WaitPiece, Touchable);
 
 protected:
     void report(std::string_view action, const EventWord& value) const;
@@ -29,7 +29,7 @@ class lang_back : public WaitPiece {
     OBJECT_TYPE(lang_back, WaitPiece);
 
     lang_back(std::string_view slot_name, Vec2 art_scale, bool touchable = false);
-    void on_create() override { safe_sprite_index(slot(slot_name_)); }
+    void on_create() override { set_sprite(slot(slot_name_)); }
     bool is_hit(Vec2 /*point*/) const override { return true; }
 
     // Plays that animation once, over the idle one.
@@ -45,7 +45,7 @@ class WaitPad : public WaitPiece {
     OBJECT_TYPE(WaitPad, WaitPiece);
 
     WaitPad(Ref<lang_back> backdrop, double pad_scale);
-    void on_create() override { safe_sprite_index(picture(Picture::pad)); }
+    void on_create() override { set_sprite(picture(Picture::pad)); }
 
 protected:
     Ref<lang_back> backdrop_;

@@ -82,7 +82,7 @@ Vec2 alignment_of(BannerPlace place) {
 bool is_banner_room(Game& game, Room room) {
     if (room != end_of_level) return std::ranges::count(ads_list, room) > 0;
     // That screen has a banner only if it is known to wait for the child, which takes the remote values.
-    return !game.exists<remote_config>() && !game.state<Remote>().end_level_auto_transition;
+    return !game.exists<RemoteConfigLoader>() && !game.state<Remote>().end_level_auto_transition;
 }
 
 BannerPlace banner_place_in(Room room) {

@@ -110,7 +110,7 @@ void mediation::on_interstitial_loaded(bool loaded) {
 
 void mediation::end_level_inter_show(Room next_room) {
     // The home button's way to the menu is two changes, of which the second stands for both.
-    const Room left = room() == Room::way_to_menu ? journey().room_pre : room();
+    const Room left = room() == Room::way_to_menu ? journey().previous_room : room();
     if (allows_interstitial(left, next_room)) interstitial_request_event();
 }
 

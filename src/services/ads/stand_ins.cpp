@@ -24,12 +24,12 @@ void draw_test_card(Game& game, Canvas& canvas, const Rect& area, double text_sc
 }
 
 // Takes the touches that land on it, as a real one would.
-class test_banner : public mtObj {
-    OBJECT_TYPE(test_banner, mtObj);
+class test_banner : public Touchable {
+    OBJECT_TYPE(test_banner, Touchable);
 
     explicit test_banner(const TestAds& ads) : ads_(ads) { persistent = true; }
 
-    void on_end_update() override { visible = mt_enable = ads_.banner_on_display(); }
+    void on_end_update() override { visible = touch_enabled = ads_.banner_on_display(); }
     void on_draw_over(Canvas& canvas) override { draw_test_card(game(), canvas, pixels(), text_scale); }
 
     std::optional<Rect> box() const override {

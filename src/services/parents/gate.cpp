@@ -23,16 +23,16 @@ constexpr double answer_size = 44;
 constexpr double dimming = 0.65;
 
 // The veil: it dims the screen, and takes every press that misses the gate's buttons.
-class captcha_exit : public btn {
-    OBJECT_TYPE(captcha_exit, btn);
+class captcha_exit : public SqueezeButton {
+    OBJECT_TYPE(captcha_exit, SqueezeButton);
 
     captcha_exit() { alpha = dimming; }
     std::optional<Rect> box() const override { return game().view; }
     void on_draw(Canvas& canvas) override { canvas.fill_rect(canvas.view(), {black, alpha}); }
 };
 
-class btnCaptcha_close : public dialog_btn_close {
-    OBJECT_TYPE(btnCaptcha_close, dialog_btn_close);
+class btnCaptcha_close : public DialogCloseButton {
+    OBJECT_TYPE(btnCaptcha_close, DialogCloseButton);
 };
 
 }  // namespace
@@ -40,8 +40,8 @@ class btnCaptcha_close : public dialog_btn_close {
 void captcha::on_create() {
     if (any_open(game(), {Kind::quit, Kind::no_internet, Kind::captcha}, this)) return discard();
     if (room() == Room::parents) metrics().send_event("parent_corner", {"captcha", "enter"});
-    mt_enable = false;
-    safe_sprite_index(sprite_load("spr_capthab", "sd/menu_assets/C_bg.png"));
+    touch_enabled = false;
+    set_sprite(load_sprite("spr_capthab", "sd/menu_assets/C_bg.png"));
     add(create<btnCaptcha_close>(position + cross_offset, depth - 1), then(&captcha::destroy));
     add(create<captcha_exit>(screen_centre, depth + 1), then(&captcha::destroy));
 
@@ -65,8 +65,8 @@ void captcha::offer_answers() {
     }
 }
 
-void captcha::add(const Ref<btn>& button, Callback when_clicked) {
-    button->auto_allign = false;
+void captcha::add(const Ref<SqueezeButton>& button, Callback when_clicked) {
+    button->snap_to_view_edge = false;
     button->when_clicked = std::move(when_clicked);
     buttons_.push_back(button);
 }
@@ -86,10 +86,10 @@ void captcha::on_draw(Canvas& canvas) {
 }
 
 void captcha::on_destroy() {
-    for (const Ref<btn>& button : buttons_) button.destroy();
+    for (const Ref<SqueezeButton>& button : buttons_) button.destroy();
 }
 
-void captBtn::on_create() { safe_sprite_index(sprite_load("spr_captcha_button", "sd/menu_assets/gate_button.png")); }
+void captBtn::on_create() { set_sprite(load_sprite("spr_captcha_button", "sd/menu_assets/gate_button.png")); }
 
 void captBtn::on_draw(Canvas& canvas) {
     safe_draw_self(canvas);

@@ -20,18 +20,18 @@ class captcha : public Popup {
 private:
     void offer_answers();
     void check(int answer);
-    void add(const Ref<btn>& button, Callback when_clicked);
+    void add(const Ref<SqueezeButton>& button, Callback when_clicked);
 
     Callback callback_;
     int ar1_ = 0;
     int ar2_ = 0;
-    std::vector<Ref<btn>> buttons_;
+    std::vector<Ref<SqueezeButton>> buttons_;
 };
 
-class captBtn : public btn {
-    OBJECT_TYPE(captBtn, btn);
+class captBtn : public SqueezeButton {
+    OBJECT_TYPE(captBtn, SqueezeButton);
 
-    explicit captBtn(int offered) : val(offered) { play_snd = true; }
+    explicit captBtn(int offered) : val(offered) { clicks_aloud = true; }
     void on_create() override;
     void on_draw(Canvas& canvas) override;
 

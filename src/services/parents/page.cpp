@@ -37,7 +37,7 @@ constexpr Label labels[] = {
 class parental_back : public Actor {
     OBJECT_TYPE(parental_back, Actor);
 
-    void on_create() override { safe_sprite_index(slot("spr_parental_back")); }
+    void on_create() override { set_sprite(slot("spr_parental_back")); }
     void on_room_end() override {
         if (metrics().fs()) metrics().send_event_timer("parent_corner", "first_session", "exit");
         metrics().send_event_timer("parent_corner", "all_sessions", "exit");
@@ -48,25 +48,24 @@ class parental_control : public Actor {
     OBJECT_TYPE(parental_control, Actor);
 
     void on_create() override {
-        ss_start();
+        begin_sound_session();
         create<parental_terms_and_privacy>(terms_place, 0, LegalPage::terms);
         create<parental_terms_and_privacy>(privacy_place, 0, LegalPage::privacy);
-        create<g_background>(screen_centre, boards_depth, sprite_load("spr_boards", "sd/parental_assets/boards.png"));
-        create<g_background>(friends_place, friends_depth,
-                             sprite_load("spr_friends", "sd/parental_assets/friends.json"));
+        create<Backdrop>(screen_centre, boards_depth, load_sprite("spr_boards", "sd/parental_assets/boards.png"));
+        create<Backdrop>(friends_place, friends_depth, load_sprite("spr_friends", "sd/parental_assets/friends.json"));
         for (const Label& label : labels) write(label);
         create<btn_play_now>(play_place, 0);
     }
 
     void on_room_end() override {
-        ss_stop();
+        end_sound_session();
         state<FirstChoice>().parental_first_enter = false;
     }
 
 private:
     void write(const Label& label) {
-        const auto drawer = create<text_drawer>(label.place, 0);
-        drawer->text = _all_text(label.phrase, settings().current_mod);
+        const auto drawer = create<TextDrawer>(label.place, 0);
+        drawer->text = _all_text(label.phrase, settings().language);
         drawer->font_size = label.size;
         drawer->width = label.box.x;
         drawer->height = label.box.y;
@@ -76,26 +75,26 @@ private:
 };
 
 // The older pages' way back to the menu.
-class btn_pBack : public btn {
-    OBJECT_TYPE(btn_pBack, btn);
+class btn_pBack : public SqueezeButton {
+    OBJECT_TYPE(btn_pBack, SqueezeButton);
 
     void on_create() override {
-        safe_sprite_index(picture(Picture::home_button));
+        set_sprite(picture(Picture::home_button));
         scale = uniform(0.4);
         track_back_key = true;
         metrics().timestart();
     }
-    void on_click() override { room_goto_load(game(), Room::menu); }
+    void on_click() override { change_room(game(), Room::menu); }
     void on_back_key() override {
         if (!Popup::any_open(game(), {Popup::Kind::no_internet})) on_click();
     }
 };
 
-class btnRate : public btnsd {
-    OBJECT_TYPE(btnRate, btnsd);
+class btnRate : public PictureButton {
+    OBJECT_TYPE(btnRate, PictureButton);
 
     void on_create() override {
-        auto_allign = false;
+        snap_to_view_edge = false;
         set_sprites(slot("spr_btnRate"), slot("spr_btnRate_d"));
     }
     void on_click() override { platform().links.open_store_page(); }

@@ -32,11 +32,11 @@ constexpr Vec2 games_offset{-22, 0};
 }  // namespace
 
 void parental_terms_and_privacy::on_create() {
-    auto_allign = false;
-    play_snd = true;
+    snap_to_view_edge = false;
+    clicks_aloud = true;
     colour = text_brown;
-    caption_ = _text_to_sprite(game(), url_text(page_, settings().current_mod), link_size, TextStyle::link, link_width);
-    safe_sprite_index(caption_);
+    caption_ = text_to_sprite(game(), url_text(page_, settings().language), link_size, TextStyle::link, link_width);
+    set_sprite(caption_);
 }
 
 std::optional<Rect> parental_terms_and_privacy::box() const { return Rect::around(position, size() + link_reach * 2); }
@@ -52,19 +52,19 @@ void parental_terms_and_privacy::open_page() {
 }
 
 void btn_play_now::on_create() {
-    auto_allign = false;
-    play_snd = true;
-    safe_sprite_index(picture(Picture::blank_button));
+    snap_to_view_edge = false;
+    clicks_aloud = true;
+    set_sprite(picture(Picture::blank_button));
     scale = uniform(play_scale);
-    caption_ = textrender_fit(game(), _all_text(Phrase::play_now, settings().current_mod), play_size,
-                              TextStyle::caption, play_box.x, play_box.y);
+    caption_ = fitted_text(game(), _all_text(Phrase::play_now, settings().language), play_size, TextStyle::caption,
+                           play_box.x, play_box.y);
 }
 
 void btn_play_now::on_click() {
     const Progress& progress = state<Progress>();
     const bool has_finished = progress.progress(Track::numbers) >= numbers_progress_for_dance &&
                               progress.progress(Track::counting) >= std::ssize(progress.levels(Track::counting));
-    room_goto_load(game(), has_finished ? Room::dance_picker : Room::menu);
+    change_room(game(), has_finished ? Room::dance_picker : Room::menu);
 }
 
 void btn_play_now::on_draw(Canvas& canvas) {
@@ -74,9 +74,9 @@ void btn_play_now::on_draw(Canvas& canvas) {
 
 void btnGames::on_create() {
     if (!platform().links.has_developer_page()) return destroy();
-    auto_allign = false;
+    snap_to_view_edge = false;
     set_sprites(slot("spr_otherg_up"), slot("spr_otherg_down"));
-    set_caption(settings().current_mod);
+    set_caption(settings().language);
 }
 
 void btnGames::on_update() {
@@ -98,8 +98,8 @@ void btnGames::on_key(std::string_view key) {
 
 void btnGames::set_caption(std::string_view language) {
     language_ = language;
-    caption_ = textrender_fit(game(), _all_text(Phrase::other_games, language), games_size, TextStyle::plain,
-                              games_box.x, games_box.y);
+    caption_ = fitted_text(game(), _all_text(Phrase::other_games, language), games_size, TextStyle::plain, games_box.x,
+                           games_box.y);
 }
 
 void btnGames::on_draw(Canvas& canvas) {

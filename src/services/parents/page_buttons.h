@@ -6,8 +6,8 @@
 namespace tt {
 
 // An underlined link to the terms of use or the privacy policy.
-class parental_terms_and_privacy : public btn {
-    OBJECT_TYPE(parental_terms_and_privacy, btn);
+class parental_terms_and_privacy : public SqueezeButton {
+    OBJECT_TYPE(parental_terms_and_privacy, SqueezeButton);
 
     explicit parental_terms_and_privacy(LegalPage page) : page_(page) {}
     void on_create() override;
@@ -21,8 +21,8 @@ private:
     OwnedSprite caption_;
 };
 
-class btn_play_now : public btn {
-    OBJECT_TYPE(btn_play_now, btn);
+class btn_play_now : public SqueezeButton {
+    OBJECT_TYPE(btn_play_now, SqueezeButton);
 
     void on_create() override;
     void on_click() override;
@@ -33,8 +33,8 @@ private:
 };
 
 // Leads to our other games in the store. It is there only while ads are on and the settings name that page.
-class btnGames : public btnsd {
-    OBJECT_TYPE(btnGames, btnsd);
+class btnGames : public PictureButton {
+    OBJECT_TYPE(btnGames, PictureButton);
 
     void on_create() override;
     void on_update() override;

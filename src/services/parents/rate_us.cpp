@@ -42,8 +42,8 @@ class rate_4stars : public DialogButton {
     rate_4stars() : DialogButton(Phrase::write_a_letter) {}
 };
 
-class btnCloser : public dialog_btn_close {
-    OBJECT_TYPE(btnCloser, dialog_btn_close);
+class btnCloser : public DialogCloseButton {
+    OBJECT_TYPE(btnCloser, DialogCloseButton);
 };
 
 class rateus : public Popup {
@@ -54,7 +54,7 @@ class rateus : public Popup {
     void on_create() override {
         metrics().session_pair(Family::start, {"rate_app", "enter"});
         if (const auto watcher = find<analytics>()) watcher->begin_view("Rate_Us");
-        safe_sprite_index(sprite_load("spr_rateus", "sd/menu_assets/rate/rate-us.png"));
+        set_sprite(load_sprite("spr_rateus", "sd/menu_assets/rate/rate-us.png"));
         set_question();
         add<rate_5stars>({position.x - size().x / 4 + rate_button_inset, answers_y}, &rateus::rate);
         add<rate_4stars>({position.x + size().x / 4, answers_y}, &rateus::write_a_letter);
@@ -63,7 +63,7 @@ class rateus : public Popup {
 
     bool is_hit(Vec2 /*point*/) const override { return true; }
     void on_press() override {
-        if (!Rect::around(position, size()).contains(mt_mouse)) destroy();
+        if (!Rect::around(position, size()).contains(finger_at)) destroy();
     }
     void on_back_key() override { destroy(); }
 
@@ -81,16 +81,16 @@ class rateus : public Popup {
 
 private:
     void set_question() {
-        const std::string& language = settings().current_mod;
+        const std::string& language = settings().language;
         std::string text(_all_text(Phrase::rate_question, language));
         text.append(" ").append(_all_text(Phrase::rate_it, language));
-        question_ = textrender_fit(game(), text, question_size, TextStyle::question, question_box.x, question_box.y);
+        question_ = fitted_text(game(), text, question_size, TextStyle::question, question_box.x, question_box.y);
     }
 
     template <class T>
     void add(Vec2 at, void (rateus::*answer)()) {
         const Ref<T> button = create<T>(at, depth - 1);
-        button->auto_allign = false;
+        button->snap_to_view_edge = false;
         button->when_clicked = then(answer);
         buttons_.push_back(button);
     }
@@ -111,7 +111,7 @@ private:
     void decline() {
         destroy();
         const bool stands_for_quit_dialog =
-            !state<RatePrompts>().show_rate && settings().runCount == 1 && room() == Room::menu;
+            !state<RatePrompts>().show_rate && settings().launch_count == 1 && room() == Room::menu;
         if (!stands_for_quit_dialog) return;
         dlog(game(), "BTNCLOSER GAME_END!!!!");
         game().quit();
@@ -138,7 +138,7 @@ void show_rateus(Game& game) {
     Settings& settings = game.state<Settings>();
     if (settings.rated) return;
     if (current_room(game) == menu) {
-        if (one_of(settings.runCount, 3, 6, 10) && take_automatic_prompt(game)) prompt(game);
+        if (one_of(settings.launch_count, 3, 6, 10) && take_automatic_prompt(game)) prompt(game);
     } else if (one_of(current_room(game), parents, old_parents_android, old_parents_ios)) {
         bool& shown = game.state<RatePrompts>().parental_rateus_shown;
         if (shown || settings.parental_rate_prompts() >= most_parental_prompts) return;
@@ -150,13 +150,13 @@ void show_rateus(Game& game) {
 
 void offer_rating(Game& game) {
     if (game.state<Remote>().startup_rateus) return show_rateus(game);
-    const bool due = game.state<Settings>().runCount % launches_between_forced_prompts == 0;
+    const bool due = game.state<Settings>().launch_count % launches_between_forced_prompts == 0;
     if (due && take_automatic_prompt(game)) prompt(game);
 }
 
 bool offer_rating_before_quitting(Game& game) {
     const Settings& settings = game.state<Settings>();
-    const bool due = settings.runCount == 1 && game.state<Remote>().exit_1st_session_rateus && !settings.rated;
+    const bool due = settings.launch_count == 1 && game.state<Remote>().exit_1st_session_rateus && !settings.rated;
     if (!due || !take_automatic_prompt(game)) return false;
     prompt(game);
     return true;

@@ -12,11 +12,11 @@ void app_services::after_resume() {
     if (game().view.height() > game().view.width()) setup_view(game());
 
     // Fingers that were lifted while the app was away are never reported.
-    each<mtObj>([](mtObj& object) {
-        if (!object.mt_enable) return;
-        object.then (&mtObj::on_global_release)();
-        object.mt_over = false;
-        object.mt_devId_p = mtObj::no_finger;
+    each<Touchable>([](Touchable& object) {
+        if (!object.touch_enabled) return;
+        object.then (&Touchable::on_global_release)();
+        object.finger_over = false;
+        object.holding_finger = Touchable::no_finger;
     });
 }
 

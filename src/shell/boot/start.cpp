@@ -49,7 +49,7 @@ class start : public Actor {
     OBJECT_TYPE(start, Actor);
 
     void on_create() override {
-        safe_sprite_index(sprite_load("spr_logo", "builtin/logo.json"));
+        set_sprite(load_sprite("spr_logo", "builtin/logo.json"));
         if (game().developer) {
             start_services();
             arm_exit();
@@ -91,11 +91,11 @@ private:
         if (std::exchange(services_started_, true)) return;
         game().log.trace("start: create objects");
         service_timer_.start(start_optimize_ ? first_start_wait : usual_wait);
-        if (exists<mtPool>()) return;  // a developer has come back to this room
+        if (exists<TouchDispatcher>()) return;  // a developer has come back to this room
         startupSet(game());
-        create<remote_config>(off_screen);
-        create<music_1>(off_screen);
-        create<mtPool>(off_screen);
+        create<RemoteConfigLoader>(off_screen);
+        create<Music>(off_screen);
+        create<TouchDispatcher>(off_screen);
         create<app_services>(off_screen);
         create<analytics>(off_screen);
         metrics().send_prefixed("ab_test_data", {"group_data", state<Daily>().daily_watering_group});
@@ -120,7 +120,7 @@ private:
         const bool can_speak = language_is_ready(game());
         if (!can_speak && settings().has_language()) game().log.trace("quantity=0");
         if (!can_speak) settings().drop_language();
-        room_goto_load(game(), can_speak ? Room::menu : Room::languages);
+        change_room(game(), can_speak ? Room::menu : Room::languages);
         metrics().session_pair(Family::start, {"logo_finished"});
     }
 

@@ -25,7 +25,7 @@ class CountingCartoon : public FilmScene {
 protected:
     void finish() {
         if (leave_timer_.running()) return;
-        ending_leaf::ensure(game());
+        LeafTransition::ensure(game());
         leave_timer_.start(frames_under_leaves);
         report("play_whole");
     }
@@ -35,10 +35,10 @@ private:
     Timer leave_timer_{this, [this] { go_to_next_level(game(), after_); }};
 };
 
-class mg_start_back : public g_background {
-    OBJECT_TYPE(mg_start_back, g_background);
+class mg_start_back : public Backdrop {
+    OBJECT_TYPE(mg_start_back, Backdrop);
 
-    using g_background::g_background;
+    using Backdrop::Backdrop;
 };
 
 // The squirrel finds her pantry empty, frets indoors, and has the idea of asking the numbers, who drop in by parachute.
@@ -58,7 +58,7 @@ class mg_start_window : public CountingCartoon {
         if (crossed_frame(111)) snd("co11_door");
         if (crossed_frame(221)) snd("intro_1_sad");
         if (crossed_frame(240)) animation_speed = 1;
-        if (crossed_frame(250)) sndPlay("cg_intro");
+        if (crossed_frame(250)) play_voice("cg_intro");
         if (crossed_frame(280)) go_indoors();
         if (crossed_frame(487)) snd("intro_1_idea");
         if (crossed_frame(620)) go_outdoors();
@@ -92,11 +92,11 @@ class mg_end_window : public CountingCartoon {
     mg_end_window() : CountingCartoon(counting_outro, Room::none) {}
     void on_create() override {
         Base::on_create();
-        safe_sprite_index(slot("movie_end"));
+        set_sprite(slot("movie_end"));
         scale = outro_scale;
         snd("co17_fon", {.loop = true, .gain = 0.5});
         snd("co22_chair", {.loop = true, .gain = 0.5});
-        voice_ = sndPlay("cg_intro_final");
+        voice_ = play_voice("cg_intro_final");
     }
     void on_animation_end() override {
         if (voice_) return;
@@ -105,7 +105,7 @@ class mg_end_window : public CountingCartoon {
     }
 
 private:
-    Ref<sound_actor> voice_;
+    Ref<Voice> voice_;
 };
 
 }  // namespace

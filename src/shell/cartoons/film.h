@@ -26,7 +26,7 @@ class FilmScene : public Actor {
     OBJECT_TYPE(FilmScene, Actor);
 
     explicit FilmScene(Film film) : film_(film) {}
-    void on_create() override { ss_start(); }
+    void on_create() override { begin_sound_session(); }
     void on_room_end() override;
 
 protected:

@@ -33,7 +33,7 @@ class frz_thinking_bubble : public Actor {
             destroy();
             return;
         }
-        safe_sprite_index(sprite_load("spr_thinking_bubble", "sd/rm_hub_assets/bubble.json"));
+        set_sprite(load_sprite("spr_thinking_bubble", "sd/rm_hub_assets/bubble.json"));
         play("buble_left");
         portrait_ = paint_hero();
         attach("wish", portrait_, uniform(std::min(wish_box.x / portrait_size.x, wish_box.y / portrait_size.y)));
@@ -74,7 +74,7 @@ class frz_squirrel : public Actor {
 
     explicit frz_squirrel(Callback when_done) : when_done_(std::move(when_done)) {}
     void on_create() override {
-        safe_sprite_index(sprite_load("spr_squirrel", "sd/mg_6_assets/belka_fas.json"));
+        set_sprite(load_sprite("spr_squirrel", "sd/mg_6_assets/belka_fas.json"));
         set_skin("skin_0");
         play("action_indicate_for_movie");
     }
@@ -109,11 +109,11 @@ class frz_back : public FilmScene {
     void on_create() override {
         Base::on_create();
         snd(Sound::intro_freeze);
-        safe_sprite_index(slot("spr_frz_back"));
+        set_sprite(slot("spr_frz_back"));
         frz_ch::create_all(game(), {"spr_frz_girl", "spr_frz_boy3", "spr_frz_boy1", "spr_frz_boy2", "spr_frz_cat"},
                            frz_ch::Start::playing);
         create<frz_squirrel>(squirrel_place, squirrel_depth, then(&frz_back::leave_for_first_rescue));
-        sndPlay("gv_4", then([this] { sndPlay("gv_5"); }), {.pause = pause_between_lines});
+        play_voice("gv_4", then([this] { play_voice("gv_5"); }), {.pause = pause_between_lines});
     }
 
 private:

@@ -10,10 +10,10 @@ namespace {
 constexpr double backdrop_depth = 10;
 constexpr int pause_between_lines = 15;
 
-class intr_back : public g_background {
-    OBJECT_TYPE(intr_back, g_background);
+class intr_back : public Backdrop {
+    OBJECT_TYPE(intr_back, Backdrop);
 
-    using g_background::g_background;
+    using Backdrop::Backdrop;
 };
 
 // The numbers live on the clock until the wind bursts in and carries them out of the window.
@@ -25,7 +25,7 @@ class intr_window : public FilmScene {
         Base::on_create();
         show("spr_intro_window", "action");
         snd(Sound::intro_window);
-        sndPlay("gv_1", then([this] { sndPlay("gv_2"); }), {.pause = pause_between_lines});
+        play_voice("gv_1", then([this] { play_voice("gv_2"); }), {.pause = pause_between_lines});
     }
     void on_animation_end() override {
         hold_last_frame();
@@ -33,7 +33,7 @@ class intr_window : public FilmScene {
     }
 
 private:
-    Timer leave_timer_{this, [this] { room_goto_f(game(), Room::map); }};
+    Timer leave_timer_{this, [this] { go_to_room_directly(game(), Room::map); }};
 };
 
 }  // namespace

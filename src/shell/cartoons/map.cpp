@@ -45,7 +45,7 @@ class map_back_e : public Actor {
 
     explicit map_back_e(std::string slot_name) : slot_name_(std::move(slot_name)) {}
     void on_create() override {
-        safe_sprite_index(slot(slot_name_));
+        set_sprite(slot(slot_name_));
         play("action");
     }
     void on_animation_end() override { hold_last_frame(); }
@@ -82,7 +82,7 @@ class map_back : public FilmScene {
         show("spr_bg_volley_left", "action");
         for (const Decor& layer : decor) create<map_back_e>(position, layer.depth, layer.slot);
         for (const LostNumber& number : lost_numbers) create<map_entity>(position, number.depth, number.ind);
-        sndPlay("gv_3");
+        play_voice("gv_3");
     }
     void on_animation_end() override {
         hold_last_frame();
@@ -90,7 +90,7 @@ class map_back : public FilmScene {
     }
 
 private:
-    Timer leave_timer_{this, [this] { room_goto_f(game(), Room::freeze); }};
+    Timer leave_timer_{this, [this] { go_to_room_directly(game(), Room::freeze); }};
 };
 
 }  // namespace

@@ -16,7 +16,7 @@ constexpr double squirrel_depth = 9;
 constexpr double squirrel_scale = 0.8;  // she is further away than the children
 constexpr double walk_speed = 10;
 constexpr double walk_animation_speed = 2.5;
-constexpr double fade_vol = 0.2;
+constexpr double fade_per_frame = 0.2;
 
 // She walks in from the side and dances facing the child; a fade hides the turn.
 class outro_squirrel : public Actor {
@@ -25,10 +25,10 @@ class outro_squirrel : public Actor {
     explicit outro_squirrel(Callback when_danced) : when_danced_(std::move(when_danced)) {}
     void on_create() override {
         scale = uniform(squirrel_scale);
-        dance_sprite_ = sprite_load("spr_squirrel", "sd/mg_6_assets/belka_fas.json");
-        appear_as(sprite_load("spr_squirrel_walking", "sd/mg_6_assets/belka2.json"), "walk_left");
+        dance_sprite_ = load_sprite("spr_squirrel", "sd/mg_6_assets/belka_fas.json");
+        appear_as(load_sprite("spr_squirrel_walking", "sd/mg_6_assets/belka2.json"), "walk_left");
         animation_speed = walk_animation_speed;
-        path_setup_and_start(walk_speed, {dance_floor});
+        follow_smooth_path(walk_speed, {dance_floor});
     }
     void on_path_end() override {
         play("idle_left");
@@ -36,7 +36,7 @@ class outro_squirrel : public Actor {
         turning_ = true;
     }
     void on_update() override {
-        alpha = approach(alpha, turning_ ? 0 : 1, fade_vol);
+        alpha = approach(alpha, turning_ ? 0 : 1, fade_per_frame);
         if (turning_ && equal(alpha, 0)) {
             turning_ = false;
             appear_as(dance_sprite_, "action_dance");
@@ -48,7 +48,7 @@ class outro_squirrel : public Actor {
 
 private:
     void appear_as(const SpriteRef& view, std::string_view action) {
-        safe_sprite_index(view);
+        set_sprite(view);
         squirrel_set_skin(*this);
         play(action);
     }
@@ -67,8 +67,8 @@ class outro : public FilmScene {
         Base::on_create();
         metrics().timestart();
         snd(Sound::outro);
-        sndPlay("gv_time_1", then([this] { sndPlay("gv_time_2"); }));
-        safe_sprite_index(slot("spr_frz_back"));
+        play_voice("gv_time_1", then([this] { play_voice("gv_time_2"); }));
+        set_sprite(slot("spr_frz_back"));
         create<frz_fg>();
         frz_ch::create_all(game(), {"spr_frz_girl", "spr_frz_boy3", "spr_frz_boy2", "spr_frz_cat", "spr_frz_boy1"},
                            frz_ch::Start::frozen);
@@ -85,15 +85,15 @@ private:
         create<outro_squirrel>(squirrel_entry, squirrel_depth, then([this] { leaves_timer_.start(1); }));
     }
     void drop_leaves() {
-        if (exists<ending_leaf>()) return;
-        ending_leaf::ensure(game());
-        leave_timer_.start(ending_leaf::frames_to_cover);
+        if (exists<LeafTransition>()) return;
+        LeafTransition::ensure(game());
+        leave_timer_.start(LeafTransition::frames_to_cover);
     }
     void leave_for_counting() {
         const Room furthest = state<Progress>().get_room_from_progress(Track::counting);
         const std::string progress = to_text(state<Progress>().game_prog["minigames_progress"].number());
         game().log.trace("-=-=-=GAME_PROGRESS " + progress + "=-=-=-=-=-=");
-        room_goto_load_minigames(game(), furthest == Room::counting_outro ? Room::counting_intro : furthest);
+        go_to_game_room(game(), furthest == Room::counting_outro ? Room::counting_intro : furthest);
         report("play_whole");
     }
 

@@ -18,7 +18,7 @@ void frz_ch::create_all(Game& game, std::initializer_list<const char*> slot_name
 }
 
 void frz_ch::on_create() {
-    safe_sprite_index(character_);
+    set_sprite(character_);
     if (!skeleton().data()) {
         game().log.warning("A character of the playground has no skeleton and is left out");
         destroy();
@@ -45,7 +45,7 @@ void frz_ch::play_any(std::initializer_list<const char*> names) {
 void frz_fg::on_create() {
     position = plants_place;
     depth = plants_depth;
-    safe_sprite_index(slot("spr_frz_plant"));
+    set_sprite(slot("spr_frz_plant"));
 }
 
 }  // namespace tt

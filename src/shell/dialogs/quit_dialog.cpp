@@ -20,8 +20,8 @@ class btnQuit : public DialogButton {
     btnQuit() : DialogButton(Phrase::yes) {}
 };
 
-class btnQClose : public dialog_btn_close {
-    OBJECT_TYPE(btnQClose, dialog_btn_close);
+class btnQClose : public DialogCloseButton {
+    OBJECT_TYPE(btnQClose, DialogCloseButton);
 };
 
 }  // namespace
@@ -29,9 +29,9 @@ class btnQClose : public dialog_btn_close {
 void quit::on_create() {
     if (any_open(game(), {Kind::captcha, Kind::no_internet, Kind::quit}, this)) return discard();
     depth = quit_depth;
-    safe_sprite_index(slot("spr_quit"));
-    quit_text_ = _text_to_sprite(game(), _all_text(Phrase::quit_question, settings().current_mod), question_size,
-                                 TextStyle::caption, size().x - question_margins);
+    set_sprite(slot("spr_quit"));
+    quit_text_ = text_to_sprite(game(), _all_text(Phrase::quit_question, settings().language), question_size,
+                                TextStyle::caption, size().x - question_margins);
 
     yes_ = create<btnQuit>(position + yes_offset, depth - 1);
     yes_->when_clicked = then(&quit::say_goodbye);
@@ -40,7 +40,7 @@ void quit::on_create() {
 }
 
 void quit::on_press() {
-    if (!Rect::at(position - size() / 2, size()).contains(mt_mouse)) destroy();
+    if (!Rect::at(position - size() / 2, size()).contains(finger_at)) destroy();
 }
 
 void quit::on_back_key() {
@@ -60,8 +60,8 @@ void quit::on_destroy() {
 
 void quit::say_goodbye() {
     leaving_ = true;
-    each<mtObj>([](mtObj& object) { object.mt_enable = false; });
-    sndPlay(random().pick({"gc_bye_bye", "gc_come_again"}), then(&quit::end_game));
+    each<Touchable>([](Touchable& object) { object.touch_enabled = false; });
+    play_voice(random().pick({"gc_bye_bye", "gc_come_again"}), then(&quit::end_game));
 }
 
 void quit::end_game() {

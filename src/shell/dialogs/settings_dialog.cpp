@@ -17,8 +17,8 @@ constexpr Vec2 vibration_place{682, 340};
 constexpr double deepest_gate = -500;
 
 // Shows one of the settings and flips it.
-class SettingToggle : public btn {
-    OBJECT_TYPE(SettingToggle, btn);
+class SettingToggle : public SqueezeButton {
+    OBJECT_TYPE(SettingToggle, SqueezeButton);
 
     SettingToggle(bool Settings::*setting, const char* analytics_name, Picture on, Picture off)
         : setting_(setting), analytics_name_(analytics_name), on_(on), off_(off) {}
@@ -35,7 +35,7 @@ private:
     virtual void set(bool on) = 0;
 
     bool is_on() const { return settings().*setting_; }
-    void show() { safe_sprite_index(picture(is_on() ? on_ : off_)); }
+    void show() { set_sprite(picture(is_on() ? on_ : off_)); }
 
     bool Settings::*setting_;
     const char* analytics_name_;
@@ -50,7 +50,7 @@ class btnMusic : public SettingToggle {
 
     void set(bool on) override {
         settings().set_music(on);
-        on ? find<music_1>()->resume() : find<music_1>()->pause();
+        on ? find<Music>()->resume() : find<Music>()->pause();
     }
 };
 
@@ -73,7 +73,7 @@ class btnVibro : public SettingToggle {
 }  // namespace
 
 void dialog_settings::build() {
-    safe_sprite_index(sprite_load("spr_dialog_settings_bg", "sd/menu_assets/dialog/back_images/menu.png"));
+    set_sprite(load_sprite("spr_dialog_settings_bg", "sd/menu_assets/dialog/back_images/menu.png"));
     add_close_button();
     const bool with_parents = remote().android_enable_pk;
     add_button<btnLangSel>(with_parents ? language_place : lone_language_place);
@@ -86,20 +86,20 @@ void dialog_settings::build() {
 }
 
 void dialog_settings::add_parents_button() {
-    const auto button = add_button<dialog_btn_2_pics>(parents_place);
-    button->set_sprites(sprite_load("spr_btn_parental_up_", "sd/menu_assets/dialog/buttons/button_parents.png"),
-                        sprite_load("spr_btn_parental_down_", "sd/menu_assets/dialog/buttons/button_parents_push.png"));
+    const auto button = add_button<TwoPictureButton>(parents_place);
+    button->set_sprites(load_sprite("spr_btn_parental_up_", "sd/menu_assets/dialog/buttons/button_parents.png"),
+                        load_sprite("spr_btn_parental_down_", "sd/menu_assets/dialog/buttons/button_parents_push.png"));
     button->when_clicked = then(&dialog_settings::go_to_parents_corner);
 }
 
 void dialog_settings::go_to_parents_corner() {
     close();
-    room_goto_load(game(), Room::parents);
+    change_room(game(), Room::parents);
 }
 
 void btn_menu_settings::on_create() {
-    set_sprites(sprite_load("spr_settings_btn_up", "sd/menu_assets/menu_btns/shesterenka.png"),
-                sprite_load("spr_settings_btn_down", "sd/menu_assets/menu_btns/shesterenka_push.png"));
+    set_sprites(load_sprite("spr_settings_btn_up", "sd/menu_assets/menu_btns/shesterenka.png"),
+                load_sprite("spr_settings_btn_down", "sd/menu_assets/menu_btns/shesterenka_push.png"));
 }
 
 void btn_menu_settings::on_click() {

@@ -22,7 +22,7 @@ constexpr double overshoot = 200;  // above the top edge
 }  // namespace
 
 void Balloon::on_create() {
-    safe_sprite_index(sprite_load("spr_ending_baloon", "sd/menu_assets/mg_level_ending/shariki.json"));
+    set_sprite(load_sprite("spr_ending_baloon", "sd/menu_assets/mg_level_ending/shariki.json"));
     set_skin(random().pick({"blue", "pink", "red", "yellow"}));
     play("idle");
     animation_speed = 2;

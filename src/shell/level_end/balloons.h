@@ -7,8 +7,8 @@ namespace tt {
 constexpr int pops_for_a_nut = 3;
 
 // A balloon that bursts at a touch.
-class Balloon : public mtObj {
-    OBJECT_TYPE(Balloon, mtObj);
+class Balloon : public Touchable {
+    OBJECT_TYPE(Balloon, Touchable);
 
     void on_create() override;
     void on_animation_end() override;

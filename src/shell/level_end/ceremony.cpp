@@ -32,7 +32,7 @@ class nuts_count_back : public Actor {
 
     void on_create() override {
         held_on_screen = true;
-        safe_sprite_index(sprite_load("spr_dark", "sd/menu_assets/temno.png"));
+        set_sprite(load_sprite("spr_dark", "sd/menu_assets/temno.png"));
     }
 };
 
@@ -41,18 +41,18 @@ class nuts_count_back : public Actor {
 void nuts_count_controller::on_create() {
     show_counter();
     state<BannerRequests>().banner_hide_event();
-    destroy_all<btnHome>();
+    destroy_all<HomeButton>();
 
     held_on_screen = true;
     depth = big_nut_depth;
     scale = uniform(big_nut_scale);
-    safe_sprite_index(sprite_load("anim_nut", "sd/menu_assets/mg_level_ending/nuts.json"));
+    set_sprite(load_sprite("anim_nut", "sd/menu_assets/mg_level_ending/nuts.json"));
     play("nut_show");
-    sndPlay("cg_earning_" + to_text(random().between(1, 3)), host_.when_praised);
+    play_voice("cg_earning_" + to_text(random().between(1, 3)), host_.when_praised);
     create<nuts_count_back>(screen_centre, veil_depth);
 
     game().log.trace("ending ceremony");
-    if (host_.control) host_.control->stop_hand();
+    if (host_.control) host_.control->stop_hints();
     pay_timer_.start(pay_delay);
     start_timer_.start(1);
 }
@@ -60,7 +60,7 @@ void nuts_count_controller::on_create() {
 void nuts_count_controller::show_counter() {
     if (!exists<nuts_indicator>()) create<daily_reward_nuts_indicator>(fit().indicator_pos());
     each<nuts_indicator>([this](nuts_indicator& counter) {
-        counter.mt_enable = false;
+        counter.touch_enabled = false;
         counter.depth = counter_depth;
         if (!counter.open) {
             counter.toggle();
@@ -114,7 +114,7 @@ void nuts_count_controller::finish() {
     if (!row_timer_.running()) return;
     row_timer_.cancel();
     report({"end_show_baloon", baloon_pop_counter_});
-    ending_leaf::ensure(game())->when_covered =
+    LeafTransition::ensure(game())->when_covered =
         host_.when_covered ? host_.when_covered : then([this] { go_to_next_level(game()); });
 }
 

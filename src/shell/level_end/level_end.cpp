@@ -38,7 +38,7 @@ class end_level_control : public Actor {
     OBJECT_TYPE(end_level_control, Actor);
 
     void on_create() override {
-        ss_start();
+        begin_sound_session();
         last_level_ = state<Progress>().get_last_level();
         level_name_ = get_level_metrics_name(game(), last_level_);
         way_on_ = choose_way_on();
@@ -53,12 +53,12 @@ class end_level_control : public Actor {
     }
 
     void on_idle() override {
-        if (next_button_ && next_button_->mt_enable) show_click_hand(next_button_->position);
+        if (next_button_ && next_button_->touch_enabled) show_tap_hand(next_button_->position);
         idle_hint_timer.start(help_timer);
     }
 
     void on_room_end() override {
-        ss_stop();
+        end_sound_session();
         report_step("exit");
     }
 
@@ -87,7 +87,7 @@ private:
 
     void build_screen() {
         const SpriteRef level = state<Sprites>().sprite_from_screen;
-        create<g_background>(screen_centre, backdrop_depth, level ? level : picture(Picture::end_level_backdrop))
+        create<Backdrop>(screen_centre, backdrop_depth, level ? level : picture(Picture::end_level_backdrop))
             ->cover_view();
         party_ = create<end_level_party>(screen_centre, party_depth);
         create<daily_reward_nuts_indicator>(fit().indicator_pos())->draw_actual_amount_of_nuts = false;
@@ -121,7 +121,7 @@ private:
     }
 
     void time_up() {
-        each<end_level_baloon>([](end_level_baloon& balloon) { balloon.mt_enable = false; });
+        each<end_level_baloon>([](end_level_baloon& balloon) { balloon.touch_enabled = false; });
         show_big_nut();
     }
 
@@ -139,7 +139,7 @@ private:
     template <class Kind>
     Ref<Kind> offer(Vec2 place, Way way) {
         const auto button = create<Kind>(place, corner_widget_depth);
-        button->when_pressed = then(&Actor::stop_hand);
+        button->when_pressed = then(&Actor::stop_hints);
         button->when_clicked = then([this, way] { say_goodbye(way); });
         return button;
     }
@@ -148,11 +148,11 @@ private:
         big_nut_->close();
         each<EndLevelButton>([](EndLevelButton& button) { button.fade(); });
         const Callback cover =
-            then([this, way] { ending_leaf::ensure(game())->when_covered = then([this, way] { leave(way); }); });
+            then([this, way] { LeafTransition::ensure(game())->when_covered = then([this, way] { leave(way); }); });
         if (way == Way::showroom_tutorial) {
-            sndPlay("cg_shop_5_let", cover);
+            play_voice("cg_shop_5_let", cover);
         } else if (way == Way::furniture_tutorial) {
-            sndPlay("cg_shop_8_let", cover);
+            play_voice("cg_shop_8_let", cover);
         } else {
             cover();
         }
@@ -162,7 +162,7 @@ private:
         metrics().level_enter_source = way == Way::replay ? "restart" : "next_lvl";
         switch (way) {
             case Way::next_level: return go_on();
-            case Way::replay: report_step("restart"); return room_goto_load(game(), last_level_);
+            case Way::replay: report_step("restart"); return change_room(game(), last_level_);
             case Way::showroom_tutorial: return visit_shop(Room::showroom, "tutorial_showroom_v2", "tutorial3_after_");
             case Way::furniture_tutorial:
                 state<Shop>().interrior_tutorial_time = true;
@@ -172,7 +172,7 @@ private:
 
     void go_on() {
         if (!auto_transition_) report_step("play", "play_next");
-        is_ad_video_due() ? room_goto_load(game(), Room::ad_video) : go_to_next_level(game(), last_level_);
+        is_ad_video_due() ? change_room(game(), Room::ad_video) : go_to_next_level(game(), last_level_);
     }
 
     bool is_ad_video_due() const {
@@ -183,7 +183,7 @@ private:
     void visit_shop(Room shop, const char* source, const char* activity) const {
         state<ShopVisit>().shop_enter_source = source;
         state<ShopVisit>().shop_enter_last_activity = activity + level_name_;
-        room_goto_load(game(), shop);
+        change_room(game(), shop);
     }
 
     void report(EventWords words) const {
@@ -195,7 +195,7 @@ private:
     void report_step(const char* step, const char* ride_step = nullptr) const {
         report({"completion_room", step});
         if (!is_platformer_track(last_level_)) return;
-        metrics().level_pair(level_name_, {"completion_room", ride_step ? ride_step : step, settings().runCount});
+        metrics().level_pair(level_name_, {"completion_room", ride_step ? ride_step : step, settings().launch_count});
     }
 
     Room last_level_ = Room::none;

@@ -15,12 +15,12 @@ constexpr double fade_step = 0.1;
 }  // namespace
 
 void end_level_party::on_create() {
-    safe_sprite_index(sprite_load("spr_end_level_party", "sd/menu_assets/mg_level_ending/party.json"));
+    set_sprite(load_sprite("spr_end_level_party", "sd/menu_assets/mg_level_ending/party.json"));
     squirrel_set_skin(*this);
     play("arrive");
     skeleton().set_mix("dance", "cheer", cheer_mix);
-    const SpriteRef bunting = sprite_load("spr_end_level_bunting", "sd/menu_assets/mg_level_ending/bunting.json");
-    create<g_background>({position.x, fit().view_y}, depth + 1, bunting);
+    const SpriteRef bunting = load_sprite("spr_end_level_bunting", "sd/menu_assets/mg_level_ending/bunting.json");
+    create<Backdrop>({position.x, fit().view_y}, depth + 1, bunting);
     snd("level_won");
 }
 
@@ -30,12 +30,12 @@ void end_level_party::on_animation_end() {
 
 void end_level_party::cheer() {
     play("cheer");
-    create<confetti>(position, depth - 1, "action_3", false);
+    create<Confetti>(position, depth - 1, "action_3", false);
     snd("prize_appears");
 }
 
 void end_level_nut_anim::on_create() {
-    safe_sprite_index(sprite_load("spr_end_level_nut_anim", "sd/menu_assets/mg_level_ending/nuts.json"));
+    set_sprite(load_sprite("spr_end_level_nut_anim", "sd/menu_assets/mg_level_ending/nuts.json"));
     scale = uniform(big_nut_scale);
     play("nut_start");
     count_timer_.start(count_delay);
@@ -56,35 +56,35 @@ void end_level_nut_anim::on_animation_end() {
 }
 
 void EndLevelButton::on_create() {
-    play_snd = true;
-    auto_allign = false;
+    clicks_aloud = true;
+    snap_to_view_edge = false;
     alpha = 0;
     align_ui(*this);
 }
 
 void EndLevelButton::on_update() {
-    btn::on_update();
+    SqueezeButton::on_update();
     alpha = approach(alpha, fading_ ? 0 : 1, fade_step);
     if (fading_ && alpha == 0) destroy();
 }
 
 void EndLevelButton::on_press() {
-    btn::on_press();
+    SqueezeButton::on_press();
     when_pressed();
 }
 
 void EndLevelButton::fade() {
     fading_ = true;
-    mt_enable = false;
+    touch_enabled = false;
 }
 
 void end_level_replay_btn::on_create() {
-    safe_sprite_index(sprite_load("spr_end_level_btn_replay", "sd/menu_assets/mg_level_ending/replay.png"));
+    set_sprite(load_sprite("spr_end_level_btn_replay", "sd/menu_assets/mg_level_ending/replay.png"));
     EndLevelButton::on_create();
 }
 
 void end_level_next_btn::on_create() {
-    safe_sprite_index(sprite_load("spr_btn_play", "sd/rm_hub_assets/play.png"));
+    set_sprite(load_sprite("spr_btn_play", "sd/rm_hub_assets/play.png"));
     EndLevelButton::on_create();
 }
 

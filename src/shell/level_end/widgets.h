@@ -4,7 +4,7 @@
 
 namespace tt {
 
-// The squirrel and her friends cheering under bunting and confetti, in front of the blurred level.
+// The squirrel and her friends cheering under bunting and Confetti, in front of the blurred level.
 class end_level_party : public Actor {
     OBJECT_TYPE(end_level_party, Actor);
 
@@ -32,8 +32,8 @@ private:
 };
 
 // Fades in, and fades away once the child has chosen.
-class EndLevelButton : public btn {
-    OBJECT_TYPE(EndLevelButton, btn);
+class EndLevelButton : public SqueezeButton {
+    OBJECT_TYPE(EndLevelButton, SqueezeButton);
 
     void on_create() override;
     void on_update() override;

@@ -19,13 +19,13 @@ constexpr double gap = 20;
 constexpr double bottom_margin = 10;
 
 // Scrolls the carousel to the furthest open level of its track.
-class btn_scroll_carousel : public btns {
-    OBJECT_TYPE(btn_scroll_carousel, btns);
+class btn_scroll_carousel : public FrameButton {
+    OBJECT_TYPE(btn_scroll_carousel, FrameButton);
 
     explicit btn_scroll_carousel(Track section) : section_(section) {}
 
     void on_create() override {
-        safe_sprite_index(picture(Picture::spr_btnSwitch));
+        set_sprite(picture(Picture::spr_btnSwitch));
         scale = uniform(switch_scale);
         start_index = section_ == Track::numbers ? 2 : 0;
         show_pressed(false);
@@ -47,33 +47,33 @@ private:
     Track section_;
 };
 
-class btn_go_to_hub : public btnsd {
-    OBJECT_TYPE(btn_go_to_hub, btnsd);
+class btn_go_to_hub : public PictureButton {
+    OBJECT_TYPE(btn_go_to_hub, PictureButton);
 
     void on_create() override {
         set_sprites(slot("spr_btn_go_to_hub"),
-                    sprite_load("spr_btn_go_to_hub_pressed", "sd/menu_assets/menu_btns/btn_go_to_hub_pressed.png"));
+                    load_sprite("spr_btn_go_to_hub_pressed", "sd/menu_assets/menu_btns/btn_go_to_hub_pressed.png"));
     }
 
     void on_click() override {
         if (is_menu_covered(game())) return;
         metrics().send_prefixed("bottom_menu", {"shop"});
         state<ShopVisit>().shop_enter_source = "bottom_menu_button";
-        room_goto_load(game(), Room::hub);
+        change_room(game(), Room::hub);
     }
 };
 
-class btn_daily_watering : public btnsd {
-    OBJECT_TYPE(btn_daily_watering, btnsd);
+class btn_daily_watering : public PictureButton {
+    OBJECT_TYPE(btn_daily_watering, PictureButton);
 
     void on_create() override {
         set_sprites(
-            sprite_load("spr_btn_daily_reward_up", "sd/menu_assets/menu_btns/btn_daily_watering.png"),
-            sprite_load("spr_btn_daily_reward_down", "sd/menu_assets/menu_btns/btn_daily_watering_pressed.png"));
+            load_sprite("spr_btn_daily_reward_up", "sd/menu_assets/menu_btns/btn_daily_watering.png"),
+            load_sprite("spr_btn_daily_reward_down", "sd/menu_assets/menu_btns/btn_daily_watering_pressed.png"));
     }
 
     void on_click() override {
-        if (!is_menu_covered(game())) room_goto_load(game(), Room::daily_watering);
+        if (!is_menu_covered(game())) change_room(game(), Room::daily_watering);
     }
 };
 

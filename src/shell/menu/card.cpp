@@ -60,7 +60,7 @@ carousel_dummy::carousel_dummy(Ref<menu_carousel> carousel, int index, Room leve
       track_(get_progress_type_from_room(level).value_or(Track::numbers)) {}
 
 void carousel_dummy::on_create() {
-    safe_sprite_index(get_icon_for_room(game(), target_room));
+    set_sprite(get_icon_for_room(game(), target_room));
     if (has_animation("action")) play("action");
     animation_speed = 0;
     if (target_room == cooking_1) target_room = random().pick({cooking_1, cooking_2, cooking_3});
@@ -84,7 +84,7 @@ void carousel_dummy::place(Vec2 at) {
 void carousel_dummy::select() {
     logging(game(), LogLevel::debug, "ue1 start");
     if (locked()) return;
-    Vibro_pattern("0,20,60,30,20,20,50");
+    vibrate_in_pattern("0,20,60,30,20,20,50");
     if (animation_speed != 0) return;
     animation_speed = 1;
     play_selection_sound();
@@ -107,13 +107,13 @@ void carousel_dummy::on_animation_end() {
 void carousel_dummy::on_press() {
     if (!visible) return;
     carousel_->grab();
-    hold_ = Hold{mt_mouse, mt_mouse.x};
+    hold_ = Hold{finger_at, finger_at.x};
 }
 
 void carousel_dummy::on_update() {
     if (!hold_) return;
-    carousel_->drag((std::exchange(hold_->last_x, mt_mouse.x) - mt_mouse.x) * cards_per_unit_dragged);
-    if (distance(mt_mouse, hold_->pressed_at) > farthest_tap) hold_->is_tap = false;
+    carousel_->drag((std::exchange(hold_->last_x, finger_at.x) - finger_at.x) * cards_per_unit_dragged);
+    if (distance(finger_at, hold_->pressed_at) > farthest_tap) hold_->is_tap = false;
 }
 
 void carousel_dummy::on_global_release() {
@@ -139,9 +139,9 @@ void carousel_dummy::start_level() {
     if (game_prog["show_intro"].flag()) game_prog.store("show_intro", 0);
     const auto my_game_set = get_game_set_from_room(target_room);
     game().log.trace(fmt::format("index: {}", my_game_set.value_or(-1)));
-    if (const auto stage = developer_shortcut(game().input)) return room_goto_load(game(), *stage, my_game_set);
+    if (const auto stage = developer_shortcut(game().input)) return change_room(game(), *stage, my_game_set);
 
-    room_goto_load(game(), target_room, my_game_set);
+    change_room(game(), target_room, my_game_set);
     metrics().session_pair(Family::start, {"main_menu", track_ == Track::numbers ? "tap_numbers" : "tap_count"});
 }
 
@@ -151,7 +151,7 @@ void carousel_dummy::on_draw(Canvas& canvas) {
     safe_draw_self(canvas);
     if (ramka_on_top(target_room)) draw_frame(canvas);
     draw_lock_or_play_button(canvas);
-    draw_bbox(canvas);
+    draw_outline_box(canvas);
 }
 
 Rect carousel_dummy::uncovered_area() const {

@@ -8,8 +8,8 @@ namespace tt {
 class menu_carousel;
 
 // One level's card in the carousel: its icon in a coloured frame, with a play button or a lock.
-class carousel_dummy : public mtObj {
-    OBJECT_TYPE(carousel_dummy, mtObj);
+class carousel_dummy : public Touchable {
+    OBJECT_TYPE(carousel_dummy, Touchable);
 
     carousel_dummy(Ref<menu_carousel> carousel, int index, Room level);
 

@@ -29,21 +29,21 @@ constexpr double glide_kept_per_frame = 0.72;
 void menu_carousel::on_create() {
     track_back_key = true;
     metrics().timestart();
-    ss_start();
+    begin_sound_session();
     content_ = state<Progress>().get_carousel_content();
     pos_ = index_of(state<Progress>().get_carousel_position());
     make_cards();
     place_cards();
 
     const Callback select = cards_[centred_index()]->then(&carousel_dummy::select);
-    if (const auto leaf = find<ending_leaf>()) {
+    if (const auto leaf = find<LeafTransition>()) {
         leaf->when_gone = select;
     } else {
         select();
     }
 }
 
-void menu_carousel::on_destroy() { ss_stop(); }
+void menu_carousel::on_destroy() { end_sound_session(); }
 
 void menu_carousel::make_cards() {
     for (const Room level : content_) {

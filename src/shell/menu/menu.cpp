@@ -25,12 +25,12 @@ void create_scenery(Game& game) {
     const auto backdrop = game.create<menuBack>(screen_centre);
     const bool new_year = game.state<Remote>().new_year_menu && !game.exists<snowfall>();
     if (new_year) {
-        const auto winter = sprites.sprite_load("spr_menuback_new_year", winter_backdrop_file);
-        if (winter != sprites.placeholder_sprite()) backdrop->safe_sprite_index(winter);
+        const auto winter = sprites.load_sprite("spr_menuback_new_year", winter_backdrop_file);
+        if (winter != sprites.placeholder_sprite()) backdrop->set_sprite(winter);
         game.create<snowfall>(off_screen);
     }
-    const auto life = sprites.sprite_load("spr_menu_life", new_year ? winter_life_file : life_file);
-    game.create<g_background>(screen_centre, life_depth, life);
+    const auto life = sprites.load_sprite("spr_menu_life", new_year ? winter_life_file : life_file);
+    game.create<Backdrop>(screen_centre, life_depth, life);
 }
 
 void build_menu(Game& game) {

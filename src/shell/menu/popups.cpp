@@ -49,7 +49,7 @@ void popup_control::decide() {
 
 bool popup_control::is_shop_invitation_due() const {
     const Shop& shop = state<Shop>();
-    return room() == menu && shop.shop_invite && is_game_room(journey().room_pre) &&
+    return room() == menu && shop.shop_invite && is_game_room(journey().previous_room) &&
            state<Progress>().progress(Track::numbers) > shop.level_for_showroom_v2;
 }
 

@@ -64,7 +64,7 @@ void snowfall::add_flakes() {
 }
 
 void snowfall::on_room_end() {
-    if (!one_of(journey().room_next_, Room::menu, Room::daily_reward)) destroy();
+    if (!one_of(journey().next_room, Room::menu, Room::daily_reward)) destroy();
 }
 
 }  // namespace tt

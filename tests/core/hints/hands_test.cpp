@@ -13,7 +13,7 @@ TEST_F(Hands, ATappingHandTurnsToStayOnScreen) {
         double xscale;
     } cases[] = {{{500, 200}, 0, 1}, {{500, 505}, 90, 1}, {{1020, 200}, 0, -1}, {{1020, 505}, 270, -1}};
     for (const auto& [at, angle, xscale] : cases) {
-        const auto hand = host->show_click_hand(at);
+        const auto hand = host->show_tap_hand(at);
         EXPECT_EQ(frames_until([&] { return hand->is_pressing(); }), 14);
         EXPECT_EQ(hand->angle, angle);
         EXPECT_EQ(hand->scale.x, xscale);
@@ -32,21 +32,21 @@ TEST_F(Hands, ADraggingHandPressesTravelsAndGoes) {
 TEST_F(Hands, ASwipeEndsHoweverShortItIs) {
     for (const double reach : {0, 50, 400}) {
         host->show_swipe_hand({100, 100}, {100 + reach, 100});
-        EXPECT_EQ(game.exists<hand_swipe_arrow>(), reach == 400);
-        frames_until([&] { return !game.exists<hand_swipe>(); });
-        EXPECT_FALSE(game.exists<hand_swipe_arrow>());
+        EXPECT_EQ(game.exists<SwipeArrow>(), reach == 400);
+        frames_until([&] { return !game.exists<SwipeHand>(); });
+        EXPECT_FALSE(game.exists<SwipeArrow>());
     }
 }
 
 TEST_F(Hands, StoppingRemovesHandsAndTheTimerButNotAnArrow) {
     host->idle_hint_timer.start(help_timer);
-    host->show_click_hand({});
+    host->show_tap_hand({});
     host->show_path_hand({{0, 0}, {9, 9}});
     host->show_swipe_hand({0, 0}, {500, 0});
     host->show_arrow({605, 20}, 100);
-    host->stop_hand();
-    EXPECT_FALSE(host->idle_hint_timer.running() || game.exists<HintHand>() || game.exists<hand_swipe_arrow>());
-    EXPECT_EQ(frames_until([&] { return !game.exists<show_arrow_actor>(); }), 54);
+    host->stop_hints();
+    EXPECT_FALSE(host->idle_hint_timer.running() || game.exists<HintHand>() || game.exists<SwipeArrow>());
+    EXPECT_EQ(frames_until([&] { return !game.exists<PointingArrow>(); }), 54);
 }
 
 }  // namespace

@@ -21,13 +21,13 @@ int uncovered_pixels(Game& game) {
 TEST(Leaves, HideAllOfTheTallestViewWhileTheRoomChanges) {
     Player player(Room::empty_template, {}, {.options = {.game = {.window = {400, 300}}, .pictures = true}});
     Game& game = player.game();
-    const auto wall = game.create<blur_rect>(game.view.top_left(), fade_depth - 1);
+    const auto wall = game.create<BlurredPanel>(game.view.top_left(), fade_depth - 1);
     wall->width = game.view.width();
     wall->height = game.view.height();
     wall->colour = no_leaf_is_this_blue;
 
-    const auto leaf = ending_leaf::ensure(game);
-    player.wait(ending_leaf::frames_to_cover - 1);
+    const auto leaf = LeafTransition::ensure(game);
+    player.wait(LeafTransition::frames_to_cover - 1);
     for (int frame = 0; frame < 5; ++frame) {
         player.wait();
         EXPECT_EQ(uncovered_pixels(game), 0) << frame;

@@ -5,8 +5,8 @@
 namespace tt {
 namespace {
 
-class PlainDialog : public dialog_parent {
-    OBJECT_TYPE(PlainDialog, dialog_parent);
+class PlainDialog : public Dialog {
+    OBJECT_TYPE(PlainDialog, Dialog);
 
     void build() override { add_close_button(); }
 };
@@ -14,21 +14,21 @@ class PlainDialog : public dialog_parent {
 using Overlays = EmptyRoom;
 
 TEST_F(Overlays, AColourFadeCallsBackAfterAFullyCoveredFrame) {
-    col_fade(game, counted());
+    colour_fade(game, counted());
     EXPECT_EQ(frames_until([&] { return calls > 0; }), 11);
-    EXPECT_EQ(frames_until([&] { return !game.exists<col_fader>(); }), 10);
+    EXPECT_EQ(frames_until([&] { return !game.exists<ColourFader>(); }), 10);
     EXPECT_EQ(calls, 1);
 
-    trans_fade(game, 0.15);
-    EXPECT_EQ(frames_until([&] { return !game.exists<scTrans_f>(); }), 7);
+    snapshot_fade(game, 0.15);
+    EXPECT_EQ(frames_until([&] { return !game.exists<SnapshotFade>(); }), 7);
 }
 
 TEST_F(Overlays, ABlockerLetsOnlyItsFocusBeTapped) {
-    const auto focus = square<btns>({100, 100}, 80);
-    const auto other = square<btnsd>({300, 100}, 80);
+    const auto focus = square<FrameButton>({100, 100}, 80);
+    const auto other = square<PictureButton>({300, 100}, 80);
     focus->when_clicked = other->when_clicked = counted();
-    const auto blocker = game.create<tap_blocker>({}, -50);
-    blocker->focused_types = {&btns::object_type};
+    const auto blocker = game.create<TapBlocker>({}, -50);
+    blocker->focused_types = {&FrameButton::object_type};
 
     player.tap(*other);
     EXPECT_EQ(calls, 0);
@@ -46,14 +46,14 @@ TEST_F(Overlays, ADialogRefusesASecondAndClosesInThreeWays) {
                                           [&] {
                                               player.tap({20, 500});
                                           },
-                                          [&] { player.tap(*game.find<dialog_btn_close>()); }};
+                                          [&] { player.tap(*game.find<DialogCloseButton>()); }};
     for (const auto& close : ways) {
         EXPECT_TRUE(game.create<PlainDialog>(screen_centre));
         EXPECT_FALSE(game.create<PlainDialog>(screen_centre));
-        EXPECT_EQ(game.count<tap_blocker>(), 1);
+        EXPECT_EQ(game.count<TapBlocker>(), 1);
         close();
         player.wait(20);
-        EXPECT_FALSE(game.exists<mtObj>());
+        EXPECT_FALSE(game.exists<Touchable>());
     }
 }
 

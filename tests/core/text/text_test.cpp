@@ -10,7 +10,7 @@ namespace {
 
 TEST(Text, ALabelShrinksOnlyWhenItHasABoxAndKeepsItsWordsWhole) {
     Player player(Room::empty_template);
-    const auto label = player.game().create<text_drawer>();
+    const auto label = player.game().create<TextDrawer>();
     const auto size_in = [&](const char* text, Vec2 box) {
         label->text = text;
         label->font_size = 27;
@@ -32,7 +32,7 @@ TEST(Text, ALabelShrinksOnlyWhenItHasABoxAndKeepsItsWordsWhole) {
 
 TEST(Text, ALetterThatNoFontHasIsAFault) {
     Player player(Room::empty_template);
-    _text_to_sprite(player.game(), "a\U00013000", 20, TextStyle::plain, 100);
+    text_to_sprite(player.game(), "a\U00013000", 20, TextStyle::plain, 100);
     EXPECT_THAT(player.take_faults(), testing::ElementsAre(testing::HasSubstr("no font")));
 }
 
@@ -55,7 +55,7 @@ TEST(Text, IsDrawnInItsColourAtItsAnchorWithAnOutlineRoundEachLine) {
     constexpr Colour blue{0, 0, 255};
     {
         const auto painting = graphics.canvas().onto(sheet);
-        draw_text_outline_t(player.game(), graphics.canvas(), {50, 0}, "I#I", blue, {.colour = red, .anchor = {0, 0}});
+        draw_outlined_text(player.game(), graphics.canvas(), {50, 0}, "I#I", blue, {.colour = red, .anchor = {0, 0}});
     }
     const Image image = graphics.read(sheet);
     const auto count = [&](Colour colour, const Rect& area) {

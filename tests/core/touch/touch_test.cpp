@@ -5,8 +5,8 @@
 namespace tt {
 namespace {
 
-class Listener : public mtObj {
-    OBJECT_TYPE(Listener, mtObj);
+class Listener : public Touchable {
+    OBJECT_TYPE(Listener, Touchable);
 
     void on_press() override { heard += "press "; }
     void on_release() override { heard += "release "; }
@@ -26,8 +26,8 @@ TEST_F(Touch, OnlyTheFrontEnabledObjectIsPressed) {
     const auto disabled = square<Listener>({100, 100}, 80, -20);
     const auto global = square<Listener>({900, 100}, 80);
     front->visible = false;
-    disabled->mt_enable = false;
-    global->mt_global = disabled->mt_global = true;
+    disabled->touch_enabled = false;
+    global->hears_every_finger = disabled->hears_every_finger = true;
 
     player.tap({100, 100});
     EXPECT_EQ(front->heard, "press release any-release ");
@@ -43,8 +43,8 @@ TEST_F(Touch, OnePressAFrameAndAFingerThatSlidesOffGivesNoRelease) {
     player.wait();
     fingers.move(1, {500, 400});
     player.wait();
-    EXPECT_EQ(a->mt_mouse, (Vec2{500, 400}));
-    EXPECT_FALSE(a->mt_over);
+    EXPECT_EQ(a->finger_at, (Vec2{500, 400}));
+    EXPECT_FALSE(a->finger_over);
 
     fingers.up(0);
     fingers.up(1);
@@ -65,7 +65,7 @@ TEST_F(Touch, TheBackKeyGoesToTheFrontTracker) {
 
 TEST_F(Touch, AStandInHandsItsFingerToItsPieceUntilThatIsPlaced) {
     const auto piece = square<drag>({100, 100}, 10);
-    const auto area = square<podklad>({100, 100}, 200, -1);
+    const auto area = square<TouchPad>({100, 100}, 200, -1);
     area->_target = piece;
     player.drag({{150, 100}, {450, 300}});
     EXPECT_EQ(piece->position, (Vec2{400, 300}));
@@ -77,8 +77,8 @@ TEST_F(Touch, AStandInHandsItsFingerToItsPieceUntilThatIsPlaced) {
 }
 
 TEST_F(Touch, ASqueezeClicksOnItsEighthFrameAndShutsOutOtherButtons) {
-    const auto first = square<btn>({100, 100}, 80);
-    const auto second = square<btn>({300, 100}, 80);
+    const auto first = square<SqueezeButton>({100, 100}, 80);
+    const auto second = square<SqueezeButton>({300, 100}, 80);
     const Vec2 rest = first->scale;
     first->when_clicked = second->when_clicked = counted();
 
@@ -93,7 +93,7 @@ TEST_F(Touch, ASqueezeClicksOnItsEighthFrameAndShutsOutOtherButtons) {
 }
 
 TEST_F(Touch, AHeldButtonClicksOnlyWhenTheFingerLiftsOverIt) {
-    square<btns>({100, 100}, 80)->when_clicked = counted();
+    square<FrameButton>({100, 100}, 80)->when_clicked = counted();
     player.drag({{100, 100}, {400, 100}});
     EXPECT_EQ(calls, 0);
     player.drag({{100, 100}, {400, 100}, {110, 100}});

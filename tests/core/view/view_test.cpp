@@ -34,16 +34,16 @@ TEST_F(View, FitsEveryWindowBetweenFourThirdsAndTwoToOne) {
 }
 
 TEST_F(View, GuardsKeepAPieceInSightAndOffTheControls) {
-    const auto piece = square<mtObj>({}, 60);
+    const auto piece = square<Touchable>({}, 60);
     const auto guarded = [&](Vec2 from, auto guard) {
         piece->position = from;
         guard();
         return piece->position;
     };
     const Extent scaled{.use_scale = true};
-    const auto corners = [&] { ins_out_of_btnhome(*piece, {.extent = scaled}); };
+    const auto corners = [&] { keep_off_corners(*piece, {.extent = scaled}); };
 
-    EXPECT_EQ(guarded({20, 600}, [&] { ins_in_bounds(*piece, {.extent = scaled}); }), (Vec2{40, 472}));
+    EXPECT_EQ(guarded({20, 600}, [&] { keep_in_view(*piece, {.extent = scaled}); }), (Vec2{40, 472}));
     EXPECT_EQ(guarded({100, 60}, corners), (Vec2{125, 60}));
     EXPECT_EQ(guarded({80, 80}, corners), (Vec2{80, 125}));
     EXPECT_EQ(guarded({830, 100}, corners), (Vec2{830, 100}));
@@ -51,12 +51,12 @@ TEST_F(View, GuardsKeepAPieceInSightAndOffTheControls) {
     EXPECT_EQ(guarded({830, 100}, corners), (Vec2{820, 100}));
 
     game.display = {.window = {2048, 1024}, .dpi = 320};
-    EXPECT_EQ(guarded({500, 0}, [&] { under_top_banner(*piece); }), (Vec2{500, 90}));
-    EXPECT_EQ(guarded({500, 500}, [&] { above_bot_banner(*piece); }), (Vec2{500, 422}));
+    EXPECT_EQ(guarded({500, 0}, [&] { keep_below_top_banner(*piece); }), (Vec2{500, 90}));
+    EXPECT_EQ(guarded({500, 500}, [&] { keep_above_bottom_banner(*piece); }), (Vec2{500, 422}));
 }
 
 TEST_F(View, TheCameraCallsBackOnceOnArrivalAndGivesTheViewBack) {
-    const auto camera = set_custom_camera(game, screen_centre, {.borders = Rect{0, 0, 3000, 512}});
+    const auto camera = start_camera(game, screen_centre, {.borders = Rect{0, 0, 3000, 512}});
     camera->target.x += 500;
     camera->on_arrival = counted();
     EXPECT_EQ(frames_until([&] { return calls > 0; }), 21);
@@ -69,9 +69,9 @@ TEST_F(View, TheCameraCallsBackOnceOnArrivalAndGivesTheViewBack) {
 }
 
 TEST_F(View, TheHomeButtonKeepsItsCornerAndStillClicksUnderAZoomedCamera) {
-    const auto home = game.create<btnHome>();
+    const auto home = game.create<HomeButton>();
     home->may_leave = [this] { return ++calls < 0; };
-    set_custom_camera(game, {600, 300}, {.width = 512});
+    start_camera(game, {600, 300}, {.width = 512});
     player.wait();
     EXPECT_EQ(home->position, game.view.top_left() + btnhome_pos / 2);
 

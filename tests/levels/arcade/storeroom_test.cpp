@@ -29,11 +29,11 @@ TEST(Storeroom, TappingEachPulseFindsAllNineNumbers) {
     for (const bool sound : {true, false}) {
         Searcher player({.sound = sound});
         for (int find = 0; find < 9; ++find) {
-            ASSERT_TRUE(player.wait_until([&] { return player.game().exists<disposable_animation>(); }));
+            ASSERT_TRUE(player.wait_until([&] { return player.game().exists<OneShotAnimation>(); }));
             player.wait(20);
-            player.tap(player.game().find<disposable_animation>()->position);
+            player.tap(player.game().find<OneShotAnimation>()->position);
             player.wait(seconds(1));
-            EXPECT_FALSE(player.game().exists<disposable_animation>()) << "the pulse outlasts find " << find;
+            EXPECT_FALSE(player.game().exists<OneShotAnimation>()) << "the pulse outlasts find " << find;
         }
         ASSERT_TRUE(player.wait_until([&] { return !player.light(); }));
         EXPECT_FALSE(player.game().exists<rm_storeroom_spider>());

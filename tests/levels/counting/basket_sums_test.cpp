@@ -54,12 +54,12 @@ TEST(BasketSums, TheHintsLeadThroughFiveTrueSumsThatAreSpokenAsShown) {
 TEST(BasketSums, EachAddendTakesOneTapInEitherOrderAndTheSumNone) {
     Player player(Room::basket_sums);
     player.tap(left_basket);  // the squirrel is still speaking
-    ASSERT_TRUE(player.wait_until([&] { return player.game().exists<hand_click>(); }));
+    ASSERT_TRUE(player.wait_until([&] { return player.game().exists<TapHand>(); }));
     for (const Vec2 basket : {sum_basket, middle_basket, middle_basket}) player.tap(basket);
     EXPECT_THAT(numbers(player), ElementsAre(2));
 
-    ASSERT_TRUE(player.wait_until([&] { return player.game().exists<hand_click>(); }));
-    EXPECT_EQ(player.game().find<hand_click>()->position, left_basket);
+    ASSERT_TRUE(player.wait_until([&] { return player.game().exists<TapHand>(); }));
+    EXPECT_EQ(player.game().find<TapHand>()->position, left_basket);
     player.tap(left_basket);
     ASSERT_TRUE(player.wait_until([&] { return numbers(player).empty(); }));
     player.tap(left_basket);  // the signs are swinging

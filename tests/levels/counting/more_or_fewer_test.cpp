@@ -17,7 +17,7 @@ constexpr const char* drag_mode = R"({"mg_drag_fruits": 1})";
 
 bool fruit_is_open(const Player& player) {
     const auto fruit = player.game().find<Fruit>();
-    return fruit && fruit->mt_enable;
+    return fruit && fruit->touch_enabled;
 }
 
 // The two numbers say how much hangs on their side, and never the same.

@@ -26,7 +26,7 @@ TEST(PopitIron, EveryBubbleCountsOnceAndTheLastLeadsToTheClock) {
     const Vec2 first = player.instances("hand_click").front()->position;
     player.tap(first);
     player.tap(first);
-    EXPECT_FALSE(player.game().exists<sound_actor>());
+    EXPECT_FALSE(player.game().exists<Voice>());
     pop(player, {0, 1, 2, 3, 4, 5});
     ASSERT_TRUE(player.wait_for(Room::clock, seconds(4)));
 

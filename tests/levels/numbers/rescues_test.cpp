@@ -40,7 +40,7 @@ TEST_P(Rescues, TheHintsAloneLeadFromTheCardToTheEndOfTheLevel) {
 TEST_P(Rescues, TheNumberIsInTheBagAsItShuts) {
     const Rescue& rescue = GetParam();
     Player player(rescue.room, rescue.number);
-    const auto bag = player.game().find<g_bag>();
+    const auto bag = player.game().find<Bag>();
     ASSERT_TRUE(player.follow_hints_until([&] { return bag->animation() == "action_2"; }));
 
     const auto number = player.instances(rescue.figure).at(0)->get_bone_state(rescue.digits);

@@ -174,12 +174,12 @@ TEST(Tracing, TheFirstFingerKeepsTheToolAndTheHintWaitsUntilItIsLifted) {
     player.tap(way[1], 1);
     EXPECT_EQ(soap->position, way[0]);
     player.playtest().move(0, way[2]);
-    const auto sees_hand = [&] { return player.game().exists<hand_drag>(); };
+    const auto sees_hand = [&] { return player.game().exists<DragHand>(); };
     EXPECT_FALSE(player.wait_until(sees_hand, seconds(20)));
 
     player.playtest().up(0);
     ASSERT_TRUE(player.wait_until(sees_hand, seconds(8) + 1));
-    EXPECT_EQ(player.game().find<hand_drag>()->position, way[2]);
+    EXPECT_EQ(player.game().find<DragHand>()->position, way[2]);
 }
 
 TEST(Tracing, AMissingOrDamagedTraceSkipsOnAlongTheChain) {

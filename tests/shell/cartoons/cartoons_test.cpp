@@ -27,7 +27,7 @@ bool ends_in_mid_speech(Player& player) {
     bool speaking = false;
     EXPECT_TRUE(player.wait_until([&] {
         if (player.room() != scene) return true;
-        speaking = player.game().exists<sound_actor>();
+        speaking = player.game().exists<Voice>();
         return false;
     }));
     return speaking;
@@ -61,16 +61,16 @@ TEST(Cartoons, TheScenesOutlastTheirLinesInTheSlowestLanguages) {
         }
         player.enter(Room::numbers_outro);
         EXPECT_FALSE(ends_in_mid_speech(player)) << language;
-        ASSERT_TRUE(player.wait_until([&] { return player.game().exists<sound_actor>(); }));
-        ASSERT_TRUE(player.wait_until([&] { return player.game().exists<ending_leaf>(); }));
-        EXPECT_FALSE(player.game().exists<sound_actor>()) << language;
+        ASSERT_TRUE(player.wait_until([&] { return player.game().exists<Voice>(); }));
+        ASSERT_TRUE(player.wait_until([&] { return player.game().exists<LeafTransition>(); }));
+        EXPECT_FALSE(player.game().exists<Voice>()) << language;
     }
 }
 
 TEST(Cartoons, TheOutroThawsEveryoneAndStartsAFinishedCountingTrackAnew) {
     Player player(Room::numbers_outro);
     player.game().state<Progress>().set_progress(Room::counting_outro, false);
-    ASSERT_TRUE(player.wait_until([&] { return player.game().exists<ending_leaf>(); }));
+    ASSERT_TRUE(player.wait_until([&] { return player.game().exists<LeafTransition>(); }));
     EXPECT_THAT(poses(player), testing::AllOf(testing::SizeIs(5), testing::Each("loop")));
     const auto squirrel = player.instances("outro_squirrel").at(0);
     EXPECT_EQ(squirrel->animation(), "action_dance");
@@ -83,7 +83,7 @@ TEST(Cartoons, TheOutroThawsEveryoneAndStartsAFinishedCountingTrackAnew) {
 
 TEST(Cartoons, TheCountingIntroGivesEachCueOnceAndLeadsToTheStoreroom) {
     Player player(Room::counting_intro);
-    ASSERT_TRUE(player.wait_until([&] { return player.game().exists<ending_leaf>(); }));
+    ASSERT_TRUE(player.wait_until([&] { return player.game().exists<LeafTransition>(); }));
     player.wait(37);
     for (const char* cue : {"intro_1_fon", "co11_door", "intro_1_sad", "co7_fon", "intro_1_idea",
                             "intro_1_numbers_disant", "intro_1_numbers_posadka"}) {
@@ -104,8 +104,8 @@ TEST(Cartoons, TheCountingOutroPlaysOnUntilItsVoiceHasEnded) {
     Player player(Room::counting_outro);
     const auto cartoon = player.instances("mg_end_window").at(0);
     cartoon->animation_speed = 10;
-    ASSERT_TRUE(player.wait_until([&] { return !player.game().exists<sound_actor>(); }));
-    EXPECT_FALSE(player.game().exists<ending_leaf>());
+    ASSERT_TRUE(player.wait_until([&] { return !player.game().exists<Voice>(); }));
+    EXPECT_FALSE(player.game().exists<LeafTransition>());
     EXPECT_TRUE(player.wait_for(Room::menu, seconds(3)));
 }
 
@@ -127,7 +127,7 @@ TEST(Cartoons, TheHomeButtonReportsTheEarlyLeaving) {
         Player player(first);
         ASSERT_TRUE(player.wait_for(left_in));
         player.wait(seconds(3));
-        player.tap(*player.game().find<btnHome>());
+        player.tap(*player.game().find<HomeButton>());
         ASSERT_TRUE(player.wait_for(Room::way_to_menu, seconds(1)));
         EXPECT_THAT(player.analytics(events),
                     ElementsAre(step(film, "enter"), step(film, "tap_main_menu"), step(film, "to_map")));

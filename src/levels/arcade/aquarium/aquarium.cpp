@@ -49,7 +49,7 @@ private:
     Callback on_tap_;
 };
 
-NAMED_TYPE(aquarium_bg, g_background);
+NAMED_TYPE(aquarium_bg, Backdrop);
 
 class aquarium_control : public LevelController {
     OBJECT_TYPE(aquarium_control, LevelController);
@@ -64,11 +64,11 @@ class aquarium_control : public LevelController {
 
     void on_idle() override {
         if (step_ == Step::choosing) {
-            show_click_hand(random().pick(all<aquarium_choice>())->position);
+            show_tap_hand(random().pick(all<aquarium_choice>())->position);
             arm_hint();
         } else if (const auto food = nearest_food(game(), food_search, highest_hint); food && step_ != Step::won) {
-            show_click_hand(food->position + hint_offset);
-            sndPlay("g_aquarium_2", then(&aquarium_control::arm_hint));
+            show_tap_hand(food->position + hint_offset);
+            play_voice("g_aquarium_2", then(&aquarium_control::arm_hint));
         }
     }
 
@@ -80,7 +80,7 @@ private:
         offer(FishColour::yellow, 0.25);
         offer(FishColour::purple, 0.75);
         arm_hint();
-        sndPlay("g_aquarium_5");
+        play_voice("g_aquarium_5");
     }
 
     void offer(FishColour kind, double share_of_width) {
@@ -99,7 +99,7 @@ private:
     void begin_tutorial() {
         if (step_ != Step::choosing) return;
         step_ = Step::tutorial;
-        stop_hand();
+        stop_hints();
         metrics().session_pair(Family::numbers,
                                {"aqua", "choose_fish", chosen_ == FishColour::yellow ? "yellow" : "maroon"});
         input_ = create<aquarium_usr_input>(screen_centre, {}, this, then(&aquarium_control::follow_tap));
@@ -112,7 +112,7 @@ private:
         bar_ = create<aquarium_score>({}, {}, chosen_);
         rival_bar_ = create<aquarium_score>({}, {}, rival_colour());
         first_food_ = create<aquarium_food>(first_food_place, {}, first_food_speed);
-        sndPlay_m({"g_aquarium_1"}, then(&aquarium_control::demonstrate));
+        play_voices({"g_aquarium_1"}, then(&aquarium_control::demonstrate));
     }
 
     void demonstrate() {
@@ -131,9 +131,9 @@ private:
     }
 
     void follow_tap() {
-        stop_hand();
+        stop_hints();
         arm_hint();
-        fish_->send_to(input_->mt_mouse);
+        fish_->send_to(input_->finger_at);
     }
 
     void drop_food() {
@@ -175,8 +175,8 @@ private:
 
     void score_for_child() {
         input_->lock = true;
-        if (count_pellet(*bar_, *fish_, "fish_grow")) sndPlay("g_aquarium_4");
-        if (bar_->pellets() == pellets_for_first_cheer) sndPlay("g_aquarium_3");
+        if (count_pellet(*bar_, *fish_, "fish_grow")) play_voice("g_aquarium_4");
+        if (bar_->pellets() == pellets_for_first_cheer) play_voice("g_aquarium_3");
         snd("ln_aquarium_bar_1");
         if (bar_->pellets() == aquarium_score::segment_count) win();
     }
@@ -188,9 +188,9 @@ private:
 
     void win() {
         step_ = Step::won;
-        input_->mt_enable = false;
+        input_->touch_enabled = false;
         rival_->phase = AquariumFish::last_phase;  // which ends its appetite
-        randomInsp(then(&LevelController::finish), pause_after_praise);
+        praise(then(&LevelController::finish), pause_after_praise);
         report({"fish_grow_3"});
     }
 

@@ -19,14 +19,14 @@ aquarium_choice::aquarium_choice(FishColour fish_colour, Callback when_tapped, C
 }
 
 void aquarium_choice::on_create() {
-    safe_sprite_index(slot(kind_ == FishColour::yellow ? "spr_fish_yellow" : "spr_fish_purple"));
-    halo_ = create<g_background>(position, depth + 1, slot("spr_shining"));
+    set_sprite(slot(kind_ == FishColour::yellow ? "spr_fish_yellow" : "spr_fish_purple"));
+    halo_ = create<Backdrop>(position, depth + 1, slot("spr_shining"));
     halo_->scale = uniform(halo_scale);
     if (kind_ == FishColour::purple) halo_->set_frame(halo_->frame_count() / 2);
 }
 
 void aquarium_choice::leave() {
-    mt_enable = false;
+    touch_enabled = false;
     halo_->play("off");
     scale = scale * swell;
     escape_speed = scale.x / std::max(1, halo_->frame_count() - 1);

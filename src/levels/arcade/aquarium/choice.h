@@ -7,8 +7,8 @@
 namespace tt {
 
 // One of the two fish that the child may pick, in its bowl before a halo.
-class aquarium_choice : public mtObj {
-    OBJECT_TYPE(aquarium_choice, mtObj);
+class aquarium_choice : public Touchable {
+    OBJECT_TYPE(aquarium_choice, Touchable);
 
     aquarium_choice(FishColour fish_colour, Callback when_tapped, Callback when_gone);
     void on_create() override;
@@ -23,7 +23,7 @@ private:
     Callback when_tapped_;
     Callback when_gone_;
     double escape_speed = 0;  // scale lost each frame
-    Ref<g_background> halo_;
+    Ref<Backdrop> halo_;
 };
 
 }  // namespace tt

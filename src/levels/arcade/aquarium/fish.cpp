@@ -41,7 +41,7 @@ void AquariumFish::grow() {
 // Each colour's pictures count down from the smallest fish.
 void AquariumFish::take_picture() {
     const int smallest = kind == FishColour::yellow ? 3 : 6;
-    safe_sprite_index(slot(fmt::format("spr_aquarium_fish_{}", smallest - phase)));
+    set_sprite(slot(fmt::format("spr_aquarium_fish_{}", smallest - phase)));
 }
 
 Rect AquariumFish::inside(const Rect& area) const {
@@ -57,7 +57,7 @@ void AquariumFish::wander_in(const Rect& area) {
 void AquariumFish::swim_to(Vec2 place, double speed, std::string_view manner) {
     if (animation() != manner) play(manner);
     scale.x = place.x <= position.x ? 1 : -1;
-    path_setup_and_start(speed, {place});
+    follow_smooth_path(speed, {place});
 }
 
 bool AquariumFish::snap_at_food() {
@@ -76,7 +76,7 @@ void AquariumFish::chew() {
 
 void AquariumFish::drift_on() {
     play("idle");
-    path_setup_and_start(idle_speed, {position + Vec2{1, 0}});
+    follow_smooth_path(idle_speed, {position + Vec2{1, 0}});
 }
 
 aquarium_pfish::aquarium_pfish(FishColour fish_colour, Ref<LevelController> level)

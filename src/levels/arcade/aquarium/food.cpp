@@ -18,9 +18,9 @@ aquarium_food::aquarium_food(double speed) : fall_speed(speed) {
 }
 
 void aquarium_food::on_create() {
-    safe_sprite_index(slot(random().coin() ? "spr_aquarium_food_1" : "spr_aquarium_food_2"));
+    set_sprite(slot(random().coin() ? "spr_aquarium_food_1" : "spr_aquarium_food_2"));
     spin_ = random().real(-1, 1);
-    halo_ = create<g_background>(position, depth + 1, slot("spr_shining"));
+    halo_ = create<Backdrop>(position, depth + 1, slot("spr_shining"));
     halo_->scale = uniform(halo_scale);
 }
 

@@ -18,7 +18,7 @@ class aquarium_food : public Actor {
 private:
     double fall_speed;
     double spin_ = 0;
-    Ref<g_background> halo_;
+    Ref<Backdrop> halo_;
 };
 
 // Among the pellets lower than `below`. Of two as near, the newer.

@@ -41,7 +41,7 @@ const BarLayout& layout_for(FishColour kind) { return kind == FishColour::yellow
 void aquarium_score::on_create() {
     position = layout_for(kind_).position;
     depth = bar_depth;
-    safe_sprite_index(slot(layout_for(kind_).outline));
+    set_sprite(slot(layout_for(kind_).outline));
 }
 
 void aquarium_score::on_draw(Canvas& canvas) {

@@ -6,9 +6,9 @@
 namespace tt {
 
 // Takes every touch that neither the home button nor anything in front of it wins. A level derives its own, and
-// reads the finger from `mt_mouse`.
-class ScreenCatcher : public mtObj {
-    OBJECT_TYPE(ScreenCatcher, mtObj);
+// reads the finger from `finger_at`.
+class ScreenCatcher : public Touchable {
+    OBJECT_TYPE(ScreenCatcher, Touchable);
 
     explicit ScreenCatcher(Ref<LevelController> level);
     std::optional<Rect> box() const final { return fit().rect(); }

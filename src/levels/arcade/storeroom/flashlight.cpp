@@ -21,10 +21,10 @@ rm_storeroom_flashlight::rm_storeroom_flashlight(Callback when_busy, Callback wh
 }
 
 void rm_storeroom_flashlight::on_create() {
-    safe_sprite_index(slot("spr_storeroom_beam"));
-    fireflies_ = create<g_background>(screen_centre, depth - 1, slot("spr_storeroom_fireflies"));
+    set_sprite(slot("spr_storeroom_beam"));
+    fireflies_ = create<Backdrop>(screen_centre, depth - 1, slot("spr_storeroom_fireflies"));
     target_ = current_ = position;
-    const auto home = find<btnHome>();
+    const auto home = find<HomeButton>();
     if (const auto button = home ? home->box() : std::nullopt) {
         home_corner_ = Vec2{button->right, button->bottom} + uniform(radius);
     }
@@ -49,17 +49,17 @@ void rm_storeroom_flashlight::on_update() {
 
 // Only a light that is slowing down finds a number, not one that sweeps past it.
 void rm_storeroom_flashlight::search() {
-    if (md) target_ = mt_mouse;
+    if (md) target_ = finger_at;
     const bool moving = !equal(current_.x, target_.x) && !equal(current_.y, target_.y);
     if (!moving || greater(distance(current_, target_), distance_to_target_for_trigger)) return;
 
     const auto number = nearest_hidden_number();
     if (!number || at_least(distance(current_, *number->light_position), distance_to_number_for_trigger)) return;
     locked_on_ = number;
-    mg_drag_success();
+    play_game_drop_success();
     when_busy_();
-    destroy_all<msplayer>();
-    destroy_all<sound_actor>();
+    destroy_all<VoiceSequence>();
+    destroy_all<Voice>();
 }
 
 void rm_storeroom_flashlight::dwell_on_number() {

@@ -6,8 +6,8 @@
 namespace tt {
 
 // The darkness, and in it the circle of light, which glides after the finger and locks on to numbers.
-class rm_storeroom_flashlight : public mtObj {
-    OBJECT_TYPE(rm_storeroom_flashlight, mtObj);
+class rm_storeroom_flashlight : public Touchable {
+    OBJECT_TYPE(rm_storeroom_flashlight, Touchable);
 
     // It calls back when the child or a number takes the light, and when the child lets go of a free one.
     rm_storeroom_flashlight(Callback when_busy, Callback when_left_alone);
@@ -37,7 +37,7 @@ private:
     Vec2 target_;
     Vec2 home_corner_;  // the light keeps to the right of this point or below it
     Ref<rm_storeroom_number> locked_on_;
-    Ref<g_background> fireflies_;
+    Ref<Backdrop> fireflies_;
 };
 
 }  // namespace tt

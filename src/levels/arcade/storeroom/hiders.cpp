@@ -25,7 +25,7 @@ constexpr Vec2 spider_offset(int number) { return {number == 3 ? -80.0 : 50.0, 0
 rm_storeroom_number::rm_storeroom_number(int value) : ind(value) { depth = number_depth; }
 
 void rm_storeroom_number::on_create() {
-    safe_sprite_index(slot("spr_storeroom_number_" + std::to_string(ind)));
+    set_sprite(slot("spr_storeroom_number_" + std::to_string(ind)));
     play("idle");
     settle_timer_.start(settle_delay);
 }
@@ -39,8 +39,8 @@ void rm_storeroom_number::settle() {
 void rm_storeroom_number::beckon(double pulse_depth) {
     if (animation() != "idle") return;
     play("action_hi");
-    pulse = create<disposable_animation>(*light_position, pulse_depth,
-                                         OneShot{.sprite = slot("spr_storeroom_pulsation"), .anim_names = {"action"}});
+    pulse = create<OneShotAnimation>(*light_position, pulse_depth,
+                                     OneShot{.sprite = slot("spr_storeroom_pulsation"), .animation_names = {"action"}});
 }
 
 void rm_storeroom_number::come_out(Callback when_nut_taken) {
@@ -77,7 +77,7 @@ void rm_storeroom_number::on_draw(Canvas& canvas) {
 rm_storeroom_spider::rm_storeroom_spider() { depth = spider_depth; }
 
 void rm_storeroom_spider::on_create() {
-    safe_sprite_index(slot("spr_storeroom_spider"));
+    set_sprite(slot("spr_storeroom_spider"));
     play("idle_1");
 }
 

@@ -35,7 +35,7 @@ private:
 
     Callback when_nut_taken_;
     SoundHandle walk_snd;
-    Ref<disposable_animation> pulse;
+    Ref<OneShotAnimation> pulse;
     Timer settle_timer_{this, &rm_storeroom_number::settle};
 };
 

@@ -40,18 +40,18 @@ class rm_storeroom_control : public LevelController {
 
 private:
     void start() override {
-        create<disposable_animation>(screen_centre, background_depth,
-                                     OneShot{.sprite = slot("spr_storeroom_squirrel"),
-                                             .callback = then(&rm_storeroom_control::begin_search),
-                                             .callback_delay = pause_after_intro});
+        create<OneShotAnimation>(screen_centre, background_depth,
+                                 OneShot{.sprite = slot("spr_storeroom_squirrel"),
+                                         .callback = then(&rm_storeroom_control::begin_search),
+                                         .callback_delay = pause_after_intro});
     }
 
     void begin_search() {
         next_stage();
-        light_ = create<rm_storeroom_flashlight>(screen_centre, {}, then(&Actor::stop_hand),
+        light_ = create<rm_storeroom_flashlight>(screen_centre, {}, then(&Actor::stop_hints),
                                                  then(&rm_storeroom_control::arm_hint));
         arm_hint();
-        sndPlay_m({"g_nuts_pantry_1", "g_nuts_pantry_3"});
+        play_voices({"g_nuts_pantry_1", "g_nuts_pantry_3"});
     }
 
     void next_stage() {
@@ -59,7 +59,7 @@ private:
         nuts_collected = 0;
         if (stage == stage_count) return celebrate();
 
-        trans_fade(game());
+        snapshot_fade(game());
         set_scenery(background_, "spr_storeroom_bg_", background_depth);
         set_scenery(foreground_, "spr_storeroom_fg_", foreground_depth);
         destroy_all<rm_storeroom_number>();
@@ -70,16 +70,16 @@ private:
         }
     }
 
-    void set_scenery(Ref<g_background>& layer, const std::string& name, double layer_depth) {
+    void set_scenery(Ref<Backdrop>& layer, const std::string& name, double layer_depth) {
         layer.destroy();
-        layer = create<g_background>(screen_centre, layer_depth, slot(name + std::to_string(stage + 1)));
+        layer = create<Backdrop>(screen_centre, layer_depth, slot(name + std::to_string(stage + 1)));
     }
 
     void count_find(rm_storeroom_number& number) {
         number.activated_number = ++nuts_collected;
         const int finds = stage * numbers_per_stage + nuts_collected;
-        if (finds == 1) sndPlay("g_nuts_pantry_2");
-        if (finds == 3 || finds == 5 || finds == 8) sndPlay("g_nuts_pantry_4");
+        if (finds == 1) play_voice("g_nuts_pantry_2");
+        if (finds == 3 || finds == 5 || finds == 8) play_voice("g_nuts_pantry_4");
         report({fmt::format("catch_{}_{}", stage + 1, finds)});
     }
 
@@ -90,7 +90,7 @@ private:
 
     void celebrate() {
         light_.destroy();
-        randomInsp(then(&LevelController::finish), pause_after_praise);
+        praise(then(&LevelController::finish), pause_after_praise);
     }
 
     void arm_hint() { idle_hint_timer.start(help_timer); }
@@ -98,8 +98,8 @@ private:
     int stage = -1;
     int nuts_collected = 0;  // in this stage
     Ref<rm_storeroom_flashlight> light_;
-    Ref<g_background> background_;
-    Ref<g_background> foreground_;
+    Ref<Backdrop> background_;
+    Ref<Backdrop> foreground_;
 };
 
 }  // namespace

@@ -36,13 +36,13 @@ constexpr int pause_after_praise = 15;
 std::string addend_voice(int count) { return "cg_4_" + std::to_string(count + 1); }
 std::string sum_voice(int count) { return "cg_4_" + std::to_string(count + 7); }
 
-NAMED_TYPE(mg_10_background, g_background);
+NAMED_TYPE(mg_10_background, Backdrop);
 NAMED_TYPE(mg_10_sign, hanging_sign);
 
 class mg_10_number : public NumberFigure {
     OBJECT_TYPE(mg_10_number, NumberFigure);
 
-    explicit mg_10_number(int count) : NumberFigure(count, number_scale) { mt_enable = true; }
+    explicit mg_10_number(int count) : NumberFigure(count, number_scale) { touch_enabled = true; }
 };
 
 class mg_10_control : public TaskLevel {
@@ -52,7 +52,7 @@ class mg_10_control : public TaskLevel {
 
     void on_idle() override {
         const auto& next = left_->is_open() ? right_ : left_;
-        if (!next->is_open()) show_click_hand(next->position);
+        if (!next->is_open()) show_tap_hand(next->position);
         idle_hint_timer.start(hint_repeat);
     }
 
@@ -71,34 +71,34 @@ private:
         sum_ = build_place(SumPlace::equal, 850, {852, 15});
         left_->when_tapped = then([this] { show_addend(*left_, task().count_left); });
         right_->when_tapped = then([this] { show_addend(*right_, task().count_right); });
-        sndPlay_m({"cg_4_1", "cg_4_8"}, then([this] { open_task(first_hint); }));
+        play_voices({"cg_4_1", "cg_4_8"}, then([this] { open_task(first_hint); }));
     }
 
     Ref<mg_10_basket> build_place(SumPlace place, double x, Vec2 rope_point) {
         create<mg_10_sign>({x, sign_y}, {}, place, rope_point);
         const auto basket = create<mg_10_basket>({x, basket_y});
-        basket->mt_enable = place == SumPlace::equal;
+        basket->touch_enabled = place == SumPlace::equal;
         return basket;
     }
 
     void open_task(double hint_delay) {
-        each<mg_10_basket>([](mg_10_basket& basket) { basket.mt_enable = true; });
+        each<mg_10_basket>([](mg_10_basket& basket) { basket.touch_enabled = true; });
         idle_hint_timer.start(hint_delay);
     }
 
     void show_addend(mg_10_basket& basket, int count) {
         const bool second = left_->is_open() || right_->is_open();
         report({"basket_" + std::to_string(lvl()), second ? "tap_2" : "tap_1"});
-        stop_hand();
+        stop_hints();
         second ? sum_timer_.start(time_to_think) : idle_hint_timer.start(later_hint);
         snd("co10_tap");
-        sndPlay(addend_voice(count));
+        play_voice(addend_voice(count));
         reveal(basket, count);
     }
 
     void show_sum() {
         reveal(*sum_, task().summ);
-        sndPlay(sum_voice(task().summ));
+        play_voice(sum_voice(task().summ));
         snd("co10_tap");
         fade_timer_.start(time_to_read);
     }
@@ -122,7 +122,7 @@ private:
             find<hanging_sign>()->when_at_rest = then(&mg_10_control::offer_next_task);
         } else {
             find<hanging_sign>()->when_at_rest = {};
-            randomInsp(then(&mg_10_control::finish), pause_after_praise);
+            praise(then(&mg_10_control::finish), pause_after_praise);
         }
     }
 

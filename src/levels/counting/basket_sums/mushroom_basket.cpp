@@ -21,7 +21,7 @@ constexpr double lift_step = 5;
 }  // namespace
 
 void mg_10_basket::on_create() {
-    safe_sprite_index(slot("spr_basket"));
+    set_sprite(slot("spr_basket"));
     scale = uniform(basket_scale);
 }
 
@@ -32,7 +32,7 @@ void mg_10_basket::on_press() {
 void mg_10_basket::on_update() { step = approach(step, is_open() ? full_lift : 0, lift_step); }
 
 void mg_10_basket::close() {
-    mt_enable = false;
+    touch_enabled = false;
     n = 0;
 }
 

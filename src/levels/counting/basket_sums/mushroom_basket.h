@@ -5,8 +5,8 @@
 namespace tt {
 
 // Hides its mushrooms in a cushion of moss, and lifts them into view.
-class mg_10_basket : public mtObj {
-    OBJECT_TYPE(mg_10_basket, mtObj);
+class mg_10_basket : public Touchable {
+    OBJECT_TYPE(mg_10_basket, Touchable);
 
     void on_create() override;
     void on_press() override;

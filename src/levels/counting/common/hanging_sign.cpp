@@ -11,7 +11,7 @@ constexpr double swing_speed = 2;
 void hanging_sign::on_create() {
     const std::string variant = std::to_string(static_cast<int>(place_) + 1);
     rope_ = slot("spr_rope_" + variant);
-    safe_sprite_index(slot("anim_sign"));
+    set_sprite(slot("anim_sign"));
     set_skin(variant + "_sign");
     scale = uniform(sign_scale);
     animation_speed = 0;

@@ -23,7 +23,7 @@ constexpr double flight_speed = 16;
 }  // namespace
 
 void FruitBasket::on_create() {
-    safe_sprite_index(slot("spr_basket"));
+    set_sprite(slot("spr_basket"));
     scale = uniform(pulse_.scale());
 }
 
@@ -53,8 +53,8 @@ void FruitBasket::collect(const SpriteRef& fruit) {
 }
 
 Plant::Plant(SpriteRef image, double amplitude) : image_(std::move(image)), sway_(amplitude) {
-    mt_enable = false;
-    mt_prec = true;
+    touch_enabled = false;
+    precise_hit = true;
 }
 
 void TreeGrass::on_draw(Canvas& canvas) {
@@ -77,7 +77,7 @@ void Fruit::on_press() { remote().mg_drag_fruits ? Base::on_press() : when_tappe
 
 void Fruit::fly_to_basket() {
     const Vec2 bend = start_position.x < basket_mouth.x ? left_flight_bend : right_flight_bend;
-    path_setup_and_start(flight_speed, {bend, basket_mouth});
+    follow_smooth_path(flight_speed, {bend, basket_mouth});
 }
 
 // Only a flight that the level began finds it still resting.
@@ -88,12 +88,12 @@ std::optional<Vec2> Fruit::landing_place() const {
 }
 
 void Fruit::on_picked_up() {
-    level_->stop_hand();
+    level_->stop_hints();
     snd("co2_tear");
 }
 
 void Fruit::on_dropped(bool hit) {
-    hit ? mg_drag_success() : mg_drag_fail();
+    hit ? play_game_drop_success() : play_game_drop_failure();
     if (!hit || count<Fruit>() > 1) level_->idle_hint_timer.start(hint_after_drop);
 }
 

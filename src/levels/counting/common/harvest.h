@@ -15,8 +15,8 @@ namespace tt {
 constexpr Vec2 basket_mouth{540, 210};
 
 // Shows the first six things that it has collected, in a pile.
-class FruitBasket : public mtObj {
-    OBJECT_TYPE(FruitBasket, mtObj);
+class FruitBasket : public Touchable {
+    OBJECT_TYPE(FruitBasket, Touchable);
 
     void on_create() override;
     void on_update() override;
@@ -34,11 +34,11 @@ private:
 };
 
 // A swaying bush or tree. It takes no touches until it is told to.
-class Plant : public mtObj {
-    OBJECT_TYPE(Plant, mtObj);
+class Plant : public Touchable {
+    OBJECT_TYPE(Plant, Touchable);
 
     Plant(SpriteRef image, double amplitude);
-    void on_create() override { safe_sprite_index(image_); }
+    void on_create() override { set_sprite(image_); }
     void on_update() override { sway_.update(); }
     void on_draw(Canvas& canvas) override { sway_.draw(canvas, *this); }
     void on_press() override { when_tapped(); }
@@ -67,7 +67,7 @@ class Fruit : public DragPiece {
 
     // `level` is whose hint timer a drag stops and starts again.
     Fruit(Ref<Actor> level, SpriteRef image, double rest_scale);
-    void on_create() override { safe_sprite_index(image_); }
+    void on_create() override { set_sprite(image_); }
     void on_update() override;
     void on_press() override;
     void on_path_end() override;

@@ -5,10 +5,10 @@
 namespace tt {
 
 // A number character that shows a count. It can fade in and out, which takes 40 frames, and lets touches through.
-class NumberFigure : public mtObj {
-    OBJECT_TYPE(NumberFigure, mtObj);
+class NumberFigure : public Touchable {
+    OBJECT_TYPE(NumberFigure, Touchable);
 
-    NumberFigure(int value, double size) : value_(value), size_(size) { mt_enable = false; }
+    NumberFigure(int value, double size) : value_(value), size_(size) { touch_enabled = false; }
     void on_create() override { show(value_); }
     void on_update() override;
 

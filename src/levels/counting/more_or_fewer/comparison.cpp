@@ -23,7 +23,7 @@ Comparison::Comparison(Garden garden)
 void Comparison::on_idle() {
     idle_hint_timer.start(!last_round && due_ == fuller_ ? early_hint_repeat : hint_repeat);
     if (!dragging()) {
-        if (due_) show_click_hand(due_->position + hand_on_plant);
+        if (due_) show_tap_hand(due_->position + hand_on_plant);
     } else if (exists<Fruit>()) {
         show_drag_hand({random().pick(all<Fruit>())->position, basket_mouth});
     } else {
@@ -37,10 +37,10 @@ void Comparison::start() {
     leaves_ = create<TornLeaves>({}, {}, garden_.leaves_per_burst, garden_.leaf_size);
     grow(garden_.first_crops(dragging()));
     if (dragging()) {
-        sndPlay(drag_request, then(&Comparison::open_round));
+        play_voice(drag_request, then(&Comparison::open_round));
     } else {
-        sndPlay_m({voice(Line::one_plant), voice(Line::other_plant), voice(Line::which_has_more)},
-                  then(&Comparison::open_round));
+        play_voices({voice(Line::one_plant), voice(Line::other_plant), voice(Line::which_has_more)},
+                    then(&Comparison::open_round));
     }
 }
 
@@ -60,21 +60,21 @@ void Comparison::grow(const Crops& crops) {
 void Comparison::grow_fruit(const Ref<Plant>& plant, Vec2 at, const std::string& kind) {
     const auto fruit = make_fruit(at, slot(kind));
     fruit->plant = plant;
-    fruit->mt_enable = last_round;
+    fruit->touch_enabled = last_round;
     fruit->when_tapped = then([this, plant] {
-        if (plant->mt_enable || !garden_.fruit_is_shut_with_its_plant) judge_tap(plant);
+        if (plant->touch_enabled || !garden_.fruit_is_shut_with_its_plant) judge_tap(plant);
     });
     fruit->when_landed = then([this, fruit] { collect(*fruit); });
 }
 
 void Comparison::open_round() {
-    each<Fruit>([](Fruit& fruit) { fruit.mt_enable = true; });
+    each<Fruit>([](Fruit& fruit) { fruit.touch_enabled = true; });
     let_plants_be_tapped(!dragging());
     idle_hint_timer.start(first_hint);
 }
 
 void Comparison::let_plants_be_tapped(bool allowed) {
-    for (const Side& side : sides_) side.plant->mt_enable = allowed;
+    for (const Side& side : sides_) side.plant->touch_enabled = allowed;
 }
 
 // A wrong tap is reported under the other plant's word.
@@ -84,7 +84,7 @@ void Comparison::judge_tap(const Ref<Plant>& plant) {
     report({word_for(right ? plant : other_than(plant)), right ? "right_tap" : "fail_tap"});
     if (right) pick(plant);
     if (right || (garden_.right_plant_always_delays_hint && plant == sides_[1].plant && due_ != fuller_)) {
-        stop_hand();
+        stop_hints();
         idle_hint_timer.start(garden_.hint_after_tap);
     }
 }
@@ -98,7 +98,7 @@ void Comparison::pick(const Ref<Plant>& plant) {
     });
     if (plant == fuller_) {
         due_ = other_than(plant);
-        sndPlay(voice(Line::now_the_fewer));
+        play_voice(voice(Line::now_the_fewer));
     } else {
         due_ = {};
         let_plants_be_tapped(false);
@@ -121,10 +121,10 @@ void Comparison::collect(const Fruit& fruit) {
 
 void Comparison::close_round() {
     if (!last_round) {
-        randomInsp();
+        praise();
         second_round_timer_.start(pause_after_round);
     } else {
-        sndPlay(voice(Line::all_picked));
+        play_voice(voice(Line::all_picked));
     }
 }
 
@@ -133,9 +133,9 @@ void Comparison::start_second_round() {
     grow(garden_.second_crops(dragging(), random()));
     const std::string request = dragging() ? drag_request : voice(Line::which_has_more);
     if (garden_.second_round_waits_for_voice) {
-        sndPlay(request, then(&Comparison::open_round));
+        play_voice(request, then(&Comparison::open_round));
     } else {
-        sndPlay(request);
+        play_voice(request);
         let_plants_be_tapped(!dragging());
         idle_hint_timer.start(second_round_hint);
     }

@@ -8,7 +8,7 @@
 namespace tt {
 namespace {
 
-NAMED_TYPE(mg_1_background, g_background);
+NAMED_TYPE(mg_1_background, Backdrop);
 NAMED_TYPE(mg_1_bush1, Plant);
 NAMED_TYPE(mg_1_bush2, Plant);
 NAMED_TYPE(mg_1_basket, FruitBasket);
@@ -23,7 +23,7 @@ class mg_1_control : public Comparison {
     Ref<Fruit> make_fruit(Vec2 at, SpriteRef kind) override { return make<mg_1_berry>(at, kind); }
 };
 
-NAMED_TYPE(mg_2_background, g_background);
+NAMED_TYPE(mg_2_background, Backdrop);
 NAMED_TYPE(mg_2_tree1, Plant);
 NAMED_TYPE(mg_2_tree2, Plant);
 NAMED_TYPE(mg_2_basket, FruitBasket);
@@ -38,7 +38,7 @@ class mg_2_control : public Comparison {
     Ref<Fruit> make_fruit(Vec2 at, SpriteRef kind) override { return make<mg_2_nut>(at, kind); }
 };
 
-NAMED_TYPE(mg_3_background, g_background);
+NAMED_TYPE(mg_3_background, Backdrop);
 NAMED_TYPE(mg_3_tree1, Plant);
 NAMED_TYPE(mg_3_tree2, Plant);
 NAMED_TYPE(mg_3_basket, FruitBasket);

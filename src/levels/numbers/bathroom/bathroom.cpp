@@ -29,10 +29,10 @@ constexpr double frames_until_bag_is_open = 55;
 constexpr double frames_until_complaint = 10;
 constexpr int last_pop_it_number = 10;
 
-class g11_background : public g_background {
-    OBJECT_TYPE(g11_background, g_background);
+class g11_background : public Backdrop {
+    OBJECT_TYPE(g11_background, Backdrop);
 
-    using g_background::g_background;
+    using Backdrop::Backdrop;
 };
 
 // The squirrel brings her bag and leaves it there.
@@ -44,7 +44,7 @@ class g11_bag : public Actor {
         scale = uniform(squirrel_scale);
     }
     void on_create() override {
-        safe_sprite_index(slot("spr_squirrel"));
+        set_sprite(slot("spr_squirrel"));
         squirrel_set_skin(*this);
         play("action_rukzak_show");
     }
@@ -68,7 +68,7 @@ class g11_number : public TracedNumber {
 
     void on_create() override {
         Base::on_create();
-        safe_sprite_index(slot("spr_g11_number"));
+        set_sprite(slot("spr_g11_number"));
         if (one_of(journey().game_set, 0, 4, 6)) scale = uniform(scale_of_0_4_and_6);
         layer_mud_ = add_layer<g11_num_layer>("4", 1);
         layer_soap_ = add_layer<g11_num_layer>("3", 2);
@@ -96,8 +96,8 @@ class g11_control : public TracingScene {
 private:
     void start() override {
         create<g11_background>(TracedNumber::home, wall_depth, slot("spr_g11_background"));
-        create<g_background>(towel_holder_place, 0, slot("spr_g11_towel_holder"));
-        create<g_background>(shower_holder_place, shower_holder_depth, slot("spr_g11_shower_holder"));
+        create<Backdrop>(towel_holder_place, 0, slot("spr_g11_towel_holder"));
+        create<Backdrop>(shower_holder_place, shower_holder_depth, slot("spr_g11_shower_holder"));
         soap_ = create<g11_soap>(soap_place, 0, this);
         shower_ = create<g11_shower>(shower_place, 0, this);
         towel_ = create<g11_towel>(towel_place, towel_depth, this);
@@ -119,10 +119,10 @@ private:
         complaint_timer_.start(frames_until_complaint);
     }
 
-    void complain() { sndPlay_m({"gg_wash_dirty_" + std::to_string(number())}); }
+    void complain() { play_voices({"gg_wash_dirty_" + std::to_string(number())}); }
 
     void lather() {
-        sndPlay(random().coin() ? "gg_wash_soap" : for_digits("gg_wash_dosoap"));
+        play_voice(random().coin() ? "gg_wash_soap" : for_digits("gg_wash_dosoap"));
         hand_over(*soap_, {.mud = everywhere, .soap = where_traced},
                   then([this] { enjoy({.mud = everywhere, .soap = everywhere}, then(&g11_control::rinse)); }));
     }
@@ -130,7 +130,7 @@ private:
     void rinse() {
         analytics_finish_stage(game());
         analytics_begin_stage(game(), "r_wash_shower");
-        sndPlay("gg_wash_water");
+        play_voice("gg_wash_water");
         hand_over(*shower_, {.mud = where_untraced, .soap = where_untraced, .water = where_traced},
                   then([this] { enjoy({.water = everywhere}, then(&g11_control::dry)); }));
     }
@@ -138,7 +138,7 @@ private:
     void dry() {
         analytics_finish_stage(game());
         analytics_begin_stage(game(), "r_wash_towel");
-        sndPlay(for_digits("gg_wash_cloth"));
+        play_voice(for_digits("gg_wash_cloth"));
         hand_over(*towel_, {.water = where_untraced}, then(&g11_control::rejoice));
     }
 
@@ -152,7 +152,7 @@ private:
 
     void end_task(const Coats& coats) {
         dlog(game(), "NEW STAGE");
-        stop_hand();
+        stop_hints();
         number_->wear(coats);
     }
 
@@ -163,7 +163,7 @@ private:
 
     void rejoice() {
         end_task({});
-        randomInsp();
+        praise();
         number_->laugh();
         number_->perform("action_2", then(&g11_control::see_number_off));
     }

@@ -15,7 +15,7 @@ class g11_fbubble : public Actor {
     OBJECT_TYPE(g11_fbubble, Actor);
 
     void on_create() override {
-        safe_sprite_index(picture(Picture::foam_bubble));
+        set_sprite(picture(Picture::foam_bubble));
         motion = {.speed = random().real(4, 8), .direction = random().real(4, 176)};
         burst_timer_.start(random().between(12, 48));
     }
@@ -28,7 +28,7 @@ class g11_fdrop : public Actor {
     OBJECT_TYPE(g11_fdrop, Actor);
 
     void on_create() override {
-        safe_sprite_index(picture(Picture::water_drop));
+        set_sprite(picture(Picture::water_drop));
         position.x += random().between(-spread, spread);
         motion.gravity = 1;
     }
@@ -44,12 +44,12 @@ private:
 }  // namespace
 
 void g11_soap::on_create() {
-    safe_sprite_index(slot("spr_g11_soap2"));
+    set_sprite(slot("spr_g11_soap2"));
     sprite()->set_origin(resting_soap_origin);
 }
 
 void g11_soap::on_start() {
-    safe_sprite_index(slot("spr_g11_soap1"));
+    set_sprite(slot("spr_g11_soap1"));
     scale = uniform(working_soap_scale);
 }
 
@@ -59,7 +59,7 @@ void g11_soap::on_update() {
 }
 
 void g11_shower::on_create() {
-    safe_sprite_index(slot("spr_g11_shower"));
+    set_sprite(slot("spr_g11_shower"));
     play("action_1");
     animation_speed = 0;
     scale = uniform(shower_scale);
@@ -80,12 +80,12 @@ void g11_shower::on_animation_end() {
 }
 
 void g11_shower::leave() {
-    audio_stop_sound_ex(Sound::gg1_shower);
+    stop_sound(Sound::gg1_shower);
     Base::leave();
 }
 
 void g11_towel::on_start() {
-    safe_sprite_index(slot("spr_g11_towel1"));
+    set_sprite(slot("spr_g11_towel1"));
     sprite()->set_origin(working_towel_origin);
     scale = uniform(working_towel_scale);
 }

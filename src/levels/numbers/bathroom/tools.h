@@ -42,7 +42,7 @@ class g11_towel : public g11_pointer {
 
     explicit g11_towel(Ref<TracingScene> scene)
         : g11_pointer(std::move(scene), {.word = "towel", .sound = Sound::gg1_towel}) {}
-    void on_create() override { safe_sprite_index(slot("spr_g11_towel2")); }
+    void on_create() override { set_sprite(slot("spr_g11_towel2")); }
 
 private:
     void on_start() override;

@@ -34,7 +34,7 @@ void g13_number::resize(double new_size) { scale = uniform(ind == 10 ? new_size 
 
 void g13_number::show_skeleton() {
     const std::string name = "num_" + std::to_string(ind);
-    safe_sprite_index(sprite_load("spr_" + name, "sd/g13_assets/" + name + ".json"));
+    set_sprite(load_sprite("spr_" + name, "sd/g13_assets/" + name + ".json"));
     resize(pick_scale);
 }
 
@@ -46,7 +46,7 @@ void g13_number::stand_in_place() {
         show_skeleton();
         play("idle");
     } else {
-        safe_sprite_index(picture(Picture::placed_numbers));
+        set_sprite(picture(Picture::placed_numbers));
         set_frame(ind - first_in_strip);
         scale = uniform(strip_scale);
     }
@@ -88,7 +88,7 @@ void g13_number::on_animation_end() {
 }
 
 void g13_chhold::on_create() {
-    safe_sprite_index(slot("spr_g13_centr"));
+    set_sprite(slot("spr_g13_centr"));
     scale = uniform(clock_art_scale);
     long_hand_ = create<g13_arrow1>(position, depth + 2);
     short_hand_ = create<g13_arrow2>(position, depth + 1);
@@ -103,7 +103,7 @@ void g13_chhold::unlock() {
 
 void g13_chhold::dress(Actor& hand, std::string_view slot_name, Vec2 pivot) const {
     slot(slot_name)->set_origin(pivot);
-    hand.safe_sprite_index(slot(slot_name));
+    hand.set_sprite(slot(slot_name));
     hand.scale = scale;
 }
 

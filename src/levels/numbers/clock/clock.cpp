@@ -50,7 +50,7 @@ class g13_background : public Actor {
     explicit g13_background(bool kept_for_zero) : kept_for_zero_(kept_for_zero) {}
 
     void on_create() override {
-        safe_sprite_index(slot("g13_back_"));
+        set_sprite(slot("g13_back_"));
         animation_speed = 0;
         set_frame(kept_for_zero_ ? 0 : 1);
     }
@@ -71,11 +71,11 @@ class g13_control : public NumberScene {
 
 private:
     void start() override {
-        room_ = create<g_background>(screen_centre, room_depth, slot("spr_g13_clock"), slot("spr_g13_background"));
+        room_ = create<Backdrop>(screen_centre, room_depth, slot("spr_g13_clock"), slot("spr_g13_background"));
         hands_ = create<g13_chhold>(clock_centre);
         if (number() >= 12 && number() < last_number) hands_->point(hands_aside);
         make_board();
-        bag_ = create<g_bag>(bag_place, bag_depth);
+        bag_ = create<Bag>(bag_place, bag_depth);
         bag_->scale = uniform(bag_scale);
         bag_->play_snd = false;
         analytics_finish_stage(game());
@@ -108,18 +108,18 @@ private:
     }
 
     void ask_to_place() {
-        sndPlay("gg_putinplace_" + std::to_string(number()));
+        play_voice("gg_putinplace_" + std::to_string(number()));
         idle_hint_timer.start(hint_delay);
         room_->play("wait_" + std::to_string(number()));
-        create<disposable_animation>(screen_centre, squirrel_depth,
-                                     OneShot{.sprite = sprite_load("spr_squirrel", "sd/mg_6_assets/belka_fas.json"),
-                                             .anim_names = {"action_indicate_clock"},
-                                             .skin_name = state<Wardrobe>().skin()});
+        create<OneShotAnimation>(screen_centre, squirrel_depth,
+                                 OneShot{.sprite = load_sprite("spr_squirrel", "sd/mg_6_assets/belka_fas.json"),
+                                         .animation_names = {"action_indicate_clock"},
+                                         .skin_name = state<Wardrobe>().skin()});
     }
 
     void offer_number() {
         handle_ = create<g13_podklad>(newcomer_->position, {}, newcomer_);
-        handle_->when_picked_up = then(&Actor::stop_hand);
+        handle_->when_picked_up = then(&Actor::stop_hints);
         handle_->when_hit = then(&g13_control::note_hit);
         handle_->when_missed = then(&g13_control::note_miss);
         handle_->when_landed = then(&g13_control::thank);
@@ -139,7 +139,8 @@ private:
 
     void thank() {
         room_->play("idle");
-        thanks_ = sndPlay(random().pick(thanks_voices), then(&g13_control::end_thanks), {.pause = pause_after_thanks});
+        thanks_ =
+            play_voice(random().pick(thanks_voices), then(&g13_control::end_thanks), {.pause = pause_after_thanks});
         thanks_timer_.start(longest_thanks);
     }
 
@@ -155,12 +156,12 @@ private:
     void introduce_final_clock() {
         analytics_finish_stage(game());
         analytics_begin_stage(game(), "r_watch_start");
-        sndPlay_m({"gv_clock_1", "gv_clock_2", "gv_clock_3"}, then([this] { dial_timer_.start(dial_delay); }));
+        play_voices({"gv_clock_1", "gv_clock_2", "gv_clock_3"}, then([this] { dial_timer_.start(dial_delay); }));
     }
 
     void offer_dial() {
         report_final("enter");
-        sndPlay("gv_clock_4");
+        play_voice("gv_clock_4");
         hands_->unlock();
         create_dial(game(), {.hands = hands_,
                              .when_first_touched = then([this] { report_final("start_match_1"); }),
@@ -169,7 +170,7 @@ private:
 
     void celebrate() {
         snd(Sound::clock_is_set);
-        sndPlay("gv_clock_5");
+        play_voice("gv_clock_5");
         each<g13_number>([](g13_number& figure) { figure.depth = 0; });
         hands_->spin();
         room_->play("tick");
@@ -189,12 +190,12 @@ private:
         metrics().send_event("final", {"all_sessions", "final_clock", step});
     }
 
-    Ref<g_background> room_;
+    Ref<Backdrop> room_;
     Ref<g13_chhold> hands_;
-    Ref<g_bag> bag_;
+    Ref<Bag> bag_;
     Ref<g13_number> newcomer_;
     Ref<g13_podklad> handle_;
-    Ref<sound_actor> thanks_;
+    Ref<Voice> thanks_;
     Room next_level_ = Room::none;
 
     Timer number_timer_{this, &g13_control::let_number_out};
@@ -202,7 +203,7 @@ private:
     Timer thanks_timer_{this, &g13_control::end_thanks};
     Timer end_timer_{this, &g13_control::end};
     Timer dial_timer_{this, &g13_control::offer_dial};
-    Timer flash_timer_{this, [this] { col_fade(game(), then(&g13_control::leave_for_outro), white_flash); }};
+    Timer flash_timer_{this, [this] { colour_fade(game(), then(&g13_control::leave_for_outro), white_flash); }};
 };
 
 }  // namespace

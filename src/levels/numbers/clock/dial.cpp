@@ -73,7 +73,7 @@ class TurnArrow : public Actor {
 
     explicit TurnArrow(SpriteRef image) : image_(std::move(image)) {}
     void on_create() override {
-        safe_sprite_index(image_);
+        set_sprite(image_);
         scale = uniform(clock_art_scale);
         alpha = 0;
     }
@@ -100,7 +100,7 @@ class g13_line : public Actor {
     OBJECT_TYPE(g13_line, Actor);
 
     void on_create() override {
-        safe_sprite_index(slot("spr_g13_line"));
+        set_sprite(slot("spr_g13_line"));
         sprite()->set_origin(line_pivot);
         reach_rim();
     }
@@ -132,7 +132,7 @@ class g13_cbg : public Actor {
     explicit g13_cbg(Ref<g13_line> line) : line_(std::move(line)) {}
 
     void on_create() override {
-        safe_sprite_index(slot("spr_g13_white_d"));
+        set_sprite(slot("spr_g13_white_d"));
         scale = uniform(clock_art_scale);
         alpha = 0;
     }
@@ -160,8 +160,8 @@ private:
 };
 
 // The unseen grip on the hands. While the finger is ahead of them it draws them on, one hour at a time.
-class g13_arwp : public mtObj {
-    OBJECT_TYPE(g13_arwp, mtObj);
+class g13_arwp : public Touchable {
+    OBJECT_TYPE(g13_arwp, Touchable);
 
     explicit g13_arwp(DialSetup setup) : setup_(std::move(setup)) { alpha = 0; }
 
@@ -180,7 +180,7 @@ class g13_arwp : public mtObj {
     }
 
     void on_press() override {
-        stop_hand();
+        stop_hints();
         held_ = true;
         std::exchange(setup_.when_first_touched, {})();
     }
@@ -200,14 +200,14 @@ class g13_arwp : public mtObj {
     }
 
 private:
-    bool finger_is_ahead() const { return less(angle_difference(direction_to(position, mt_mouse) - 90, angle), 0); }
+    bool finger_is_ahead() const { return less(angle_difference(direction_to(position, finger_at) - 90, angle), 0); }
 
     void turn() {
         angle = -degrees_an_hour * max_na_;
         line_->set_na = max_na_;
         if (settings().sound && !effect_is_playing(Sound::gg3_arrow_move)) {
             snd(Sound::gg3_arrow_move);
-            Vibro_pattern("0,12,18,32,20");
+            vibrate_in_pattern("0,12,18,32,20");
         }
         each<g13_number>([&](g13_number& number) {
             if (number.ind == max_na_ || (number.ind == 0 && max_na_ == 10)) number.depth = reached_depth;
@@ -219,11 +219,11 @@ private:
             ++max_na_;
         } else if (line_->set_na == last_hour_by_finger) {
             line_->set_na = full_turn;
-            mt_enable = held_ = false;
+            touch_enabled = held_ = false;
         } else {
             disc_->hide = true;
             destroy_all<TurnArrow>();
-            stop_hand();
+            stop_hints();
         }
     }
 

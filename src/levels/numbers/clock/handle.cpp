@@ -36,7 +36,7 @@ g13_podklad::g13_podklad(Ref<g13_number> number) : DragPiece(drag_rules), idd(st
 
 void g13_podklad::on_create() {
     const TouchArea area = touch_area_of(idd->ind);
-    safe_sprite_index(picture(area.shape));
+    set_sprite(picture(area.shape));
     scale = area.scale;
 }
 
@@ -71,7 +71,7 @@ void g13_podklad::keep_in_sight() {
 void g13_podklad::on_dropped(bool hit) {
     audio().stop(giggling_);
     hit ? when_hit() : when_missed();
-    hit ? drag_sucess() : drag_fail();
+    hit ? play_drop_success() : play_drop_failure();
 }
 
 void g13_podklad::on_landed() {

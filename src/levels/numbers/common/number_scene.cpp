@@ -5,13 +5,13 @@
 namespace tt {
 
 void NumberScene::on_create() {
-    ss_start();
+    begin_sound_session();
     report({"enter"});
     start();
 }
 
 void NumberScene::on_room_end() {
-    ss_stop();
+    end_sound_session();
     if (stage_.empty()) return;
     auto& metrics = state<Metrics>();
     metrics.send_event_timer(Family::numbers, "number_" + std::to_string(number()), stage_);
@@ -25,7 +25,7 @@ void NumberScene::report(EventWords words) const {
 }
 
 void NumberScene::go_on_to(Room next) {
-    if (alive()) room_goto_load(game(), next, number());
+    if (alive()) change_room(game(), next, number());
 }
 
 }  // namespace tt

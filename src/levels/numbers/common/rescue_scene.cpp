@@ -5,7 +5,7 @@
 namespace tt {
 
 void RescueScene::place_bag(const BagPlace& place) {
-    bag = create<g_bag>(place.at, place.depth);
+    bag = create<Bag>(place.at, place.depth);
     bag->scale = uniform(place.scale);
     bag->use_squirrel = true;
 }

@@ -34,7 +34,7 @@ protected:
     void place_bag(const BagPlace& place);
     void bring_bag(const BagPlace& place);
 
-    Ref<g_bag> bag;
+    Ref<Bag> bag;
 
 private:
     void rescue_end_event();

@@ -20,7 +20,7 @@ void g2_bar::on_create() {
 void g2_bar::on_update() {
     strength_ = approach(strength_, hiding_ ? 0 : 1, fade_step);
     alpha = full_alpha * strength_;
-    brad = full_blur * strength_;
+    blur_strength = full_blur * strength_;
     if (strength_ == 1) std::exchange(when_shown_, {})();
     if (strength_ == 0) destroy();
 }

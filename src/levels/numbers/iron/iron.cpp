@@ -16,10 +16,10 @@ constexpr double frames_until_first_hint = 20 + seconds(9);
 constexpr double unseen_last_frames = 8;
 constexpr double frames_until_clock = 20;
 
-class g12_background : public g_background {
-    OBJECT_TYPE(g12_background, g_background);
+class g12_background : public Backdrop {
+    OBJECT_TYPE(g12_background, Backdrop);
 
-    using g_background::g_background;
+    using Backdrop::Backdrop;
 };
 
 // The roller lies across its way, and leaves a straight edge where it stops.
@@ -29,7 +29,7 @@ class g12_pointer : public trace_pointer {
     explicit g12_pointer(Ref<TracingScene> scene)
         : trace_pointer(std::move(scene), {.word = "iron", .sound = Sound::gg2_roll}) {}
     void on_create() override {
-        safe_sprite_index(slot("spr_g12_valik"));
+        set_sprite(slot("spr_g12_valik"));
         scale = uniform(roller_scale);
     }
 
@@ -53,7 +53,7 @@ class g12_number : public TracedNumber {
 
     void on_create() override {
         Base::on_create();
-        safe_sprite_index(slot("spr_g12_number"));
+        set_sprite(slot("spr_g12_number"));
         layer_jam_ = add_layer<g12_num_layer>("2", 2);
         add_layer<g12_num_layer>("3", 3);  // the face
     }
@@ -91,15 +91,15 @@ private:
     }
 
     void offer_roller() {
-        sndPlay("gg_broken_" + std::to_string(number()));
+        play_voice("gg_broken_" + std::to_string(number()));
         number_->hold_still();
         number_->show(where_traced, where_untraced);
-        create<g12_pointer>(roller_entry, 0, this)->start(number_, then(&g12_control::praise));
+        create<g12_pointer>(roller_entry, 0, this)->start(number_, then(&g12_control::praise_the_number));
     }
 
-    void praise() {
-        stop_hand();
-        randomInsp();
+    void praise_the_number() {
+        stop_hints();
+        praise();
         number_->show(everywhere, nowhere);
         number_->perform("happy_2", then(&g12_control::send_number_off));
     }

@@ -53,7 +53,7 @@ class g4_a_number : public Actor {
     OBJECT_TYPE(g4_a_number, Actor);
 
     void on_create() override {
-        safe_sprite_index(sprite_load("rm_g4_a_number", "sd/g4_a_assets/jumping_lake_4.json"));
+        set_sprite(load_sprite("rm_g4_a_number", "sd/g4_a_assets/jumping_lake_4.json"));
         play("idle1");
     }
 
@@ -62,7 +62,7 @@ class g4_a_number : public Actor {
         if (jumps_ < max_jumps) {
             play("idle" + std::to_string(jumps_ + 1));
         } else if (jumps_ == max_jumps) {
-            randomInsp();
+            praise();
             snd("ll_a_jump_2");
             play_next_jump();
         } else {
@@ -91,7 +91,7 @@ private:
 class g4_a_placeholder : public Actor {
     OBJECT_TYPE(g4_a_placeholder, Actor);
 
-    void on_create() override { safe_sprite_index(sprite_load("rm_g4_a_placeholder", "sd/g4_a_assets/place.png")); }
+    void on_create() override { set_sprite(load_sprite("rm_g4_a_placeholder", "sd/g4_a_assets/place.png")); }
 };
 
 // A plank. It cannot be taken until it has faded in.
@@ -101,14 +101,14 @@ class g4_a_slice : public DragPiece {
     g4_a_slice(Ref<Actor> scene, Callback when_laid)
         : DragPiece(slice_rules), scene_(std::move(scene)), when_laid_(std::move(when_laid)) {
         alpha = 0;
-        mt_enable = false;
+        touch_enabled = false;
     }
 
-    void on_create() override { safe_sprite_index(sprite_load("spr_slice", "sd/g4_a_assets/slice.png")); }
+    void on_create() override { set_sprite(load_sprite("spr_slice", "sd/g4_a_assets/slice.png")); }
 
     void on_update() override {
         alpha = approach(alpha, 1, slice_fade_step);
-        mt_enable = alpha == 1 && stage() != Stage::landing;
+        touch_enabled = alpha == 1 && stage() != Stage::landing;
         Base::on_update();
     }
 
@@ -119,14 +119,14 @@ private:
 
     void on_picked_up() override {
         stop_path();
-        scene_->stop_hand();
+        scene_->stop_hints();
     }
 
     std::optional<Vec2> landing_place() const override {
         return less(distance(position, gap_on_screen), gap_reach) ? std::optional(gap_on_screen) : std::nullopt;
     }
 
-    void on_dropped(bool hit) override { hit ? mg_drag_success() : mg_drag_fail(); }
+    void on_dropped(bool hit) override { hit ? play_game_drop_success() : play_game_drop_failure(); }
     void on_returned() override { scene_->idle_hint_timer.start(help_timer); }
 
     void on_landed() override {
@@ -157,7 +157,7 @@ class g4_a_control : public RescueScene {
 
     // A developer tries out places for the bag.
     void on_key(std::string_view key) override {
-        if (key == "space") create<g_bag>(game().input.finger(0).position, bag_place.depth);
+        if (key == "space") create<Bag>(game().input.finger(0).position, bag_place.depth);
     }
 
 private:
@@ -169,7 +169,7 @@ private:
     void start() override {
         snd("ll_a_jungle", {.loop = true});
         for (const Layer& layer : layers) {
-            create<g_background>(layer.centre, layer.depth, sprite_load(layer.name, layer.file));
+            create<Backdrop>(layer.centre, layer.depth, load_sprite(layer.name, layer.file));
         }
         number_ = create<g4_a_number>(number_place, number_depth);
         number_->when_in_bag = then([this] { close_bag_after(0); });
@@ -183,7 +183,7 @@ private:
 
     void let_developer_roam() const {
         const Rect whole_lake{0, fit().view_y, lake_width, fit().view_y2};
-        set_custom_camera(game(), screen_centre, {.width = ref_width, .borders = whole_lake});
+        start_camera(game(), screen_centre, {.width = ref_width, .borders = whole_lake});
     }
 
     void offer_plank() {
@@ -203,10 +203,10 @@ private:
         scroll_->done += step;
 
         const auto shift = [step](Instance& part) { part.position.x -= step; };
-        each<g_background>(shift);
+        each<Backdrop>(shift);
         each<g4_a_placeholder>(shift);
         shift(*number_);
-        each<g_bag>(shift);
+        each<Bag>(shift);
     }
 
     void end_scroll() {

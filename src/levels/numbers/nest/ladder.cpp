@@ -54,12 +54,12 @@ g2_ladder_p::g2_ladder_p(Ref<g2_ladder> ladder, Ref<g2_ladder_pp> own_slot)
 
 void g2_ladder_p::on_create() {
     const Toss& toss = own_slot_->kind == LadderPiece::step ? step_toss : frame_toss;
-    safe_sprite_index(own_slot_->sprite());
+    set_sprite(own_slot_->sprite());
     resting_scale_ = toss.resting_length / std::max({size().x, size().y, 1.0});
     scale = uniform(resting_scale_);
     angle = -random().between(toss.least_turn, toss.most_turn);
     start_position = own_slot_->rest_point;
-    path_setup_and_start(toss.speed, {start_position});
+    follow_smooth_path(toss.speed, {start_position});
 }
 
 void g2_ladder_p::on_update() {
@@ -98,7 +98,7 @@ std::optional<Vec2> g2_ladder_p::landing_place() const {
 void g2_ladder_p::on_dropped(bool hit) {
     target_ = slot_for_drop();
     ladder_->when_piece_dropped();
-    hit ? drag_sucess() : drag_fail();
+    hit ? play_drop_success() : play_drop_failure();
 }
 
 void g2_ladder_p::on_landed() {
@@ -112,7 +112,7 @@ void g2_ladder::on_create() {
     for (const SlotPlan& plan : slot_plans) {
         const double slot_depth = depth + (plan.kind == LadderPiece::step ? -slot_depth_gap : slot_depth_gap);
         const auto place = create<g2_ladder_pp>(position + plan.corner, slot_depth, plan.kind, plan.rest_point);
-        place->safe_sprite_index(slot(plan.picture));
+        place->set_sprite(slot(plan.picture));
         place->position += place->size() / 2;
         slots_.push_back(place);
     }

@@ -58,10 +58,10 @@ constexpr double reminder_delay = seconds(4);
 constexpr double reminder_delay_in_russian = seconds(7.5);
 constexpr double cries_for_help = 125;  // a frame of "idle_1"
 
-class g2_background : public g_background {
-    OBJECT_TYPE(g2_background, g_background);
+class g2_background : public Backdrop {
+    OBJECT_TYPE(g2_background, Backdrop);
 
-    using g_background::g_background;
+    using Backdrop::Backdrop;
 };
 
 // One skeleton holds the number, the nest and the birds.
@@ -71,7 +71,7 @@ class g2_number : public Actor {
     explicit g2_number(SpriteRef figure) : figure_(std::move(figure)) {}
 
     void on_create() override {
-        safe_sprite_index(figure_);
+        set_sprite(figure_);
         play("action_1");
         snd(Sound::arrival_and_puff);
     }
@@ -117,13 +117,13 @@ class g2_package : public DragPiece {
 
     g2_package(Ref<Actor> scene, Ref<g2_number> nest)
         : DragPiece(package_rules), scene_(std::move(scene)), nest_(std::move(nest)) {}
-    void on_create() override { safe_sprite_index(slot("spr_g2_ld_s")); }
+    void on_create() override { set_sprite(slot("spr_g2_ld_s")); }
 
 private:
     bool may_pick_up() const override { return !nest_->birds_are_eating() && Base::may_pick_up(); }
 
     void on_picked_up() override {
-        scene_->stop_hand();
+        scene_->stop_hints();
         snd(Sound::grab);
     }
 
@@ -132,9 +132,9 @@ private:
     }
 
     void on_dropped(bool hit) override {
-        if (!hit) return drag_fail();
-        drag_sucess();
-        scene_->stop_hand();
+        if (!hit) return play_drop_failure();
+        play_drop_success();
+        scene_->stop_hints();
         nest_->feed_birds();
     }
 
@@ -164,7 +164,7 @@ private:
         if (room() == Room::rescue_2) {
             create<g2_background>(screen_centre, background_depth, slot("spr_g2_background"));
         } else {
-            create<g_background>(screen_centre, background_depth, slot("spr_g2_background_12"));
+            create<Backdrop>(screen_centre, background_depth, slot("spr_g2_background_12"));
         }
         number_ = create<g2_number>(screen_centre, 0, slot(variant_.figure));
         number_->when_throwing = then(&g2_control::throw_pieces);
@@ -173,7 +173,7 @@ private:
         bring_bag(bag_place);
         bag->double_number = true;
         if (settings().sound) {
-            sndPlay(variant_.voice_is_stuck, then(&g2_control::ask_to_feed_birds));
+            play_voice(variant_.voice_is_stuck, then(&g2_control::ask_to_feed_birds));
         } else {
             bag->callback = then(&g2_control::show_bar);
             bag->callback_after_placing = true;
@@ -182,14 +182,14 @@ private:
     }
 
     void ask_to_feed_birds() {
-        sndPlay(variant_.voice_feed_birds, then(&g2_control::show_bar), {.pause = pause_before_bar});
+        play_voice(variant_.voice_feed_birds, then(&g2_control::show_bar), {.pause = pause_before_bar});
     }
 
     void show_bar() { bar_ = create<g2_bar>({}, bar_depth, then(&g2_control::lay_out_pieces)); }
 
     void lay_out_pieces() {
         ladder_ = create<g2_ladder>(ladder_place, ladder_depth);
-        ladder_->when_piece_taken = then(&g2_control::stop_hand);
+        ladder_->when_piece_taken = then(&g2_control::stop_hints);
         ladder_->when_piece_dropped = then(&g2_control::wait_for_child);
         ladder_->when_piece_placed = then(&g2_control::count_piece);
         for (const Vec2 place : package_places) create<g2_package>(place, package_depth, this, number_);
@@ -207,8 +207,8 @@ private:
         ladder_->begin();
         number_->set_skin("fed");
         bar_->hide();
-        sndPlay(variant_.voice_build_ladder);
-        reminder_timer_.start(settings().current_mod == "ru" ? reminder_delay_in_russian : reminder_delay);
+        play_voice(variant_.voice_build_ladder);
+        reminder_timer_.start(settings().language == "ru" ? reminder_delay_in_russian : reminder_delay);
         wait_for_child();
     }
 
@@ -218,7 +218,7 @@ private:
 
         reminder_timer_.cancel();
         number_->climb_down();
-        randomInsp();
+        praise();
         bag->play_snd = false;
         if (variant_.stretches_bag) bag->open_timer.start(*variant_.stretches_bag);
         close_bag_after(variant_.lands_in_bag);
@@ -238,7 +238,7 @@ private:
     Ref<g2_bar> bar_;
     Ref<g2_ladder> ladder_;
     int packageCount_ = 0;  // delivered and paid for
-    Timer reminder_timer_{this, [this] { sndPlay("g2_nest_3"); }};
+    Timer reminder_timer_{this, [this] { play_voice("g2_nest_3"); }};
 };
 
 RoomScript nest_room(const Variant& variant) {

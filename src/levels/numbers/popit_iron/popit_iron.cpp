@@ -24,13 +24,13 @@ constexpr Colour developer_ink = Colour::hex(0xff0000);
 
 std::string asset(const std::string& file) { return "sd/popit_iron_assets/" + file; }
 
-class popit_iron_bubble : public mtObj {
-    OBJECT_TYPE(popit_iron_bubble, mtObj);
+class popit_iron_bubble : public Touchable {
+    OBJECT_TYPE(popit_iron_bubble, Touchable);
 
     popit_iron_bubble(int number, int part, int index) : my_part(part), ind(index), skin_number_(number) {}
 
     void on_create() override {
-        safe_sprite_index(sprite_load("spr_popit_iron_bubble", asset("popit_pupka.json")));
+        set_sprite(load_sprite("spr_popit_iron_bubble", asset("popit_pupka.json")));
         set_skin("pup_" + std::to_string(skin_number_));
         play("blast_1");
         animation_speed = 0;
@@ -39,16 +39,16 @@ class popit_iron_bubble : public mtObj {
 
     void on_press() override {
         depth = bursting_depth;  // and above those that burst before it
-        each<popit_iron_bubble>([&](const popit_iron_bubble& other) { depth -= other.mt_enable ? 0 : 1; });
-        mt_enable = false;
+        each<popit_iron_bubble>([&](const popit_iron_bubble& other) { depth -= other.touch_enabled ? 0 : 1; });
+        touch_enabled = false;
         animation_speed = 1;
-        Vibro_pattern("0,16,16,8");
+        vibrate_in_pattern("0,16,16,8");
         snd("ln_popit_1");
         when_pressed();
     }
 
     void on_animation_end() override {
-        if (mt_enable || blown) return;
+        if (touch_enabled || blown) return;
         hold_last_frame();
         depth = bubble_depth;
         blown = true;
@@ -88,8 +88,7 @@ class popit_iron_number : public Actor {
     explicit popit_iron_number(int number) : my_number_(std::to_string(number)) {}
 
     void on_create() override {
-        safe_sprite_index(
-            sprite_load("spr_popit_iron_number_" + my_number_, asset("popit_cifra_" + my_number_ + ".json")));
+        set_sprite(load_sprite("spr_popit_iron_number_" + my_number_, asset("popit_cifra_" + my_number_ + ".json")));
     }
 
     void on_update() override {
@@ -112,7 +111,7 @@ class popit_iron_canvas : public Actor {
     OBJECT_TYPE(popit_iron_canvas, Actor);
 
     void on_create() override {
-        safe_sprite_index(sprite_load("spr_popit_iron_bubble_canvas", asset("raspakovka_plenka.json")));
+        set_sprite(load_sprite("spr_popit_iron_bubble_canvas", asset("raspakovka_plenka.json")));
         set_skin(random().pick(sheet_skins));
     }
 
@@ -133,15 +132,15 @@ class popit_iron_control : public NumberScene {
         if (whole == bubbles_.end()) return;
         current_hint_bubble_ = *whole;
         ++hints_shown_;
-        show_click_hand(current_hint_bubble_->position);
+        show_tap_hand(current_hint_bubble_->position);
         ask();
     }
 
     // This stage reports how the bubbles were popped, and not the time that it took.
     void on_room_end() override {
-        ss_stop();
+        end_sound_session();
         const int ordered_taps = bubbles_tapped_ == 0 ? -1 : in_order_;
-        report({journey().room_next_ == Room::clock ? "exit_success" : "exit_fail", ordered_taps});
+        report({journey().next_room == Room::clock ? "exit_success" : "exit_fail", ordered_taps});
         report({"exit", ordered_taps});
     }
 
@@ -152,7 +151,7 @@ private:
                     "Error : popit_iron : number is : " + std::to_string(number()) + "exit to next room");
             return leave();
         }
-        create<g_background>(screen_centre, table_depth, sprite_load("spr_popit_iron_bg", asset("bg.png")));
+        create<Backdrop>(screen_centre, table_depth, load_sprite("spr_popit_iron_bg", asset("bg.png")));
         sheet_ = create<popit_iron_canvas>(screen_centre, sheet_depth);
         toy_ = create<popit_iron_number>(screen_centre, 0, number());
         const auto& layout = bubble_layout(number());
@@ -170,14 +169,14 @@ private:
     }
 
     void ask() {
-        help_snd_ = sndPlay("gg_wash_popit");
+        help_snd_ = play_voice("gg_wash_popit");
         idle_hint_timer.start(help_timer);
     }
 
     void take_press() {
         sheet_->ripple();
         toy_->pulse();
-        stop_hand();
+        stop_hints();
         help_snd_.destroy();
     }
 
@@ -192,7 +191,7 @@ private:
 
         if (bubbles_tapped_ < std::ssize(bubbles_)) return idle_hint_timer.start(help_timer);
         report({"finish"});
-        randomInsp(then(&popit_iron_control::leave), pause_after_praise);
+        praise(then(&popit_iron_control::leave), pause_after_praise);
     }
 
     // Whether it lies beside a popped bubble, with the strokes before its own all done.
@@ -208,7 +207,7 @@ private:
     Ref<popit_iron_number> toy_;
     std::vector<Ref<popit_iron_bubble>> bubbles_;
     Ref<popit_iron_bubble> current_hint_bubble_;
-    Ref<sound_actor> help_snd_;
+    Ref<Voice> help_snd_;
     int bubbles_tapped_ = 0;
     int hints_shown_ = 0;
     bool in_order_ = false;

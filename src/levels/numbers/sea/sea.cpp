@@ -27,10 +27,10 @@ constexpr double winch_rumble = seconds(2);
 constexpr double cries_for_help = 42;
 constexpr double lands_in_bag = 111;
 
-class g1_background : public g_background {
-    OBJECT_TYPE(g1_background, g_background);
+class g1_background : public Backdrop {
+    OBJECT_TYPE(g1_background, Backdrop);
 
-    using g_background::g_background;
+    using Backdrop::Backdrop;
 };
 
 // One skeleton holds the number, the lifebuoy and the winch.
@@ -38,7 +38,7 @@ class g1_number : public Actor {
     OBJECT_TYPE(g1_number, Actor);
 
     void on_create() override {
-        safe_sprite_index(slot("spr_g1_number"));
+        set_sprite(slot("spr_g1_number"));
         perform("action_1", Sound::sea_number_appears);
     }
 
@@ -92,7 +92,7 @@ class g1_control : public RescueScene {
 private:
     void start() override {
         snd(Sound::sea, {.loop = true});
-        sndPlay("g1_sea_1");
+        play_voice("g1_sea_1");
         create<g1_background>(screen_centre, sea_depth, slot("spr_g1_sea"), slot("spr_g1_background"));
         number_ = create<g1_number>(screen_centre);
         number_->when_adrift = then(&g1_control::offer_lifebuoy);
@@ -107,28 +107,28 @@ private:
 
     void throw_lifebuoy() {
         take_tap();
-        Vibro_pattern("0,30,10,20,10,10,10");
+        vibrate_in_pattern("0,30,10,20,10,10,10");
         number_->perform("action_2", Sound::sea_number_catches_buoy);
         report({"lifebuoy_tap"});
         idle_hint_timer.start(help_timer);
     }
 
     void offer_valve() {
-        destroy_all<sound_actor>();
-        sndPlay("g1_sea_2", then(&g1_control::ask_for_valve), {.pause = pause_before_asking_for_valve});
+        destroy_all<Voice>();
+        play_voice("g1_sea_2", then(&g1_control::ask_for_valve), {.pause = pause_before_asking_for_valve});
         zone_ = create<g1_valve>(valve_zone.centre(), 0, valve_zone.size(), then(&g1_control::turn_valve));
         idle_hint_timer.start(help_timer);
     }
 
     // The sea falls silent for the request. Only the scene's own sounds stop, so the music is not cut off.
     void ask_for_valve() {
-        ss_stop();
-        sndPlay("g1_sea_3");
+        end_sound_session();
+        play_voice("g1_sea_3");
     }
 
     void turn_valve() {
         take_tap();
-        Vibro_pattern("12,25", 0);
+        vibrate_in_pattern("12,25", 0);
         rumble_timer_.start(winch_rumble);
         report({"pull_1_tap"});
         number_->perform("action_3", Sound::sea_number_saved);
@@ -138,16 +138,16 @@ private:
     }
 
     void take_tap() {
-        Vibro_time(tap_buzz_milliseconds);
+        vibrate(tap_buzz_milliseconds);
         zone_.destroy();
-        stop_hand();
-        destroy_all<sound_actor>();
+        stop_hints();
+        destroy_all<Voice>();
     }
 
     Ref<g1_number> number_;
     Ref<TapZone> zone_;
-    Timer rumble_timer_{this, [this] { Vibro_stop(); }};
-    Timer praise_timer_{this, [this] { randomInsp(); }};
+    Timer rumble_timer_{this, [this] { stop_vibration(); }};
+    Timer praise_timer_{this, [this] { praise(); }};
 };
 
 }  // namespace

@@ -29,14 +29,14 @@ void trace_pointer::show_the_way() {
 void trace_pointer::on_press() {
     if (phase_ == Phase::waiting && !manner_.takes_early_press) return;
     if (is_held()) {  // a second finger does not take it from the first
-        mt_devId_p = finger_;
-        mt_mouse = mt_mouse_prev;
+        holding_finger = finger_;
+        finger_at = finger_was_at;
         return;
     }
     report_start();
-    scene_->stop_hand();
+    scene_->stop_hints();
     dlog(game(), "DOWN");
-    finger_ = mt_devId_p;
+    finger_ = holding_finger;
 }
 
 void trace_pointer::on_global_release() {
@@ -47,7 +47,7 @@ void trace_pointer::on_global_release() {
 
 void trace_pointer::on_update() {
     if (!is_at_work()) return;
-    for (const TraceStep& step : follower_->follow(mt_mouse)) {
+    for (const TraceStep& step : follower_->follow(finger_at)) {
         mark(step);
         if (step.kind != TraceStep::Kind::granted) give_feedback();
     }
@@ -79,7 +79,7 @@ void trace_pointer::fly_to_part() {
 }
 
 void trace_pointer::give_feedback() {
-    if (++advances_ % 2 == 1) Vibro_time(buzz_milliseconds);
+    if (++advances_ % 2 == 1) vibrate(buzz_milliseconds);
     if (manner_.sound && settings().sound && !effect_is_playing(*manner_.sound)) snd(*manner_.sound);
 }
 

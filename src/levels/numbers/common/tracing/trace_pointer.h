@@ -18,8 +18,8 @@ struct ToolManner {
 
 // A tool that the child leads along a number. It flies to the start of each part, follows the finger, and marks on
 // the number where it has passed.
-class trace_pointer : public mtObj {
-    OBJECT_TYPE(trace_pointer, mtObj);
+class trace_pointer : public Touchable {
+    OBJECT_TYPE(trace_pointer, Touchable);
 
     trace_pointer(Ref<TracingScene> scene, ToolManner manner) : scene_(std::move(scene)), manner_(std::move(manner)) {}
 
