@@ -51,7 +51,7 @@ private:
     SpriteRef image_;
 };
 
-// One burst of Confetti.
+// One burst of confetti.
 class Confetti : public Actor {
     OBJECT_TYPE(Confetti, Actor, "confetti");
 

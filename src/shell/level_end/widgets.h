@@ -4,7 +4,7 @@
 
 namespace tt {
 
-// The squirrel and her friends cheering under bunting and Confetti, in front of the blurred level.
+// The squirrel and her friends cheering under bunting and confetti, in front of the blurred level.
 class end_level_party : public Actor {
     OBJECT_TYPE(end_level_party, Actor);
 
