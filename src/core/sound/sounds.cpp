@@ -8,7 +8,7 @@ std::string_view sound_name(Sound sound) {
 #define SOUND(name, number) \
     case Sound::name:       \
         return #name;
-#include "core/sound/sounds.inc"
+#include "all_sounds.inc"
 #undef SOUND
     }
     return {};
@@ -17,7 +17,7 @@ std::string_view sound_name(Sound sound) {
 std::optional<Sound> find_sound(std::string_view name) {
 #define SOUND(member, number) \
     if (name == #member) return Sound::member;
-#include "core/sound/sounds.inc"
+#include "all_sounds.inc"
 #undef SOUND
     return std::nullopt;
 }

@@ -7,7 +7,7 @@ namespace tt {
 
 enum class Sound {
 #define SOUND(name, number) name = number,
-#include "core/sound/sounds.inc"
+#include "all_sounds.inc"
 #undef SOUND
 };
 
