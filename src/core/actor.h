@@ -54,10 +54,10 @@ class Actor : public Instance {
     const Remote& remote() const { return state<Remote>(); }
     Metrics& metrics() const { return state<Metrics>(); }
 
-    // Sound: see core/sound/. The handle that `snd` returns goes to `audio()`, to change or stop that playing.
+    // Sound: see core/sound/. The handle that `play_sound` returns goes to `audio()`, to change or stop that playing.
     Audio& audio() const { return game().audio; }
-    SoundHandle snd(const SoundSource& effect, const EffectOptions& options = {}) const {
-        return tt::snd(game(), effect, options);
+    SoundHandle play_sound(const SoundSource& effect, const EffectOptions& options = {}) const {
+        return tt::play_sound(game(), effect, options);
     }
     bool effect_is_playing(const SoundSource& effect) const { return tt::effect_is_playing(game(), effect); }
     void stop_sound(const SoundSource& effect) const { tt::stop_sound(game(), effect); }

@@ -10,7 +10,7 @@ namespace tt {
 
 DebugOutput::DebugOutput(const Game& game) : debug_level(game.developer ? LogLevel::debug : LogLevel::warning) {}
 
-void dlog(Game& game, std::string_view text) { game.log.note(text); }
+void log_debug(Game& game, std::string_view text) { game.log.note(text); }
 
 void logging(Game& game, LogLevel level, std::string_view message) {
     const auto& output = game.state<DebugOutput>();

@@ -19,7 +19,7 @@ struct DebugOutput {
 };
 
 // A developer's note, which the crash log keeps too.
-void dlog(Game& game, std::string_view text);
+void log_debug(Game& game, std::string_view text);
 
 // A line with the time and the running handler, if `level` reaches `debug_level`.
 void logging(Game& game, LogLevel level, std::string_view message);

@@ -8,7 +8,7 @@ namespace tt {
 void RemoteConfigLoader::on_create() {
     persistent = true;
     listen<RemoteValuesFetched>([this](const auto& answer) { on_answer(answer); });
-    dlog(game(), "remote config defaults :" + state<Remote>().text());
+    log_debug(game(), "remote config defaults :" + state<Remote>().text());
     platform().remote_values->fetch();
 }
 
@@ -19,7 +19,7 @@ void RemoteConfigLoader::on_answer(const RemoteValuesFetched& answer) {
         take_timer_.start(1);
     } else {
         game().log.warning(answer.error);
-        dlog(game(), "remote config fetch error, defaults loaded");
+        log_debug(game(), "remote config fetch error, defaults loaded");
         finish();
     }
 }
@@ -28,8 +28,8 @@ void RemoteConfigLoader::take_values() {
     auto& remote = state<Remote>();
     for (const auto& [key, value] : answer_.values) remote.set(key, value);
     remote.remote_init = true;
-    dlog(game(), "remote config fetch success");
-    dlog(game(), remote.text());
+    log_debug(game(), "remote config fetch success");
+    log_debug(game(), remote.text());
     finish();
 }
 

@@ -46,7 +46,7 @@ void lang_loader::on_create() {
 }
 
 void lang_loader::on_room_start() {
-    birdsong_ = snd(Sound::meadow, {.loop = true});
+    birdsong_ = play_sound(Sound::meadow, {.loop = true});
     poll_timer_.start(seconds(2));
     if (!settings().has_language() || language_is_ready(game())) return offer_flags();
 

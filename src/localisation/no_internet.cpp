@@ -26,7 +26,7 @@ void no_internet::on_create() {
     const std::string_view text = render_no_connection(settings().language);
     game().log.trace("214412" + std::string(text));
     text_top_ = text_to_sprite(game(), text, text_size, TextStyle::plain, text_width);
-    snd("no_connection");
+    play_sound("no_connection");
     life_timer_.start(seconds(2));
 }
 

@@ -95,7 +95,7 @@ void analytics::note_screen() {
     if (const auto activity = activity_name(journey().previous_room); activity && room() == menu) {
         visit.shop_enter_last_activity = "menu_after_" + *activity;
     }
-    dlog(game(), fmt::format("screen: {}", room_name(room())));
+    log_debug(game(), fmt::format("screen: {}", room_name(room())));
     target_room_ = room();
     screen_heartbeat_.start(heartbeat_interval);
 }

@@ -113,7 +113,7 @@ void Shop::end_level_hunger_increase(Room next_room) {
     const Room room = current_room(game_);
     const bool level_ended = get_progress_type_from_room(room) || one_of(room, Room::clock, Room::end_of_level);
     if (hub_tutorial_stage() != HubTutorial::done || !level_ended || !get_progress_type_from_room(next_room)) return;
-    dlog(game_, "HUNGER -10");
+    log_debug(game_, "HUNGER -10");
     set_squirrel_hunger(squirrel_hunger() - hunger_per_level);
 }
 

@@ -28,10 +28,10 @@ void repair_flag(SaveValue& flag) { flag = flag.number() == 1; }
 
 void repair_costumes(Game& game, SaveValue& showroom) {
     if (!showroom["selected_skin"].is_number() || !showroom["0"].is_number()) {
-        dlog(game, "showroom_map is not ok");
+        log_debug(game, "showroom_map is not ok");
         showroom.set("selected_skin", 0);
         showroom.set("0", 1);
-        dlog(game, "showroom_map created");
+        log_debug(game, "showroom_map created");
     }
     for (int costume = 1; costume <= last_costume; ++costume) repair_flag(showroom.edit(std::to_string(costume)));
 }
@@ -47,9 +47,9 @@ void repair_furniture(SaveValue& owned, SaveValue& chosen) {
 
 void repair_cafe(Game& game, SaveValue& cafe) {
     if (!cafe.is_map()) {
-        dlog(game, "cafe_hub dont_exist");
+        log_debug(game, "cafe_hub dont_exist");
         cafe = SaveValue::Map{};
-        dlog(game, "cafe_hub created");
+        log_debug(game, "cafe_hub created");
     }
     const SaveValue::List first_offers[highest_food_price] = {
         {1, 2, 5, 6, 12, 13, 14}, {15, 16, 17, 7, 8, 9, 3}, {18, 19, 20, 21, 22, 11}, {4, 10, 23, 24, 25, 26}};
@@ -57,9 +57,9 @@ void repair_cafe(Game& game, SaveValue& cafe) {
     for (int price = 1; price <= highest_food_price; ++price) {
         SaveValue& offers = cafe.edit(food_offer_key(price));
         if (!offers.list().empty() && std::ranges::all_of(offers.list(), is_food)) continue;
-        dlog(game, "cafe_hub smth wrong with : " + food_offer_key(price));
+        log_debug(game, "cafe_hub smth wrong with : " + food_offer_key(price));
         offers = first_offers[price - 1];
-        dlog(game, fmt::format("cafe_hub  {} CREATED", food_offer_key(price)));
+        log_debug(game, fmt::format("cafe_hub  {} CREATED", food_offer_key(price)));
     }
     if (!cafe["squirrel_hunger"].is_number()) cafe.set("squirrel_hunger", starting_fullness);
 }
@@ -76,7 +76,7 @@ int food_refund(Game& game, SaveValue& shops) {
     const SaveValue& old_cafe = shops["map_cafe"];
     if (!old_cafe.is_map()) return 0;
     if (old_cafe.has("refunded")) {
-        dlog(game, "already refunded");
+        log_debug(game, "already refunded");
         return 0;
     }
     int nuts = 0;
@@ -84,7 +84,7 @@ int food_refund(Game& game, SaveValue& shops) {
         if (bought.number() == 1) nuts += old_food_price(SaveValue(food).whole());
     }
     shops.edit("map_cafe").set("refunded", 1);
-    dlog(game, fmt::format("refunded : {} nuts for food", nuts));
+    log_debug(game, fmt::format("refunded : {} nuts for food", nuts));
     return nuts;
 }
 
@@ -94,9 +94,9 @@ Shop::Shop(Game& game) : map_shops(game.storage, "shops_data.json"), game_(game)
 
 void Shop::shops_data_init() {
     if (!map_shops.load()) {
-        dlog(game_, "shops data don't exist");
+        log_debug(game_, "shops data don't exist");
         map_shops.set("map_showroom", SaveValue::Map{{"selected_skin", 0}, {"0", 1}});
-        dlog(game_, "shops_data.json created!!!");
+        log_debug(game_, "shops_data.json created!!!");
     }
     for (const char* counter :
          {"all_nuts_earned", "all_nuts_spent", "hub_tutorial_stage", "tutorial_v2_inter_shop", "shop_invite_count"}) {
@@ -104,7 +104,7 @@ void Shop::shops_data_init() {
     }
     map_shops.set("nuts_count", std::max(0, nuts_count()) + food_refund(game_, map_shops));
     if (game_.state<BuildFlags>().nuts_cheat) {
-        dlog(game_, "nuts cheat");
+        log_debug(game_, "nuts cheat");
         map_shops.set("nuts_count", cheated_nuts);
     }
     repair_costumes(game_, map_shops.edit("map_showroom"));

@@ -36,7 +36,7 @@ void change_room(Game& game, Room room, std::optional<int> set, Interstitial ad)
     if (journey.ending_room) return;
 
     stop_vibration(game);
-    dlog(game, fmt::format("room name: {}", room_name(room)));
+    log_debug(game, fmt::format("room name: {}", room_name(room)));
     steps.record_progress(room);
     if (left != Room::way_to_menu) journey.previous_room = left;
     journey.next_room = room;

@@ -34,7 +34,7 @@ TEST_F(Logging, ALineNamesItsTimeAndHandlerAndAChildsBuildPrintsOnlyTrouble) {
 }
 
 TEST_F(Logging, OnlyNotesReachTheCrashLog) {
-    dlog(game, "a note");
+    log_debug(game, "a note");
     logging(game, LogLevel::error, "a levelled line");
     game.log.trace("mere progress");
     EXPECT_THAT(

@@ -94,10 +94,10 @@ TEST_F(SoundTest, FilesComeFromThePackOfTheLanguageAndTheDebugFolderWins) {
     record_tone(folder.path() / "data/packs/de/a.ogg", 0.5);
     scene->play_voice("a", note("german"));
     EXPECT_EQ(frames_until_called(), 16);
-    EXPECT_TRUE(scene->snd("a")) << "a line may serve as an effect";
+    EXPECT_TRUE(scene->play_sound("a")) << "a line may serve as an effect";
 
     const auto trial = record_tone(assets / "snd_debug/splash.ogg", 0.5);
-    scene->snd("splash");
+    scene->play_sound("splash");
     EXPECT_TRUE(game.audio.is_playing(trial));
 }
 
@@ -150,12 +150,12 @@ TEST_F(SoundTest, NoVoiceReachesTheNextRoomButAKeptRoomHoldsItsOwn) {
 }
 
 TEST_F(SoundTest, ASceneTakesItsEffectsWithItExceptThoseOutsideItsSession) {
-    const SoundHandle early_loop = scene->snd(Sound::meadow, {.loop = true});
+    const SoundHandle early_loop = scene->play_sound(Sound::meadow, {.loop = true});
     scene->begin_sound_session();
-    const SoundHandle inside = scene->snd(Sound::grab);
-    const SoundHandle outside = scene->snd("splash", {.use_session = false});
+    const SoundHandle inside = scene->play_sound(Sound::grab);
+    const SoundHandle outside = scene->play_sound("splash", {.use_session = false});
     scene->end_sound_session();
-    const SoundHandle forgotten = scene->snd("splash", {.loop = true});
+    const SoundHandle forgotten = scene->play_sound("splash", {.loop = true});
     enter(Room::hub);
     for (const SoundHandle sound : {early_loop, inside, forgotten}) EXPECT_FALSE(game.audio.is_playing(sound));
     EXPECT_TRUE(game.audio.is_playing(outside));
@@ -165,8 +165,8 @@ TEST_F(SoundTest, ASceneTakesItsEffectsWithItExceptThoseOutsideItsSession) {
 
 TEST_F(SoundTest, WithSoundOffMusicPlaysAndGrabbingVibrates) {
     settings().sound = false;
-    EXPECT_TRUE(scene->snd(Sound::game_tune_3));
-    EXPECT_FALSE(scene->snd(Sound::grab));
+    EXPECT_TRUE(scene->play_sound(Sound::game_tune_3));
+    EXPECT_FALSE(scene->play_sound(Sound::grab));
     EXPECT_THAT(motor->pulses, ElementsAre(22));
 }
 

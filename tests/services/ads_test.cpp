@@ -113,7 +113,7 @@ TEST_F(Mediation, TheHomeButtonBringsAnInterstitialOnItsSecondStepAndThenNoneFor
     ASSERT_TRUE(player.wait_for(menu, seconds(2)));
     ASSERT_TRUE(shows_interstitial());
 
-    const SoundHandle underneath = snd(player.game(), Sound::meadow, {.loop = true});
+    const SoundHandle underneath = play_sound(player.game(), Sound::meadow, {.loop = true});
     const auto popup = player.game().create<no_internet>();  // which has two seconds to live
     player.tap({512, 500});
     player.wait(seconds(5));
@@ -156,7 +156,7 @@ TEST(FailingAds, AreAskedForAgainAndNeverLeaveTheGameSilent) {
     ads.claims_to_load = true;
     player.wait(seconds(10));
     player.enter(sea, 1);
-    const SoundHandle sound = snd(player.game(), Sound::meadow, {.loop = true, .use_session = false});
+    const SoundHandle sound = play_sound(player.game(), Sound::meadow, {.loop = true, .use_session = false});
     player.enter(menu);
     player.wait(seconds(2.5));
     EXPECT_TRUE(player.game().audio.is_playing(sound) && !player.game().audio.is_paused(sound));

@@ -51,7 +51,7 @@ TEST(Pause, BringsBackTheMenuAsItWasWithOnlyTheMusicPlayingMeanwhile) {
     Game& game = player.game();
     const Ref<Instance> gear = player.instances("btn_menu_settings").at(0);
     const Vec2 gear_place = gear->position;
-    const SoundHandle effect = snd(game, Sound::meadow);
+    const SoundHandle effect = play_sound(game, Sound::meadow);
 
     game.create<pause>()->go(empty_template);
     game.find<Music>()->persistent = false;  // it would fall silent in that room

@@ -60,7 +60,7 @@ void Bag::on_animation_end() {
 }
 
 void Bag::rustle() {
-    if (play_snd) snd(Sound::bag, {.from = rustle_starts_at});
+    if (play_snd) play_sound(Sound::bag, {.from = rustle_starts_at});
 }
 
 void Bag::send_squirrel(std::string action, Callback when_done) {

@@ -35,7 +35,7 @@ private:
 
 }  // namespace
 
-SoundHandle snd(Game& game, const SoundSource& effect, const EffectOptions& options) {
+SoundHandle play_sound(Game& game, const SoundSource& effect, const EffectOptions& options) {
     game.report("sound", effect.name);
     if (effect.asset == Sound::grab) game.state<Platform>().device.vibration().pulse(grab_vibration);
 
@@ -69,7 +69,7 @@ void add_to_sound_session(Game& game, SoundHandle sound) {
 void end_sound_session(Game& game) {
     for (const SoundHandle sound : std::exchange(game.state<SoundSession>().sounds, {})) {
         game.audio.stop(sound);
-        dlog(game, "SS stop:" + std::to_string(sound.id));
+        log_debug(game, "SS stop:" + std::to_string(sound.id));
     }
 }
 

@@ -14,7 +14,7 @@ struct EffectOptions {
 };
 
 // Effects overlap freely. The handle is empty when nothing plays.
-SoundHandle snd(Game& game, const SoundSource& effect, const EffectOptions& options = {});
+SoundHandle play_sound(Game& game, const SoundSource& effect, const EffectOptions& options = {});
 
 // These two cover every playing of the effect.
 bool effect_is_playing(Game& game, const SoundSource& effect);

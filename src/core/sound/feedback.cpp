@@ -23,7 +23,7 @@ struct PlayedLast {
 
 void respond(Game& game, std::string_view pattern, const SoundSource& effect) {
     game.state<Platform>().device.vibration().pattern(pattern, -1);
-    snd(game, effect);
+    play_sound(game, effect);
 }
 
 Sound another_of_three(Game& game, Sound first, int& last) {

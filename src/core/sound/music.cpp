@@ -65,7 +65,7 @@ void Music::choose_track() {
 
 void Music::start(Sound track) {
     audio().stop(sound);
-    sound = snd(
+    sound = play_sound(
         track, {.loop = track == Sound::snd_menu, .gain = normVol(), .priority = music_priority, .use_session = false});
 }
 

@@ -91,8 +91,8 @@ OwnedSprite fitted_text(Game& game, std::string_view text, double size, TextStyl
         const bool fits = !layout.splits_word && layout.size.y <= max_height;
         if (fits || size <= smallest_text_size) return texts.sprite_of(text, layout);
         size -= 1;
-        dlog(game, fmt::format("text size {}: {:.0f} x {:.0f} did not fit {} x {}", size, layout.size.x, layout.size.y,
-                               max_width, max_height));
+        log_debug(game, fmt::format("text size {}: {:.0f} x {:.0f} did not fit {} x {}", size, layout.size.x,
+                                    layout.size.y, max_width, max_height));
     }
 }
 

@@ -42,8 +42,8 @@ void TouchPad::on_key(std::string_view key) {
         scale += change.scale;
         angle += change.angle;
     }
-    if (key == "home") dlog(game(), fmt::format("scale {} {}, angle {}", scale.x, scale.y, angle));
-    if (key == "end") dlog(game(), fmt::format("position {} {}", position.x, position.y));
+    if (key == "home") log_debug(game(), fmt::format("scale {} {}, angle {}", scale.x, scale.y, angle));
+    if (key == "end") log_debug(game(), fmt::format("position {} {}", position.x, position.y));
 }
 
 void drag::on_press() {

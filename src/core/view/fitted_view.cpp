@@ -38,7 +38,7 @@ void setup_view(Game& game) {
     const std::pair<const char*, double> results[] = {{"game_width", fit.game_width}, {"game_height", fit.game_height},
                                                       {"view_x", fit.view_x},         {"view_y", fit.view_y},
                                                       {"display_w", fit.display_w},   {"display_h", fit.display_h}};
-    for (const auto& [name, value] : results) dlog(game, fmt::format("{} : {}", name, to_text(value)));
+    for (const auto& [name, value] : results) log_debug(game, fmt::format("{} : {}", name, to_text(value)));
 }
 
 void setup_view_start(Game& game) { fit_to(game, game.display.window.x, game.display.window.y); }

@@ -46,7 +46,8 @@ void Daily::daily_reward_init(bool check) {
     const bool has_played = save_["progress"].whole() >= 1 || save_["minigames_progress"].whole() >= 1;
     const double hours = hours_since(claim_date_key);
     is_daily_reward_available = check && has_played && hours > hours_a_day;
-    dlog(game_, fmt::format("daily reward due: {}, {:.1f} hours after the last", is_daily_reward_available, hours));
+    log_debug(game_,
+              fmt::format("daily reward due: {}, {:.1f} hours after the last", is_daily_reward_available, hours));
 }
 
 void Daily::daily_watering_init(bool available) {
@@ -95,7 +96,7 @@ double Daily::hours_since(std::string_view key) const { return game_.clock.now()
 
 void Daily::stamp_today(std::string_view key) {
     DateTime::Fields today = game_.clock.now().midnight().fields();
-    if (today.year <= unset_clock_year) return dlog(game_, "error : cant evaluate year");
+    if (today.year <= unset_clock_year) return log_debug(game_, "error : cant evaluate year");
     today.year = std::clamp(today.year, first_year, last_year);
     save_.set(key, DateTime(today).text());
 }

@@ -47,7 +47,7 @@ class daily_reward_box : public Actor {
         caption_ = render_caption();
         attach("text", caption_, {1, 1}, caption_offset);
         play("1open");
-        snd("chest_opens");
+        play_sound("chest_opens");
     }
 
     void on_animation_end() override {
@@ -115,7 +115,7 @@ class daily_reward_control : public Actor {
         load_resources(game(), asset_list);  // a visit from the paused menu loads nothing
         streak_ = state<Daily>().next_streak_day();
         nuts_to_achieve_ = remote().daily_reward_use_streak_multiplier ? streak_ : 1;
-        dlog(game(), fmt::format("daily reward: day {}, {} nuts", streak_, nuts_to_achieve_));
+        log_debug(game(), fmt::format("daily reward: day {}, {} nuts", streak_, nuts_to_achieve_));
         build_screen();
 
         // Lines 2 and 3 welcome the child back.

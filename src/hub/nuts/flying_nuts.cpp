@@ -31,7 +31,7 @@ void ending_nut::on_animation_end() {
 }
 
 void ending_nut::fly() {
-    snd("nut_achieve", {.gain = 0.5});
+    play_sound("nut_achieve", {.gain = 0.5});
     const auto counter = find<nuts_indicator>();
     if (!counter) return play("action");
     play("idle_low");

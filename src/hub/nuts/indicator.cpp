@@ -37,7 +37,7 @@ void nuts_indicator::toggle() {
     open = !open;
     move = true;
     open ? close_timer.start(open_time) : close_timer.cancel();
-    if (!audio().is_playing(move_snd_)) move_snd_ = snd(open ? "checkbox_enter" : "checkbox_exit");
+    if (!audio().is_playing(move_snd_)) move_snd_ = play_sound(open ? "checkbox_enter" : "checkbox_exit");
 }
 
 void nuts_indicator::on_update() {

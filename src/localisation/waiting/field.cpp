@@ -32,7 +32,7 @@ class lang_balloon : public WaitPiece {
         if (!is_waiting() || open_) return;
         open_ = true;
         animation_speed = hurrying_speed;
-        snd(Sound::pop);
+        play_sound(Sound::pop);
         when_tapped();
         const auto crate = get_bone_state("zastavka2_bool4");
         const bool on_box = crate && Rect::around(crate->position, uniform(2 * box_reach)).contains(finger_at);
@@ -49,7 +49,7 @@ class lang_balloon : public WaitPiece {
             next_timer_.start(seconds(1));
         } else if (std::exchange(open_, false)) {
             play_at(1, "open");
-            snd("wait_fruit_drops");
+            play_sound("wait_fruit_drops");
             when_opened();
         }
     }
@@ -104,7 +104,7 @@ class lang_squirrel : public WaitSquirrel {
     }
 
     void on_press() override {
-        snd("wait_giggle");
+        play_sound("wait_giggle");
         count_tap();
     }
 
@@ -151,7 +151,7 @@ class lang_bag_podklad : public WaitPad {
     using WaitPad::WaitPad;
     void on_press() override {
         backdrop_->react("nudge");
-        snd(Sound::thud);
+        play_sound(Sound::thud);
         report("tap_basket", ++taps_);
     }
 };

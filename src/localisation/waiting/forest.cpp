@@ -37,19 +37,20 @@ class lang_squirrel : public WaitSquirrel {
 
     void on_press() override {
         if (stage_ == Stage::dancing) {
-            snd("wait_giggle");
+            play_sound("wait_giggle");
             count_tap();
         } else if (stage_ == Stage::peeping) {
             stage_ = Stage::dancing;
             stop_hints();
             play(hole().jump);
-            snd("wait_giggle");
+            play_sound("wait_giggle");
             report(hole().tap_action, ++taps_[hole_]);
         }
     }
 
     void on_update() override {
-        if (stage_ == Stage::dancing && (crossed_frame(leaps_out) || crossed_frame(leaps_back))) snd(Sound::jump);
+        if (stage_ == Stage::dancing && (crossed_frame(leaps_out) || crossed_frame(leaps_back)))
+            play_sound(Sound::jump);
     }
 
     void on_animation_end() override {
@@ -104,7 +105,7 @@ private:
 
     void rise() {
         visible = true;
-        snd("wait_peep");
+        play_sound("wait_peep");
         follow_smooth_path(climb_speed, {peeping_place});
     }
 
@@ -120,7 +121,7 @@ class lang_owl_podklad : public WaitPad {
     using WaitPad::WaitPad;
     void on_press() override {
         backdrop_->react("hoot");
-        snd("wait_owl");
+        play_sound("wait_owl");
         report("tap_owl", ++taps_);
     }
 };

@@ -113,7 +113,7 @@ private:
         const bool stands_for_quit_dialog =
             !state<RatePrompts>().show_rate && settings().launch_count == 1 && room() == Room::menu;
         if (!stands_for_quit_dialog) return;
-        dlog(game(), "BTNCLOSER GAME_END!!!!");
+        log_debug(game(), "BTNCLOSER GAME_END!!!!");
         game().quit();
     }
 

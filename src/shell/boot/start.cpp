@@ -29,8 +29,8 @@ constexpr double first_start_wait = seconds(3);
 
 // Reads the saves and brings them up to date, each after those that it builds on.
 void startupSet(Game& game) {
-    dlog(game, "startupSet");
-    dlog(game, "Current config : android");
+    log_debug(game, "startupSet");
+    log_debug(game, "Current config : android");
     Settings& settings = game.state<Settings>();
     if (game.state<BuildFlags>().no_pk) {
         settings.sound = settings.music = true;
@@ -57,7 +57,7 @@ class start : public Actor {
         }
         assets_init_ = !platform().device.is_android();
         listen<AssetsCopied>([this](const AssetsCopied&) { on_assets_copied(); });
-        snd(Sound::snd_logo);
+        play_sound(Sound::snd_logo);
     }
 
     void on_animation_end() override {

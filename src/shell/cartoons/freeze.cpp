@@ -29,7 +29,7 @@ class frz_thinking_bubble : public Actor {
     explicit frz_thinking_bubble(SpriteRef squirrel) : squirrel_(std::move(squirrel)) {}
     void on_create() override {
         if (!squirrel_ || !squirrel_->skeleton()) {
-            dlog(game(), "no_squirrel_sprite. destroy");
+            log_debug(game(), "no_squirrel_sprite. destroy");
             destroy();
             return;
         }
@@ -108,7 +108,7 @@ class frz_back : public FilmScene {
     frz_back() : FilmScene(numbers_intro) {}
     void on_create() override {
         Base::on_create();
-        snd(Sound::intro_freeze);
+        play_sound(Sound::intro_freeze);
         set_sprite(slot("spr_frz_back"));
         frz_ch::create_all(game(), {"spr_frz_girl", "spr_frz_boy3", "spr_frz_boy1", "spr_frz_boy2", "spr_frz_cat"},
                            frz_ch::Start::playing);

@@ -24,7 +24,7 @@ class intr_window : public FilmScene {
     void on_create() override {
         Base::on_create();
         show("spr_intro_window", "action");
-        snd(Sound::intro_window);
+        play_sound(Sound::intro_window);
         play_voice("gv_1", then([this] { play_voice("gv_2"); }), {.pause = pause_between_lines});
     }
     void on_animation_end() override {

@@ -66,7 +66,7 @@ class map_back2 : public map_back_e {
     map_back2() : map_back_e("spr_bg_volley_right") {}
     void on_create() override {
         Base::on_create();
-        snd(Sound::intro_map);
+        play_sound(Sound::intro_map);
     }
 };
 
@@ -78,7 +78,7 @@ class map_back : public FilmScene {
     void on_create() override {
         Base::on_create();
         create<map_back2>(position, right_half_depth);
-        snd(Sound::intro_map);
+        play_sound(Sound::intro_map);
         show("spr_bg_volley_left", "action");
         for (const Decor& layer : decor) create<map_back_e>(position, layer.depth, layer.slot);
         for (const LostNumber& number : lost_numbers) create<map_entity>(position, number.depth, number.ind);

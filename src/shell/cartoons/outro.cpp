@@ -66,7 +66,7 @@ class outro : public FilmScene {
     void on_create() override {
         Base::on_create();
         metrics().timestart();
-        snd(Sound::outro);
+        play_sound(Sound::outro);
         play_voice("gv_time_1", then([this] { play_voice("gv_time_2"); }));
         set_sprite(slot("spr_frz_back"));
         create<frz_fg>();

@@ -65,7 +65,7 @@ void quit::say_goodbye() {
 }
 
 void quit::end_game() {
-    dlog(game(), "BTNQUIT GAME END!!!");
+    log_debug(game(), "BTNQUIT GAME END!!!");
     game().quit();
 }
 

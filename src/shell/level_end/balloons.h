@@ -24,7 +24,7 @@ protected:
 
 private:
     bool popped_ = false;
-    Timer bang_timer_{this, [this] { snd(Sound::pop); }};
+    Timer bang_timer_{this, [this] { play_sound(Sound::pop); }};
     Timer nut_timer_{this, [this] { drop_nut(); }};
 };
 

@@ -64,7 +64,7 @@ void nuts_count_controller::show_counter() {
         counter.depth = counter_depth;
         if (!counter.open) {
             counter.toggle();
-            snd("nuts_up");
+            play_sound("nuts_up");
         }
         counter.close_timer.cancel();
     });
@@ -73,7 +73,7 @@ void nuts_count_controller::show_counter() {
 void nuts_count_controller::pay_nut() {
     state<Shop>().nuts_achieve_source = "end_level";
     state<Shop>().change_nuts_amount(1);
-    snd("achievement_nuts");
+    play_sound("achievement_nuts");
 }
 
 void nuts_count_controller::on_animation_end() {

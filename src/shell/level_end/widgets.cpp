@@ -21,7 +21,7 @@ void end_level_party::on_create() {
     skeleton().set_mix("dance", "cheer", cheer_mix);
     const SpriteRef bunting = load_sprite("spr_end_level_bunting", "sd/menu_assets/mg_level_ending/bunting.json");
     create<Backdrop>({position.x, fit().view_y}, depth + 1, bunting);
-    snd("level_won");
+    play_sound("level_won");
 }
 
 void end_level_party::on_animation_end() {
@@ -31,7 +31,7 @@ void end_level_party::on_animation_end() {
 void end_level_party::cheer() {
     play("cheer");
     create<Confetti>(position, depth - 1, "action_3", false);
-    snd("prize_appears");
+    play_sound("prize_appears");
 }
 
 void end_level_nut_anim::on_create() {
@@ -43,7 +43,7 @@ void end_level_nut_anim::on_create() {
 
 void end_level_nut_anim::count_nut() {
     each<nuts_indicator>([](nuts_indicator& counter) { counter.show_more(1); });
-    snd("achievement_nuts");
+    play_sound("achievement_nuts");
 }
 
 void end_level_nut_anim::on_animation_end() {

@@ -93,7 +93,7 @@ void carousel_dummy::select() {
 void carousel_dummy::play_selection_sound() {
     const auto sound = selection_sound(target_room);
     if (!sound) return;
-    const SoundHandle playing = snd(*sound);
+    const SoundHandle playing = play_sound(*sound);
     if (target_room != rescue_12) return;
     snd_to_stop_ = playing;
     cut_sound_timer_.start(longest_arrival_sound);

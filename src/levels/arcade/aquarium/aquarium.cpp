@@ -89,7 +89,7 @@ private:
     }
 
     void choose(FishColour kind) {
-        snd("tap_fx_btn");
+        play_sound("tap_fx_btn");
         chosen_ = kind;
         each<aquarium_choice>([](aquarium_choice& choice) { choice.leave(); });
     }
@@ -177,13 +177,13 @@ private:
         input_->lock = true;
         if (count_pellet(*bar_, *fish_, "fish_grow")) play_voice("g_aquarium_4");
         if (bar_->pellets() == pellets_for_first_cheer) play_voice("g_aquarium_3");
-        snd("ln_aquarium_bar_1");
+        play_sound("ln_aquarium_bar_1");
         if (bar_->pellets() == aquarium_score::segment_count) win();
     }
 
     void score_for_rival() {
         count_pellet(*rival_bar_, *rival_, "enemy_fish_grow");
-        snd("ln_aquarium_bar_2");
+        play_sound("ln_aquarium_bar_2");
     }
 
     void win() {

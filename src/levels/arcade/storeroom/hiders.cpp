@@ -32,7 +32,7 @@ void rm_storeroom_number::on_create() {
 
 void rm_storeroom_number::settle() {
     light_position = get_bone_state("svet3").value_or(placement()).position;
-    dlog(game(), fmt::format("number {} hides at {}, {}", ind, light_position->x, light_position->y));
+    log_debug(game(), fmt::format("number {} hides at {}, {}", ind, light_position->x, light_position->y));
     if (const auto foot = get_bone_state("footL")) create<rm_storeroom_spider>(foot->position + spider_offset(ind));
 }
 
@@ -49,11 +49,11 @@ void rm_storeroom_number::come_out(Callback when_nut_taken) {
     play("action_take");
     pulse.destroy();
     when_found();
-    snd(find_sounds[ind - 1]);
+    play_sound(find_sounds[ind - 1]);
 }
 
 void rm_storeroom_number::on_animation_event(std::string_view name) {
-    if (name == "walk" && !audio().is_playing(walk_snd)) walk_snd = snd("ln_nuts_pantry_7");
+    if (name == "walk" && !audio().is_playing(walk_snd)) walk_snd = play_sound("ln_nuts_pantry_7");
 }
 
 void rm_storeroom_number::on_animation_end() {
@@ -85,7 +85,7 @@ void rm_storeroom_spider::notice_light(Vec2 light) {
     if (at_least(distance(light, position), shy_distance)) return;
     if (!is_running()) {
         play("idle");
-        snd_run = snd("ln_nuts_pantry_8", {.loop = true});
+        snd_run = play_sound("ln_nuts_pantry_8", {.loop = true});
     }
     angle = motion.direction = direction_to(light, position);
     motion.speed = run_speed;

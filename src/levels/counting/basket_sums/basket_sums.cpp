@@ -91,7 +91,7 @@ private:
         report({"basket_" + std::to_string(lvl()), second ? "tap_2" : "tap_1"});
         stop_hints();
         second ? sum_timer_.start(time_to_think) : idle_hint_timer.start(later_hint);
-        snd("co10_tap");
+        play_sound("co10_tap");
         play_voice(addend_voice(count));
         reveal(basket, count);
     }
@@ -99,7 +99,7 @@ private:
     void show_sum() {
         reveal(*sum_, task().summ);
         play_voice(sum_voice(task().summ));
-        snd("co10_tap");
+        play_sound("co10_tap");
         fade_timer_.start(time_to_read);
     }
 
@@ -118,7 +118,7 @@ private:
         each<mg_10_basket>([](mg_10_basket& basket) { basket.close(); });
         each<hanging_sign>([](hanging_sign& sign) { sign.swing(); });
         if (next_task()) {
-            snd("co10_signboard");
+            play_sound("co10_signboard");
             find<hanging_sign>()->when_at_rest = then(&mg_10_control::offer_next_task);
         } else {
             find<hanging_sign>()->when_at_rest = {};

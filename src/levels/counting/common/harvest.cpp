@@ -28,7 +28,7 @@ void FruitBasket::on_create() {
 }
 
 void FruitBasket::on_update() {
-    if (pulse_.is_shrinking()) snd("co2_fall");
+    if (pulse_.is_shrinking()) play_sound("co2_fall");
     pulse_.update();
     scale = uniform(pulse_.scale());
 }
@@ -89,7 +89,7 @@ std::optional<Vec2> Fruit::landing_place() const {
 
 void Fruit::on_picked_up() {
     level_->stop_hints();
-    snd("co2_tear");
+    play_sound("co2_tear");
 }
 
 void Fruit::on_dropped(bool hit) {

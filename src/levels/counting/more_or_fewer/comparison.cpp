@@ -80,7 +80,7 @@ void Comparison::let_plants_be_tapped(bool allowed) {
 // A wrong tap is reported under the other plant's word.
 void Comparison::judge_tap(const Ref<Plant>& plant) {
     const bool right = plant == due_;
-    snd(right ? "btn_succes" : "btn_fail");
+    play_sound(right ? "btn_succes" : "btn_fail");
     report({word_for(right ? plant : other_than(plant)), right ? "right_tap" : "fail_tap"});
     if (right) pick(plant);
     if (right || (garden_.right_plant_always_delays_hint && plant == sides_[1].plant && due_ != fuller_)) {
@@ -92,7 +92,7 @@ void Comparison::judge_tap(const Ref<Plant>& plant) {
 void Comparison::pick(const Ref<Plant>& plant) {
     each<Fruit>([&](Fruit& fruit) {
         if (fruit.plant != plant) return;
-        snd("co2_tear");
+        play_sound("co2_tear");
         leaves_->burst(fruit.position);
         fruit.fly_to_basket();
     });

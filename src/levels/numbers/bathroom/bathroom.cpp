@@ -115,7 +115,7 @@ private:
         number_ = create<g11_number>(TracedNumber::home);
         number_->wear({.mud = everywhere});
         number_->perform("action_1", then(&g11_control::lather));
-        snd(Sound::dirty_number_appears);
+        play_sound(Sound::dirty_number_appears);
         complaint_timer_.start(frames_until_complaint);
     }
 
@@ -143,7 +143,7 @@ private:
     }
 
     void hand_over(trace_pointer& tool, const Coats& coats, Callback on_done) {
-        dlog(game(), "NEW STAGE");
+        log_debug(game(), "NEW STAGE");
         number_->hold_still();
         number_->wear(coats);
         idle_hint_timer.start(help_timer);
@@ -151,7 +151,7 @@ private:
     }
 
     void end_task(const Coats& coats) {
-        dlog(game(), "NEW STAGE");
+        log_debug(game(), "NEW STAGE");
         stop_hints();
         number_->wear(coats);
     }

@@ -66,7 +66,7 @@ void g11_shower::on_create() {
 }
 
 void g11_shower::on_start() {
-    snd(Sound::gg1_shower, {.loop = true});
+    play_sound(Sound::gg1_shower, {.loop = true});
     animation_speed = 1;
 }
 

@@ -103,7 +103,7 @@ private:
     void let_number_out() {
         newcomer_->fly_out(then(&g13_control::offer_number));
         bag_->open();
-        snd(Sound::number_leaves_bag);
+        play_sound(Sound::number_leaves_bag);
         request_timer_.start(request_delay);
     }
 
@@ -169,7 +169,7 @@ private:
     }
 
     void celebrate() {
-        snd(Sound::clock_is_set);
+        play_sound(Sound::clock_is_set);
         play_voice("gv_clock_5");
         each<g13_number>([](g13_number& figure) { figure.depth = 0; });
         hands_->spin();

@@ -206,7 +206,7 @@ private:
         angle = -degrees_an_hour * max_na_;
         line_->set_na = max_na_;
         if (settings().sound && !effect_is_playing(Sound::gg3_arrow_move)) {
-            snd(Sound::gg3_arrow_move);
+            play_sound(Sound::gg3_arrow_move);
             vibrate_in_pattern("0,12,18,32,20");
         }
         each<g13_number>([&](g13_number& number) {

@@ -56,8 +56,8 @@ std::optional<Vec2> g13_podklad::landing_place() const {
 }
 
 void g13_podklad::on_picked_up() {
-    snd(Sound::grab);
-    giggling_ = snd(Sound::gg3_number_happy_1 + random().between(0, happy_loops - 1), {.loop = true});
+    play_sound(Sound::grab);
+    giggling_ = play_sound(Sound::gg3_number_happy_1 + random().between(0, happy_loops - 1), {.loop = true});
     idd->play("tap");
     number_depth_ = std::exchange(idd->depth, held_number_depth);
     when_picked_up();

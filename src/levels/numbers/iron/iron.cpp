@@ -86,7 +86,7 @@ private:
         number_ = create<g12_number>(TracedNumber::home);
         number_->show(nowhere, everywhere);
         number_->perform("action_1", then(&g12_control::offer_roller));
-        snd(Sound::broken_number_appears);
+        play_sound(Sound::broken_number_appears);
         idle_hint_timer.start(frames_until_first_hint);
     }
 

@@ -63,7 +63,7 @@ class g4_a_number : public Actor {
             play("idle" + std::to_string(jumps_ + 1));
         } else if (jumps_ == max_jumps) {
             praise();
-            snd("ll_a_jump_2");
+            play_sound("ll_a_jump_2");
             play_next_jump();
         } else {
             hold_last_frame();
@@ -83,8 +83,8 @@ private:
     void play_next_jump() { play("jump" + std::to_string(++jumps_)); }
 
     int jumps_ = 0;
-    Timer bounce_timer_{this, [this] { snd("ll_a_apple"); }};
-    Timer landing_timer_{this, [this] { snd("ll_a_jump_1"); }};
+    Timer bounce_timer_{this, [this] { play_sound("ll_a_apple"); }};
+    Timer landing_timer_{this, [this] { play_sound("ll_a_jump_1"); }};
 };
 
 // Marks a gap until its plank is laid.
@@ -130,7 +130,7 @@ private:
     void on_returned() override { scene_->idle_hint_timer.start(help_timer); }
 
     void on_landed() override {
-        snd("ll_a_wood");
+        play_sound("ll_a_wood");
         when_laid_();
         destroy();
     }
@@ -167,7 +167,7 @@ private:
     };
 
     void start() override {
-        snd("ll_a_jungle", {.loop = true});
+        play_sound("ll_a_jungle", {.loop = true});
         for (const Layer& layer : layers) {
             create<Backdrop>(layer.centre, layer.depth, load_sprite(layer.name, layer.file));
         }

@@ -87,7 +87,7 @@ bool g2_ladder_p::may_pick_up() const { return ladder_->has_begun() && Base::may
 
 void g2_ladder_p::on_picked_up() {
     ladder_->when_piece_taken();
-    snd(Sound::grab);
+    play_sound(Sound::grab);
 }
 
 std::optional<Vec2> g2_ladder_p::landing_place() const {
@@ -156,7 +156,7 @@ void g2_ladder::hurry_stragglers() {
         piece.send_home(straggler_speed);
         any = true;
     });
-    if (any) snd(Sound::cans);
+    if (any) play_sound(Sound::cans);
 }
 
 }  // namespace tt

@@ -73,11 +73,11 @@ class g2_number : public Actor {
     void on_create() override {
         set_sprite(figure_);
         play("action_1");
-        snd(Sound::arrival_and_puff);
+        play_sound(Sound::arrival_and_puff);
     }
 
     void on_update() override {
-        if (animation() == "idle_1" && crossed_frame(cries_for_help)) snd(Sound::nest_number_calls);
+        if (animation() == "idle_1" && crossed_frame(cries_for_help)) play_sound(Sound::nest_number_calls);
     }
 
     void on_animation_event(std::string_view name) override {
@@ -87,7 +87,7 @@ class g2_number : public Actor {
     void on_animation_end() override {
         if (animation() == "action_1") {
             play("idle_1");
-            snd(Sound::nest_birds, {.loop = true});
+            play_sound(Sound::nest_birds, {.loop = true});
         } else if (birds_are_eating()) {
             play("idle_1");
             when_thrown();
@@ -101,7 +101,7 @@ class g2_number : public Actor {
 
     void climb_down() {
         play("action_2");
-        snd(Sound::nest_number_saved);
+        play_sound(Sound::nest_number_saved);
     }
 
     Callback when_throwing;
@@ -124,7 +124,7 @@ private:
 
     void on_picked_up() override {
         scene_->stop_hints();
-        snd(Sound::grab);
+        play_sound(Sound::grab);
     }
 
     std::optional<Vec2> landing_place() const override {

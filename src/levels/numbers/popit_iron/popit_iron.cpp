@@ -43,7 +43,7 @@ class popit_iron_bubble : public Touchable {
         touch_enabled = false;
         animation_speed = 1;
         vibrate_in_pattern("0,16,16,8");
-        snd("ln_popit_1");
+        play_sound("ln_popit_1");
         when_pressed();
     }
 

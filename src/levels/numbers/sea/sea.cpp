@@ -43,7 +43,7 @@ class g1_number : public Actor {
     }
 
     void on_update() override {
-        if (animation() == "idle_1" && crossed_frame(cries_for_help)) snd(Sound::sea_number_calls);
+        if (animation() == "idle_1" && crossed_frame(cries_for_help)) play_sound(Sound::sea_number_calls);
     }
 
     void on_animation_end() override {
@@ -60,7 +60,7 @@ class g1_number : public Actor {
 
     void perform(std::string_view action, Sound sound) {
         play(action);
-        snd(sound);
+        play_sound(sound);
     }
 
     Callback when_adrift;
@@ -91,7 +91,7 @@ class g1_control : public RescueScene {
 
 private:
     void start() override {
-        snd(Sound::sea, {.loop = true});
+        play_sound(Sound::sea, {.loop = true});
         play_voice("g1_sea_1");
         create<g1_background>(screen_centre, sea_depth, slot("spr_g1_sea"), slot("spr_g1_background"));
         number_ = create<g1_number>(screen_centre);

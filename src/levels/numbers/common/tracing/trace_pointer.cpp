@@ -35,7 +35,7 @@ void trace_pointer::on_press() {
     }
     report_start();
     scene_->stop_hints();
-    dlog(game(), "DOWN");
+    log_debug(game(), "DOWN");
     finger_ = holding_finger;
 }
 
@@ -72,15 +72,15 @@ void trace_pointer::fly_away(Vec2 to) { start_path(Path::straight({position, {to
 void trace_pointer::fly_to_part() {
     using enum TraceFollower::Way;
     phase_ = Phase::flying_in;
-    dlog(game(), fmt::format("LOAD POINTS:{}", part_ + 1));
+    log_debug(game(), fmt::format("LOAD POINTS:{}", part_ + 1));
     follower_.emplace(scene_->points()[part_], scene_->number() == number_traced_either_way ? either : forward,
-                      [this](std::string_view note) { dlog(game(), note); });
+                      [this](std::string_view note) { log_debug(game(), note); });
     start_path(Path::straight({position, follower_->place()}), flying_speed);
 }
 
 void trace_pointer::give_feedback() {
     if (++advances_ % 2 == 1) vibrate(buzz_milliseconds);
-    if (manner_.sound && settings().sound && !effect_is_playing(*manner_.sound)) snd(*manner_.sound);
+    if (manner_.sound && settings().sound && !effect_is_playing(*manner_.sound)) play_sound(*manner_.sound);
 }
 
 void trace_pointer::finish_part() {

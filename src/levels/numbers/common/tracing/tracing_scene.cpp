@@ -16,7 +16,7 @@ bool TracingScene::read_trace(std::string_view scene_name) {
         points_ = load_trace(game().assets, std::to_string(number()));
         return true;
     } catch (const BadTrace& fault) {
-        dlog(game(), fmt::format("Error {} game_set: {} invalid trace: {}", scene_name, number(), fault.what()));
+        log_debug(game(), fmt::format("Error {} game_set: {} invalid trace: {}", scene_name, number(), fault.what()));
         game().log.fault(fmt::format("{}: {}", trace_file(std::to_string(number())), fault.what()));
         return false;
     }
