@@ -35,17 +35,19 @@ constexpr Vec2 off_screen{-100, -100};
 
 void game_room_init(Game& game, const RoomWidgets& widgets = {});
 
-// The usual creation code: the corner widgets, then the level's controller.
-template <class Controller>
-Ref<Controller> game_room_init(Game& game, const RoomWidgets& widgets = {}) {
+// The usual creation code: the corner widgets, then the level's controller, made from `arguments`.
+template <class Controller, class... Arguments>
+Ref<Controller> game_room_init(Game& game, const RoomWidgets& widgets = {}, const Arguments&... arguments) {
     game_room_init(game, widgets);
-    return game.create<Controller>(off_screen, 0);
+    return game.create<Controller>(off_screen, 0, arguments...);
 }
 
-// The script of a room that needs nothing more.
-template <class Controller>
-RoomScript controlled_by(RoomWidgets widgets = {}) {
-    return {.creation_code = [widgets](Game& game) { game_room_init<Controller>(game, widgets); }};
+// The script of a room that needs nothing more: its controller, made anew from copies of `arguments` at each entry.
+template <class Controller, class... Arguments>
+RoomScript controlled_by(RoomWidgets widgets = {}, Arguments... arguments) {
+    return {.creation_code = [widgets, arguments...](Game& game) {
+        game_room_init<Controller>(game, widgets, arguments...);
+    }};
 }
 
 }  // namespace tt

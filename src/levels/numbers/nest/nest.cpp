@@ -241,16 +241,9 @@ private:
     Timer reminder_timer_{this, [this] { play_voice("g2_nest_3"); }};
 };
 
-RoomScript nest_room(const Variant& variant) {
-    return {.creation_code = [variant](Game& game) {
-        game_room_init(game);
-        game.create<g2_control>(off_screen, 0, variant);
-    }};
-}
-
 }  // namespace
 
-RoomScript nest_of_2_room() { return nest_room(nest_of_2); }
-RoomScript nest_of_12_room() { return nest_room(nest_of_12); }
+RoomScript nest_of_2_room() { return controlled_by<g2_control>({}, nest_of_2); }
+RoomScript nest_of_12_room() { return controlled_by<g2_control>({}, nest_of_12); }
 
 }  // namespace tt
