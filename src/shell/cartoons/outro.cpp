@@ -16,9 +16,9 @@ constexpr double squirrel_depth = 9;
 constexpr double squirrel_scale = 0.8;  // she is further away than the children
 constexpr double walk_speed = 10;
 constexpr double walk_animation_speed = 2.5;
-constexpr double fade_per_frame = 0.2;
 
-// She walks in from the side and dances facing the child; a fade hides the turn.
+// She walks in from the side, springs round and dances facing the child. Her front view takes over in the air, where
+// her side view's spring leaves off, so that no fade shows the two at once.
 class outro_squirrel : public Actor {
     OBJECT_TYPE(outro_squirrel, Actor);
 
@@ -31,19 +31,15 @@ class outro_squirrel : public Actor {
         follow_smooth_path(walk_speed, {dance_floor});
     }
     void on_path_end() override {
-        play("idle_left");
+        play("turn_left");
         animation_speed = 1;
-        turning_ = true;
-    }
-    void on_update() override {
-        alpha = approach(alpha, turning_ ? 0 : 1, fade_per_frame);
-        if (turning_ && equal(alpha, 0)) {
-            turning_ = false;
-            appear_as(dance_sprite_, "action_dance");
-        }
     }
     void on_animation_end() override {
-        if (animation() == "action_dance") when_danced_();
+        if (animation() == "turn_left") {
+            appear_as(dance_sprite_, "action_dance");
+        } else if (animation() == "action_dance") {
+            when_danced_();
+        }
     }
 
 private:
@@ -55,7 +51,6 @@ private:
 
     Callback when_danced_;
     SpriteRef dance_sprite_;
-    bool turning_ = false;
 };
 
 // The clock ticks again: the playground thaws and the squirrel dances.

@@ -98,7 +98,6 @@ protected:
 };
 
 TEST_F(FinalClock, TheHandsOnlyGoForwardAndTheHintGoesOnFromThem) {
-    EXPECT_EQ(player.game().view, Rect::around({480, 122}, player.game().state<FittedView>().rect().size() * 0.55));
     turn(0, -3);
     EXPECT_EQ(hour_shown(), 0);
     turn(0, 4);
@@ -108,6 +107,32 @@ TEST_F(FinalClock, TheHandsOnlyGoForwardAndTheHintGoesOnFromThem) {
 
     ASSERT_TRUE(player.wait_until([&] { return !player.instances("hand_path").empty(); }, seconds(5)));
     EXPECT_EQ(player.instances("hand_path").front()->position, number_spots[4]);
+}
+
+// Wherever the camera stops, on any screen from 2:1 to 4:3, it shows the clock with the house and the shelf whole and
+// cuts none of the numbers below them.
+TEST(FinalClockZoom, KeepsTheClockWholeAndCutsNoNumberAtItsEdges) {
+    const Rect clock_and_neighbours{165, -25, 715, 262};  // from the 14 to the 13, and the leaves on the clock
+    const Rect numbers_below[] = {
+        {418, 302, 500, 372}, {133, 350, 207, 402}, {262, 377, 345, 440}, {862, 352, 950, 425}};
+    for (const double height : {512, 576, 640, 683, 720, 731, 740, 768}) {
+        SCOPED_TRACE(height);
+        Player player(Room::clock, 20, {.options = {.game = {.window = {1024, height}}}});
+        drop_at(player, number_spots[20]);
+        ASSERT_TRUE(player.wait_until([&] { return !player.instances("g13_arwp").empty(); }));
+        player.wait(seconds(2));
+
+        const Rect view = player.game().view;
+        const auto shows = [&](const Rect& area) {
+            return view.contains(area.top_left()) && view.contains({area.right, area.bottom});
+        };
+        EXPECT_NEAR(view.width() / view.height(), 1024 / height, 1e-6);
+        EXPECT_GE(view.top, -128) << "above the room";
+        EXPECT_TRUE(shows(clock_and_neighbours));
+        for (const Rect& number : numbers_below) {
+            EXPECT_TRUE(shows(number) || !view.overlaps(number)) << number.left << ", " << number.top;
+        }
+    }
 }
 
 TEST_F(FinalClock, TheHomeButtonStaysWithinReach) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "core/overlays/ending_leaf.h"
 #include "progress/progress.h"
 #include "scene/home_button.h"
@@ -70,11 +72,14 @@ TEST(Cartoons, TheScenesOutlastTheirLinesInTheSlowestLanguages) {
 TEST(Cartoons, TheOutroThawsEveryoneAndStartsAFinishedCountingTrackAnew) {
     Player player(Room::numbers_outro);
     player.game().state<Progress>().set_progress(Room::counting_outro, false);
-    ASSERT_TRUE(player.wait_until([&] { return player.game().exists<LeafTransition>(); }));
+    double faintest = 1;
+    ASSERT_TRUE(player.wait_until([&] {
+        for (const auto& squirrel : player.instances("outro_squirrel")) faintest = std::min(faintest, squirrel->alpha);
+        return player.game().exists<LeafTransition>();
+    }));
     EXPECT_THAT(poses(player), testing::AllOf(testing::SizeIs(5), testing::Each("loop")));
-    const auto squirrel = player.instances("outro_squirrel").at(0);
-    EXPECT_EQ(squirrel->animation(), "action_dance");
-    EXPECT_EQ(squirrel->alpha, 1);
+    EXPECT_EQ(player.instances("outro_squirrel").at(0)->animation(), "action_dance");
+    EXPECT_EQ(faintest, 1) << "she turns round without fading, which would show her parts through each other";
 
     ASSERT_TRUE(player.wait_for(Room::counting_intro, 36));
     EXPECT_THAT(player.seen("voice"), ElementsAre("gv_time_1", "gv_time_2"));

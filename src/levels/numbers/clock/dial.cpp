@@ -1,5 +1,7 @@
 #include "levels/numbers/clock/dial.h"
 
+#include <algorithm>
+
 #include "core/hints/hands.h"
 #include "core/touch/touch.h"
 #include "core/view/camera.h"
@@ -13,8 +15,16 @@ constexpr double degrees_an_hour = 30;
 constexpr double hours_a_frame = 0.1;
 constexpr double fade_step = 0.1;
 
-constexpr Vec2 zoom_centre{480, 122};
-constexpr double zoom_kef = 0.55;
+// The camera closes in on the clock with the house and the shelf beside it, which hold numbers too. Below, the view
+// ends above the dresser or, where the screen is too tall for that, below the toys on the floor, so that no number is
+// cut at its edge.
+constexpr double zoomed_middle = 462;
+constexpr double clock_and_neighbours = 666;  // from the house's wall to the shelf's end
+constexpr double narrowest = 600;             // from the 14 to the 13, and a little more
+constexpr double above_dresser = 300;
+constexpr double room_top = -128;
+constexpr double above_clock = -40;
+constexpr double below_toys = 490;
 constexpr double zoom_speed = 5;  // doubling on the way
 
 // The disc veils the numbers until the hands have reached them.
@@ -48,23 +58,36 @@ constexpr std::array<Vec2, full_turn + 1> hour_spots{{{479, 42},
                                                       {425, 62},
                                                       {478, 51}}};
 
+Rect zoomed_view(Vec2 view_size) {
+    const double width_per_height = view_size.x / view_size.y;
+    const auto centred = [&](double top, double height) {
+        const double width = height * width_per_height;
+        return Rect::at({zoomed_middle - width / 2, top}, {width, height});
+    };
+    const double height = std::min(clock_and_neighbours / width_per_height, above_dresser - room_top);
+    if (height * width_per_height >= narrowest) return centred(above_dresser - height, height);
+    return centred(above_clock, below_toys - above_clock);
+}
+
 // It carries the view's top left corner along its path, and the home button with it.
 class ClockZoom : public Actor {
     OBJECT_TYPE(ClockZoom, Actor);
 
     void on_create() override {
         start_size_ = game().view.size();
-        const Vec2 corner = zoom_centre - start_size_ * zoom_kef / 2;
-        start_path(Path::straight({{game().view.top_left(), 100}, {corner, 200}}), zoom_speed);
+        const Rect target = zoomed_view(start_size_);
+        zoom_ = target.width() / start_size_.x;
+        start_path(Path::straight({{game().view.top_left(), 100}, {target.top_left(), 200}}), zoom_speed);
     }
     void on_end_update() override {
-        game().view = Rect::at(position, start_size_ * lerp(1, zoom_kef, path_run ? path_run->share : 1));
+        game().view = Rect::at(position, start_size_ * lerp(1, zoom_, path_run ? path_run->share : 1));
         hold_widgets_on_screen(game());
         if (!on_path()) destroy();
     }
 
 private:
     Vec2 start_size_;
+    double zoom_ = 1;
 };
 
 // Shows which way to turn.

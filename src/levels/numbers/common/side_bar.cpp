@@ -1,28 +1,31 @@
 #include "levels/numbers/common/side_bar.h"
 
+#include "core/view/fitted_view.h"
+
 namespace tt {
 namespace {
 
-constexpr double bar_width = 220;
-constexpr double fade_step = 0.1;
-constexpr double full_alpha = 0.5;
-constexpr double full_blur = 2.4;
+constexpr double slide_step = 0.1;    // in place ten frames after it starts
+constexpr double out_of_sight = 260;  // to the right of its place
+
+constexpr double easing_out(double share) { return 1 - (1 - share) * (1 - share); }
 
 }  // namespace
 
 void g2_bar::on_create() {
-    const Rect view = fit().rect();
-    position = {view.right - bar_width, view.top};
-    width = bar_width;
-    height = view.height();
+    set_sprite(picture_);
+    play("idle");
+    place();
 }
 
 void g2_bar::on_update() {
-    strength_ = approach(strength_, hiding_ ? 0 : 1, fade_step);
-    alpha = full_alpha * strength_;
-    blur_strength = full_blur * strength_;
-    if (strength_ == 1) std::exchange(when_shown_, {})();
-    if (strength_ == 0) destroy();
+    shown_ = approach(shown_, hiding_ ? 0 : 1, slide_step);
+    place();
+    if (shown_ == 1) std::exchange(when_shown_, {})();
+    if (hiding_ && shown_ == 0) destroy();
 }
+
+// Its picture is drawn in room coordinates.
+void g2_bar::place() { position = screen_centre + Vec2{out_of_sight * (1 - easing_out(shown_)), 0}; }
 
 }  // namespace tt

@@ -1,23 +1,27 @@
 #pragma once
 
-#include "core/overlays/fades.h"
+#include "core/actor.h"
 
 namespace tt {
 
-// The frosted pane on which a rescue lays out its pieces. It puts itself at the right edge of the view and fades in.
-class g2_bar : public BlurredPanel {
-    OBJECT_TYPE(g2_bar, BlurredPanel);
+// What a rescue lays out its pieces on, drawn in the scene's own style at the right edge: it slides in from there.
+class g2_bar : public Actor {
+    OBJECT_TYPE(g2_bar, Actor);
 
-    explicit g2_bar(Callback when_shown = {}) : when_shown_(std::move(when_shown)) { alpha = 0; }
+    explicit g2_bar(SpriteRef picture, Callback when_shown = {})
+        : picture_(std::move(picture)), when_shown_(std::move(when_shown)) {}
     void on_create() override;
     void on_update() override;
 
-    // Fades out and is gone.
+    // Slides out and is gone.
     void hide() { hiding_ = true; }
 
 private:
+    void place();
+
+    SpriteRef picture_;
     Callback when_shown_;
-    double strength_ = 0;
+    double shown_ = 0;
     bool hiding_ = false;
 };
 

@@ -39,7 +39,7 @@ constexpr Variant nest_of_12{.number = 12,
 
 constexpr double background_depth = 10;
 constexpr double ladder_depth = 1;
-constexpr double bar_depth = -2;
+constexpr double bar_depth = -0.5;  // behind the bag, which stands on the ground in front of it
 constexpr double package_depth = -3;
 
 constexpr BagPlace bag_place{.at = {937, 488}, .depth = -1, .scale = 1.15};
@@ -185,7 +185,7 @@ private:
         play_voice(variant_.voice_feed_birds, then(&g2_control::show_bar), {.pause = pause_before_bar});
     }
 
-    void show_bar() { bar_ = create<g2_bar>({}, bar_depth, then(&g2_control::lay_out_pieces)); }
+    void show_bar() { bar_ = create<g2_bar>({}, bar_depth, slot("spr_g2_feeder"), then(&g2_control::lay_out_pieces)); }
 
     void lay_out_pieces() {
         ladder_ = create<g2_ladder>(ladder_place, ladder_depth);
