@@ -39,9 +39,9 @@ TEST(ClockStage, TheBoardHoldsTheNumbersRescuedSoFar) {
         player.wait(seconds(2));
 
         std::vector<int> seen;
-        player.game().each<g13_number>([&](const g13_number& figure) {
-            EXPECT_EQ(figure.position, figure.ind == number ? waiting_place : figure.spot());
-            if (figure.ind != number) seen.push_back(figure.ind);
+        player.game().each<ClockNumber>([&](const ClockNumber& figure) {
+            EXPECT_EQ(figure.position, figure.value == number ? waiting_place : figure.spot());
+            if (figure.value != number) seen.push_back(figure.value);
         });
         EXPECT_EQ(seen, at_home);
     }

@@ -15,10 +15,10 @@ using testing::AnyOf;
 using testing::ElementsAre;
 using testing::StartsWith;
 
-Ref<trace_pointer> await_tool(Player& player) {
-    Ref<trace_pointer> ready;
+Ref<TracingTool> await_tool(Player& player) {
+    Ref<TracingTool> ready;
     EXPECT_TRUE(player.wait_until([&] {
-        player.game().each<trace_pointer>([&](trace_pointer& tool) {
+        player.game().each<TracingTool>([&](TracingTool& tool) {
             if (tool.is_on_part()) ready = &tool;
         });
         return static_cast<bool>(ready);
@@ -167,7 +167,7 @@ TEST(Tracing, OnlyTheSoapTakesAPressBeforeItsTurn) {
 
 TEST(Tracing, TheFirstFingerKeepsTheToolAndTheHintWaitsUntilItIsLifted) {
     Player player(bathroom, 7);
-    const Ref<trace_pointer> soap = await_tool(player);
+    const Ref<TracingTool> soap = await_tool(player);
     const std::vector<Vec2> way = soap->follower().way_ahead();
     player.playtest().down(0, way[0]);
     player.wait();

@@ -10,14 +10,14 @@ constexpr double full_blur = 2.4;
 
 }  // namespace
 
-void g2_bar::on_create() {
+void SideBar::on_create() {
     const Rect view = fit().rect();
     position = {view.right - bar_width, view.top};
     width = bar_width;
     height = view.height();
 }
 
-void g2_bar::on_update() {
+void SideBar::on_update() {
     strength_ = approach(strength_, hiding_ ? 0 : 1, fade_step);
     alpha = full_alpha * strength_;
     blur_strength = full_blur * strength_;

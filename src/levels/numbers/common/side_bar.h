@@ -5,10 +5,10 @@
 namespace tt {
 
 // The frosted pane on which a rescue lays out its pieces. It puts itself at the right edge of the view and fades in.
-class g2_bar : public BlurredPanel {
-    OBJECT_TYPE(g2_bar, BlurredPanel);
+class SideBar : public BlurredPanel {
+    OBJECT_TYPE(SideBar, BlurredPanel, "g2_bar");
 
-    explicit g2_bar(Callback when_shown = {}) : when_shown_(std::move(when_shown)) { alpha = 0; }
+    explicit SideBar(Callback when_shown = {}) : when_shown_(std::move(when_shown)) { alpha = 0; }
     void on_create() override;
     void on_update() override;
 

@@ -49,8 +49,8 @@ constexpr double bounces_on_plank = 17;
 constexpr double lands_on_island = 35;
 
 // Its skeleton spans the lake: each jump carries it on to the next island, and shows the planks laid so far.
-class g4_a_number : public Actor {
-    OBJECT_TYPE(g4_a_number, Actor);
+class JumpingNumber : public Actor {
+    OBJECT_TYPE(JumpingNumber, Actor, "g4_a_number");
 
     void on_create() override {
         set_sprite(load_sprite("rm_g4_a_number", "sd/g4_a_assets/jumping_lake_4.json"));
@@ -88,17 +88,17 @@ private:
 };
 
 // Marks a gap until its plank is laid.
-class g4_a_placeholder : public Actor {
-    OBJECT_TYPE(g4_a_placeholder, Actor);
+class GapMarker : public Actor {
+    OBJECT_TYPE(GapMarker, Actor, "g4_a_placeholder");
 
     void on_create() override { set_sprite(load_sprite("rm_g4_a_placeholder", "sd/g4_a_assets/place.png")); }
 };
 
 // A plank. It cannot be taken until it has faded in.
-class g4_a_slice : public DragPiece {
-    OBJECT_TYPE(g4_a_slice, DragPiece);
+class Plank : public DragPiece {
+    OBJECT_TYPE(Plank, DragPiece, "g4_a_slice");
 
-    g4_a_slice(Ref<Actor> scene, Callback when_laid)
+    Plank(Ref<Actor> scene, Callback when_laid)
         : DragPiece(slice_rules), scene_(std::move(scene)), when_laid_(std::move(when_laid)) {
         alpha = 0;
         touch_enabled = false;
@@ -139,10 +139,10 @@ private:
     Callback when_laid_;
 };
 
-class g4_a_control : public RescueScene {
-    OBJECT_TYPE(g4_a_control, RescueScene);
+class LakeRescue : public RescueScene {
+    OBJECT_TYPE(LakeRescue, RescueScene, "g4_a_control");
 
-    g4_a_control() : RescueScene({.number = 4, .reports = false, .pings_completion = false}) {}
+    LakeRescue() : RescueScene({.number = 4, .reports = false, .pings_completion = false}) {}
 
     void on_update() override {
         if (!scroll_) return;
@@ -171,10 +171,10 @@ private:
         for (const Layer& layer : layers) {
             create<Backdrop>(layer.centre, layer.depth, load_sprite(layer.name, layer.file));
         }
-        number_ = create<g4_a_number>(number_place, number_depth);
+        number_ = create<JumpingNumber>(number_place, number_depth);
         number_->when_in_bag = then([this] { close_bag_after(0); });
         for (int gap = 0; gap < max_jumps; ++gap) {
-            gaps_.push_back(create<g4_a_placeholder>(gap_on_screen + Vec2{gap * gap_spacing, 0}, placeholder_depth));
+            gaps_.push_back(create<GapMarker>(gap_on_screen + Vec2{gap * gap_spacing, 0}, placeholder_depth));
         }
         place_bag(bag_place);
         if (game().developer) let_developer_roam();
@@ -187,7 +187,7 @@ private:
     }
 
     void offer_plank() {
-        plank_ = create<g4_a_slice>(slice_spawn_pos, slice_depth, this, then(&g4_a_control::cross_gap));
+        plank_ = create<Plank>(slice_spawn_pos, slice_depth, this, then(&LakeRescue::cross_gap));
         idle_hint_timer.start(help_timer);
     }
 
@@ -204,7 +204,7 @@ private:
 
         const auto shift = [step](Instance& part) { part.position.x -= step; };
         each<Backdrop>(shift);
-        each<g4_a_placeholder>(shift);
+        each<GapMarker>(shift);
         shift(*number_);
         each<Bag>(shift);
     }
@@ -214,15 +214,15 @@ private:
         if (planks_laid_ < max_jumps) offer_plank();
     }
 
-    Ref<g4_a_number> number_;
-    Ref<g4_a_slice> plank_;
-    std::vector<Ref<g4_a_placeholder>> gaps_;
+    Ref<JumpingNumber> number_;
+    Ref<Plank> plank_;
+    std::vector<Ref<GapMarker>> gaps_;
     int planks_laid_ = 0;
     std::optional<Scroll> scroll_;
 };
 
 }  // namespace
 
-RoomScript lake_room() { return controlled_by<g4_a_control>(); }
+RoomScript lake_room() { return controlled_by<LakeRescue>(); }
 
 }  // namespace tt

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include "engine/world/named_type.h"
 
 #include "core/scenery/animations.h"
 #include "levels/numbers/common/rescue_scene.h"
@@ -58,17 +59,13 @@ constexpr double reminder_delay = seconds(4);
 constexpr double reminder_delay_in_russian = seconds(7.5);
 constexpr double cries_for_help = 125;  // a frame of "idle_1"
 
-class g2_background : public Backdrop {
-    OBJECT_TYPE(g2_background, Backdrop);
-
-    using Backdrop::Backdrop;
-};
+NAMED_TYPE(NestBackdrop, Backdrop, "g2_background");
 
 // One skeleton holds the number, the nest and the birds.
-class g2_number : public Actor {
-    OBJECT_TYPE(g2_number, Actor);
+class NestNumber : public Actor {
+    OBJECT_TYPE(NestNumber, Actor, "g2_number");
 
-    explicit g2_number(SpriteRef figure) : figure_(std::move(figure)) {}
+    explicit NestNumber(SpriteRef figure) : figure_(std::move(figure)) {}
 
     void on_create() override {
         set_sprite(figure_);
@@ -112,10 +109,10 @@ private:
 };
 
 // A bag of seed.
-class g2_package : public DragPiece {
-    OBJECT_TYPE(g2_package, DragPiece);
+class SeedBag : public DragPiece {
+    OBJECT_TYPE(SeedBag, DragPiece, "g2_package");
 
-    g2_package(Ref<Actor> scene, Ref<g2_number> nest)
+    SeedBag(Ref<Actor> scene, Ref<NestNumber> nest)
         : DragPiece(package_rules), scene_(std::move(scene)), nest_(std::move(nest)) {}
     void on_create() override { set_sprite(slot("spr_g2_ld_s")); }
 
@@ -142,18 +139,18 @@ private:
     void on_returned() override { scene_->idle_hint_timer.start(next_package_hint); }
 
     Ref<Actor> scene_;
-    Ref<g2_number> nest_;
+    Ref<NestNumber> nest_;
 };
 
-class g2_control : public RescueScene {
-    OBJECT_TYPE(g2_control, RescueScene);
+class NestRescue : public RescueScene {
+    OBJECT_TYPE(NestRescue, RescueScene, "g2_control");
 
-    explicit g2_control(const Variant& variant) : RescueScene({.number = variant.number}), variant_(variant) {}
+    explicit NestRescue(const Variant& variant) : RescueScene({.number = variant.number}), variant_(variant) {}
 
     void on_idle() override {
-        if (const auto package = next_to_hint<g2_package>()) {
+        if (const auto package = next_to_hint<SeedBag>()) {
             show_drag_hand({package->position, birds});
-        } else if (const auto piece = next_to_hint<g2_ladder_p>()) {
+        } else if (const auto piece = next_to_hint<LoosePiece>()) {
             show_drag_hand({piece->position, piece->slot_within(std::numeric_limits<double>::max())->position});
         }
         wait_for_child();
@@ -162,46 +159,46 @@ class g2_control : public RescueScene {
 private:
     void start() override {
         if (room() == Room::rescue_2) {
-            create<g2_background>(screen_centre, background_depth, slot("spr_g2_background"));
+            create<NestBackdrop>(screen_centre, background_depth, slot("spr_g2_background"));
         } else {
             create<Backdrop>(screen_centre, background_depth, slot("spr_g2_background_12"));
         }
-        number_ = create<g2_number>(screen_centre, 0, slot(variant_.figure));
-        number_->when_throwing = then(&g2_control::throw_pieces);
-        number_->when_thrown = then(&g2_control::await_next_package);
+        number_ = create<NestNumber>(screen_centre, 0, slot(variant_.figure));
+        number_->when_throwing = then(&NestRescue::throw_pieces);
+        number_->when_thrown = then(&NestRescue::await_next_package);
 
         bring_bag(bag_place);
         bag->double_number = true;
         if (settings().sound) {
-            play_voice(variant_.voice_is_stuck, then(&g2_control::ask_to_feed_birds));
+            play_voice(variant_.voice_is_stuck, then(&NestRescue::ask_to_feed_birds));
         } else {
-            bag->callback = then(&g2_control::show_bar);
+            bag->callback = then(&NestRescue::show_bar);
             bag->callback_after_placing = true;
         }
         idle_hint_timer.start(first_hint);
     }
 
     void ask_to_feed_birds() {
-        play_voice(variant_.voice_feed_birds, then(&g2_control::show_bar), {.pause = pause_before_bar});
+        play_voice(variant_.voice_feed_birds, then(&NestRescue::show_bar), {.pause = pause_before_bar});
     }
 
-    void show_bar() { bar_ = create<g2_bar>({}, bar_depth, then(&g2_control::lay_out_pieces)); }
+    void show_bar() { bar_ = create<SideBar>({}, bar_depth, then(&NestRescue::lay_out_pieces)); }
 
     void lay_out_pieces() {
-        ladder_ = create<g2_ladder>(ladder_place, ladder_depth);
-        ladder_->when_piece_taken = then(&g2_control::stop_hints);
-        ladder_->when_piece_dropped = then(&g2_control::wait_for_child);
-        ladder_->when_piece_placed = then(&g2_control::count_piece);
-        for (const Vec2 place : package_places) create<g2_package>(place, package_depth, this, number_);
+        ladder_ = create<Ladder>(ladder_place, ladder_depth);
+        ladder_->when_piece_taken = then(&NestRescue::stop_hints);
+        ladder_->when_piece_dropped = then(&NestRescue::wait_for_child);
+        ladder_->when_piece_placed = then(&NestRescue::count_piece);
+        for (const Vec2 place : package_places) create<SeedBag>(place, package_depth, this, number_);
     }
 
     void await_next_package() {
-        if (exists<g2_package>()) idle_hint_timer.start(next_package_hint);
+        if (exists<SeedBag>()) idle_hint_timer.start(next_package_hint);
     }
 
     void throw_pieces() {
-        report({"match_birds_with_bags_" + std::to_string(++packageCount_)});
-        if (packageCount_ == 1) return ladder_->throw_down(LadderPiece::step);
+        report({"match_birds_with_bags_" + std::to_string(++packages_paid_)});
+        if (packages_paid_ == 1) return ladder_->throw_down(LadderPiece::step);
 
         ladder_->throw_down(LadderPiece::frame);
         ladder_->begin();
@@ -234,16 +231,16 @@ private:
     }
 
     Variant variant_;
-    Ref<g2_number> number_;
-    Ref<g2_bar> bar_;
-    Ref<g2_ladder> ladder_;
-    int packageCount_ = 0;  // delivered and paid for
+    Ref<NestNumber> number_;
+    Ref<SideBar> bar_;
+    Ref<Ladder> ladder_;
+    int packages_paid_ = 0;  // delivered and paid for
     Timer reminder_timer_{this, [this] { play_voice("g2_nest_3"); }};
 };
 
 }  // namespace
 
-RoomScript nest_of_2_room() { return controlled_by<g2_control>({}, nest_of_2); }
-RoomScript nest_of_12_room() { return controlled_by<g2_control>({}, nest_of_12); }
+RoomScript nest_of_2_room() { return controlled_by<NestRescue>({}, nest_of_2); }
+RoomScript nest_of_12_room() { return controlled_by<NestRescue>({}, nest_of_12); }
 
 }  // namespace tt

@@ -7,7 +7,7 @@
 namespace tt {
 
 void TracingScene::on_idle() {
-    each<trace_pointer>([](trace_pointer& tool) { tool.show_the_way(); });
+    each<TracingTool>([](TracingTool& tool) { tool.show_the_way(); });
     idle_hint_timer.start(tracing_hint_interval);
 }
 
