@@ -75,9 +75,8 @@ private:
         hands_ = create<ClockHands>(clock_centre);
         if (number() >= 12 && number() < last_number) hands_->point(hands_aside);
         make_board();
-        bag_ = create<Bag>(bag_place, bag_depth);
+        bag_ = create<Bag>(bag_place, bag_depth, BagSetup{.rustle = Rustle::never});
         bag_->scale = uniform(bag_scale);
-        bag_->play_snd = false;
         analytics_finish_stage(game());
         next_level_ = state<Progress>().get_next_level();
         if (number() < 0 || number() > last_number) return;

@@ -86,7 +86,7 @@ private:
         number_ = create<SeaNumber>(screen_centre);
         number_->when_adrift = then(&SeaRescue::offer_lifebuoy);
         number_->when_afloat = then(&SeaRescue::offer_valve);
-        bring_bag(bag_place);
+        bring_bag(bag_place, {.rustle = Rustle::never});
     }
 
     void offer_lifebuoy() {
@@ -121,7 +121,6 @@ private:
         rumble_timer_.start(winch_rumble);
         report({"pull_1_tap"});
         number_->perform("action_3", Sound::sea_number_saved);
-        bag->play_snd = false;
         close_bag_after(lands_in_bag);
         praise_timer_.start(praise_delay);
     }
