@@ -140,7 +140,7 @@ TEST(Tracing, TellsAndReportsEachToolOfOneDigit) {
                                                        "washing_success", "towel_start", "towel_success"));
     EXPECT_THAT(player.seen("voice"), ElementsAre("gg_wash_dirty_4", AnyOf("gg_wash_soap", "gg_wash_dosoap"),
                                                   "gg_wash_water", "gg_wash_cloth", StartsWith("gc_inspiration_")));
-    EXPECT_FALSE(effect_is_playing(player.game(), Sound::gg1_shower));
+    EXPECT_FALSE(effect_is_playing(player.game(), Sound::shower));
 }
 
 TEST(Tracing, ReportsEachOfTwoDigitsEvenIfTheFingerStaysDown) {

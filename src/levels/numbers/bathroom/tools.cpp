@@ -66,7 +66,7 @@ void Shower::on_create() {
 }
 
 void Shower::on_start() {
-    play_sound(Sound::gg1_shower, {.loop = true});
+    play_sound(Sound::shower, {.loop = true});
     animation_speed = 1;
 }
 
@@ -80,7 +80,7 @@ void Shower::on_animation_end() {
 }
 
 void Shower::leave() {
-    stop_sound(Sound::gg1_shower);
+    stop_sound(Sound::shower);
     Base::leave();
 }
 

@@ -11,7 +11,7 @@ class Soap : public BathTool {
     OBJECT_TYPE(Soap, BathTool, "g11_soap");
 
     explicit Soap(Ref<TracingScene> scene)
-        : BathTool(std::move(scene), {.word = "soap", .sound = Sound::gg1_soap, .takes_early_press = true}) {}
+        : BathTool(std::move(scene), {.word = "soap", .sound = Sound::soaping, .takes_early_press = true}) {}
     void on_create() override;
     void on_update() override;
 
@@ -38,7 +38,7 @@ class Towel : public BathTool {
     OBJECT_TYPE(Towel, BathTool, "g11_towel");
 
     explicit Towel(Ref<TracingScene> scene)
-        : BathTool(std::move(scene), {.word = "towel", .sound = Sound::gg1_towel}) {}
+        : BathTool(std::move(scene), {.word = "towel", .sound = Sound::towelling}) {}
     void on_create() override { set_sprite(slot("spr_g11_towel2")); }
 
 private:

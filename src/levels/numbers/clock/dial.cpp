@@ -198,8 +198,8 @@ private:
     void turn() {
         angle = -degrees_an_hour * furthest_hour_;
         line_->target_hour = furthest_hour_;
-        if (settings().sound && !effect_is_playing(Sound::gg3_arrow_move)) {
-            play_sound(Sound::gg3_arrow_move);
+        if (settings().sound && !effect_is_playing(Sound::hands_move)) {
+            play_sound(Sound::hands_move);
             vibrate_in_pattern("0,12,18,32,20");
         }
         each<ClockNumber>([&](ClockNumber& number) {

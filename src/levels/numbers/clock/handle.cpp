@@ -57,7 +57,7 @@ std::optional<Vec2> NumberHandle::landing_place() const {
 
 void NumberHandle::on_picked_up() {
     play_sound(Sound::grab);
-    giggling_ = play_sound(Sound::gg3_number_happy_1 + random().between(0, happy_loops - 1), {.loop = true});
+    giggling_ = play_sound(Sound::number_giggles_1 + random().between(0, happy_loops - 1), {.loop = true});
     number_->play("tap");
     number_depth_ = std::exchange(number_->depth, held_number_depth);
     when_picked_up();

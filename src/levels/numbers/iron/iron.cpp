@@ -24,7 +24,7 @@ class Roller : public TracingTool {
     OBJECT_TYPE(Roller, TracingTool, "g12_pointer");
 
     explicit Roller(Ref<TracingScene> scene)
-        : TracingTool(std::move(scene), {.word = "iron", .sound = Sound::gg2_roll}) {}
+        : TracingTool(std::move(scene), {.word = "iron", .sound = Sound::rolling}) {}
     void on_create() override {
         set_sprite(slot("spr_g12_valik"));
         scale = uniform(roller_scale);

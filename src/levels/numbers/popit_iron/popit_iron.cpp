@@ -43,7 +43,7 @@ class Bubble : public Touchable {
         touch_enabled = false;
         animation_speed = 1;
         vibrate_in_pattern("0,16,16,8");
-        play_sound("ln_popit_1");
+        play_sound(Sound::bubble_pops);
         when_pressed();
     }
 
