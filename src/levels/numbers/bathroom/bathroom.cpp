@@ -4,6 +4,7 @@
 #include "core/utilities.h"
 #include "engine/world/named_type.h"
 #include "levels/numbers/bathroom/tools.h"
+#include "levels/numbers/popit_iron/layouts.h"
 #include "progress/analytics.h"
 #include "progress/shop.h"
 
@@ -28,7 +29,6 @@ constexpr double scale_of_0_4_and_6 = 0.9;
 
 constexpr double frames_until_bag_is_open = 55;
 constexpr double frames_until_complaint = 10;
-constexpr int last_pop_it_number = 10;
 
 NAMED_TYPE(BathroomBackdrop, Backdrop, "g11_background");
 
@@ -101,7 +101,7 @@ private:
 
     // Without a trace there is no bath, and no iron either, for it would read the same file.
     void check_trace() {
-        if (!read_trace("g11")) go_on_to(number() <= last_pop_it_number ? Room::popit : Room::clock);
+        if (!read_trace("g11")) go_on_to(number() <= last_popit_number ? Room::popit : Room::clock);
     }
 
     void let_number_out() {
@@ -168,7 +168,7 @@ private:
 
     void go_on() {
         analytics_finish_stage(game());
-        go_on_to(number() <= last_pop_it_number ? Room::popit : Room::iron);
+        go_on_to(number() <= last_popit_number ? Room::popit : Room::iron);
     }
 
     std::string for_digits(const std::string& voice) const { return number() < 10 ? voice : voice + "_num"; }

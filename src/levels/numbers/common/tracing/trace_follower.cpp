@@ -29,7 +29,7 @@ std::vector<TraceStep> TraceFollower::follow(Vec2 finger) {
 }
 
 std::vector<Vec2> TraceFollower::way_ahead() const {
-    std::vector<Vec2> way{finished() ? place_ : segment().at(pos_).position};
+    std::vector<Vec2> way{finished() ? place_ : segment().at(along_).position};
     for (std::size_t index = segment_start_ + 1; index < points_.size(); ++index)
         way.push_back(points_[index].position);
     return way;
@@ -44,15 +44,15 @@ void TraceFollower::follow_forward(Vec2 finger) {
     if (is_cutting_corner(finger)) {
         note(fmt::format("ND AD : {:.2f}", aim_error(finger)));
         grant_segment();
-        return advance(segment(), pos_, finger, granted);
+        return advance(segment(), along_, finger, granted);
     }
-    advance(segment(), pos_, finger, led);
-    if (equal(pos_, 1)) begin_segment(segment_start_ + 1);
+    advance(segment(), along_, finger, led);
+    if (equal(along_, 1)) begin_segment(segment_start_ + 1);
 }
 
 void TraceFollower::follow_either_way(Vec2 finger) {
-    advance(segment(), pos_, finger, tried);
-    if (equal(pos_, 1)) {
+    advance(segment(), along_, finger, tried);
+    if (equal(along_, 1)) {
         way_ = Way::forward;
         return begin_segment(1);
     }
@@ -65,11 +65,11 @@ void TraceFollower::follow_either_way(Vec2 finger) {
 }
 
 bool TraceFollower::is_nearly_done() const {
-    return segment_start_ + 2 == points_.size() && greater(pos_, last_segment_share);
+    return segment_start_ + 2 == points_.size() && greater(along_, last_segment_share);
 }
 
 bool TraceFollower::is_cutting_corner(Vec2 finger) const {
-    if (segment_start_ + 2 == points_.size() || at_most(pos_, corner_cut_share) || finger == place_) return false;
+    if (segment_start_ + 2 == points_.size() || at_most(along_, corner_cut_share) || finger == place_) return false;
     return greater(std::abs(angle_difference(coming_direction(), direction_)), sharp_turn) &&
            less(std::abs(aim_error(finger)), aim_tolerance);
 }
@@ -92,14 +92,14 @@ void TraceFollower::advance(const TraceSegment& along, double& progress, Vec2 to
 }
 
 void TraceFollower::grant_segment() {
-    steps_.push_back({segment().between(pos_, 1), granted});
+    steps_.push_back({segment().between(along_, 1), granted});
     begin_segment(segment_start_ + 1);
 }
 
 void TraceFollower::begin_segment(std::size_t index) {
     note(fmt::format("NEXT POINT:{}/{}", index, points_.size() - 1));
     segment_start_ = index;
-    pos_ = 0;
+    along_ = 0;
     place_ = points_[index].position;
     if (!finished()) direction_ = segment().direction();
 }

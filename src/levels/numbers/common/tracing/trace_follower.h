@@ -59,7 +59,7 @@ private:
     Way way_;
     Notes notes_;
     std::size_t segment_start_ = 0;  // where the current segment starts
-    double pos_ = 0;                 // along that segment, from 0 to 1
+    double along_ = 0;               // along that segment, from 0 to 1
     double back_progress_ = 0;       // from the first point back to the last, while the way is open
     Vec2 place_;
     double direction_ = 0;
