@@ -4,7 +4,6 @@
 #include "core/utilities.h"
 #include "engine/world/named_type.h"
 #include "levels/numbers/bathroom/tools.h"
-#include "levels/numbers/popit_iron/layouts.h"
 #include "progress/analytics.h"
 #include "progress/shop.h"
 
