@@ -22,7 +22,6 @@ constexpr double long_hand_spin = 18;  // degrees a frame
 constexpr double short_hand_spin = 1.5;
 
 NAMED_TYPE(LongHand, Actor, "g13_arrow1");
-
 NAMED_TYPE(ShortHand, Actor, "g13_arrow2");
 
 }  // namespace

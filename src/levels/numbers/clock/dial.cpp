@@ -85,7 +85,6 @@ private:
 };
 
 NAMED_TYPE(RightTurnArrow, TurnArrow, "g13_arrow_r");
-
 NAMED_TYPE(LeftTurnArrow, TurnArrow, "g13_arrow_l");
 
 // The edge of the yellow sector. It glides after the hands, and they may go no further until it has caught up.

@@ -64,8 +64,8 @@ class SeaNumber : public Actor {
     Callback when_afloat;
 };
 
+// Where a tap throws the lifebuoy, and where one turns the winch.
 NAMED_TYPE(LifebuoyZone, TapZone, "g1_lifebuoy");
-
 NAMED_TYPE(ValveZone, TapZone, "g1_valve");
 
 class SeaRescue : public RescueScene {
