@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "core/hints/hands.h"
-#include "levels/numbers/common/tracing/trace_pointer.h"
+#include "levels/numbers/common/tracing/tracing_tool.h"
 #include "support/linked_assets.h"
 #include "support/player.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/world/named_type.h"
-#include "levels/numbers/common/tracing/trace_pointer.h"
+#include "levels/numbers/common/tracing/tracing_tool.h"
 
 namespace tt {
 

@@ -2,7 +2,7 @@
 
 #include "core/scenery/animations.h"
 #include "engine/world/named_type.h"
-#include "levels/numbers/common/tracing/trace_pointer.h"
+#include "levels/numbers/common/tracing/tracing_tool.h"
 #include "progress/analytics.h"
 
 namespace tt {

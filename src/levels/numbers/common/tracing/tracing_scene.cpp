@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "levels/numbers/common/tracing/trace_pointer.h"
+#include "levels/numbers/common/tracing/tracing_tool.h"
 
 namespace tt {
 

@@ -1,4 +1,4 @@
-#include "levels/numbers/common/tracing/trace_pointer.h"
+#include "levels/numbers/common/tracing/tracing_tool.h"
 
 #include <fmt/core.h>
 
