@@ -37,6 +37,7 @@ protected:
     const Ref<Bag>& bag() const { return bag_; }
 
 private:
+    // Once the squirrel has carried the bag off.
     void finish();
     void leave() { go_on_to(Room::bathroom); }
 
