@@ -250,7 +250,7 @@ TEST_F(SoundTest, MusicMakesWayForVoicesAndObeysItsSwitch) {
 // Scenes enter these sounds part of the way in.
 TEST(CommonSounds, HaveSomethingToHearWhereTheyAreEntered) {
     for (const auto& [sound, from] :
-         {std::pair{Sound::bag, 5.3}, {Sound::arrival_and_puff, 4}, {Sound::gg1_soap, 3.7}}) {
+         {std::pair{Sound::bag, 5.3}, {Sound::arrival_and_puff, 4}, {Sound::soaping, 3.7}}) {
         bake::Clip clip = bake::read_ogg(TALLYTAIL_ASSETS "/sounds/" + std::string(sound_name(sound)) + ".ogg");
         ASSERT_GT(clip.length(), from + 0.3);
         clip.samples = {clip.samples.begin() + clip.index_at(from), clip.samples.begin() + clip.index_at(from + 0.3)};

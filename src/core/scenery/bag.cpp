@@ -32,36 +32,34 @@ void Bag::bring() {
 
 void Bag::put_down() {
     visible = true;
-    if (callback_after_placing) callback();
+    setup_.when_put_down();
 }
 
 void Bag::open() {
     play("action_1");
     animation_speed = 1;
-    if (!double_number) rustle();
+    if (setup_.rustle == Rustle::always) rustle();
 }
 
 void Bag::close() {
     play("action_2");
     animation_speed = 1;
-    rustle();
+    if (setup_.rustle != Rustle::never) rustle();
 }
 
 void Bag::on_animation_end() {
     if (animation() == "action_1") {
         play("idle_2");
-        if (!double_number) callback();
+        setup_.when_opened();
     } else if (animation() == "action_2") {
         show_closed();
-        if (!use_squirrel) return callback();
-        send_squirrel("action_rukzak_close", callback);
+        if (!setup_.carried_off) return setup_.when_closed();
+        send_squirrel("action_rukzak_close", setup_.when_carried_off);
         destroy();
     }
 }
 
-void Bag::rustle() {
-    if (play_snd) play_sound(Sound::bag, {.from = rustle_starts_at});
-}
+void Bag::rustle() { play_sound(Sound::bag, {.from = rustle_starts_at}); }
 
 void Bag::send_squirrel(std::string action, Callback when_done) {
     const Vec2 her_scale = scale / scale_beside_squirrel;

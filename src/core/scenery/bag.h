@@ -14,10 +14,25 @@ struct Wardrobe {
     std::string skin() const { return "skin_" + std::to_string(costume()); }
 };
 
+// When the bag rustles. A number of two digits stretches the bag open again, and that is not heard.
+enum class Rustle { always, on_closing, never };
+
+// How a bag behaves, and whom it tells of each thing it has done. It is settled once, when the bag is made.
+struct BagSetup {
+    bool carried_off = false;  // the squirrel takes it away once it has closed
+    Rustle rustle = Rustle::always;
+
+    Callback when_put_down;  // by the squirrel who brought it
+    Callback when_opened;
+    Callback when_closed;  // and left where it stands
+    Callback when_carried_off;
+};
+
 // The squirrel's bag, which every rescued number jumps into. It starts open.
 class Bag : public Actor {
     OBJECT_TYPE(Bag, Actor, "g_bag");
 
+    explicit Bag(BagSetup setup = {}) : setup_(std::move(setup)) {}
     void on_create() override;
     void on_animation_end() override;
 
@@ -25,21 +40,19 @@ class Bag : public Actor {
     void bring();
     void open();
     void close();
+    // With no frames, at once.
+    void open_after(double frames) { frames > 0 ? open_timer_.start(frames) : open(); }
+    void close_after(double frames) { frames > 0 ? close_timer_.start(frames) : close(); }
     void show_closed() { play("idle_1"); }
-
-    Timer close_timer{this, &Bag::close};
-    Timer open_timer{this, &Bag::open};
-
-    Callback callback;  // when it has opened, and when it has closed or been carried off
-    bool callback_after_placing = false;
-    bool double_number = false;  // opening is silent and calls nobody
-    bool use_squirrel = false;   // she carries it off once it has closed
-    bool play_snd = true;
 
 private:
     void put_down();
     void rustle();
     void send_squirrel(std::string action, Callback when_done);
+
+    BagSetup setup_;
+    Timer close_timer_{this, &Bag::close};
+    Timer open_timer_{this, &Bag::open};
 };
 
 }  // namespace tt

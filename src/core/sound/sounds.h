@@ -6,7 +6,7 @@
 namespace tt {
 
 enum class Sound {
-#define SOUND(name, number) name = number,
+#define SOUND(name, number, ...) name = number,
 #include "all_sounds.inc"
 #undef SOUND
 };

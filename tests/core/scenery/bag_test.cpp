@@ -7,22 +7,34 @@
 namespace tt {
 namespace {
 
+using testing::ElementsAre;
+
 class BagTest : public EmptyRoom {
 protected:
+    // A callback that notes its moment in `moments`.
+    Callback noting(std::string moment) {
+        return host->then([this, moment] { moments.push_back(moment); });
+    }
+
     void bring_and_carry_off() {
-        const auto bag = game.create<Bag>({916, 495});
-        bag->use_squirrel = bag->callback_after_placing = true;
-        bag->callback = counted();
+        const auto bag = game.create<Bag>({916, 495}, 0,
+                                          BagSetup{.carried_off = true,
+                                                   .when_put_down = noting("put down"),
+                                                   .when_closed = noting("closed"),
+                                                   .when_carried_off = noting("carried off")});
         bag->bring();
         EXPECT_FALSE(bag->visible);
         EXPECT_NE(game.exists<OneShotAnimation>(), game.exists<LeafTransition>());
-        frames_until([&] { return calls == 1; });
+        frames_until([&] { return !moments.empty(); });
         EXPECT_TRUE(bag->visible);
 
-        bag->close_timer.start(10);
-        frames_until([&] { return calls == 2; });
+        bag->close_after(10);
+        frames_until([&] { return moments.size() == 2; });
+        EXPECT_THAT(moments, ElementsAre("put down", "carried off"));
         EXPECT_FALSE(bag || game.exists<OneShotAnimation>());
     }
+
+    std::vector<std::string> moments;
 };
 
 TEST_F(BagTest, TheSquirrelWaitsForTheLeavesThenBringsItAndCarriesItOff) {
@@ -37,20 +49,31 @@ TEST_F(BagTest, ASceneStillEndsWhenBothSkeletonsAreMissing) {
     bring_and_carry_off();
 }
 
-TEST_F(BagTest, ADoubleNumberOpensItSilentlyAndOnlyTheClosingCallsBack) {
-    const auto bag = game.create<Bag>();
-    bag->double_number = true;
-    bag->callback = counted();
-    player.forget_events();
-    bag->open();
-    frames_until([&] { return bag->animation() == "idle_2"; });
-    EXPECT_EQ(calls, 0);
-    EXPECT_THAT(player.seen("sound"), testing::IsEmpty());
+TEST_F(BagTest, ItRustlesAsToldAndTellsOfEachMovementThatEnds) {
+    const struct {
+        Rustle rustle;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {Rustle::always, {"bag", "bag"}},
+        {Rustle::on_closing, {"bag"}},
+        {Rustle::never, {}},
+    };
+    for (const auto& [rustle, heard] : cases) {
+        moments.clear();
+        const auto bag = game.create<Bag>(
+            {}, {}, BagSetup{.rustle = rustle, .when_opened = noting("opened"), .when_closed = noting("closed")});
+        player.forget_events();
+        bag->open();
+        frames_until([&] { return bag->animation() == "idle_2"; });
+        EXPECT_THAT(moments, ElementsAre("opened"));
 
-    bag->close();
-    frames_until([&] { return calls == 1; });
-    EXPECT_EQ(bag->animation(), "idle_1");
-    EXPECT_THAT(player.seen("sound"), testing::ElementsAre("bag"));
+        bag->close_after(0);
+        frames_until([&] { return moments.size() == 2; });
+        EXPECT_THAT(moments, ElementsAre("opened", "closed"));
+        EXPECT_EQ(bag->animation(), "idle_1") << "it stays, closed";
+        EXPECT_EQ(player.seen("sound"), heard);
+        bag.destroy();
+    }
 }
 
 TEST_F(BagTest, AOneShotPlaysItsQueueAndHoldsItsLastFrame) {

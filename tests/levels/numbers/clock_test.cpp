@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/hints/hands.h"
 #include "hub/daily/daily.h"
 #include "levels/numbers/clock/board.h"
 #include "progress/progress.h"
@@ -39,26 +40,45 @@ TEST(ClockStage, TheBoardHoldsTheNumbersRescuedSoFar) {
         player.wait(seconds(2));
 
         std::vector<int> seen;
-        player.game().each<g13_number>([&](const g13_number& figure) {
-            EXPECT_EQ(figure.position, figure.ind == number ? waiting_place : figure.spot());
-            if (figure.ind != number) seen.push_back(figure.ind);
+        player.game().each<ClockNumber>([&](const ClockNumber& figure) {
+            EXPECT_EQ(figure.position, figure.value == number ? waiting_place : figure.spot());
+            if (figure.value != number) seen.push_back(figure.value);
         });
         EXPECT_EQ(seen, at_home);
     }
 }
 
+// The gesture that the hint hand shows, watched to its end.
+std::vector<Vec2> hinted_gesture(Player& player) {
+    const auto hand_presses = [&] {
+        const auto hand = player.game().find<HintHand>();
+        return hand && hand->is_pressing();
+    };
+    EXPECT_TRUE(player.wait_until(hand_presses));
+    const Ref<HintHand> hand = player.game().find<HintHand>();
+    std::vector<Vec2> gesture{hand->position};
+    while (hand && hand->is_pressing()) {
+        player.wait();
+        if (hand) gesture.push_back(hand->position);
+    }
+    return gesture;
+}
+
 TEST(ClockStage, AMissFliesBackAndAHitEndsTheLevel) {
     for (const double off_by : {79, 0}) {
         Player player(Room::clock, 17);
-        drop_at(player, number_spots[17] - Vec2{80, 0});
+        const auto gesture = hinted_gesture(player);
+        const Vec2 home = gesture.back();
+        ASSERT_EQ(gesture.front(), waiting_place);
+        drop_at(player, home - Vec2{80, 0});
         player.wait(seconds(1));
         const auto number = player.instances("g13_number").back();
         EXPECT_EQ(number->position, waiting_place);
         EXPECT_EQ(number->scale, uniform(0.5));
 
-        drop_at(player, number_spots[17] - Vec2{off_by, 0});
+        drop_at(player, home - Vec2{off_by, 0});
         player.wait(5);
-        EXPECT_EQ(number->position, number_spots[17]);
+        EXPECT_EQ(number->position, home);
         ASSERT_TRUE(player.wait_for(Room::end_of_level, seconds(4)));
         EXPECT_THAT(player.analytics("numbers_all_session"),
                     Contains(R"({"number_17":{"clock":"match_clock17"}})").Times(1));

@@ -1,15 +1,25 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "support/player.h"
 
 namespace tt {
 namespace {
 
-constexpr Vec2 plank{815, 190};
-constexpr Vec2 gap{728, 379};
+// Where the plank appears, as the screen shows it.
+Vec2 plank_place(const Player& player) { return player.instances("g4_a_slice").at(0)->position; }
+
+// The nearest gap, as the screen shows it.
+Vec2 gap_place(const Player& player) {
+    const auto gaps = player.instances("g4_a_placeholder");
+    return std::ranges::min(gaps, {}, [](const auto& gap) { return gap->position.x; })->position;
+}
 
 TEST(Lake, APlankMustBeWhollyThereAndDroppedNearTheGap) {
     Player player(Room::rescue_4, 4);
+    const Vec2 plank = plank_place(player);
+    const Vec2 gap = gap_place(player);
     const auto gaps_left_after_drop = [&](Vec2 at) {
         player.drag({plank, at}, 100);
         player.wait(seconds(1));
@@ -22,6 +32,8 @@ TEST(Lake, APlankMustBeWhollyThereAndDroppedNearTheGap) {
 
 TEST(Lake, TheQuickestChildSeesEveryJumpAndNothingIsReported) {
     Player player(Room::rescue_4, 4);
+    const Vec2 plank = plank_place(player);
+    const Vec2 gap = gap_place(player);
     const auto number = player.instances("g4_a_number").at(0);
     for (int laid = 0; laid < 5; ++laid) {
         ASSERT_TRUE(player.wait_until([&] {
@@ -29,7 +41,7 @@ TEST(Lake, TheQuickestChildSeesEveryJumpAndNothingIsReported) {
             return !planks.empty() && planks[0]->alpha == 1 && planks[0]->position == plank;
         }));
         EXPECT_EQ(number->animation(), "idle" + std::to_string(laid + 1));
-        EXPECT_LT(distance(player.instances("g4_a_placeholder").at(0)->position, gap), 2);
+        EXPECT_LT(distance(gap_place(player), gap), 2);
         player.drag({plank, gap}, 1000);
     }
 

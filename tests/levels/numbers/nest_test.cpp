@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "support/player.h"
 
 namespace tt {
@@ -9,24 +11,42 @@ using testing::Contains;
 using testing::Not;
 using testing::StartsWith;
 
-constexpr Vec2 upper_bag{914, 178};
-constexpr Vec2 lower_bag{914, 388};
+// The birds are drawn in the nest's skeleton, and sit here.
 constexpr Vec2 birds{300, 220};
+// A frame is much longer than a step, in the ladder and on the grass alike.
+constexpr double longest_step = 150;
 
-// The pieces as they lie on the grass, and the middles of their slots.
-constexpr Vec2 left_frame{80, 420};
-constexpr Vec2 right_frame{720, 420};
-constexpr Vec2 steps[] = {{180, 420}, {400, 380}, {400, 450}};
-constexpr Vec2 far_frame_slot{567, 316};
-constexpr Vec2 near_frame_slot{487, 339};
-constexpr Vec2 top_step_slot{471, 227};
-constexpr Vec2 middle_step_slot{520, 315};
-constexpr Vec2 lowest_step_slot{571, 404};
+bool is_frame(const Instance& piece) {
+    const Vec2 size = piece.box()->size();
+    return std::max(size.x, size.y) > longest_step;
+}
 
+std::vector<Vec2> places(const std::vector<Ref<Instance>>& pieces, bool frames) {
+    std::vector<Vec2> found;
+    for (const auto& piece : pieces) {
+        if (is_frame(*piece) == frames) found.push_back(piece->position);
+    }
+    std::ranges::sort(found,
+                      [](Vec2 one, Vec2 other) { return std::pair(one.x, one.y) < std::pair(other.x, other.y); });
+    return found;
+}
+
+// Where the seed bags, the loose pieces and the ladder's slots are, as the screen shows them.
 class NestPlayer : public Player {
 public:
     explicit NestPlayer(PlayerSetup setup = {}) : Player(Room::rescue_2, 2, std::move(setup)) {
         EXPECT_TRUE(wait_until([&] { return count("g2_package") == 2; }));
+        auto bags = instances("g2_package");
+        std::ranges::sort(bags, {}, [](const auto& bag) { return bag->position.y; });
+        upper_bag = bags[0]->position;
+        lower_bag = bags[1]->position;
+
+        const auto slots = instances("g2_ladder_pp");
+        step_slots = places(slots, false);
+        std::ranges::sort(step_slots, {}, &Vec2::y);
+        const auto frame_slots = places(slots, true);
+        near_frame_slot = frame_slots.at(0);
+        far_frame_slot = frame_slots.at(1);
     }
 
     std::size_t count(std::string_view type) const { return instances(type).size(); }
@@ -42,6 +62,23 @@ public:
         carry(lower_bag, birds, 0);
         EXPECT_TRUE(wait_until([&] { return count("g2_ladder_p") == 5; }));
     }
+
+    // The steps from left to right, once they lie on the grass. After `feed_both_birds`, the frames are still falling.
+    std::vector<Vec2> steps_on_grass() const { return places(instances("g2_ladder_p"), false); }
+    // Each frame on the grass, from left to right, once they lie there.
+    std::vector<Vec2> frames_on_grass() {
+        EXPECT_TRUE(wait_until([&] {
+            return std::ranges::all_of(instances("g2_ladder_p"),
+                                       [](const auto& piece) { return piece->angle == 0 && !piece->on_path(); });
+        }));
+        return places(instances("g2_ladder_p"), true);
+    }
+
+    Vec2 upper_bag;
+    Vec2 lower_bag;
+    std::vector<Vec2> step_slots;  // from the top
+    Vec2 near_frame_slot;
+    Vec2 far_frame_slot;
 };
 
 TEST(Nest, EachRoomTellsItsOwnStoryAndReportsEveryStep) {
@@ -82,14 +119,15 @@ TEST(Nest, WithSoundOffTheBarWaitsForTheSquirrel) {
 
 TEST(Nest, NothingCanBeTakenOutOfTurn) {
     NestPlayer player;
+    const Vec2 upper_bag = player.upper_bag;
     player.carry(upper_bag, birds + Vec2{131, 0});
     EXPECT_EQ(player.instances("g2_package").at(0)->position, upper_bag) << "dropped too far from the birds";
 
     player.carry(upper_bag, birds + Vec2{129, 0}, 10);
-    player.carry(lower_bag, birds, seconds(4));
+    player.carry(player.lower_bag, birds, seconds(4));
     EXPECT_EQ(player.count("g2_package"), 1U) << "the birds were still eating";
 
-    player.carry(steps[0], lowest_step_slot);
+    player.carry(player.steps_on_grass().at(0), player.step_slots[2]);
     EXPECT_EQ(player.count("g2_ladder_p"), 3U) << "there is no silhouette yet";
 }
 
@@ -98,40 +136,47 @@ TEST(Nest, AnyStepFitsAnyStepsSlotButAFrameOnlyItsOwn) {
     player.feed_both_birds();
     player.wait(seconds(1));
     EXPECT_EQ(player.count("g2_bar"), 0U);
+    const auto steps = player.steps_on_grass();
+    const auto frames = player.frames_on_grass();
 
-    const Vec2 by_the_far_slot_only = far_frame_slot + Vec2{100, 0};
-    player.carry(right_frame, by_the_far_slot_only);
+    const Vec2 by_the_far_slot_only = player.far_frame_slot + Vec2{100, 0};
+    player.carry(frames.at(1), by_the_far_slot_only);
     EXPECT_EQ(player.count("g2_ladder_p"), 5U);
-    player.carry(left_frame, by_the_far_slot_only);
+    player.carry(frames.at(0), by_the_far_slot_only);
     EXPECT_EQ(player.count("g2_ladder_p"), 4U);
 
-    const Vec2 by_the_lowest_slot_only = lowest_step_slot + Vec2{60, 60};
-    player.carry(steps[2], by_the_lowest_slot_only);
+    const Vec2 by_the_lowest_slot_only = player.step_slots[2] + Vec2{60, 60};
+    player.carry(steps.at(2), by_the_lowest_slot_only);
     EXPECT_EQ(player.count("g2_ladder_p"), 3U);
-    player.carry(steps[0], by_the_lowest_slot_only);
+    player.carry(steps.at(0), by_the_lowest_slot_only);
     EXPECT_EQ(player.count("g2_ladder_p"), 3U) << "that slot is taken";
 }
 
 TEST(Nest, AStepDroppedRightOnASlotStaysThereAndAVagueOneTakesTheFirstInReach) {
-    for (const auto& [dropped_at, filled] :
-         {std::pair{top_step_slot, top_step_slot}, {top_step_slot + Vec2{45, 0}, middle_step_slot}}) {
+    for (const auto& [off_the_top_slot, filled] : {std::pair{Vec2{}, 0}, {Vec2{45, 0}, 1}}) {
         NestPlayer player;
         player.feed_both_birds();
-        player.carry(steps[0], dropped_at);
-        for (const auto& slot : player.instances("g2_ladder_pp")) EXPECT_EQ(slot->visible, slot->position == filled);
+        const Vec2 slot_filled = player.step_slots[filled];
+        player.carry(player.steps_on_grass().at(0), player.step_slots[0] + off_the_top_slot);
+        for (const auto& slot : player.instances("g2_ladder_pp")) {
+            EXPECT_EQ(slot->visible, slot->position == slot_filled);
+        }
     }
 }
 
 TEST(Nest, AChildWhoBeatsTheFramesToTheGroundStillFinishesAndIsNotReminded) {
     NestPlayer player;
     player.feed_both_birds();
-    player.carry(steps[1], middle_step_slot, 20);
+    const auto steps = player.steps_on_grass();
+    const auto& slots = player.step_slots;
+    player.carry(steps.at(1), slots[1], 20);
     EXPECT_THAT(player.seen("sound"), Contains("cans"));
 
-    player.carry(steps[0], lowest_step_slot, 8);
-    player.carry(steps[2], top_step_slot, 8);
-    player.carry(left_frame, far_frame_slot, 8);
-    player.carry(right_frame, near_frame_slot, 8);
+    const auto frames = player.frames_on_grass();
+    player.carry(steps.at(0), slots[2], 8);
+    player.carry(steps.at(2), slots[0], 8);
+    player.carry(frames.at(0), player.far_frame_slot, 8);
+    player.carry(frames.at(1), player.near_frame_slot, 8);
     ASSERT_TRUE(player.wait_for(Room::bathroom, seconds(10)));
     EXPECT_THAT(player.seen("voice"), Not(Contains("g2_nest_3")));
 }

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "core/hints/hands.h"
-#include "levels/numbers/common/tracing/trace_pointer.h"
+#include "levels/numbers/common/tracing/tracing_tool.h"
 #include "support/linked_assets.h"
 #include "support/player.h"
 
@@ -15,10 +15,10 @@ using testing::AnyOf;
 using testing::ElementsAre;
 using testing::StartsWith;
 
-Ref<trace_pointer> await_tool(Player& player) {
-    Ref<trace_pointer> ready;
+Ref<TracingTool> await_tool(Player& player) {
+    Ref<TracingTool> ready;
     EXPECT_TRUE(player.wait_until([&] {
-        player.game().each<trace_pointer>([&](trace_pointer& tool) {
+        player.game().each<TracingTool>([&](TracingTool& tool) {
             if (tool.is_on_part()) ready = &tool;
         });
         return static_cast<bool>(ready);
@@ -140,7 +140,7 @@ TEST(Tracing, TellsAndReportsEachToolOfOneDigit) {
                                                        "washing_success", "towel_start", "towel_success"));
     EXPECT_THAT(player.seen("voice"), ElementsAre("gg_wash_dirty_4", AnyOf("gg_wash_soap", "gg_wash_dosoap"),
                                                   "gg_wash_water", "gg_wash_cloth", StartsWith("gc_inspiration_")));
-    EXPECT_FALSE(effect_is_playing(player.game(), Sound::gg1_shower));
+    EXPECT_FALSE(effect_is_playing(player.game(), Sound::shower));
 }
 
 TEST(Tracing, ReportsEachOfTwoDigitsEvenIfTheFingerStaysDown) {
@@ -167,7 +167,7 @@ TEST(Tracing, OnlyTheSoapTakesAPressBeforeItsTurn) {
 
 TEST(Tracing, TheFirstFingerKeepsTheToolAndTheHintWaitsUntilItIsLifted) {
     Player player(bathroom, 7);
-    const Ref<trace_pointer> soap = await_tool(player);
+    const Ref<TracingTool> soap = await_tool(player);
     const std::vector<Vec2> way = soap->follower().way_ahead();
     player.playtest().down(0, way[0]);
     player.wait();

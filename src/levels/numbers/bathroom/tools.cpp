@@ -11,8 +11,8 @@ constexpr double shower_scale = 0.86;
 constexpr Vec2 working_towel_origin{53, 81};
 constexpr double working_towel_scale = 0.6;
 
-class g11_fbubble : public Actor {
-    OBJECT_TYPE(g11_fbubble, Actor);
+class FoamBubble : public Actor {
+    OBJECT_TYPE(FoamBubble, Actor, "g11_fbubble");
 
     void on_create() override {
         set_sprite(picture(Picture::foam_bubble));
@@ -21,11 +21,11 @@ class g11_fbubble : public Actor {
     }
 
 private:
-    Timer burst_timer_{this, &g11_fbubble::destroy};
+    Timer burst_timer_{this, &FoamBubble::destroy};
 };
 
-class g11_fdrop : public Actor {
-    OBJECT_TYPE(g11_fdrop, Actor);
+class WaterDrop : public Actor {
+    OBJECT_TYPE(WaterDrop, Actor, "g11_fdrop");
 
     void on_create() override {
         set_sprite(picture(Picture::water_drop));
@@ -43,48 +43,48 @@ private:
 
 }  // namespace
 
-void g11_soap::on_create() {
+void Soap::on_create() {
     set_sprite(slot("spr_g11_soap2"));
     sprite()->set_origin(resting_soap_origin);
 }
 
-void g11_soap::on_start() {
+void Soap::on_start() {
     set_sprite(slot("spr_g11_soap1"));
     scale = uniform(working_soap_scale);
 }
 
-void g11_soap::on_update() {
+void Soap::on_update() {
     Base::on_update();
-    if (is_at_work()) create<g11_fbubble>(position, spray_depth);
+    if (is_at_work()) create<FoamBubble>(position, spray_depth);
 }
 
-void g11_shower::on_create() {
+void Shower::on_create() {
     set_sprite(slot("spr_g11_shower"));
     play("action_1");
     animation_speed = 0;
     scale = uniform(shower_scale);
 }
 
-void g11_shower::on_start() {
-    play_sound(Sound::gg1_shower, {.loop = true});
+void Shower::on_start() {
+    play_sound(Sound::shower, {.loop = true});
     animation_speed = 1;
 }
 
-void g11_shower::on_update() {
+void Shower::on_update() {
     Base::on_update();
-    if (is_at_work() && frames_at_work_++ % 2 == 0) create<g11_fdrop>(position, spray_depth);
+    if (is_at_work() && frames_at_work_++ % 2 == 0) create<WaterDrop>(position, spray_depth);
 }
 
-void g11_shower::on_animation_end() {
+void Shower::on_animation_end() {
     if (animation() == "action_1") play("idle");
 }
 
-void g11_shower::leave() {
-    stop_sound(Sound::gg1_shower);
+void Shower::leave() {
+    stop_sound(Sound::shower);
     Base::leave();
 }
 
-void g11_towel::on_start() {
+void Towel::on_start() {
     set_sprite(slot("spr_g11_towel1"));
     sprite()->set_origin(working_towel_origin);
     scale = uniform(working_towel_scale);

@@ -1,20 +1,17 @@
 #pragma once
 
-#include "levels/numbers/common/tracing/trace_pointer.h"
+#include "engine/world/named_type.h"
+#include "levels/numbers/common/tracing/tracing_tool.h"
 
 namespace tt {
 
-class g11_pointer : public trace_pointer {
-    OBJECT_TYPE(g11_pointer, trace_pointer);
+NAMED_TYPE(BathTool, TracingTool, "g11_pointer");
 
-    using trace_pointer::trace_pointer;
-};
+class Soap : public BathTool {
+    OBJECT_TYPE(Soap, BathTool, "g11_soap");
 
-class g11_soap : public g11_pointer {
-    OBJECT_TYPE(g11_soap, g11_pointer);
-
-    explicit g11_soap(Ref<TracingScene> scene)
-        : g11_pointer(std::move(scene), {.word = "soap", .sound = Sound::gg1_soap, .takes_early_press = true}) {}
+    explicit Soap(Ref<TracingScene> scene)
+        : BathTool(std::move(scene), {.word = "soap", .sound = Sound::soaping, .takes_early_press = true}) {}
     void on_create() override;
     void on_update() override;
 
@@ -22,10 +19,10 @@ private:
     void on_start() override;
 };
 
-class g11_shower : public g11_pointer {
-    OBJECT_TYPE(g11_shower, g11_pointer);
+class Shower : public BathTool {
+    OBJECT_TYPE(Shower, BathTool, "g11_shower");
 
-    explicit g11_shower(Ref<TracingScene> scene) : g11_pointer(std::move(scene), {.word = "washing"}) {}
+    explicit Shower(Ref<TracingScene> scene) : BathTool(std::move(scene), {.word = "washing"}) {}
     void on_create() override;
     void on_update() override;
     void on_animation_end() override;
@@ -37,11 +34,11 @@ private:
     int frames_at_work_ = 0;
 };
 
-class g11_towel : public g11_pointer {
-    OBJECT_TYPE(g11_towel, g11_pointer);
+class Towel : public BathTool {
+    OBJECT_TYPE(Towel, BathTool, "g11_towel");
 
-    explicit g11_towel(Ref<TracingScene> scene)
-        : g11_pointer(std::move(scene), {.word = "towel", .sound = Sound::gg1_towel}) {}
+    explicit Towel(Ref<TracingScene> scene)
+        : BathTool(std::move(scene), {.word = "towel", .sound = Sound::towelling}) {}
     void on_create() override { set_sprite(slot("spr_g11_towel2")); }
 
 private:

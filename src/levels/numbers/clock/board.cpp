@@ -1,5 +1,7 @@
 #include "levels/numbers/clock/board.h"
 
+#include "engine/world/named_type.h"
+
 namespace tt {
 namespace {
 
@@ -19,63 +21,58 @@ constexpr Vec2 short_hand_pivot{27, 150};
 constexpr double long_hand_spin = 18;  // degrees a frame
 constexpr double short_hand_spin = 1.5;
 
-class g13_arrow1 : public Actor {
-    OBJECT_TYPE(g13_arrow1, Actor);
-};
-
-class g13_arrow2 : public Actor {
-    OBJECT_TYPE(g13_arrow2, Actor);
-};
+NAMED_TYPE(LongHand, Actor, "g13_arrow1");
+NAMED_TYPE(ShortHand, Actor, "g13_arrow2");
 
 }  // namespace
 
 // The skeleton of 10 is twice as large as the others.
-void g13_number::resize(double new_size) { scale = uniform(ind == 10 ? new_size / 2 : new_size); }
+void ClockNumber::resize(double new_size) { scale = uniform(value == 10 ? new_size / 2 : new_size); }
 
-void g13_number::show_skeleton() {
-    const std::string name = "num_" + std::to_string(ind);
+void ClockNumber::show_skeleton() {
+    const std::string name = "num_" + std::to_string(value);
     set_sprite(load_sprite("spr_" + name, "sd/g13_assets/" + name + ".json"));
     resize(pick_scale);
 }
 
-void g13_number::stand_in_place() {
+void ClockNumber::stand_in_place() {
     position = spot();
     depth = placed_depth;
     animation_speed = 0;
-    if (ind < first_in_strip) {
+    if (value < first_in_strip) {
         show_skeleton();
         play("idle");
     } else {
         set_sprite(picture(Picture::placed_numbers));
-        set_frame(ind - first_in_strip);
+        set_frame(value - first_in_strip);
         scale = uniform(strip_scale);
     }
 }
 
-void g13_number::hide_in_bag() {
+void ClockNumber::hide_in_bag() {
     position = hiding_place;
     visible = false;
     show_skeleton();
 }
 
-void g13_number::fly_out(Callback when_out) {
+void ClockNumber::fly_out(Callback when_out) {
     when_out_ = std::move(when_out);
     visible = true;
     play("action");
     start_path(Path::smooth({bag_mouth, top_of_leap, waiting_place}), leap_speed);
 }
 
-void g13_number::on_update() {
+void ClockNumber::on_update() {
     if (path_run) resize(lerp(pick_scale, start_scale, path_run->share));
 }
 
-void g13_number::on_path_end() {
+void ClockNumber::on_path_end() {
     resize(start_scale);
     depth = waiting_depth;
     when_out_();
 }
 
-void g13_number::land() {
+void ClockNumber::land() {
     placed_ = true;
     position = spot();
     depth = placed_depth;
@@ -83,31 +80,31 @@ void g13_number::land() {
     play("action");
 }
 
-void g13_number::on_animation_end() {
+void ClockNumber::on_animation_end() {
     if (animation() == "action") placed_ ? stand_in_place() : play("idle");
 }
 
-void g13_chhold::on_create() {
+void ClockHands::on_create() {
     set_sprite(slot("spr_g13_centr"));
     scale = uniform(clock_art_scale);
-    long_hand_ = create<g13_arrow1>(position, depth + 2);
-    short_hand_ = create<g13_arrow2>(position, depth + 1);
+    long_hand_ = create<LongHand>(position, depth + 2);
+    short_hand_ = create<ShortHand>(position, depth + 1);
     dress(*long_hand_, "spr_g13_arrow1_l", long_hand_pivot);
     dress(*short_hand_, "spr_g13_arrow2_l", short_hand_pivot);
 }
 
-void g13_chhold::unlock() {
+void ClockHands::unlock() {
     dress(*long_hand_, "spr_g13_arrow1", long_hand_pivot);
     dress(*short_hand_, "spr_g13_arrow2", short_hand_pivot);
 }
 
-void g13_chhold::dress(Actor& hand, std::string_view slot_name, Vec2 pivot) const {
+void ClockHands::dress(Actor& hand, std::string_view slot_name, Vec2 pivot) const {
     slot(slot_name)->set_origin(pivot);
     hand.set_sprite(slot(slot_name));
     hand.scale = scale;
 }
 
-void g13_chhold::on_update() {
+void ClockHands::on_update() {
     if (!spinning_) return;
     long_hand_->angle -= long_hand_spin;
     short_hand_->angle -= short_hand_spin;

@@ -18,19 +18,19 @@ constexpr std::array<Vec2, last_number + 1> number_spots{{
     {193, 225}, {254, 225}, {223, 133}, {459, 344}, {906, 381}, {305, 417}, {169, 380},
 }};
 
-class g13_number : public Actor {
-    OBJECT_TYPE(g13_number, Actor);
+class ClockNumber : public Actor {
+    OBJECT_TYPE(ClockNumber, Actor, "g13_number");
 
     // Its sizes: in its place or in the child's hand, and waiting to be picked up.
     static constexpr double pick_scale = 0.18;
     static constexpr double start_scale = 0.5;
 
-    explicit g13_number(int value) : ind(value) {}
+    explicit ClockNumber(int number) : value(number) {}
     void on_update() override;
     void on_path_end() override;
     void on_animation_end() override;
 
-    Vec2 spot() const { return number_spots.at(ind); }
+    Vec2 spot() const { return number_spots.at(value); }
     void resize(double new_size);
 
     void stand_in_place();
@@ -40,7 +40,7 @@ class g13_number : public Actor {
     // Rejoices in its place, and then stands still like the others.
     void land();
 
-    const int ind;
+    const int value;
 
 private:
     void show_skeleton();
@@ -50,10 +50,10 @@ private:
 };
 
 // The pin in the middle of the dial, and the two hands on it. Their angle is 0 at twelve and falls as they advance.
-class g13_chhold : public Actor {
-    OBJECT_TYPE(g13_chhold, Actor);
+class ClockHands : public Actor {
+    OBJECT_TYPE(ClockHands, Actor, "g13_chhold");
 
-    g13_chhold() { depth = -50; }
+    ClockHands() { depth = -50; }
     void on_create() override;
     void on_update() override;
 

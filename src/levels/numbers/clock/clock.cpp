@@ -44,10 +44,10 @@ constexpr double celebration = seconds(2);
 constexpr ColourFade white_flash{.speed_in = 0.2, .speed_out = 0.6, .colour = white};
 
 // What stands in zero's place on the shelf.
-class g13_background : public Actor {
-    OBJECT_TYPE(g13_background, Actor);
+class ZeroPlace : public Actor {
+    OBJECT_TYPE(ZeroPlace, Actor, "g13_background");
 
-    explicit g13_background(bool kept_for_zero) : kept_for_zero_(kept_for_zero) {}
+    explicit ZeroPlace(bool kept_for_zero) : kept_for_zero_(kept_for_zero) {}
 
     void on_create() override {
         set_sprite(slot("g13_back_"));
@@ -59,10 +59,10 @@ private:
     bool kept_for_zero_;
 };
 
-class g13_control : public NumberScene {
-    OBJECT_TYPE(g13_control, NumberScene);
+class ClockScene : public NumberScene {
+    OBJECT_TYPE(ClockScene, NumberScene, "g13_control");
 
-    g13_control() : NumberScene("clock") {}
+    ClockScene() : NumberScene("clock") {}
 
     void on_idle() override {
         show_drag_hand({newcomer_->position, newcomer_->spot()});
@@ -72,16 +72,15 @@ class g13_control : public NumberScene {
 private:
     void start() override {
         room_ = create<Backdrop>(screen_centre, room_depth, slot("spr_g13_clock"), slot("spr_g13_background"));
-        hands_ = create<g13_chhold>(clock_centre);
+        hands_ = create<ClockHands>(clock_centre);
         if (number() >= 12 && number() < last_number) hands_->point(hands_aside);
         make_board();
-        bag_ = create<Bag>(bag_place, bag_depth);
+        bag_ = create<Bag>(bag_place, bag_depth, BagSetup{.rustle = Rustle::never});
         bag_->scale = uniform(bag_scale);
-        bag_->play_snd = false;
         analytics_finish_stage(game());
         next_level_ = state<Progress>().get_next_level();
         if (number() < 0 || number() > last_number) return;
-        newcomer_ = create<g13_number>({}, {}, number());
+        newcomer_ = create<ClockNumber>({}, {}, number());
         newcomer_->hide_in_bag();
         number_timer_.start(number_delay);
     }
@@ -91,17 +90,17 @@ private:
         const int zero_level = progress.get_progress_from_room(Room::rescue_0);
         const bool has_met_zero =
             number() == 0 || progress.get_progress_from_room(progress.get_last_level()) >= zero_level;
-        create<g13_background>(number_spots[0], room_depth - 1, has_met_zero);
+        create<ZeroPlace>(number_spots[0], room_depth - 1, has_met_zero);
 
         // Zero is rescued after 9, unless its level opens the track.
         const int first_absent = number() == 0 && zero_level > 1 ? 10 : std::min(number(), last_number + 1);
-        for (int ind = has_met_zero ? 0 : 1; ind < first_absent; ++ind) {
-            if (ind != number()) create<g13_number>({}, {}, ind)->stand_in_place();
+        for (int value = has_met_zero ? 0 : 1; value < first_absent; ++value) {
+            if (value != number()) create<ClockNumber>({}, {}, value)->stand_in_place();
         }
     }
 
     void let_number_out() {
-        newcomer_->fly_out(then(&g13_control::offer_number));
+        newcomer_->fly_out(then(&ClockScene::offer_number));
         bag_->open();
         play_sound(Sound::number_leaves_bag);
         request_timer_.start(request_delay);
@@ -118,11 +117,11 @@ private:
     }
 
     void offer_number() {
-        handle_ = create<g13_podklad>(newcomer_->position, {}, newcomer_);
+        handle_ = create<NumberHandle>(newcomer_->position, {}, newcomer_);
         handle_->when_picked_up = then(&Actor::stop_hints);
-        handle_->when_hit = then(&g13_control::note_hit);
-        handle_->when_missed = then(&g13_control::note_miss);
-        handle_->when_landed = then(&g13_control::thank);
+        handle_->when_hit = then(&ClockScene::note_hit);
+        handle_->when_missed = then(&ClockScene::note_miss);
+        handle_->when_landed = then(&ClockScene::thank);
     }
 
     void note_hit() {
@@ -140,7 +139,7 @@ private:
     void thank() {
         room_->play("idle");
         thanks_ =
-            play_voice(random().pick(thanks_voices), then(&g13_control::end_thanks), {.pause = pause_after_thanks});
+            play_voice(random().pick(thanks_voices), then(&ClockScene::end_thanks), {.pause = pause_after_thanks});
         thanks_timer_.start(longest_thanks);
     }
 
@@ -165,13 +164,13 @@ private:
         hands_->unlock();
         create_dial(game(), {.hands = hands_,
                              .when_first_touched = then([this] { report_final("start_match_1"); }),
-                             .when_set = then(&g13_control::celebrate)});
+                             .when_set = then(&ClockScene::celebrate)});
     }
 
     void celebrate() {
         play_sound(Sound::clock_is_set);
         play_voice("gv_clock_5");
-        each<g13_number>([](g13_number& figure) { figure.depth = 0; });
+        each<ClockNumber>([](ClockNumber& figure) { figure.depth = 0; });
         hands_->spin();
         room_->play("tick");
         flash_timer_.start(celebration);
@@ -191,23 +190,23 @@ private:
     }
 
     Ref<Backdrop> room_;
-    Ref<g13_chhold> hands_;
+    Ref<ClockHands> hands_;
     Ref<Bag> bag_;
-    Ref<g13_number> newcomer_;
-    Ref<g13_podklad> handle_;
+    Ref<ClockNumber> newcomer_;
+    Ref<NumberHandle> handle_;
     Ref<Voice> thanks_;
     Room next_level_ = Room::none;
 
-    Timer number_timer_{this, &g13_control::let_number_out};
-    Timer request_timer_{this, &g13_control::ask_to_place};
-    Timer thanks_timer_{this, &g13_control::end_thanks};
-    Timer end_timer_{this, &g13_control::end};
-    Timer dial_timer_{this, &g13_control::offer_dial};
-    Timer flash_timer_{this, [this] { colour_fade(game(), then(&g13_control::leave_for_outro), white_flash); }};
+    Timer number_timer_{this, &ClockScene::let_number_out};
+    Timer request_timer_{this, &ClockScene::ask_to_place};
+    Timer thanks_timer_{this, &ClockScene::end_thanks};
+    Timer end_timer_{this, &ClockScene::end};
+    Timer dial_timer_{this, &ClockScene::offer_dial};
+    Timer flash_timer_{this, [this] { colour_fade(game(), then(&ClockScene::leave_for_outro), white_flash); }};
 };
 
 }  // namespace
 
-RoomScript clock_room() { return controlled_by<g13_control>(); }
+RoomScript clock_room() { return controlled_by<ClockScene>(); }
 
 }  // namespace tt

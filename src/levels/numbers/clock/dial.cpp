@@ -5,6 +5,7 @@
 #include "core/hints/hands.h"
 #include "core/touch/touch.h"
 #include "core/view/camera.h"
+#include "engine/world/named_type.h"
 
 namespace tt {
 namespace {
@@ -106,21 +107,12 @@ private:
     SpriteRef image_;
 };
 
-class g13_arrow_r : public TurnArrow {
-    OBJECT_TYPE(g13_arrow_r, TurnArrow);
-
-    using TurnArrow::TurnArrow;
-};
-
-class g13_arrow_l : public TurnArrow {
-    OBJECT_TYPE(g13_arrow_l, TurnArrow);
-
-    using TurnArrow::TurnArrow;
-};
+NAMED_TYPE(RightTurnArrow, TurnArrow, "g13_arrow_r");
+NAMED_TYPE(LeftTurnArrow, TurnArrow, "g13_arrow_l");
 
 // The edge of the yellow sector. It glides after the hands, and they may go no further until it has caught up.
-class g13_line : public Actor {
-    OBJECT_TYPE(g13_line, Actor);
+class SectorEdge : public Actor {
+    OBJECT_TYPE(SectorEdge, Actor, "g13_line");
 
     void on_create() override {
         set_sprite(slot("spr_g13_line"));
@@ -129,14 +121,14 @@ class g13_line : public Actor {
     }
 
     void on_update() override {
-        if (at_least(na_, set_na)) return;
-        na_ = approach(na_, set_na, hours_a_frame);
-        angle = std::max(360 - degrees_an_hour * na_, na_);  // short of a full turn, which would empty the sector
+        if (at_least(hour_, target_hour)) return;
+        hour_ = approach(hour_, target_hour, hours_a_frame);
+        angle = std::max(360 - degrees_an_hour * hour_, hour_);  // short of a full turn, which would empty the sector
         reach_rim();
-        if (equal(na_, set_na)) when_arrived();
+        if (equal(hour_, target_hour)) when_arrived();
     }
 
-    int set_na = 0;  // the hour that it is heading for
+    int target_hour = 0;  // the hour that it is heading for
     Callback when_arrived;
 
 private:
@@ -145,14 +137,14 @@ private:
         scale = Vec2{1, lerp(dial_height_to_width, 1, from_upright / 90)} * line_scale;
     }
 
-    double na_ = 0;
+    double hour_ = 0;
 };
 
 // The disc over the dial: white, and yellow from twelve o'clock to the line.
-class g13_cbg : public Actor {
-    OBJECT_TYPE(g13_cbg, Actor);
+class DialDisc : public Actor {
+    OBJECT_TYPE(DialDisc, Actor, "g13_cbg");
 
-    explicit g13_cbg(Ref<g13_line> line) : line_(std::move(line)) {}
+    explicit DialDisc(Ref<SectorEdge> line) : line_(std::move(line)) {}
 
     void on_create() override {
         set_sprite(slot("spr_g13_white_d"));
@@ -179,19 +171,19 @@ class g13_cbg : public Actor {
     Callback when_gone;
 
 private:
-    Ref<g13_line> line_;
+    Ref<SectorEdge> line_;
 };
 
 // The unseen grip on the hands. While the finger is ahead of them it draws them on, one hour at a time.
-class g13_arwp : public Touchable {
-    OBJECT_TYPE(g13_arwp, Touchable);
+class HandsGrip : public Touchable {
+    OBJECT_TYPE(HandsGrip, Touchable, "g13_arwp");
 
-    explicit g13_arwp(DialSetup setup) : setup_(std::move(setup)) { alpha = 0; }
+    explicit HandsGrip(DialSetup setup) : setup_(std::move(setup)) { alpha = 0; }
 
     void on_create() override {
-        line_ = create<g13_line>(position, line_depth);
-        line_->when_arrived = then(&g13_arwp::open_next_hour);
-        disc_ = create<g13_cbg>(disc_place, disc_depth, line_);
+        line_ = create<SectorEdge>(position, line_depth);
+        line_->when_arrived = then(&HandsGrip::open_next_hour);
+        disc_ = create<DialDisc>(disc_place, disc_depth, line_);
         disc_->when_gone = setup_.when_set;
         idle_hint_timer.start(first_hint_delay);
     }
@@ -214,11 +206,11 @@ class g13_arwp : public Touchable {
 
     void on_update() override {
         if (held_ && finger_is_ahead()) turn();
-        if (line_) setup_.hands->point(line_->set_na == full_turn ? line_->angle : angle);
+        if (line_) setup_.hands->point(line_->target_hour == full_turn ? line_->angle : angle);
     }
 
     void on_idle() override {
-        show_path_hand({hour_spots.begin() + max_na_ - 1, hour_spots.end()})->scale = uniform(hint_scale);
+        show_path_hand({hour_spots.begin() + furthest_hour_ - 1, hour_spots.end()})->scale = uniform(hint_scale);
         idle_hint_timer.start(hint_delay);
     }
 
@@ -226,22 +218,23 @@ private:
     bool finger_is_ahead() const { return less(angle_difference(direction_to(position, finger_at) - 90, angle), 0); }
 
     void turn() {
-        angle = -degrees_an_hour * max_na_;
-        line_->set_na = max_na_;
-        if (settings().sound && !effect_is_playing(Sound::gg3_arrow_move)) {
-            play_sound(Sound::gg3_arrow_move);
+        angle = -degrees_an_hour * furthest_hour_;
+        line_->target_hour = furthest_hour_;
+        if (settings().sound && !effect_is_playing(Sound::hands_move)) {
+            play_sound(Sound::hands_move);
             vibrate_in_pattern("0,12,18,32,20");
         }
-        each<g13_number>([&](g13_number& number) {
-            if (number.ind == max_na_ || (number.ind == 0 && max_na_ == 10)) number.depth = reached_depth;
+        each<ClockNumber>([&](ClockNumber& number) {
+            if (number.value == furthest_hour_ || (number.value == 0 && furthest_hour_ == 10))
+                number.depth = reached_depth;
         });
     }
 
     void open_next_hour() {
-        if (line_->set_na < last_hour_by_finger) {
-            ++max_na_;
-        } else if (line_->set_na == last_hour_by_finger) {
-            line_->set_na = full_turn;
+        if (line_->target_hour < last_hour_by_finger) {
+            ++furthest_hour_;
+        } else if (line_->target_hour == last_hour_by_finger) {
+            line_->target_hour = full_turn;
             touch_enabled = held_ = false;
         } else {
             disc_->hide = true;
@@ -251,9 +244,9 @@ private:
     }
 
     DialSetup setup_;
-    Ref<g13_line> line_;
-    Ref<g13_cbg> disc_;
-    int max_na_ = 1;  // the furthest hour that the hands may go to now
+    Ref<SectorEdge> line_;
+    Ref<DialDisc> disc_;
+    int furthest_hour_ = 1;  // the furthest hour that the hands may go to now
     bool held_ = false;
 };
 
@@ -262,9 +255,9 @@ private:
 void create_dial(Game& game, const DialSetup& setup) {
     const auto& sprites = game.state<Sprites>();
     game.create<ClockZoom>();
-    game.create<g13_arwp>(clock_centre, {}, setup);
-    game.create<g13_arrow_r>(right_arrow_place, line_depth, sprites.slot("spr_g13_arrow_r"));
-    game.create<g13_arrow_l>(left_arrow_place, line_depth, sprites.slot("spr_g13_arrow_l"));
+    game.create<HandsGrip>(clock_centre, {}, setup);
+    game.create<RightTurnArrow>(right_arrow_place, line_depth, sprites.slot("spr_g13_arrow_r"));
+    game.create<LeftTurnArrow>(left_arrow_place, line_depth, sprites.slot("spr_g13_arrow_l"));
 }
 
 }  // namespace tt

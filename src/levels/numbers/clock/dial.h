@@ -5,7 +5,7 @@
 namespace tt {
 
 struct DialSetup {
-    Ref<g13_chhold> hands;
+    Ref<ClockHands> hands;
     Callback when_first_touched;
     Callback when_set;
 };

@@ -30,59 +30,59 @@ TouchArea touch_area_of(int number) {
 
 }  // namespace
 
-g13_podklad::g13_podklad(Ref<g13_number> number) : DragPiece(drag_rules), idd(std::move(number)) {
+NumberHandle::NumberHandle(Ref<ClockNumber> number) : DragPiece(drag_rules), number_(std::move(number)) {
     depth = handle_depth;
 }
 
-void g13_podklad::on_create() {
-    const TouchArea area = touch_area_of(idd->ind);
+void NumberHandle::on_create() {
+    const TouchArea area = touch_area_of(number_->value);
     set_sprite(picture(area.shape));
     scale = area.scale;
 }
 
-void g13_podklad::on_end_update() {
+void NumberHandle::on_end_update() {
     if (stage() == Stage::returning) {
-        number_size_ = lerp(g13_number::pick_scale, g13_number::start_scale, path_run->share);
+        number_size_ = lerp(ClockNumber::pick_scale, ClockNumber::start_scale, path_run->share);
     } else {
-        const double wanted = stage() == Stage::resting ? g13_number::start_scale : g13_number::pick_scale;
+        const double wanted = stage() == Stage::resting ? ClockNumber::start_scale : ClockNumber::pick_scale;
         number_size_ = approach(number_size_, wanted, resize_step);
     }
-    idd->position = position;
-    idd->resize(number_size_);
+    number_->position = position;
+    number_->resize(number_size_);
 }
 
-std::optional<Vec2> g13_podklad::landing_place() const {
-    return less(distance(position, idd->spot()), hit_distance) ? std::optional(idd->spot()) : std::nullopt;
+std::optional<Vec2> NumberHandle::landing_place() const {
+    return less(distance(position, number_->spot()), hit_distance) ? std::optional(number_->spot()) : std::nullopt;
 }
 
-void g13_podklad::on_picked_up() {
+void NumberHandle::on_picked_up() {
     play_sound(Sound::grab);
-    giggling_ = play_sound(Sound::gg3_number_happy_1 + random().between(0, happy_loops - 1), {.loop = true});
-    idd->play("tap");
-    number_depth_ = std::exchange(idd->depth, held_number_depth);
+    giggling_ = play_sound(Sound::number_giggles_1 + random().between(0, happy_loops - 1), {.loop = true});
+    number_->play("tap");
+    number_depth_ = std::exchange(number_->depth, held_number_depth);
     when_picked_up();
 }
 
-void g13_podklad::keep_in_sight() {
+void NumberHandle::keep_in_sight() {
     position += clear_of_finger;
     Base::keep_in_sight();
 }
 
-void g13_podklad::on_dropped(bool hit) {
+void NumberHandle::on_dropped(bool hit) {
     audio().stop(giggling_);
     hit ? when_hit() : when_missed();
     hit ? play_drop_success() : play_drop_failure();
 }
 
-void g13_podklad::on_landed() {
-    idd->land();
+void NumberHandle::on_landed() {
+    number_->land();
     destroy();
     when_landed();
 }
 
-void g13_podklad::on_returned() {
-    idd->play("idle");
-    idd->depth = number_depth_;
+void NumberHandle::on_returned() {
+    number_->play("idle");
+    number_->depth = number_depth_;
 }
 
 }  // namespace tt

@@ -6,10 +6,10 @@
 namespace tt {
 
 // What the child really drags. The number rides on it and shrinks to fit its place, while the handle stays large.
-class g13_podklad : public DragPiece {
-    OBJECT_TYPE(g13_podklad, DragPiece);
+class NumberHandle : public DragPiece {
+    OBJECT_TYPE(NumberHandle, DragPiece, "g13_podklad");
 
-    explicit g13_podklad(Ref<g13_number> number);
+    explicit NumberHandle(Ref<ClockNumber> number);
     void on_create() override;
     void on_end_update() override;
 
@@ -26,8 +26,8 @@ private:
     void on_landed() override;
     void on_returned() override;
 
-    Ref<g13_number> idd;
-    double number_size_ = g13_number::start_scale;
+    Ref<ClockNumber> number_;
+    double number_size_ = ClockNumber::start_scale;
     double number_depth_ = 0;
     SoundHandle giggling_;
 };

@@ -8,6 +8,9 @@
 
 namespace tt {
 
+// Numbers up to this are smoothed as pop-it toys, and larger ones ironed.
+constexpr int last_popit_number = 10;
+
 // Runs one room of a number's chain: its sounds, its reports and the way on to the next room.
 class NumberScene : public Actor {
     OBJECT_TYPE(NumberScene, Actor);

@@ -26,21 +26,23 @@ class RescueScene : public NumberScene {
     explicit RescueScene(const RescueSetup& setup)
         : NumberScene(setup.reports ? "rescue" : "", setup.number), setup_(setup) {}
 
-    // Shuts the bag after so many frames, timed to the number's jump; the scene then ends by itself.
-    void close_bag_after(double frames);
-
 protected:
-    // The bag stands there from the start, or the squirrel carries it in.
-    void place_bag(const BagPlace& place);
-    void bring_bag(const BagPlace& place);
+    // The bag stands there from the start, or the squirrel carries it in. Either way she carries it off, and the
+    // scene ends. A scene may add how it rustles and what it waits for until then.
+    void place_bag(const BagPlace& place, BagSetup setup = {});
+    void bring_bag(const BagPlace& place, BagSetup setup = {});
 
-    Ref<Bag> bag;
+    // Shuts the bag after so many frames, timed to the number's jump.
+    void close_bag_after(double frames) { bag_->close_after(frames); }
+    const Ref<Bag>& bag() const { return bag_; }
 
 private:
-    void rescue_end_event();
+    // Once the squirrel has carried the bag off.
+    void finish();
     void leave() { go_on_to(Room::bathroom); }
 
     RescueSetup setup_;
+    Ref<Bag> bag_;
     Timer leave_timer_{this, &RescueScene::leave};
 };
 

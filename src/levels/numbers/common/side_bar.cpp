@@ -12,13 +12,13 @@ constexpr double easing_out(double share) { return 1 - (1 - share) * (1 - share)
 
 }  // namespace
 
-void g2_bar::on_create() {
+void SideBar::on_create() {
     set_sprite(picture_);
     play("idle");
     place();
 }
 
-void g2_bar::on_update() {
+void SideBar::on_update() {
     shown_ = approach(shown_, hiding_ ? 0 : 1, slide_step);
     place();
     if (shown_ == 1) std::exchange(when_shown_, {})();
@@ -26,6 +26,6 @@ void g2_bar::on_update() {
 }
 
 // Its picture is drawn in room coordinates.
-void g2_bar::place() { position = screen_centre + Vec2{out_of_sight * (1 - easing_out(shown_)), 0}; }
+void SideBar::place() { position = screen_centre + Vec2{out_of_sight * (1 - easing_out(shown_)), 0}; }
 
 }  // namespace tt

@@ -5,10 +5,10 @@
 namespace tt {
 
 // What a rescue lays out its pieces on, drawn in the scene's own style at the right edge: it slides in from there.
-class g2_bar : public Actor {
-    OBJECT_TYPE(g2_bar, Actor);
+class SideBar : public Actor {
+    OBJECT_TYPE(SideBar, Actor, "g2_bar");
 
-    explicit g2_bar(SpriteRef picture, Callback when_shown = {})
+    explicit SideBar(SpriteRef picture, Callback when_shown = {})
         : picture_(std::move(picture)), when_shown_(std::move(when_shown)) {}
     void on_create() override;
     void on_update() override;

@@ -25,8 +25,8 @@ constexpr Layer layers[] = {
 };
 
 constexpr double number_depth = 2;
-constexpr double placeholder_depth = 1;
-constexpr double slice_depth = -4;
+constexpr double gap_marker_depth = 1;
+constexpr double plank_depth = -4;
 
 constexpr double lake_width = 3056;
 constexpr int max_jumps = 5;
@@ -35,44 +35,39 @@ constexpr Vec2 gap_on_screen{728, 379};
 constexpr double gap_spacing = 438;
 constexpr BagPlace bag_place{.at = {2872, 391}, .depth = 1};
 
-constexpr Vec2 slice_spawn_pos{815, 190};
-constexpr DragRules slice_rules{.speed = 20, .corner_margin = 10, .banner = DragRules::Banner::bottom};
-constexpr double slice_fade_step = 0.05;
+constexpr Vec2 plank_appears_at{815, 190};
+constexpr DragRules plank_rules{.speed = 20, .corner_margin = 10, .banner = DragRules::Banner::bottom};
+constexpr double plank_fade_step = 0.05;
 constexpr double gap_reach = 100;
 
-constexpr double last_scroll = 200;
-constexpr double top_scroll_speed = 0.06;  // of the whole way, each frame
-constexpr double scroll_easing = 0.1;      // radians cut from both ends of the sine, so that it starts and arrives
+constexpr double last_slide = 200;
+constexpr double top_slide_speed = 0.06;  // of the whole way, each frame
+constexpr double slide_easing = 0.1;      // radians cut from both ends of the sine, so that it starts and arrives
 
 // Frames of a jump.
 constexpr double bounces_on_plank = 17;
 constexpr double lands_on_island = 35;
 
 // Its skeleton spans the lake: each jump carries it on to the next island, and shows the planks laid so far.
-class g4_a_number : public Actor {
-    OBJECT_TYPE(g4_a_number, Actor);
+class JumpingNumber : public Actor {
+    OBJECT_TYPE(JumpingNumber, Actor, "g4_a_number");
 
     void on_create() override {
         set_sprite(load_sprite("rm_g4_a_number", "sd/g4_a_assets/jumping_lake_4.json"));
         play("idle1");
     }
 
+    // After the last plank it leaps on into the bag.
     void on_animation_end() override {
         if (!animation().starts_with("jump")) return;
-        if (jumps_ < max_jumps) {
-            play("idle" + std::to_string(jumps_ + 1));
-        } else if (jumps_ == max_jumps) {
-            praise();
-            play_sound("ll_a_jump_2");
-            play_next_jump();
-        } else {
-            hold_last_frame();
-            when_in_bag();
-        }
+        if (jumps_ < max_jumps) return wait_on_island();
+        if (jumps_ == max_jumps) return leap_into_bag();
+        hold_last_frame();
+        when_in_bag();
     }
 
     void cross_gap() {
-        play_next_jump();
+        jump();
         bounce_timer_.start(bounces_on_plank);
         landing_timer_.start(lands_on_island);
     }
@@ -80,26 +75,33 @@ class g4_a_number : public Actor {
     Callback when_in_bag;
 
 private:
-    void play_next_jump() { play("jump" + std::to_string(++jumps_)); }
+    void jump() { play("jump" + std::to_string(++jumps_)); }
+    void wait_on_island() { play("idle" + std::to_string(jumps_ + 1)); }
+
+    void leap_into_bag() {
+        praise();
+        play_sound(Sound::number_leaps_into_bag);
+        jump();
+    }
 
     int jumps_ = 0;
-    Timer bounce_timer_{this, [this] { play_sound("ll_a_apple"); }};
-    Timer landing_timer_{this, [this] { play_sound("ll_a_jump_1"); }};
+    Timer bounce_timer_{this, [this] { play_sound(Sound::number_bounces_on_plank); }};
+    Timer landing_timer_{this, [this] { play_sound(Sound::number_lands_on_island); }};
 };
 
 // Marks a gap until its plank is laid.
-class g4_a_placeholder : public Actor {
-    OBJECT_TYPE(g4_a_placeholder, Actor);
+class GapMarker : public Actor {
+    OBJECT_TYPE(GapMarker, Actor, "g4_a_placeholder");
 
     void on_create() override { set_sprite(load_sprite("rm_g4_a_placeholder", "sd/g4_a_assets/place.png")); }
 };
 
 // A plank. It cannot be taken until it has faded in.
-class g4_a_slice : public DragPiece {
-    OBJECT_TYPE(g4_a_slice, DragPiece);
+class Plank : public DragPiece {
+    OBJECT_TYPE(Plank, DragPiece, "g4_a_slice");
 
-    g4_a_slice(Ref<Actor> scene, Callback when_laid)
-        : DragPiece(slice_rules), scene_(std::move(scene)), when_laid_(std::move(when_laid)) {
+    Plank(Ref<Actor> scene, Callback when_laid)
+        : DragPiece(plank_rules), scene_(std::move(scene)), when_laid_(std::move(when_laid)) {
         alpha = 0;
         touch_enabled = false;
     }
@@ -107,7 +109,7 @@ class g4_a_slice : public DragPiece {
     void on_create() override { set_sprite(load_sprite("spr_slice", "sd/g4_a_assets/slice.png")); }
 
     void on_update() override {
-        alpha = approach(alpha, 1, slice_fade_step);
+        alpha = approach(alpha, 1, plank_fade_step);
         touch_enabled = alpha == 1 && stage() != Stage::landing;
         Base::on_update();
     }
@@ -130,7 +132,7 @@ private:
     void on_returned() override { scene_->idle_hint_timer.start(help_timer); }
 
     void on_landed() override {
-        play_sound("ll_a_wood");
+        play_sound(Sound::plank_laid);
         when_laid_();
         destroy();
     }
@@ -139,15 +141,15 @@ private:
     Callback when_laid_;
 };
 
-class g4_a_control : public RescueScene {
-    OBJECT_TYPE(g4_a_control, RescueScene);
+class LakeRescue : public RescueScene {
+    OBJECT_TYPE(LakeRescue, RescueScene, "g4_a_control");
 
-    g4_a_control() : RescueScene({.number = 4, .reports = false, .pings_completion = false}) {}
+    LakeRescue() : RescueScene({.number = 4, .reports = false, .pings_completion = false}) {}
 
     void on_update() override {
-        if (!scroll_) return;
-        scroll_on();
-        if (at_least(scroll_->done, scroll_->length)) end_scroll();
+        if (!slide_) return;
+        slide_lake_by();
+        if (at_least(slide_->done, slide_->length)) end_slide();
     }
 
     void on_idle() override {
@@ -161,24 +163,29 @@ class g4_a_control : public RescueScene {
     }
 
 private:
-    struct Scroll {
+    struct Slide {
         double length = 0;
         double done = 0;
     };
 
     void start() override {
-        play_sound("ll_a_jungle", {.loop = true});
-        for (const Layer& layer : layers) {
-            create<Backdrop>(layer.centre, layer.depth, load_sprite(layer.name, layer.file));
-        }
-        number_ = create<g4_a_number>(number_place, number_depth);
+        play_sound(Sound::jungle, {.loop = true});
+        lay_out_lake();
+        number_ = create<JumpingNumber>(number_place, number_depth);
         number_->when_in_bag = then([this] { close_bag_after(0); });
-        for (int gap = 0; gap < max_jumps; ++gap) {
-            gaps_.push_back(create<g4_a_placeholder>(gap_on_screen + Vec2{gap * gap_spacing, 0}, placeholder_depth));
-        }
         place_bag(bag_place);
         if (game().developer) let_developer_roam();
         offer_plank();
+    }
+
+    // The bag waits on the far shore, and comes into view as the lake slides by.
+    void lay_out_lake() {
+        for (const Layer& layer : layers) {
+            create<Backdrop>(layer.centre, layer.depth, load_sprite(layer.name, layer.file));
+        }
+        for (int gap = 0; gap < max_jumps; ++gap) {
+            gaps_.push_back(create<GapMarker>(gap_on_screen + Vec2{gap * gap_spacing, 0}, gap_marker_depth));
+        }
     }
 
     void let_developer_roam() const {
@@ -187,42 +194,42 @@ private:
     }
 
     void offer_plank() {
-        plank_ = create<g4_a_slice>(slice_spawn_pos, slice_depth, this, then(&g4_a_control::cross_gap));
+        plank_ = create<Plank>(plank_appears_at, plank_depth, this, then(&LakeRescue::cross_gap));
         idle_hint_timer.start(help_timer);
     }
 
     void cross_gap() {
         gaps_[planks_laid_++].destroy();
         number_->cross_gap();
-        scroll_ = Scroll{.length = planks_laid_ < max_jumps ? gap_spacing : last_scroll};
+        slide_ = Slide{.length = planks_laid_ < max_jumps ? gap_spacing : last_slide};
     }
 
-    void scroll_on() {
-        const double phase = lerp(scroll_easing, pi - scroll_easing, scroll_->done / scroll_->length);
-        const double step = scroll_->length * top_scroll_speed * std::sin(phase);
-        scroll_->done += step;
+    void slide_lake_by() {
+        const double phase = lerp(slide_easing, pi - slide_easing, slide_->done / slide_->length);
+        const double step = slide_->length * top_slide_speed * std::sin(phase);
+        slide_->done += step;
 
         const auto shift = [step](Instance& part) { part.position.x -= step; };
         each<Backdrop>(shift);
-        each<g4_a_placeholder>(shift);
+        each<GapMarker>(shift);
         shift(*number_);
         each<Bag>(shift);
     }
 
-    void end_scroll() {
-        scroll_.reset();
+    void end_slide() {
+        slide_.reset();
         if (planks_laid_ < max_jumps) offer_plank();
     }
 
-    Ref<g4_a_number> number_;
-    Ref<g4_a_slice> plank_;
-    std::vector<Ref<g4_a_placeholder>> gaps_;
+    Ref<JumpingNumber> number_;
+    Ref<Plank> plank_;
+    std::vector<Ref<GapMarker>> gaps_;
     int planks_laid_ = 0;
-    std::optional<Scroll> scroll_;
+    std::optional<Slide> slide_;
 };
 
 }  // namespace
 
-RoomScript lake_room() { return controlled_by<g4_a_control>(); }
+RoomScript lake_room() { return controlled_by<LakeRescue>(); }
 
 }  // namespace tt

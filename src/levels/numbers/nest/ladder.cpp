@@ -49,10 +49,10 @@ constexpr double straggler_speed = 25;
 
 }  // namespace
 
-g2_ladder_p::g2_ladder_p(Ref<g2_ladder> ladder, Ref<g2_ladder_pp> own_slot)
+LoosePiece::LoosePiece(Ref<Ladder> ladder, Ref<LadderSlot> own_slot)
     : DragPiece(piece_rules), ladder_(std::move(ladder)), own_slot_(std::move(own_slot)) {}
 
-void g2_ladder_p::on_create() {
+void LoosePiece::on_create() {
     const Toss& toss = own_slot_->kind == LadderPiece::step ? step_toss : frame_toss;
     set_sprite(own_slot_->sprite());
     resting_scale_ = toss.resting_length / std::max({size().x, size().y, 1.0});
@@ -62,14 +62,14 @@ void g2_ladder_p::on_create() {
     follow_smooth_path(toss.speed, {start_position});
 }
 
-void g2_ladder_p::on_update() {
+void LoosePiece::on_update() {
     if (angle < 0) angle = approach(angle, 0, random().between(least_righting, most_righting));
     const bool full_size = one_of(stage(), Stage::held, Stage::landing);
     scale = uniform(approach(scale.x, full_size ? 1 : resting_scale_, growth));
     Base::on_update();
 }
 
-Ref<g2_ladder_pp> g2_ladder_p::slot_within(double reach) const {
+Ref<LadderSlot> LoosePiece::slot_within(double reach) const {
     for (const auto& place : ladder_->slots()) {
         const bool fits = own_slot_->kind == LadderPiece::step ? place->kind == LadderPiece::step : place == own_slot_;
         if (fits && !place->is_filled() && at_most(distance(position, place->position), reach)) return place;
@@ -78,40 +78,40 @@ Ref<g2_ladder_pp> g2_ladder_p::slot_within(double reach) const {
 }
 
 // The steps' slots are within reach of each other, so one that the child has clearly aimed at comes first.
-Ref<g2_ladder_pp> g2_ladder_p::slot_for_drop() const {
+Ref<LadderSlot> LoosePiece::slot_for_drop() const {
     const auto aimed_at = slot_within(exact_reach);
     return aimed_at ? aimed_at : slot_within(drop_reach);
 }
 
-bool g2_ladder_p::may_pick_up() const { return ladder_->has_begun() && Base::may_pick_up(); }
+bool LoosePiece::may_pick_up() const { return ladder_->has_begun() && Base::may_pick_up(); }
 
-void g2_ladder_p::on_picked_up() {
+void LoosePiece::on_picked_up() {
     ladder_->when_piece_taken();
     play_sound(Sound::grab);
 }
 
-std::optional<Vec2> g2_ladder_p::landing_place() const {
+std::optional<Vec2> LoosePiece::landing_place() const {
     const auto place = slot_for_drop();
     return place ? std::optional(place->position) : std::nullopt;
 }
 
-void g2_ladder_p::on_dropped(bool hit) {
+void LoosePiece::on_dropped(bool hit) {
     target_ = slot_for_drop();
     ladder_->when_piece_dropped();
     hit ? play_drop_success() : play_drop_failure();
 }
 
-void g2_ladder_p::on_landed() {
+void LoosePiece::on_landed() {
     destroy();
     ladder_->fill(*target_);
 }
 
-void g2_ladder::on_create() {
+void Ladder::on_create() {
     colour = black;
     alpha = silhouette_alpha;
     for (const SlotPlan& plan : slot_plans) {
         const double slot_depth = depth + (plan.kind == LadderPiece::step ? -slot_depth_gap : slot_depth_gap);
-        const auto place = create<g2_ladder_pp>(position + plan.corner, slot_depth, plan.kind, plan.rest_point);
+        const auto place = create<LadderSlot>(position + plan.corner, slot_depth, plan.kind, plan.rest_point);
         place->set_sprite(slot(plan.picture));
         place->position += place->size() / 2;
         slots_.push_back(place);
@@ -120,26 +120,26 @@ void g2_ladder::on_create() {
     paint_silhouette();
 }
 
-void g2_ladder::on_draw(Canvas& canvas) { canvas.draw(silhouette_, silhouette_.area().top_left(), look()); }
+void Ladder::on_draw(Canvas& canvas) { canvas.draw(silhouette_, silhouette_.area().top_left(), look()); }
 
-void g2_ladder::throw_down(LadderPiece kind) {
+void Ladder::throw_down(LadderPiece kind) {
     for (const auto& place : slots_) {
-        if (place->kind == kind) create<g2_ladder_p>(thrown_from, loose_depth, this, place);
+        if (place->kind == kind) create<LoosePiece>(thrown_from, loose_depth, this, place);
     }
 }
 
-void g2_ladder::fill(g2_ladder_pp& place) {
+void Ladder::fill(LadderSlot& place) {
     place.visible = true;
     paint_silhouette();
     when_piece_placed();
     hurry_stragglers();
 }
 
-int g2_ladder::pieces_placed() const {
+int Ladder::pieces_placed() const {
     return static_cast<int>(std::ranges::count_if(slots_, [](const auto& place) { return place->is_filled(); }));
 }
 
-void g2_ladder::paint_silhouette() {
+void Ladder::paint_silhouette() {
     Canvas& canvas = game().graphics.canvas();
     const auto onto_silhouette = canvas.onto(silhouette_);
     canvas.clear();
@@ -149,9 +149,9 @@ void g2_ladder::paint_silhouette() {
 }
 
 // A quick child can place a step while the frames are still in the air.
-void g2_ladder::hurry_stragglers() {
+void Ladder::hurry_stragglers() {
     bool any = false;
-    each<g2_ladder_p>([&](g2_ladder_p& piece) {
+    each<LoosePiece>([&](LoosePiece& piece) {
         if (piece.position == piece.start_position) return;
         piece.send_home(straggler_speed);
         any = true;

@@ -10,48 +10,48 @@ namespace tt {
 enum class LadderPiece { step, frame };
 
 // Where one piece belongs. It shows that piece once it is filled.
-class g2_ladder_pp : public Actor {
-    OBJECT_TYPE(g2_ladder_pp, Actor);
+class LadderSlot : public Actor {
+    OBJECT_TYPE(LadderSlot, Actor, "g2_ladder_pp");
 
-    g2_ladder_pp(LadderPiece piece, Vec2 rest) : kind(piece), rest_point(rest) { visible = false; }
+    LadderSlot(LadderPiece piece, Vec2 rest) : kind(piece), rest_point(rest) { visible = false; }
     bool is_filled() const { return visible; }
 
     const LadderPiece kind;
     const Vec2 rest_point;  // of its loose piece, on the grass
 };
 
-class g2_ladder;
+class Ladder;
 
 // A loose piece. It tumbles out of the nest and lies on the grass, smaller than it is in the ladder.
-class g2_ladder_p : public DragPiece {
-    OBJECT_TYPE(g2_ladder_p, DragPiece);
+class LoosePiece : public DragPiece {
+    OBJECT_TYPE(LoosePiece, DragPiece, "g2_ladder_p");
 
-    g2_ladder_p(Ref<g2_ladder> ladder, Ref<g2_ladder_pp> own_slot);
+    LoosePiece(Ref<Ladder> ladder, Ref<LadderSlot> own_slot);
     void on_create() override;
     void on_update() override;
 
     // The first empty slot within reach that it fits. Any step fits any step's slot; a frame fits only its own.
-    Ref<g2_ladder_pp> slot_within(double reach) const;
+    Ref<LadderSlot> slot_within(double reach) const;
 
 private:
-    Ref<g2_ladder_pp> slot_for_drop() const;
+    Ref<LadderSlot> slot_for_drop() const;
     bool may_pick_up() const override;
     void on_picked_up() override;
     std::optional<Vec2> landing_place() const override;
     void on_dropped(bool hit) override;
     void on_landed() override;
 
-    Ref<g2_ladder> ladder_;
-    Ref<g2_ladder_pp> own_slot_;
-    Ref<g2_ladder_pp> target_;
+    Ref<Ladder> ladder_;
+    Ref<LadderSlot> own_slot_;
+    Ref<LadderSlot> target_;
     double resting_scale_ = 1;
 };
 
 // The jigsaw: five slots, and a dark silhouette of those that are still empty.
-class g2_ladder : public Actor {
-    OBJECT_TYPE(g2_ladder, Actor);
+class Ladder : public Actor {
+    OBJECT_TYPE(Ladder, Actor, "g2_ladder");
 
-    g2_ladder() { visible = false; }
+    Ladder() { visible = false; }
     void on_create() override;
     void on_draw(Canvas& canvas) override;
 
@@ -59,9 +59,9 @@ class g2_ladder : public Actor {
     // Shows the silhouette and lets the pieces be taken.
     void begin() { visible = true; }
     bool has_begun() const { return visible; }
-    void fill(g2_ladder_pp& place);
+    void fill(LadderSlot& place);
 
-    const std::vector<Ref<g2_ladder_pp>>& slots() const { return slots_; }
+    const std::vector<Ref<LadderSlot>>& slots() const { return slots_; }
     int pieces_placed() const;
     bool is_whole() const { return pieces_placed() == std::ssize(slots_); }
 
@@ -73,7 +73,7 @@ private:
     void paint_silhouette();
     void hurry_stragglers();
 
-    std::vector<Ref<g2_ladder_pp>> slots_;
+    std::vector<Ref<LadderSlot>> slots_;
     Surface silhouette_;  // painted in one go, so that it is no darker where pieces cross
 };
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/scenery/animations.h"
+#include "engine/world/named_type.h"
 #include "levels/numbers/common/rescue_scene.h"
 #include "levels/numbers/common/side_bar.h"
 #include "levels/numbers/nest/ladder.h"
@@ -12,9 +13,24 @@
 namespace tt {
 namespace {
 
+constexpr double backdrop_depth = 10;
+constexpr double ladder_depth = 1;
+constexpr double bar_depth = -0.5;  // behind the bag, which stands on the ground in front of it
+constexpr double seed_bag_depth = -3;
+
+NAMED_TYPE(NestBackdrop, Backdrop, "g2_background");
+
+// The room of 2 has a backdrop of its own type; that of 12 a plain one.
+template <class Kind>
+Ref<Backdrop> put_up(Actor& scene, SpriteRef picture) {
+    return scene.create<Kind>(screen_centre, backdrop_depth, std::move(picture));
+}
+
 // What tells the two rooms apart.
 struct Variant {
     int number;
+    const char* backdrop;
+    Ref<Backdrop> (*put_up_backdrop)(Actor& scene, SpriteRef picture);
     const char* figure;
     const char* voice_is_stuck;
     const char* voice_feed_birds;
@@ -24,51 +40,48 @@ struct Variant {
 };
 
 constexpr Variant nest_of_2{.number = 2,
+                            .backdrop = "spr_g2_background",
+                            .put_up_backdrop = &put_up<NestBackdrop>,
                             .figure = "spr_g2_number",
                             .voice_is_stuck = "g2_nest_1",
                             .voice_feed_birds = "g2_nest_4",
                             .voice_build_ladder = "g2_nest_5",
                             .lands_in_bag = 108};
 constexpr Variant nest_of_12{.number = 12,
+                             .backdrop = "spr_g2_background_12",
+                             .put_up_backdrop = &put_up<Backdrop>,
                              .figure = "spr_g2_number_12",
                              .voice_is_stuck = "g12_nnest_1",
                              .voice_feed_birds = "g12_nest_4",
                              .voice_build_ladder = "g12_nest_5",
                              .lands_in_bag = 115,
                              .stretches_bag = 108};
-
-constexpr double background_depth = 10;
-constexpr double ladder_depth = 1;
-constexpr double bar_depth = -0.5;  // behind the bag, which stands on the ground in front of it
-constexpr double package_depth = -3;
+constexpr const char* reminder_voice = "g2_nest_3";
 
 constexpr BagPlace bag_place{.at = {937, 488}, .depth = -1, .scale = 1.15};
 constexpr Vec2 ladder_place{690, 512};
-constexpr Vec2 package_places[] = {{914, 178}, {914, 388}};
+constexpr Vec2 seed_bag_places[] = {{914, 178}, {914, 388}};
 constexpr Vec2 birds{300, 220};
 constexpr double birds_reach = 130;
-constexpr DragRules package_rules{.speed = 22, .held_depth = -4, .banner = DragRules::Banner::top};
+constexpr DragRules seed_bag_rules{.speed = 22, .held_depth = -4, .banner = DragRules::Banner::top};
 
 constexpr Vec2 hints_begin_near{912, 256};
 constexpr double first_hint = seconds(12);
-constexpr double next_package_hint = seconds(5);
+constexpr double next_seed_bag_hint = seconds(5);
 constexpr double hint_repeat = seconds(8);
 constexpr int pause_before_bar = 4;
 constexpr double reminder_delay = seconds(4);
-constexpr double reminder_delay_in_russian = seconds(7.5);
+constexpr double long_reminder_delay = seconds(7.5);
 constexpr double cries_for_help = 125;  // a frame of "idle_1"
 
-class g2_background : public Backdrop {
-    OBJECT_TYPE(g2_background, Backdrop);
-
-    using Backdrop::Backdrop;
-};
+// The Russian request to build the ladder takes longer to say, and the reminder waits for it.
+bool asks_for_ladder_at_length(std::string_view language) { return language == "ru"; }
 
 // One skeleton holds the number, the nest and the birds.
-class g2_number : public Actor {
-    OBJECT_TYPE(g2_number, Actor);
+class NestNumber : public Actor {
+    OBJECT_TYPE(NestNumber, Actor, "g2_number");
 
-    explicit g2_number(SpriteRef figure) : figure_(std::move(figure)) {}
+    explicit NestNumber(SpriteRef figure) : figure_(std::move(figure)) {}
 
     void on_create() override {
         set_sprite(figure_);
@@ -112,11 +125,11 @@ private:
 };
 
 // A bag of seed.
-class g2_package : public DragPiece {
-    OBJECT_TYPE(g2_package, DragPiece);
+class SeedBag : public DragPiece {
+    OBJECT_TYPE(SeedBag, DragPiece, "g2_package");
 
-    g2_package(Ref<Actor> scene, Ref<g2_number> nest)
-        : DragPiece(package_rules), scene_(std::move(scene)), nest_(std::move(nest)) {}
+    SeedBag(Ref<Actor> scene, Ref<NestNumber> nest)
+        : DragPiece(seed_bag_rules), scene_(std::move(scene)), nest_(std::move(nest)) {}
     void on_create() override { set_sprite(slot("spr_g2_ld_s")); }
 
 private:
@@ -139,88 +152,88 @@ private:
     }
 
     void on_landed() override { destroy(); }
-    void on_returned() override { scene_->idle_hint_timer.start(next_package_hint); }
+    void on_returned() override { scene_->idle_hint_timer.start(next_seed_bag_hint); }
 
     Ref<Actor> scene_;
-    Ref<g2_number> nest_;
+    Ref<NestNumber> nest_;
 };
 
-class g2_control : public RescueScene {
-    OBJECT_TYPE(g2_control, RescueScene);
+class NestRescue : public RescueScene {
+    OBJECT_TYPE(NestRescue, RescueScene, "g2_control");
 
-    explicit g2_control(const Variant& variant) : RescueScene({.number = variant.number}), variant_(variant) {}
+    explicit NestRescue(const Variant& variant) : RescueScene({.number = variant.number}), variant_(variant) {}
 
     void on_idle() override {
-        if (const auto package = next_to_hint<g2_package>()) {
-            show_drag_hand({package->position, birds});
-        } else if (const auto piece = next_to_hint<g2_ladder_p>()) {
+        if (const auto seed_bag = next_to_hint<SeedBag>()) {
+            show_drag_hand({seed_bag->position, birds});
+        } else if (const auto piece = next_to_hint<LoosePiece>()) {
             show_drag_hand({piece->position, piece->slot_within(std::numeric_limits<double>::max())->position});
         }
         wait_for_child();
     }
 
 private:
+    // Without sound there is nothing to listen to, and the bar comes as soon as the bag is down.
     void start() override {
-        if (room() == Room::rescue_2) {
-            create<g2_background>(screen_centre, background_depth, slot("spr_g2_background"));
-        } else {
-            create<Backdrop>(screen_centre, background_depth, slot("spr_g2_background_12"));
-        }
-        number_ = create<g2_number>(screen_centre, 0, slot(variant_.figure));
-        number_->when_throwing = then(&g2_control::throw_pieces);
-        number_->when_thrown = then(&g2_control::await_next_package);
-
-        bring_bag(bag_place);
-        bag->double_number = true;
-        if (settings().sound) {
-            play_voice(variant_.voice_is_stuck, then(&g2_control::ask_to_feed_birds));
-        } else {
-            bag->callback = then(&g2_control::show_bar);
-            bag->callback_after_placing = true;
-        }
+        variant_.put_up_backdrop(*this, slot(variant_.backdrop));
+        number_ = create<NestNumber>(screen_centre, 0, slot(variant_.figure));
+        number_->when_throwing = then(&NestRescue::throw_pieces);
+        number_->when_thrown = then(&NestRescue::await_next_seed_bag);
+        bring_bag(bag_place, {.rustle = Rustle::never,
+                              .when_put_down = settings().sound ? Callback{} : then(&NestRescue::show_bar)});
+        if (settings().sound) play_voice(variant_.voice_is_stuck, then(&NestRescue::ask_to_feed_birds));
         idle_hint_timer.start(first_hint);
     }
 
     void ask_to_feed_birds() {
-        play_voice(variant_.voice_feed_birds, then(&g2_control::show_bar), {.pause = pause_before_bar});
+        play_voice(variant_.voice_feed_birds, then(&NestRescue::show_bar), {.pause = pause_before_bar});
     }
 
-    void show_bar() { bar_ = create<g2_bar>({}, bar_depth, slot("spr_g2_feeder"), then(&g2_control::lay_out_pieces)); }
-
-    void lay_out_pieces() {
-        ladder_ = create<g2_ladder>(ladder_place, ladder_depth);
-        ladder_->when_piece_taken = then(&g2_control::stop_hints);
-        ladder_->when_piece_dropped = then(&g2_control::wait_for_child);
-        ladder_->when_piece_placed = then(&g2_control::count_piece);
-        for (const Vec2 place : package_places) create<g2_package>(place, package_depth, this, number_);
+    void show_bar() {
+        bar_ = create<SideBar>({}, bar_depth, slot("spr_g2_feeder"), then(&NestRescue::lay_out_seed_and_ladder));
     }
 
-    void await_next_package() {
-        if (exists<g2_package>()) idle_hint_timer.start(next_package_hint);
+    void lay_out_seed_and_ladder() {
+        ladder_ = create<Ladder>(ladder_place, ladder_depth);
+        ladder_->when_piece_taken = then(&NestRescue::stop_hints);
+        ladder_->when_piece_dropped = then(&NestRescue::wait_for_child);
+        ladder_->when_piece_placed = then(&NestRescue::count_piece);
+        for (const Vec2 place : seed_bag_places) create<SeedBag>(place, seed_bag_depth, this, number_);
     }
 
+    void await_next_seed_bag() {
+        if (exists<SeedBag>()) idle_hint_timer.start(next_seed_bag_hint);
+    }
+
+    // The birds pay for the first bag with the steps, and for the second with the frames.
     void throw_pieces() {
-        report({"match_birds_with_bags_" + std::to_string(++packageCount_)});
-        if (packageCount_ == 1) return ladder_->throw_down(LadderPiece::step);
+        report({"match_birds_with_bags_" + std::to_string(++seed_bags_paid_for_)});
+        if (seed_bags_paid_for_ == 1) return ladder_->throw_down(LadderPiece::step);
 
         ladder_->throw_down(LadderPiece::frame);
+        ask_to_build_ladder();
+    }
+
+    void ask_to_build_ladder() {
         ladder_->begin();
         number_->set_skin("fed");
         bar_->hide();
         play_voice(variant_.voice_build_ladder);
-        reminder_timer_.start(settings().language == "ru" ? reminder_delay_in_russian : reminder_delay);
+        const bool at_length = asks_for_ladder_at_length(settings().language);
+        reminder_timer_.start(at_length ? long_reminder_delay : reminder_delay);
         wait_for_child();
     }
 
     void count_piece() {
         report({"ladder_match_detail_" + std::to_string(ladder_->pieces_placed())});
-        if (!ladder_->is_whole()) return;
+        if (ladder_->is_whole()) set_number_free();
+    }
 
+    void set_number_free() {
         reminder_timer_.cancel();
         number_->climb_down();
         praise();
-        bag->play_snd = false;
-        if (variant_.stretches_bag) bag->open_timer.start(*variant_.stretches_bag);
+        if (variant_.stretches_bag) bag()->open_after(*variant_.stretches_bag);
         close_bag_after(variant_.lands_in_bag);
     }
 
@@ -234,16 +247,16 @@ private:
     }
 
     Variant variant_;
-    Ref<g2_number> number_;
-    Ref<g2_bar> bar_;
-    Ref<g2_ladder> ladder_;
-    int packageCount_ = 0;  // delivered and paid for
-    Timer reminder_timer_{this, [this] { play_voice("g2_nest_3"); }};
+    Ref<NestNumber> number_;
+    Ref<SideBar> bar_;
+    Ref<Ladder> ladder_;
+    int seed_bags_paid_for_ = 0;
+    Timer reminder_timer_{this, [this] { play_voice(reminder_voice); }};
 };
 
 }  // namespace
 
-RoomScript nest_of_2_room() { return controlled_by<g2_control>({}, nest_of_2); }
-RoomScript nest_of_12_room() { return controlled_by<g2_control>({}, nest_of_12); }
+RoomScript nest_of_2_room() { return controlled_by<NestRescue>({}, nest_of_2); }
+RoomScript nest_of_12_room() { return controlled_by<NestRescue>({}, nest_of_12); }
 
 }  // namespace tt

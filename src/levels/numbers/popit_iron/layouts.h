@@ -14,8 +14,6 @@ struct BubblePlace {
 // The bubbles of one stroke of a number, in the order of writing.
 using BubbleStroke = std::vector<BubblePlace>;
 
-constexpr int last_popit_number = 10;
-
 // For 0 to `last_popit_number`. content/sd/popit_iron_assets/digits.svg runs through the same places.
 const std::vector<BubbleStroke>& bubble_layout(int number);
 

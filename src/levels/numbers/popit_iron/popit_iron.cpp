@@ -24,14 +24,14 @@ constexpr Colour developer_ink = Colour::hex(0xff0000);
 
 std::string asset(const std::string& file) { return "sd/popit_iron_assets/" + file; }
 
-class popit_iron_bubble : public Touchable {
-    OBJECT_TYPE(popit_iron_bubble, Touchable);
+class Bubble : public Touchable {
+    OBJECT_TYPE(Bubble, Touchable, "popit_iron_bubble");
 
-    popit_iron_bubble(int number, int part, int index) : my_part(part), ind(index), skin_number_(number) {}
+    Bubble(int number, int stroke, int index) : stroke_index(stroke), index(index), number_(number) {}
 
     void on_create() override {
         set_sprite(load_sprite("spr_popit_iron_bubble", asset("popit_pupka.json")));
-        set_skin("pup_" + std::to_string(skin_number_));
+        set_skin("pup_" + std::to_string(number_));
         play("blast_1");
         animation_speed = 0;
         squeeze(0);
@@ -39,11 +39,11 @@ class popit_iron_bubble : public Touchable {
 
     void on_press() override {
         depth = bursting_depth;  // and above those that burst before it
-        each<popit_iron_bubble>([&](const popit_iron_bubble& other) { depth -= other.touch_enabled ? 0 : 1; });
+        each<Bubble>([&](const Bubble& other) { depth -= other.touch_enabled ? 0 : 1; });
         touch_enabled = false;
         animation_speed = 1;
         vibrate_in_pattern("0,16,16,8");
-        play_sound("ln_popit_1");
+        play_sound(Sound::bubble_pops);
         when_pressed();
     }
 
@@ -58,42 +58,42 @@ class popit_iron_bubble : public Touchable {
     void on_draw(Canvas& canvas) override {
         safe_draw_self(canvas);
         if (!game().developer) return;
-        for (const int node : stroke()[ind].nodes) canvas.line(position, stroke()[node].position, {developer_ink});
+        for (const int node : stroke()[index].nodes) canvas.line(position, stroke()[node].position, {developer_ink});
     }
 
     void squeeze(double share) {
-        scale = uniform((skin_number_ == 10 ? bubble_scale_of_ten : bubble_scale) - bubble_squeeze * share);
+        scale = uniform((number_ == 10 ? bubble_scale_of_ten : bubble_scale) - bubble_squeeze * share);
     }
 
-    bool leads_to(const popit_iron_bubble& next) const {
-        return my_part == next.my_part && std::ranges::count(stroke()[next.ind].nodes, ind) > 0;
+    bool leads_to(const Bubble& next) const {
+        return stroke_index == next.stroke_index && std::ranges::count(stroke()[next.index].nodes, index) > 0;
     }
 
-    const int my_part;
-    const int ind;
+    const int stroke_index;
+    const int index;
     bool blown = false;
     Callback when_pressed;
     Callback when_blown;
 
 private:
-    const BubbleStroke& stroke() const { return bubble_layout(skin_number_)[my_part]; }
+    const BubbleStroke& stroke() const { return bubble_layout(number_)[stroke_index]; }
 
-    int skin_number_;
+    int number_;
 };
 
 // The toy under the bubbles. They give a little whenever it pulses.
-class popit_iron_number : public Actor {
-    OBJECT_TYPE(popit_iron_number, Actor);
+class PopItToy : public Actor {
+    OBJECT_TYPE(PopItToy, Actor, "popit_iron_number");
 
-    explicit popit_iron_number(int number) : my_number_(std::to_string(number)) {}
+    explicit PopItToy(int number) : number_(std::to_string(number)) {}
 
     void on_create() override {
-        set_sprite(load_sprite("spr_popit_iron_number_" + my_number_, asset("popit_cifra_" + my_number_ + ".json")));
+        set_sprite(load_sprite("spr_popit_iron_number_" + number_, asset("popit_cifra_" + number_ + ".json")));
     }
 
     void on_update() override {
         const double share = animation() == "action" ? std::sin(pi * frame() / std::max(1, frame_count())) : 0;
-        each<popit_iron_bubble>([&](popit_iron_bubble& bubble) { bubble.squeeze(share); });
+        each<Bubble>([&](Bubble& bubble) { bubble.squeeze(share); });
     }
 
     void on_animation_end() override { play("idle"); }
@@ -103,12 +103,12 @@ class popit_iron_number : public Actor {
     }
 
 private:
-    std::string my_number_;
+    std::string number_;
 };
 
 // The sheet of bubble wrap that it lies on.
-class popit_iron_canvas : public Actor {
-    OBJECT_TYPE(popit_iron_canvas, Actor);
+class BubbleSheet : public Actor {
+    OBJECT_TYPE(BubbleSheet, Actor, "popit_iron_canvas");
 
     void on_create() override {
         set_sprite(load_sprite("spr_popit_iron_bubble_canvas", asset("raspakovka_plenka.json")));
@@ -122,17 +122,17 @@ class popit_iron_canvas : public Actor {
     }
 };
 
-class popit_iron_control : public NumberScene {
-    OBJECT_TYPE(popit_iron_control, NumberScene);
+class PopItScene : public NumberScene {
+    OBJECT_TYPE(PopItScene, NumberScene, "popit_iron_control");
 
-    popit_iron_control() : NumberScene("popit") {}
+    PopItScene() : NumberScene("popit") {}
 
     void on_idle() override {
         const auto whole = std::ranges::find_if(bubbles_, [](const auto& bubble) { return !bubble->blown; });
         if (whole == bubbles_.end()) return;
-        current_hint_bubble_ = *whole;
+        hinted_bubble_ = *whole;
         ++hints_shown_;
-        show_tap_hand(current_hint_bubble_->position);
+        show_tap_hand(hinted_bubble_->position);
         ask();
     }
 
@@ -152,24 +152,25 @@ private:
             return leave();
         }
         create<Backdrop>(screen_centre, table_depth, load_sprite("spr_popit_iron_bg", asset("bg.png")));
-        sheet_ = create<popit_iron_canvas>(screen_centre, sheet_depth);
-        toy_ = create<popit_iron_number>(screen_centre, 0, number());
+        sheet_ = create<BubbleSheet>(screen_centre, sheet_depth);
+        toy_ = create<PopItToy>(screen_centre, 0, number());
         const auto& layout = bubble_layout(number());
         for (int part = 0; part < std::ssize(layout); ++part) {
-            for (int ind = 0; ind < std::ssize(layout[part]); ++ind) add_bubble(layout[part][ind].position, part, ind);
+            for (int index = 0; index < std::ssize(layout[part]); ++index)
+                add_bubble(layout[part][index].position, part, index);
         }
         ask();
     }
 
-    void add_bubble(Vec2 at, int part, int ind) {
-        const auto bubble = create<popit_iron_bubble>(at, bubble_depth, number(), part, ind);
-        bubble->when_pressed = then(&popit_iron_control::take_press);
+    void add_bubble(Vec2 at, int part, int index) {
+        const auto bubble = create<Bubble>(at, bubble_depth, number(), part, index);
+        bubble->when_pressed = then(&PopItScene::take_press);
         bubble->when_blown = then([this, bubble] { count_pop(bubble); });
         bubbles_.push_back(bubble);
     }
 
     void ask() {
-        help_snd_ = play_voice("gg_wash_popit");
+        request_ = play_voice("gg_wash_popit");
         idle_hint_timer.start(help_timer);
     }
 
@@ -177,37 +178,39 @@ private:
         sheet_->ripple();
         toy_->pulse();
         stop_hints();
-        help_snd_.destroy();
+        request_.destroy();
     }
 
-    void count_pop(const Ref<popit_iron_bubble>& bubble) {
+    void count_pop(const Ref<Bubble>& bubble) {
         if (++bubbles_tapped_ == 1) {
             report({"start"});
             report({"hint_num", hints_shown_});
-            report({"hint_tap", bubble == current_hint_bubble_ ? 1 : 0});
+            report({"hint_tap", bubble == hinted_bubble_ ? 1 : 0});
         }
         report({"pop_" + std::to_string(bubbles_tapped_)});
         if (in_order_ || bubbles_tapped_ == 2) in_order_ = continues_path(*bubble);
 
         if (bubbles_tapped_ < std::ssize(bubbles_)) return idle_hint_timer.start(help_timer);
         report({"finish"});
-        praise(then(&popit_iron_control::leave), pause_after_praise);
+        praise(then(&PopItScene::leave), pause_after_praise);
     }
 
     // Whether it lies beside a popped bubble, with the strokes before its own all done.
-    bool continues_path(const popit_iron_bubble& bubble) const {
-        const auto skipped = [&](const auto& other) { return !other->blown && other->my_part < bubble.my_part; };
+    bool continues_path(const Bubble& bubble) const {
+        const auto skipped = [&](const auto& other) {
+            return !other->blown && other->stroke_index < bubble.stroke_index;
+        };
         const auto popped_beside = [&](const auto& other) { return other->blown && other->leads_to(bubble); };
         return std::ranges::none_of(bubbles_, skipped) && std::ranges::any_of(bubbles_, popped_beside);
     }
 
     void leave() { go_on_to(Room::clock); }
 
-    Ref<popit_iron_canvas> sheet_;
-    Ref<popit_iron_number> toy_;
-    std::vector<Ref<popit_iron_bubble>> bubbles_;
-    Ref<popit_iron_bubble> current_hint_bubble_;
-    Ref<Voice> help_snd_;
+    Ref<BubbleSheet> sheet_;
+    Ref<PopItToy> toy_;
+    std::vector<Ref<Bubble>> bubbles_;
+    Ref<Bubble> hinted_bubble_;
+    Ref<Voice> request_;
     int bubbles_tapped_ = 0;
     int hints_shown_ = 0;
     bool in_order_ = false;
@@ -215,6 +218,6 @@ private:
 
 }  // namespace
 
-RoomScript popit_iron_room() { return controlled_by<popit_iron_control>(); }
+RoomScript popit_iron_room() { return controlled_by<PopItScene>(); }
 
 }  // namespace tt

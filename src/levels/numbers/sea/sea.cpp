@@ -2,6 +2,7 @@
 
 #include "core/scenery/animations.h"
 #include "core/touch/touch_areas.h"
+#include "engine/world/named_type.h"
 #include "levels/numbers/common/rescue_scene.h"
 
 // Number 1 has fallen into the sea. The child throws it the lifebuoy and turns the winch that pulls it ashore.
@@ -27,15 +28,11 @@ constexpr double winch_rumble = seconds(2);
 constexpr double cries_for_help = 42;
 constexpr double lands_in_bag = 111;
 
-class g1_background : public Backdrop {
-    OBJECT_TYPE(g1_background, Backdrop);
-
-    using Backdrop::Backdrop;
-};
+NAMED_TYPE(SeaBackdrop, Backdrop, "g1_background");
 
 // One skeleton holds the number, the lifebuoy and the winch.
-class g1_number : public Actor {
-    OBJECT_TYPE(g1_number, Actor);
+class SeaNumber : public Actor {
+    OBJECT_TYPE(SeaNumber, Actor, "g1_number");
 
     void on_create() override {
         set_sprite(slot("spr_g1_number"));
@@ -67,25 +64,17 @@ class g1_number : public Actor {
     Callback when_afloat;
 };
 
-class g1_lifebuoy : public TapZone {
-    OBJECT_TYPE(g1_lifebuoy, TapZone);
+// Where a tap throws the lifebuoy, and where one turns the winch.
+NAMED_TYPE(LifebuoyZone, TapZone, "g1_lifebuoy");
+NAMED_TYPE(ValveZone, TapZone, "g1_valve");
 
-    using TapZone::TapZone;
-};
+class SeaRescue : public RescueScene {
+    OBJECT_TYPE(SeaRescue, RescueScene, "g1_control");
 
-class g1_valve : public TapZone {
-    OBJECT_TYPE(g1_valve, TapZone);
-
-    using TapZone::TapZone;
-};
-
-class g1_control : public RescueScene {
-    OBJECT_TYPE(g1_control, RescueScene);
-
-    g1_control() : RescueScene({.number = 1}) {}
+    SeaRescue() : RescueScene({.number = 1}) {}
 
     void on_idle() override {
-        exists<g1_lifebuoy>() ? show_drag_hand(throw_gesture) : show_drag_hand(turn_gesture);
+        exists<LifebuoyZone>() ? show_drag_hand(throw_gesture) : show_drag_hand(turn_gesture);
         idle_hint_timer.start(hint_repeat);
     }
 
@@ -93,15 +82,15 @@ private:
     void start() override {
         play_sound(Sound::sea, {.loop = true});
         play_voice("g1_sea_1");
-        create<g1_background>(screen_centre, sea_depth, slot("spr_g1_sea"), slot("spr_g1_background"));
-        number_ = create<g1_number>(screen_centre);
-        number_->when_adrift = then(&g1_control::offer_lifebuoy);
-        number_->when_afloat = then(&g1_control::offer_valve);
-        bring_bag(bag_place);
+        create<SeaBackdrop>(screen_centre, sea_depth, slot("spr_g1_sea"), slot("spr_g1_background"));
+        number_ = create<SeaNumber>(screen_centre);
+        number_->when_adrift = then(&SeaRescue::offer_lifebuoy);
+        number_->when_afloat = then(&SeaRescue::offer_valve);
+        bring_bag(bag_place, {.rustle = Rustle::never});
     }
 
     void offer_lifebuoy() {
-        zone_ = create<g1_lifebuoy>(lifebuoy_zone.centre(), 0, lifebuoy_zone.size(), then(&g1_control::throw_lifebuoy));
+        zone_ = create<LifebuoyZone>(lifebuoy_zone.centre(), 0, lifebuoy_zone.size(), then(&SeaRescue::throw_lifebuoy));
         idle_hint_timer.start(help_timer);
     }
 
@@ -115,8 +104,8 @@ private:
 
     void offer_valve() {
         destroy_all<Voice>();
-        play_voice("g1_sea_2", then(&g1_control::ask_for_valve), {.pause = pause_before_asking_for_valve});
-        zone_ = create<g1_valve>(valve_zone.centre(), 0, valve_zone.size(), then(&g1_control::turn_valve));
+        play_voice("g1_sea_2", then(&SeaRescue::ask_for_valve), {.pause = pause_before_asking_for_valve});
+        zone_ = create<ValveZone>(valve_zone.centre(), 0, valve_zone.size(), then(&SeaRescue::turn_valve));
         idle_hint_timer.start(help_timer);
     }
 
@@ -132,7 +121,6 @@ private:
         rumble_timer_.start(winch_rumble);
         report({"pull_1_tap"});
         number_->perform("action_3", Sound::sea_number_saved);
-        bag->play_snd = false;
         close_bag_after(lands_in_bag);
         praise_timer_.start(praise_delay);
     }
@@ -144,7 +132,7 @@ private:
         destroy_all<Voice>();
     }
 
-    Ref<g1_number> number_;
+    Ref<SeaNumber> number_;
     Ref<TapZone> zone_;
     Timer rumble_timer_{this, [this] { stop_vibration(); }};
     Timer praise_timer_{this, [this] { praise(); }};
@@ -152,6 +140,6 @@ private:
 
 }  // namespace
 
-RoomScript sea_room() { return controlled_by<g1_control>(); }
+RoomScript sea_room() { return controlled_by<SeaRescue>(); }
 
 }  // namespace tt

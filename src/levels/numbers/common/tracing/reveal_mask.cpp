@@ -20,30 +20,30 @@ void for_each_stamp(const TraceSegment& stretch, Stamp stamp) {
 
 }  // namespace
 
-reveal_mask::reveal_mask(Game& game) : game_(game), surface_(game.graphics.make_surface(Vec2{ref_width, ref_height})) {}
+RevealMask::RevealMask(Game& game) : game_(game), surface_(game.graphics.make_surface(Vec2{ref_width, ref_height})) {}
 
-void reveal_mask::clear() {
+void RevealMask::clear() {
     Canvas& canvas = game_.graphics.canvas();
     const auto onto_mask = canvas.onto(surface_);
     canvas.clear();
 }
 
-void reveal_mask::stamp(const trace_point& point) {
+void RevealMask::stamp(const TracePoint& point) {
     Canvas& canvas = game_.graphics.canvas();
     const auto onto_mask = canvas.onto(surface_);
     canvas.fill_circle(point.position, point.radius, paint);
 }
 
-void reveal_mask::stamp(const TraceSegment& stretch) {
-    for_each_stamp(stretch, [this](const trace_point& point) { stamp(point); });
+void RevealMask::stamp(const TraceSegment& stretch) {
+    for_each_stamp(stretch, [this](const TracePoint& point) { stamp(point); });
 }
 
-void reveal_mask::roll(const TraceSegment& stretch) {
+void RevealMask::roll(const TraceSegment& stretch) {
     const SpriteRef bar = game_.state<Sprites>().picture(Picture::stroke_bar);
     const double direction = stretch.direction();
     Canvas& canvas = game_.graphics.canvas();
     const auto onto_mask = canvas.onto(surface_);
-    for_each_stamp(stretch, [&](const trace_point& point) {
+    for_each_stamp(stretch, [&](const TracePoint& point) {
         const RingSector behind{
             .centre = point.position, .outer_radius = point.radius, .start = radians(90 - direction), .share = 0.5};
         canvas.fill_ring(behind, paint);

@@ -8,14 +8,14 @@ namespace tt {
 class Game;
 
 // Remembers where in the room a tool has passed. Draw through its surface with `WherePainted` or `WhereUnpainted`.
-class reveal_mask {
+class RevealMask {
 public:
-    explicit reveal_mask(Game& game);
+    explicit RevealMask(Game& game);
 
     const Surface& surface() const { return surface_; }
 
     void clear();
-    void stamp(const trace_point& point);
+    void stamp(const TracePoint& point);
     // Round at both ends.
     void stamp(const TraceSegment& stretch);
     // Round behind and straight in front, as a roller leaves it.

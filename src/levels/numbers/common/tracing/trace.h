@@ -9,21 +9,21 @@
 
 namespace tt {
 
-struct trace_point {
+struct TracePoint {
     Vec2 position;
     double radius = 0;  // how far a tool reaches here
 };
 
 // One stroke, in the order in which it is traced. Never empty.
-using TracePart = std::vector<trace_point>;
+using TracePart = std::vector<TracePoint>;
 // A shape to trace. Never empty. A number of two digits has a part for each.
 using Trace = std::vector<TracePart>;
 
 struct TraceSegment {
-    trace_point from;
-    trace_point to;
+    TracePoint from;
+    TracePoint to;
 
-    trace_point at(double share) const {
+    TracePoint at(double share) const {
         return {lerp(from.position, to.position, share), lerp(from.radius, to.radius, share)};
     }
     double length() const { return distance(from.position, to.position); }

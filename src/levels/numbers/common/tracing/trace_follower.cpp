@@ -10,7 +10,7 @@ namespace {
 
 using enum TraceStep::Kind;
 
-constexpr double sa_tr = 0.4;  // the share of its segment that comes before a corner may be cut
+constexpr double corner_cut_share = 0.4;  // the share of its segment that comes before a corner may be cut
 constexpr double last_segment_share = 0.76;
 constexpr double sharp_turn = 80;
 constexpr double aim_tolerance = 30;
@@ -29,13 +29,14 @@ std::vector<TraceStep> TraceFollower::follow(Vec2 finger) {
 }
 
 std::vector<Vec2> TraceFollower::way_ahead() const {
-    std::vector<Vec2> way{finished() ? place_ : segment().at(pos_).position};
-    for (std::size_t index = c_point_ + 1; index < points_.size(); ++index) way.push_back(points_[index].position);
+    std::vector<Vec2> way{finished() ? place_ : segment().at(along_).position};
+    for (std::size_t index = segment_start_ + 1; index < points_.size(); ++index)
+        way.push_back(points_[index].position);
     return way;
 }
 
 void TraceFollower::follow_forward(Vec2 finger) {
-    if (at_least(distance(place_, finger), tr_dist)) return;
+    if (at_least(distance(place_, finger), lead_reach)) return;
     if (is_nearly_done()) {
         note("end autocomplete");
         return grant_segment();
@@ -43,20 +44,20 @@ void TraceFollower::follow_forward(Vec2 finger) {
     if (is_cutting_corner(finger)) {
         note(fmt::format("ND AD : {:.2f}", aim_error(finger)));
         grant_segment();
-        return advance(segment(), pos_, finger, granted);
+        return advance(segment(), along_, finger, granted);
     }
-    advance(segment(), pos_, finger, led);
-    if (equal(pos_, 1)) begin_segment(c_point_ + 1);
+    advance(segment(), along_, finger, led);
+    if (equal(along_, 1)) begin_segment(segment_start_ + 1);
 }
 
 void TraceFollower::follow_either_way(Vec2 finger) {
-    advance(segment(), pos_, finger, tried);
-    if (equal(pos_, 1)) {
+    advance(segment(), along_, finger, tried);
+    if (equal(along_, 1)) {
         way_ = Way::forward;
         return begin_segment(1);
     }
-    advance({points_.front(), points_.back()}, r_pos_, finger, tried);
-    if (equal(r_pos_, 1)) {
+    advance({points_.front(), points_.back()}, back_progress_, finger, tried);
+    if (equal(back_progress_, 1)) {
         way_ = Way::forward;
         std::ranges::reverse(points_);
         begin_segment(0);
@@ -64,17 +65,17 @@ void TraceFollower::follow_either_way(Vec2 finger) {
 }
 
 bool TraceFollower::is_nearly_done() const {
-    return c_point_ + 2 == points_.size() && greater(pos_, last_segment_share);
+    return segment_start_ + 2 == points_.size() && greater(along_, last_segment_share);
 }
 
 bool TraceFollower::is_cutting_corner(Vec2 finger) const {
-    if (c_point_ + 2 == points_.size() || at_most(pos_, sa_tr) || finger == place_) return false;
+    if (segment_start_ + 2 == points_.size() || at_most(along_, corner_cut_share) || finger == place_) return false;
     return greater(std::abs(angle_difference(coming_direction(), direction_)), sharp_turn) &&
            less(std::abs(aim_error(finger)), aim_tolerance);
 }
 
 double TraceFollower::coming_direction() const {
-    return direction_to(points_[c_point_ + 1].position, points_[c_point_ + 2].position);
+    return direction_to(points_[segment_start_ + 1].position, points_[segment_start_ + 2].position);
 }
 
 double TraceFollower::aim_error(Vec2 finger) const {
@@ -91,14 +92,14 @@ void TraceFollower::advance(const TraceSegment& along, double& progress, Vec2 to
 }
 
 void TraceFollower::grant_segment() {
-    steps_.push_back({segment().between(pos_, 1), granted});
-    begin_segment(c_point_ + 1);
+    steps_.push_back({segment().between(along_, 1), granted});
+    begin_segment(segment_start_ + 1);
 }
 
 void TraceFollower::begin_segment(std::size_t index) {
     note(fmt::format("NEXT POINT:{}/{}", index, points_.size() - 1));
-    c_point_ = index;
-    pos_ = 0;
+    segment_start_ = index;
+    along_ = 0;
     place_ = points_[index].position;
     if (!finished()) direction_ = segment().direction();
 }

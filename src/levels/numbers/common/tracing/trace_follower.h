@@ -9,7 +9,7 @@
 namespace tt {
 
 // How far from a tool the finger may stray and still lead it.
-constexpr double tr_dist = 100;
+constexpr double lead_reach = 100;
 
 // A stretch of a part that has just been covered.
 struct TraceStep {
@@ -35,15 +35,15 @@ public:
     // One frame.
     std::vector<TraceStep> follow(Vec2 finger);
 
-    bool finished() const { return c_point_ + 1 == points_.size(); }
-    bool has_left_first_segment() const { return c_point_ > 0; }
+    bool finished() const { return segment_start_ + 1 == points_.size(); }
+    bool has_left_first_segment() const { return segment_start_ > 0; }
     Vec2 place() const { return place_; }
     double direction() const { return direction_; }
-    const trace_point& last_point() const { return points_.back(); }
+    const TracePoint& last_point() const { return points_.back(); }
     std::vector<Vec2> way_ahead() const;
 
 private:
-    TraceSegment segment() const { return {points_[c_point_], points_[c_point_ + 1]}; }
+    TraceSegment segment() const { return {points_[segment_start_], points_[segment_start_ + 1]}; }
     void follow_forward(Vec2 finger);
     void follow_either_way(Vec2 finger);
     bool is_nearly_done() const;
@@ -58,9 +58,9 @@ private:
     TracePart points_;
     Way way_;
     Notes notes_;
-    std::size_t c_point_ = 0;  // where the current segment starts
-    double pos_ = 0;           // along that segment, from 0 to 1
-    double r_pos_ = 0;         // from the first point back to the last, while the way is open
+    std::size_t segment_start_ = 0;  // where the current segment starts
+    double along_ = 0;               // along that segment, from 0 to 1
+    double back_progress_ = 0;       // from the first point back to the last, while the way is open
     Vec2 place_;
     double direction_ = 0;
     std::vector<TraceStep> steps_;  // of this frame

@@ -24,7 +24,7 @@ void TracedNumber::hold_still() {
 
 void TracedNumber::laugh() const {
     const int number = journey().game_set;
-    play_sound(Sound::gg1_happy_0 + (number < 10 ? number : number - 10));
+    play_sound(Sound::number_laughs_0 + (number < 10 ? number : number - 10));
 }
 
 void TracedNumber::draw_skin(Canvas& canvas, std::string_view skin, Shown where) {

@@ -47,7 +47,7 @@ class TracedNumber : public Actor {
     // Its own laugh.
     void laugh() const;
 
-    reveal_mask& traced() { return *mask_; }
+    RevealMask& traced() { return *mask_; }
     void draw_skin(Canvas& canvas, std::string_view skin, Shown where);
 
     Shown shown = Shown::everywhere;
@@ -61,7 +61,7 @@ protected:
     }
 
 private:
-    std::optional<reveal_mask> mask_;
+    std::optional<RevealMask> mask_;
     std::vector<Ref<NumberLayer>> layers_;
     Callback on_performed_;
 };

@@ -2,12 +2,12 @@
 
 #include <fmt/core.h>
 
-#include "levels/numbers/common/tracing/trace_pointer.h"
+#include "levels/numbers/common/tracing/tracing_tool.h"
 
 namespace tt {
 
 void TracingScene::on_idle() {
-    each<trace_pointer>([](trace_pointer& tool) { tool.show_the_way(); });
+    each<TracingTool>([](TracingTool& tool) { tool.show_the_way(); });
     idle_hint_timer.start(tracing_hint_interval);
 }
 

@@ -1,4 +1,4 @@
-#include "levels/numbers/common/tracing/trace_pointer.h"
+#include "levels/numbers/common/tracing/tracing_tool.h"
 
 #include <fmt/core.h>
 
@@ -14,7 +14,7 @@ constexpr int number_traced_either_way = 8;
 
 }  // namespace
 
-void trace_pointer::start(Ref<TracedNumber> number, Callback on_done) {
+void TracingTool::start(Ref<TracedNumber> number, Callback on_done) {
     number_ = std::move(number);
     on_done_ = std::move(on_done);
     depth = working_depth;
@@ -22,11 +22,11 @@ void trace_pointer::start(Ref<TracedNumber> number, Callback on_done) {
     fly_to_part();
 }
 
-void trace_pointer::show_the_way() {
+void TracingTool::show_the_way() {
     if (is_on_part()) show_drag_hand(follower_->way_ahead());
 }
 
-void trace_pointer::on_press() {
+void TracingTool::on_press() {
     if (phase_ == Phase::waiting && !manner_.takes_early_press) return;
     if (is_held()) {  // a second finger does not take it from the first
         holding_finger = finger_;
@@ -39,13 +39,13 @@ void trace_pointer::on_press() {
     finger_ = holding_finger;
 }
 
-void trace_pointer::on_global_release() {
+void TracingTool::on_global_release() {
     if (!is_held()) return;
     finger_ = no_finger;
     scene_->idle_hint_timer.start(tracing_hint_interval);
 }
 
-void trace_pointer::on_update() {
+void TracingTool::on_update() {
     if (!is_at_work()) return;
     for (const TraceStep& step : follower_->follow(finger_at)) {
         mark(step);
@@ -58,18 +58,18 @@ void trace_pointer::on_update() {
     if (follower_->finished()) finish_part();
 }
 
-void trace_pointer::on_path_end() {
+void TracingTool::on_path_end() {
     if (phase_ == Phase::leaving) return destroy();
     phase_ = Phase::tracing;
     on_placed();
     if (follower_->finished()) finish_part();
 }
 
-void trace_pointer::leave() { fly_away(exit_place); }
+void TracingTool::leave() { fly_away(exit_place); }
 
-void trace_pointer::fly_away(Vec2 to) { start_path(Path::straight({position, {to, 200}}), leaving_speed); }
+void TracingTool::fly_away(Vec2 to) { start_path(Path::straight({position, {to, 200}}), leaving_speed); }
 
-void trace_pointer::fly_to_part() {
+void TracingTool::fly_to_part() {
     using enum TraceFollower::Way;
     phase_ = Phase::flying_in;
     log_debug(game(), fmt::format("LOAD POINTS:{}", part_ + 1));
@@ -78,12 +78,12 @@ void trace_pointer::fly_to_part() {
     start_path(Path::straight({position, follower_->place()}), flying_speed);
 }
 
-void trace_pointer::give_feedback() {
+void TracingTool::give_feedback() {
     if (++advances_ % 2 == 1) vibrate(buzz_milliseconds);
     if (manner_.sound && settings().sound && !effect_is_playing(*manner_.sound)) play_sound(*manner_.sound);
 }
 
-void trace_pointer::finish_part() {
+void TracingTool::finish_part() {
     on_part_done();
     if (part_ + 1 == scene_->points().size()) {
         report("success");
@@ -99,13 +99,13 @@ void trace_pointer::finish_part() {
     fly_to_part();
 }
 
-void trace_pointer::report(std::string_view step) const {
+void TracingTool::report(std::string_view step) const {
     if (!has_two_digits()) return scene_->report_step(fmt::format("{}_{}", manner_.word, step));
     const int number = scene_->number();
     scene_->report_step(fmt::format("{}_{}_{}", manner_.word, part_ == 0 ? number / 10 : number % 10, step));
 }
 
-void trace_pointer::report_start() {
+void TracingTool::report_start() {
     if (!std::exchange(start_reported_, true)) report("start");
 }
 

@@ -18,10 +18,10 @@ struct ToolManner {
 
 // A tool that the child leads along a number. It flies to the start of each part, follows the finger, and marks on
 // the number where it has passed.
-class trace_pointer : public Touchable {
-    OBJECT_TYPE(trace_pointer, Touchable);
+class TracingTool : public Touchable {
+    OBJECT_TYPE(TracingTool, Touchable, "trace_pointer");
 
-    trace_pointer(Ref<TracingScene> scene, ToolManner manner) : scene_(std::move(scene)), manner_(std::move(manner)) {}
+    TracingTool(Ref<TracingScene> scene, ToolManner manner) : scene_(std::move(scene)), manner_(std::move(manner)) {}
 
     void start(Ref<TracedNumber> number, Callback on_done);
     // A hand shows what is left of the part, if the tool stands on one.
@@ -37,7 +37,7 @@ class trace_pointer : public Touchable {
 
 protected:
     bool is_at_work() const { return is_on_part() && is_held(); }
-    reveal_mask& traced() const { return number_->traced(); }
+    RevealMask& traced() const { return number_->traced(); }
 
     // Its turn has come.
     virtual void on_start() {}
