@@ -41,7 +41,7 @@ constexpr int most_miss_points = 10;
 constexpr double lowest_miss_angle = 30;  // degrees: it misses downwards, within 60 degrees of straight down
 constexpr double highest_miss_angle = 150;
 constexpr Rect rival_playground{100, 50, 900, 400};  // where it roams while nothing falls
-// It thinks again every 40 frames when it is ten behind, and up to 140 when it is level or ahead.
+// It thinks again after 40 frames when it is ten behind, and after 40 to 140 when it is level or ahead.
 constexpr int quickest_aim = 40;
 constexpr int most_patience = 10;
 constexpr int frames_per_patience = 10;
