@@ -49,6 +49,7 @@ RoomScript controlled_by(RoomWidgets widgets = {}, Arguments... arguments) {
         game_room_init<Controller>(game, widgets, arguments...);
     }};
 }
+
 // The same, for a controller that serves several rooms under the given name of each.
 template <class Controller, class... Arguments>
 RoomScript controlled_by(const TypeName<Controller>& name, RoomWidgets widgets = {}, Arguments... arguments) {
