@@ -72,6 +72,10 @@ public:
     Ref<T> create(Vec2 position = {}, std::optional<double> depth = {}, Args&&... args) {
         return world.create<T>(position, depth, std::forward<Args>(args)...);
     }
+    template <class T, class... Args>
+    Ref<T> create(const TypeName<T>& name, Vec2 position, std::optional<double> depth, Args&&... args) {
+        return world.create(name, position, depth, std::forward<Args>(args)...);
+    }
 
     // These cover the living instances of T and of its descendants, oldest first.
     template <class T, class Visit>
@@ -144,6 +148,10 @@ private:
 template <class T, class... Args>
 Ref<T> Instance::create(Vec2 at, std::optional<double> at_depth, Args&&... args) const {
     return game().create<T>(at, at_depth, std::forward<Args>(args)...);
+}
+template <class T, class... Args>
+Ref<T> Instance::create(const TypeName<T>& name, Vec2 at, std::optional<double> at_depth, Args&&... args) const {
+    return game().create(name, at, at_depth, std::forward<Args>(args)...);
 }
 template <class T>
 Ref<T> Instance::find() const {

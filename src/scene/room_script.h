@@ -50,4 +50,13 @@ RoomScript controlled_by(RoomWidgets widgets = {}, Arguments... arguments) {
     }};
 }
 
+// The same, for a controller that serves several rooms under the given name of each.
+template <class Controller, class... Arguments>
+RoomScript controlled_by(const TypeName<Controller>& name, RoomWidgets widgets = {}, Arguments... arguments) {
+    return {.creation_code = [&name, widgets, arguments...](Game& game) {
+        game_room_init(game, widgets);
+        game.create(name, off_screen, 0, arguments...);
+    }};
+}
+
 }  // namespace tt

@@ -32,7 +32,9 @@ class Instance : public Figure {
 public:
     using Self = Instance;
     static const ObjectType object_type;
-    virtual const ObjectType& type() const { return object_type; }
+    // What logs, tools and finds by name know it as: its class, or the `TypeName` that it was created under.
+    const ObjectType& type() const { return registered_as_ != nullptr ? *registered_as_ : class_type(); }
+    virtual const ObjectType& class_type() const { return object_type; }
 
     Instance() = default;
     Instance(const Instance&) = delete;
@@ -94,6 +96,8 @@ public:
     // Shorthand for the same calls on the game.
     template <class T, class... Args>
     Ref<T> create(Vec2 at = {}, std::optional<double> at_depth = {}, Args&&... args) const;
+    template <class T, class... Args>
+    Ref<T> create(const TypeName<T>& name, Vec2 at, std::optional<double> at_depth, Args&&... args) const;
     template <class T>
     Ref<T> find() const;
     template <class T>
@@ -127,6 +131,7 @@ private:
     bool move();
 
     Game* game_ = nullptr;
+    const ObjectType* registered_as_ = nullptr;
     std::shared_ptr<Life> life_ = std::make_shared<Life>(Life::alive);
     std::vector<Timer*> timers_;
     std::vector<Collision> collisions_;

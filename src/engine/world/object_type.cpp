@@ -27,6 +27,6 @@ std::vector<const ObjectType*> ObjectType::all() {
     return types;
 }
 
-std::unique_ptr<Instance> ObjectType::make() const { return factory_(); }
+std::unique_ptr<Instance> ObjectType::make() const { return factory_ != nullptr ? factory_() : nullptr; }
 
 }  // namespace tt

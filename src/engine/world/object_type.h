@@ -7,17 +7,17 @@
 
 // The first line of every object class. It registers the type and declares `Base`, the parent class. A type that the
 // game's files, logs and tools know by another name registers that name: OBJECT_TYPE(LadderSlot, Actor,
-// "g2_ladder_pp").
+// "g2_ladder_pp"). One class that several scenes know by several names takes them as data: see `TypeName`.
 #define OBJECT_TYPE(...) TT_OBJECT_TYPE_PICK(__VA_ARGS__, TT_OBJECT_TYPE_NAMED, TT_OBJECT_TYPE_PLAIN, )(__VA_ARGS__)
 #define TT_OBJECT_TYPE_PICK(first, second, third, chosen, ...) chosen
 #define TT_OBJECT_TYPE_PLAIN(Name, Parent) TT_OBJECT_TYPE_NAMED(Name, Parent, #Name)
-#define TT_OBJECT_TYPE_NAMED(Name, Parent, registered_name)               \
-public:                                                                   \
-    using Self = Name;                                                    \
-    using Base = Parent;                                                  \
-    const ::tt::ObjectType& type() const override { return object_type; } \
-    static inline const ::tt::ObjectType object_type {                    \
-        registered_name, &Parent::object_type, &::tt::make_default<Name>  \
+#define TT_OBJECT_TYPE_NAMED(Name, Parent, registered_name)                     \
+public:                                                                         \
+    using Self = Name;                                                          \
+    using Base = Parent;                                                        \
+    const ::tt::ObjectType& class_type() const override { return object_type; } \
+    static inline const ::tt::ObjectType object_type {                          \
+        registered_name, &Parent::object_type, &::tt::make_default<Name>        \
     }
 
 namespace tt {
@@ -46,7 +46,7 @@ public:
         return type != nullptr;
     }
 
-    // Nothing for a type that is abstract or needs arguments.
+    // Nothing for a type that is abstract, needs arguments or is a `TypeName`.
     std::unique_ptr<Instance> make() const;
 
 private:
@@ -54,6 +54,18 @@ private:
     const ObjectType* parent_;
     Factory factory_;
     const ObjectType* next_;
+};
+
+// Another registered name for instances of T, under which `create(name, ...)` makes them. Finds by that name see
+// only them; finds by T see them too, as if the name were a subclass of T.
+//
+//     const TypeName<Fruit> berry{"mg_1_berry"};
+//     create(berry, at, depth, fruit's constructor arguments...);
+template <class T>
+class TypeName : public ObjectType {
+public:
+    // Not explicit, so that a table of names reads as one.
+    TypeName(const char* name) noexcept : ObjectType(name, &T::object_type, nullptr) {}
 };
 
 template <class T>

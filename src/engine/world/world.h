@@ -39,11 +39,12 @@ public:
 
     template <class T, class... Args>
     Ref<T> create(Vec2 position, std::optional<double> depth, Args&&... args) {
-        static_assert(std::is_same_v<typename T::Self, T>, "the class lacks its OBJECT_TYPE line");
-        auto instance = std::make_unique<T>(std::forward<Args>(args)...);
-        Ref<T> made(instance.get());
-        add(std::move(instance), position, depth);
-        return made;
+        return adopt(T::object_type, position, depth, std::make_unique<T>(std::forward<Args>(args)...));
+    }
+    // Known by `name` instead of its class's name.
+    template <class T, class... Args>
+    Ref<T> create(const TypeName<T>& name, Vec2 position, std::optional<double> depth, Args&&... args) {
+        return adopt(name, position, depth, std::make_unique<T>(std::forward<Args>(args)...));
     }
 
     // Visits the living instances of a type and its descendants, but none made during the visit.
@@ -85,6 +86,15 @@ public:
     void sweep();
 
 private:
+    template <class T>
+    Ref<T> adopt(const ObjectType& name, Vec2 position, std::optional<double> depth, std::unique_ptr<T> instance) {
+        static_assert(std::is_same_v<typename T::Self, T>, "the class lacks its OBJECT_TYPE line");
+        instance->registered_as_ = &name;
+        Ref<T> made(instance.get());
+        add(std::move(instance), position, depth);
+        return made;
+    }
+
     void report(Instance& instance, const std::exception& error);
 
     Game& game_;

@@ -9,7 +9,7 @@ void LevelController::on_create() {
     begin_sound_session();
     state<Metrics>().timestart();
     if (setup_.reports_entry) report({"enter"});
-    if (!setup_.ambient.empty()) _ambient = play_sound(setup_.ambient, {.loop = true, .gain = setup_.ambient_gain});
+    if (setup_.ambient) play_sound(*setup_.ambient, {.loop = true, .gain = setup_.ambient_gain});
     start();
 }
 

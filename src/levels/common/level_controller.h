@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/actor.h"
 #include "core/metrics.h"
+#include "core/sound/source.h"
 
 namespace tt {
 
@@ -12,7 +14,7 @@ struct LevelSetup {
     Family family = Family::counts;
     bool reports_run_count = false;  // as the last word of every report but the time spent
     bool reports_entry = true;
-    std::string ambient;  // an effect that loops throughout
+    std::optional<SoundSource> ambient;  // an effect that loops throughout
     double ambient_gain = 0.5;
     bool restarts_on_space = true;  // for developers
 };
@@ -34,8 +36,6 @@ class LevelController : public Actor {
 protected:
     // Builds the scene and starts its first voice.
     virtual void start() = 0;
-
-    SoundHandle _ambient;
 
 private:
     LevelSetup setup_;

@@ -140,6 +140,25 @@ TEST_F(Engine, TypesIncludeDescendantsAndCanBeMadeAndEditedByName) {
     EXPECT_EQ(game.find<ChildProbe>()->position, (Vec2{7, 4}));
 }
 
+const TypeName<ChildProbe> left_probe{"left_probe"};
+const TypeName<ChildProbe> right_probe{"right_probe"};
+
+// One class under two given names: each finds only its own, the class finds both, and none can be made by name.
+TEST_F(Engine, AnInstanceMadeUnderAGivenNameIsKnownByItAndStillByItsClass) {
+    game.create(left_probe, {1, 0}, {});
+    game.create(right_probe, {2, 0}, {});
+    game.create<ChildProbe>({3, 0});
+
+    std::vector<std::string> names;
+    game.each<Probe>([&](Probe& probe) { names.emplace_back(probe.type().name()); });
+    EXPECT_THAT(names, ElementsAre("left_probe", "right_probe", "ChildProbe"));
+    EXPECT_EQ(game.count<ChildProbe>(), 3);
+    EXPECT_EQ(game.world.count(left_probe), 1);
+    EXPECT_EQ(game.world.first(right_probe)->position, (Vec2{2, 0}));
+    EXPECT_EQ(ObjectType::find("left_probe"), &left_probe);
+    EXPECT_EQ(left_probe.make(), nullptr);
+}
+
 TEST_F(Engine, TimersRoundUpCancelAndNeverLoseAFrameToEachOther) {
     const auto timed = probe("", "timer other");
     timed->hooks["timer"] = [&] { timed->second.start(1); };

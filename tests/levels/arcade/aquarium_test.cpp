@@ -1,9 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "levels/arcade/aquarium/choice.h"
-#include "levels/arcade/aquarium/food.h"
-#include "levels/arcade/aquarium/score.h"
-#include "levels/arcade/common/screen_catcher.h"
+#include "core/sprites.h"
 #include "support/player.h"
 
 namespace tt {
@@ -20,30 +17,41 @@ constexpr Vec2 purple_bowl{768, 256};
 
 std::string step(const std::string& name) { return R"({"aqua":{")" + name + R"(":"1"}})"; }
 
-// Has picked a fish, and both bowls have gone.
+// Has picked a fish, and both bowls have gone. It sees what the screen shows: the fish and the pellets by their types.
 struct Keeper : Player {
     explicit Keeper(Vec2 bowl, PlayerSetup setup = {}) : Player(Room::aquarium, {}, std::move(setup)) {
         wait(seconds(1));
         tap(bowl);
-        EXPECT_TRUE(wait_until([&] { return !game().exists<aquarium_choice>(); }, seconds(1)));
+        EXPECT_TRUE(wait_until([&] { return instances("aquarium_choice").empty(); }, seconds(1)));
     }
 
-    Ref<aquarium_pfish> fish() const { return game().find<aquarium_pfish>(); }
-    bool is_locked() const { return game().find<ScreenCatcher>()->lock; }
+    Ref<Instance> fish() const { return instances("aquarium_pfish").at(0); }
+    bool shows(std::string_view picture) const { return fish()->sprite() == game().state<Sprites>().slot(picture); }
     std::vector<std::string> reports() const { return analytics("numbers_all_session"); }
 
+    // Of the pellets lower than `below`, the one nearest to `point`.
+    Ref<Instance> nearest_pellet(Vec2 point, double below) const {
+        Ref<Instance> nearest;
+        for (const auto& pellet : instances("aquarium_food")) {
+            if (pellet->position.y <= below) continue;
+            if (!nearest || distance(pellet->position, point) <= distance(nearest->position, point)) nearest = pellet;
+        }
+        return nearest;
+    }
+
+    // The race has begun once the rival is in, and the fish takes taps again once it has swallowed.
     void sit_out_tutorial() {
-        EXPECT_TRUE(wait_until([&] { return !is_locked(); }));
+        EXPECT_TRUE(wait_until([&] { return !instances("aquarium_cfish").empty() && fish()->animation() != "eat"; }));
     }
 };
 
 TEST(Aquarium, TappingTheFoodFeedsEitherFishToTen) {
     for (const bool sound : {true, false}) {
         Keeper player(sound ? yellow_bowl : purple_bowl, {.sound = sound});
-        EXPECT_EQ(player.fish()->kind, sound ? FishColour::yellow : FishColour::purple);
+        EXPECT_TRUE(player.shows(sound ? "spr_aquarium_fish_3" : "spr_aquarium_fish_6"));  // the smallest of its colour
         player.sit_out_tutorial();
         for (int second = 0; second < 120 && player.room() == Room::aquarium; ++second) {
-            if (const auto food = nearest_food(player.game(), player.fish()->position, 50)) player.tap(*food);
+            if (const auto pellet = player.nearest_pellet(player.fish()->position, 50)) player.tap(*pellet);
             player.wait(seconds(1));
         }
         ASSERT_EQ(player.room(), Room::end_of_level);
@@ -94,12 +102,13 @@ TEST(Aquarium, AFishThatChewsIgnoresTaps) {
 TEST(Aquarium, TheRivalStopsAtEightHoweverLongTheChildWaits) {
     Keeper player(yellow_bowl);
     player.sit_out_tutorial();
-    ASSERT_TRUE(player.wait_until([&] { return player.game().find<aquarium_cfish>()->phase == 2; }, seconds(3600)));
+    ASSERT_TRUE(player.wait_until([&] { return testing::Value(player.reports(), Contains(step("enemy_fish_grow_2"))); },
+                                  seconds(3600)));
     player.wait(seconds(900));
 
-    EXPECT_THAT(player.seen("sound"), Contains("ln_aquarium_bar_2").Times(8));
+    EXPECT_THAT(player.seen("sound"), Contains("rival_fish_eats").Times(8));
     EXPECT_THAT(player.reports(), IsSupersetOf({step("enemy_fish_grow_1"), step("enemy_fish_grow_2")}));
-    EXPECT_LT(player.game().count<aquarium_food>(), 20);
+    EXPECT_LT(player.instances("aquarium_food").size(), 20);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ struct Searcher : Player {
         EXPECT_TRUE(wait_until([&] { return light() && light()->nearest_hidden_number(); }));
     }
 
-    Ref<rm_storeroom_flashlight> light() const { return game().find<rm_storeroom_flashlight>(); }
+    Ref<Flashlight> light() const { return game().find<Flashlight>(); }
 
     void shine_at(Vec2 place) {
         tap(place);
@@ -36,7 +36,7 @@ TEST(Storeroom, TappingEachPulseFindsAllNineNumbers) {
             EXPECT_FALSE(player.game().exists<OneShotAnimation>()) << "the pulse outlasts find " << find;
         }
         ASSERT_TRUE(player.wait_until([&] { return !player.light(); }));
-        EXPECT_FALSE(player.game().exists<rm_storeroom_spider>());
+        EXPECT_FALSE(player.game().exists<Spider>());
         ASSERT_TRUE(player.wait_for(Room::end_of_level));
 
         if (sound) {
@@ -67,8 +67,8 @@ TEST(Storeroom, TheLightStaysInViewAndOutOfTheHomeCorner) {
 
 TEST(Storeroom, ASweepAlongARowFindsNothingAndAFindHoldsTheLight) {
     Searcher player;
-    const auto number = player.game().find<rm_storeroom_number>();
-    const Vec2 hideout = *number->light_position;
+    const auto number = player.game().find<HidingNumber>();
+    const Vec2 hideout = *number->hideout;
     player.shine_at(hideout + Vec2{200, 0});
     player.shine_at(hideout);
     EXPECT_FALSE(number->collected);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
 
 #include "core/hints/hands.h"
@@ -10,10 +11,6 @@ namespace tt {
 namespace {
 
 using testing::ElementsAre;
-
-constexpr Vec2 left_basket{300, 420};
-constexpr Vec2 middle_basket{570, 420};
-constexpr Vec2 sum_basket{850, 420};
 
 std::string step(const std::string& words) { return R"({"level_10_mushrooms":)" + words + "}"; }
 
@@ -45,14 +42,27 @@ TEST(BasketSums, TheHintsLeadThroughFiveTrueSumsThatAreSpokenAsShown) {
         EXPECT_EQ(voices, spoken);
 
         ASSERT_TRUE(player.wait_for(Room::end_of_level, seconds(5)));
-        EXPECT_THAT(player.seen("sound"), testing::Contains("co10_signboard").Times(4));
+        EXPECT_THAT(player.seen("sound"), testing::Contains("signs_swing").Times(4));
         EXPECT_THAT(player.analytics("counts_all_session"),
                     testing::Contains(testing::HasSubstr("basket_show_")).Times(4));
     }
 }
 
+// From left to right.
+std::vector<Vec2> baskets(const Player& player) {
+    std::vector<Vec2> places;
+    for (const auto& basket : player.instances("mg_10_basket")) places.push_back(basket->position);
+    std::ranges::sort(places, {}, &Vec2::x);
+    return places;
+}
+
 TEST(BasketSums, EachAddendTakesOneTapInEitherOrderAndTheSumNone) {
     Player player(Room::basket_sums);
+    const std::vector<Vec2> places = baskets(player);
+    ASSERT_EQ(places.size(), 3u);
+    const Vec2 left_basket = places[0];
+    const Vec2 middle_basket = places[1];
+    const Vec2 sum_basket = places[2];
     player.tap(left_basket);  // the squirrel is still speaking
     ASSERT_TRUE(player.wait_until([&] { return player.game().exists<TapHand>(); }));
     for (const Vec2 basket : {sum_basket, middle_basket, middle_basket}) player.tap(basket);

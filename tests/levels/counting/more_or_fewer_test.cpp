@@ -84,14 +84,14 @@ INSTANTIATE_TEST_SUITE_P(Counting, MoreOrFewerLevel,
                          [](const auto& level) { return level.param.name; });
 
 TEST(MoreOrFewer, WrongBushesAreRefusedAndReportedUnderTheRightOnesWord) {
-    constexpr Vec2 one_berry{180, 330};
-    constexpr Vec2 four_berries{880, 300};
     Player player(Room::bushes);
-    player.tap(four_berries);  // the squirrel is still speaking
+    const Ref<Instance> one_berry = player.instances("mg_1_bush2").at(0);
+    const Ref<Instance> four_berries = player.instances("mg_1_bush1").at(0);
+    player.tap(*four_berries);  // the squirrel is still speaking
     ASSERT_TRUE(player.wait_until([&] { return fruit_is_open(player); }));
     for (const auto& [bush, berries_left] :
          {std::pair{one_berry, 5}, {four_berries, 1}, {four_berries, 1}, {one_berry, 0}, {one_berry, 0}}) {
-        player.tap(bush);
+        player.tap(*bush);
         player.wait(40);
         EXPECT_EQ(player.game().count<Fruit>(), berries_left);
     }
@@ -130,7 +130,7 @@ TEST(MoreOrFewer, AMissedBerryGoesBackAndOneLetGoExactlyOnTheBasketsMouthArrives
     EXPECT_FALSE(berry);
     EXPECT_THAT(player.analytics("count"),
                 ElementsAre(R"({"level_1_berries":{"one_berries_1":{"drag+<item1>":"2"}}})"));
-    EXPECT_THAT(player.seen("sound"), Contains("co2_fall").Times(6));
+    EXPECT_THAT(player.seen("sound"), Contains("fruit_in_basket").Times(6));
 
     player.drag({player.game().find<Fruit>()->position, {535, 345}});
     player.wait(15);
@@ -138,7 +138,7 @@ TEST(MoreOrFewer, AMissedBerryGoesBackAndOneLetGoExactlyOnTheBasketsMouthArrives
 }
 
 TEST(CountingMotions, APopWobblesForTwelveFramesAndEndsAtRest) {
-    pop_in pop(0.35);
+    PopIn pop(0.35);
     Vec2 scale;
     pop.update(scale);
     EXPECT_LT(distance(scale, {0.5, 0.26}), 0.01);
@@ -149,7 +149,7 @@ TEST(CountingMotions, APopWobblesForTwelveFramesAndEndsAtRest) {
 }
 
 TEST(CountingMotions, ASwayLeansEachWayInTurn) {
-    sway_quad sway(1.5);
+    Sway sway(1.5);
     for (const double lean : {12, 0, -12, 0, 12}) {
         for (int frame = 0; frame < 15; ++frame) sway.update();
         EXPECT_NEAR(sway.lean(), lean, tolerance);

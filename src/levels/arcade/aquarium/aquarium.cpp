@@ -4,10 +4,9 @@
 
 #include <algorithm>
 
-#include "engine/world/named_type.h"
 #include "levels/arcade/aquarium/choice.h"
-#include "levels/arcade/aquarium/food.h"
-#include "levels/arcade/aquarium/score.h"
+#include "levels/arcade/aquarium/pellet.h"
+#include "levels/arcade/aquarium/score_bar.h"
 #include "levels/arcade/common/screen_catcher.h"
 
 // The child picks a fish and taps it from pellet to pellet. It races a clumsy rival to ten.
@@ -17,30 +16,45 @@ namespace {
 constexpr double tank_depth = 10;
 constexpr Vec2 child_start{412, 256};
 constexpr Vec2 rival_start{800, 256};
+constexpr double next_frame = 1;
 
-constexpr Vec2 first_food_place{600, 200};
-constexpr double first_food_speed = 0.1;
-constexpr double slowest_food = 0.3;
-constexpr double fastest_food = 1.5;
-constexpr double boundary = 200;  // no food falls nearer to the sides
-constexpr double spawn_height = -10;
-constexpr double first_food_freq = seconds(5);
-constexpr double least_food_freq = seconds(4);
-constexpr double food_freq_loss = 1.0 / 60;
+// The first pellet sinks slowly, for the fish to show how it is done.
+constexpr Vec2 first_pellet_place{600, 200};
+constexpr double first_pellet_speed = 0.1;
+constexpr double slowest_pellet = 0.3;
+constexpr double fastest_pellet = 1.5;
+constexpr double side_margin = 200;  // no pellet falls nearer to the sides
+constexpr double drop_height = -10;  // above the view
+// Pellets come ever faster, each a sixtieth sooner than the last, until one comes every four seconds.
+constexpr double first_drop_interval = seconds(5);
+constexpr double shortest_drop_interval = seconds(4);
+constexpr double interval_shrink = 1.0 / 60;
 
 constexpr Vec2 food_search{512, 150};  // the hint and the rival go for the pellet nearest to this
 constexpr double highest_hint = 50;
 constexpr Vec2 hint_offset{0, 30};
-constexpr Rect rival_playground{100, 50, 900, 400};
+
+// The rival aims below a pellet, and the wider the more it has eaten, so that the child pulls ahead.
+constexpr double least_miss_per_point = 7;
+constexpr double most_miss_per_point = 30;
+constexpr int most_miss_points = 10;
+constexpr double lowest_miss_angle = 30;  // degrees: it misses downwards, within 60 degrees of straight down
+constexpr double highest_miss_angle = 150;
+constexpr Rect rival_playground{100, 50, 900, 400};  // where it roams while nothing falls
+// It thinks again after 40 frames when it is ten behind, and after 40 to 140 when it is level or ahead.
 constexpr int quickest_aim = 40;
+constexpr int most_patience = 10;
+constexpr int frames_per_patience = 10;
 
 constexpr int pellets_for_first_cheer = 2;
 constexpr int pause_after_praise = 20;
 
-class aquarium_usr_input : public ScreenCatcher {
-    OBJECT_TYPE(aquarium_usr_input, ScreenCatcher);
+const TypeName<Backdrop> backdrop_name{"aquarium_bg"};
 
-    aquarium_usr_input(Ref<LevelController> level, Callback on_tap)
+class TankTaps : public ScreenCatcher {
+    OBJECT_TYPE(TankTaps, ScreenCatcher, "aquarium_usr_input");
+
+    TankTaps(Ref<LevelController> level, Callback on_tap)
         : ScreenCatcher(std::move(level)), on_tap_(std::move(on_tap)) {}
 
 private:
@@ -49,26 +63,24 @@ private:
     Callback on_tap_;
 };
 
-NAMED_TYPE(aquarium_bg, Backdrop);
+class Aquarium : public LevelController {
+    OBJECT_TYPE(Aquarium, LevelController, "aquarium_control");
 
-class aquarium_control : public LevelController {
-    OBJECT_TYPE(aquarium_control, LevelController);
-
-    aquarium_control()
+    Aquarium()
         : LevelController({.name = "aqua",
                            .family = Family::numbers,
                            .reports_run_count = true,
-                           .ambient = "ln_aquarium_background",
+                           .ambient = Sound::aquarium_bubbles,
                            .ambient_gain = 1,
                            .restarts_on_space = false}) {}
 
     void on_idle() override {
         if (step_ == Step::choosing) {
-            show_tap_hand(random().pick(all<aquarium_choice>())->position);
+            show_tap_hand(random().pick(all<FishChoice>())->position);
             arm_hint();
-        } else if (const auto food = nearest_food(game(), food_search, highest_hint); food && step_ != Step::won) {
+        } else if (const auto food = nearest_pellet(game(), food_search, highest_hint); food && step_ != Step::won) {
             show_tap_hand(food->position + hint_offset);
-            play_voice("g_aquarium_2", then(&aquarium_control::arm_hint));
+            play_voice("g_aquarium_2", then(&Aquarium::arm_hint));
         }
     }
 
@@ -76,22 +88,22 @@ private:
     enum class Step { choosing, tutorial, racing, won };
 
     void start() override {
-        create<aquarium_bg>(screen_centre, tank_depth, slot("spr_aquarium_bg"));
+        create(backdrop_name, screen_centre, tank_depth, slot("spr_aquarium_bg"));
         offer(FishColour::yellow, 0.25);
         offer(FishColour::purple, 0.75);
         arm_hint();
         play_voice("g_aquarium_5");
     }
 
-    void offer(FishColour kind, double share_of_width) {
-        create<aquarium_choice>({fit().game_width * share_of_width, screen_centre.y}, {}, kind,
-                                then([this, kind] { choose(kind); }), then(&aquarium_control::begin_tutorial));
+    void offer(FishColour colour, double share_of_width) {
+        create<FishChoice>({fit().game_width * share_of_width, screen_centre.y}, {}, colour,
+                           then([this, colour] { choose(colour); }), then(&Aquarium::begin_tutorial));
     }
 
-    void choose(FishColour kind) {
-        play_sound("tap_fx_btn");
-        chosen_ = kind;
-        each<aquarium_choice>([](aquarium_choice& choice) { choice.leave(); });
+    void choose(FishColour colour) {
+        play_sound(Sound::fish_chosen);
+        chosen_ = colour;
+        each<FishChoice>([](FishChoice& choice) { choice.leave(); });
     }
 
     FishColour rival_colour() const { return chosen_ == FishColour::yellow ? FishColour::purple : FishColour::yellow; }
@@ -102,30 +114,30 @@ private:
         stop_hints();
         metrics().session_pair(Family::numbers,
                                {"aqua", "choose_fish", chosen_ == FishColour::yellow ? "yellow" : "maroon"});
-        input_ = create<aquarium_usr_input>(screen_centre, {}, this, then(&aquarium_control::follow_tap));
+        input_ = create<TankTaps>(screen_centre, {}, this, then(&Aquarium::follow_tap));
         input_->begin_tutorial();
 
-        fish_ = create<aquarium_pfish>(child_start, 0, chosen_, this);
-        fish_->before_first_bite = then(&aquarium_control::begin_race);
-        fish_->when_fed = then(&aquarium_control::score_for_child);
-        fish_->when_swallowed = then([this] { input_->lock = false; });
-        bar_ = create<aquarium_score>({}, {}, chosen_);
-        rival_bar_ = create<aquarium_score>({}, {}, rival_colour());
-        first_food_ = create<aquarium_food>(first_food_place, {}, first_food_speed);
-        play_voices({"g_aquarium_1"}, then(&aquarium_control::demonstrate));
+        fish_ = create<ChildFish>(child_start, 0, chosen_, this);
+        fish_->before_first_bite = then(&Aquarium::begin_race);
+        fish_->when_fed = then(&Aquarium::score_for_child);
+        fish_->when_swallowed = then([this] { input_->locked = false; });
+        bar_ = create<ScoreBar>({}, {}, chosen_);
+        rival_bar_ = create<ScoreBar>({}, {}, rival_colour());
+        first_pellet_ = create<Pellet>(first_pellet_place, {}, first_pellet_speed);
+        play_voices({"g_aquarium_1"}, then(&Aquarium::demonstrate));
     }
 
     void demonstrate() {
-        idle_hint_timer.start(1);
-        fish_->send_to(first_food_->position);
+        idle_hint_timer.start(next_frame);
+        fish_->send_to(first_pellet_->position);
     }
 
     void begin_race() {
         step_ = Step::racing;
         input_->finish_tutorial();
-        rival_ = create<aquarium_cfish>(rival_start, 0, rival_colour());
-        rival_->when_fed = then(&aquarium_control::score_for_rival);
-        food_timer_.start(1);
+        rival_ = create<RivalFish>(rival_start, 0, rival_colour());
+        rival_->when_fed = then(&Aquarium::score_for_rival);
+        drop_timer_.start(next_frame);
         arm_aim();
         arm_hint();
     }
@@ -136,37 +148,38 @@ private:
         fish_->send_to(input_->finger_at);
     }
 
-    void drop_food() {
-        const Vec2 place{random().real(boundary, ref_width - boundary), fit().view_y + spawn_height};
-        create<aquarium_food>(place, {}, random().real(slowest_food, fastest_food));
-        food_freq = std::max(least_food_freq, food_freq * (1 - food_freq_loss));
-        food_timer_.start(food_freq);
+    void drop_pellet() {
+        const Vec2 place{random().real(side_margin, ref_width - side_margin), fit().view_y + drop_height};
+        create<Pellet>(place, {}, random().real(slowest_pellet, fastest_pellet));
+        drop_interval_ = std::max(shortest_drop_interval, drop_interval_ * (1 - interval_shrink));
+        drop_timer_.start(drop_interval_);
     }
 
     void aim_rival() {
-        const auto food = nearest_food(game(), food_search);
+        const auto food = nearest_pellet(game(), food_search);
         rival_->send_to(food ? food->position + rival_miss()
                              : Vec2{random().real(rival_playground.left, rival_playground.right),
                                     random().real(rival_playground.top, rival_playground.bottom)});
         arm_aim();
     }
 
-    // It aims below the pellet, and the wider the more it has eaten.
+    // Counted from one, so that even its first aim may miss.
     Vec2 rival_miss() const {
-        const int cscore = rival_bar_->bar_score;
-        const double miss = random().real(cscore * 7, clamp(cscore + 2, 2, 10) * 30);
-        return polar(miss, -random().real(30, 150));
+        const int points = rival_bar_->pellets() + 1;
+        const double miss =
+            random().real(points * least_miss_per_point, std::min(points + 2, most_miss_points) * most_miss_per_point);
+        return polar(miss, -random().real(lowest_miss_angle, highest_miss_angle));
     }
 
-    // It thinks again the sooner the further it is behind.
     void arm_aim() {
-        const int ease = std::clamp(rival_bar_->bar_score - bar_->bar_score + 10, 0, 10);
-        aim_timer_.start(random().between(quickest_aim, quickest_aim + 10 * ease));
+        const int lead = rival_bar_->pellets() - bar_->pellets();
+        const int patience = std::clamp(lead + most_patience, 0, most_patience);
+        aim_timer_.start(random().between(quickest_aim, quickest_aim + frames_per_patience * patience));
     }
 
     // Tells whether the fish has grown.
-    bool count_pellet(aquarium_score& bar, AquariumFish& fish, std::string_view growth_report) {
-        ++bar.bar_score;
+    bool count_pellet(ScoreBar& bar, AquariumFish& fish, std::string_view growth_report) {
+        bar.add_pellet();
         if (fish.phase >= bar.stage()) return false;
         fish.grow();
         report({fmt::format("{}_{}", growth_report, fish.phase)});
@@ -174,16 +187,16 @@ private:
     }
 
     void score_for_child() {
-        input_->lock = true;
+        input_->locked = true;
         if (count_pellet(*bar_, *fish_, "fish_grow")) play_voice("g_aquarium_4");
         if (bar_->pellets() == pellets_for_first_cheer) play_voice("g_aquarium_3");
-        play_sound("ln_aquarium_bar_1");
-        if (bar_->pellets() == aquarium_score::segment_count) win();
+        play_sound(Sound::child_fish_eats);
+        if (bar_->pellets() == ScoreBar::segment_count) win();
     }
 
     void score_for_rival() {
         count_pellet(*rival_bar_, *rival_, "enemy_fish_grow");
-        play_sound("ln_aquarium_bar_2");
+        play_sound(Sound::rival_fish_eats);
     }
 
     void win() {
@@ -198,19 +211,19 @@ private:
 
     Step step_ = Step::choosing;
     FishColour chosen_ = FishColour::yellow;
-    double food_freq = first_food_freq;
-    Ref<aquarium_usr_input> input_;
-    Ref<aquarium_pfish> fish_;
-    Ref<aquarium_cfish> rival_;
-    Ref<aquarium_score> bar_;
-    Ref<aquarium_score> rival_bar_;
-    Ref<aquarium_food> first_food_;
-    Timer food_timer_{this, &aquarium_control::drop_food};
-    Timer aim_timer_{this, &aquarium_control::aim_rival};
+    double drop_interval_ = first_drop_interval;
+    Ref<TankTaps> input_;
+    Ref<ChildFish> fish_;
+    Ref<RivalFish> rival_;
+    Ref<ScoreBar> bar_;
+    Ref<ScoreBar> rival_bar_;
+    Ref<Pellet> first_pellet_;
+    Timer drop_timer_{this, &Aquarium::drop_pellet};
+    Timer aim_timer_{this, &Aquarium::aim_rival};
 };
 
 }  // namespace
 
-RoomScript aquarium_room() { return controlled_by<aquarium_control>(); }
+RoomScript aquarium_room() { return controlled_by<Aquarium>(); }
 
 }  // namespace tt

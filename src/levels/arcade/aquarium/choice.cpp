@@ -12,28 +12,28 @@ constexpr double swell = 1.2;
 
 }  // namespace
 
-aquarium_choice::aquarium_choice(FishColour fish_colour, Callback when_tapped, Callback when_gone)
-    : kind_(fish_colour), when_tapped_(std::move(when_tapped)), when_gone_(std::move(when_gone)) {
+FishChoice::FishChoice(FishColour fish_colour, Callback when_tapped, Callback when_gone)
+    : colour_(fish_colour), when_tapped_(std::move(when_tapped)), when_gone_(std::move(when_gone)) {
     depth = choice_depth;
     scale = uniform(choice_scale);
 }
 
-void aquarium_choice::on_create() {
-    set_sprite(slot(kind_ == FishColour::yellow ? "spr_fish_yellow" : "spr_fish_purple"));
+void FishChoice::on_create() {
+    set_sprite(slot(colour_ == FishColour::yellow ? "spr_fish_yellow" : "spr_fish_purple"));
     halo_ = create<Backdrop>(position, depth + 1, slot("spr_shining"));
     halo_->scale = uniform(halo_scale);
-    if (kind_ == FishColour::purple) halo_->set_frame(halo_->frame_count() / 2);
+    if (colour_ == FishColour::purple) halo_->set_frame(halo_->frame_count() / 2);
 }
 
-void aquarium_choice::leave() {
+void FishChoice::leave() {
     touch_enabled = false;
     halo_->play("off");
     scale = scale * swell;
-    escape_speed = scale.x / std::max(1, halo_->frame_count() - 1);
+    shrink_per_frame_ = scale.x / std::max(1, halo_->frame_count() - 1);
 }
 
-void aquarium_choice::on_update() {
-    scale -= uniform(escape_speed);
+void FishChoice::on_update() {
+    scale -= uniform(shrink_per_frame_);
     if (greater(scale.x, 0)) return;
     halo_.destroy();
     destroy();

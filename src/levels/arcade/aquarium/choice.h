@@ -7,10 +7,10 @@
 namespace tt {
 
 // One of the two fish that the child may pick, in its bowl before a halo.
-class aquarium_choice : public Touchable {
-    OBJECT_TYPE(aquarium_choice, Touchable);
+class FishChoice : public Touchable {
+    OBJECT_TYPE(FishChoice, Touchable, "aquarium_choice");
 
-    aquarium_choice(FishColour fish_colour, Callback when_tapped, Callback when_gone);
+    FishChoice(FishColour fish_colour, Callback when_tapped, Callback when_gone);
     void on_create() override;
     void on_press() override { when_tapped_(); }
     void on_update() override;
@@ -19,10 +19,10 @@ class aquarium_choice : public Touchable {
     void leave();
 
 private:
-    FishColour kind_;
+    FishColour colour_;
     Callback when_tapped_;
     Callback when_gone_;
-    double escape_speed = 0;  // scale lost each frame
+    double shrink_per_frame_ = 0;  // scale lost each frame
     Ref<Backdrop> halo_;
 };
 

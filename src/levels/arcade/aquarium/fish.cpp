@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "levels/arcade/aquarium/food.h"
+#include "levels/arcade/aquarium/pellet.h"
 
 namespace tt {
 namespace {
@@ -21,9 +21,9 @@ constexpr int free_taps_per_report = 3;
 }  // namespace
 
 AquariumFish::AquariumFish(FishColour fish_colour, const Build& build)
-    : kind(fish_colour),
-      pick_range(build.pick_range),
-      run_speed(build.run_speed),
+    : colour(fish_colour),
+      pick_range_(build.pick_range),
+      run_speed_(build.run_speed),
       margin_growth_(build.margin_growth) {}
 
 void AquariumFish::on_create() {
@@ -34,13 +34,13 @@ void AquariumFish::on_create() {
 void AquariumFish::grow() {
     ++phase;
     take_picture();
-    idle_speed += idle_speed_growth;
-    run_speed += run_speed_growth;
+    idle_speed_ += idle_speed_growth;
+    run_speed_ += run_speed_growth;
 }
 
 // Each colour's pictures count down from the smallest fish.
 void AquariumFish::take_picture() {
-    const int smallest = kind == FishColour::yellow ? 3 : 6;
+    const int smallest = colour == FishColour::yellow ? 3 : 6;
     set_sprite(slot(fmt::format("spr_aquarium_fish_{}", smallest - phase)));
 }
 
@@ -51,7 +51,7 @@ Rect AquariumFish::inside(const Rect& area) const {
 void AquariumFish::wander_in(const Rect& area) {
     const Rect water = inside(area);
     const auto somewhere = [this](double low, double high) { return std::round(random().real(low, high)); };
-    swim_to({somewhere(water.left, water.right), somewhere(water.top, water.bottom)}, idle_speed, "idle");
+    swim_to({somewhere(water.left, water.right), somewhere(water.top, water.bottom)}, idle_speed_, "idle");
 }
 
 void AquariumFish::swim_to(Vec2 place, double speed, std::string_view manner) {
@@ -60,9 +60,9 @@ void AquariumFish::swim_to(Vec2 place, double speed, std::string_view manner) {
     follow_smooth_path(speed, {place});
 }
 
-bool AquariumFish::snap_at_food() {
-    const auto food = nearest_food(game(), position);
-    if (!food || greater(distance(food->position, position), pick_range)) return false;
+bool AquariumFish::snap_at_pellet() {
+    const auto food = nearest_pellet(game(), position);
+    if (!food || greater(distance(food->position, position), pick_range_)) return false;
     food.destroy();
     return true;
 }
@@ -76,58 +76,58 @@ void AquariumFish::chew() {
 
 void AquariumFish::drift_on() {
     play("idle");
-    follow_smooth_path(idle_speed, {position + Vec2{1, 0}});
+    follow_smooth_path(idle_speed_, {position + Vec2{1, 0}});
 }
 
-aquarium_pfish::aquarium_pfish(FishColour fish_colour, Ref<LevelController> level)
-    : AquariumFish(fish_colour, {.run_speed = 5, .pick_range = 35, .margin_growth = 0.25}), level_(std::move(level)) {}
+ChildFish::ChildFish(FishColour colour, Ref<LevelController> level)
+    : AquariumFish(colour, {.run_speed = 5, .pick_range = 35, .margin_growth = 0.25}), level_(std::move(level)) {}
 
-void aquarium_pfish::grow() {
+void ChildFish::grow() {
     AquariumFish::grow();
-    pick_range += pick_range_growth;
+    pick_range_ += pick_range_growth;
 }
 
 // It keeps clear of the bars, but follows a tap to the very top and bottom.
-void aquarium_pfish::send_to(Vec2 tap) {
-    feast = true;
+void ChildFish::send_to(Vec2 tap) {
+    heading_for_tap_ = true;
     judge_tap(tap);
     run_to({clamp(tap, inside(fit().rect())).x, tap.y});
 }
 
-void aquarium_pfish::judge_tap(Vec2 tap) {
-    tap_on_food = is_near_food(tap);
-    if (tap_on_food) {
-        free_taps = 0;
+void ChildFish::judge_tap(Vec2 tap) {
+    tap_on_food_ = is_near_pellet(tap);
+    if (tap_on_food_) {
+        free_taps_ = 0;
     } else if (!inside(fit().rect()).contains(tap)) {
         level_->report({"tap_dead_zone"});
-    } else if (++free_taps == free_taps_per_report) {
-        free_taps = 0;
+    } else if (++free_taps_ == free_taps_per_report) {
+        free_taps_ = 0;
         level_->report({"tap_free"});
     }
 }
 
-bool aquarium_pfish::is_near_food(Vec2 point) const {
-    return std::ranges::any_of(all<aquarium_food>(), [&](const auto& food) {
+bool ChildFish::is_near_pellet(Vec2 point) const {
+    return std::ranges::any_of(all<Pellet>(), [&](const auto& food) {
         const auto bounds = food->box();
-        return bounds && at_most(distance(point, clamp(point, *bounds)), pick_range);
+        return bounds && at_most(distance(point, clamp(point, *bounds)), pick_range_);
     });
 }
 
-void aquarium_pfish::on_update() {
-    if (!feast || !snap_at_food()) return;
-    feast = false;
-    if (++food_eaten == 1) before_first_bite();
-    level_->report({fmt::format("catch_{}_success", food_eaten), int{tap_on_food}});
+void ChildFish::on_update() {
+    if (!heading_for_tap_ || !snap_at_pellet()) return;
+    heading_for_tap_ = false;
+    if (++pellets_eaten_ == 1) before_first_bite();
+    level_->report({fmt::format("catch_{}_success", pellets_eaten_), int{tap_on_food_}});
     chew();
 }
 
-void aquarium_pfish::on_path_end() {
-    if (feast && tap_on_food) level_->report({fmt::format("catch_{}_fail", food_eaten + 1)});
-    feast = false;
+void ChildFish::on_path_end() {
+    if (heading_for_tap_ && tap_on_food_) level_->report({fmt::format("catch_{}_fail", pellets_eaten_ + 1)});
+    heading_for_tap_ = false;
     wander_in(fit().rect());
 }
 
-void aquarium_pfish::on_animation_end() {
+void ChildFish::on_animation_end() {
     if (is_chewing()) {
         drift_on();
         when_swallowed();
@@ -136,10 +136,10 @@ void aquarium_pfish::on_animation_end() {
     }
 }
 
-aquarium_cfish::aquarium_cfish(FishColour fish_colour)
-    : AquariumFish(fish_colour, {.run_speed = 3, .pick_range = 40, .margin_growth = 0.5}) {}
+RivalFish::RivalFish(FishColour colour)
+    : AquariumFish(colour, {.run_speed = 3, .pick_range = 40, .margin_growth = 0.5}) {}
 
-void aquarium_cfish::send_to(Vec2 place) {
+void RivalFish::send_to(Vec2 place) {
     if (is_chewing()) {
         after_meal_ = place;
     } else {
@@ -148,8 +148,8 @@ void aquarium_cfish::send_to(Vec2 place) {
     }
 }
 
-void aquarium_cfish::on_path_end() {
-    if (phase < last_phase && snap_at_food()) {
+void RivalFish::on_path_end() {
+    if (phase < last_phase && snap_at_pellet()) {
         chew();
     } else if (const auto place = std::exchange(after_meal_, {})) {
         run_to(clamp(*place, inside(tank)));
@@ -158,7 +158,7 @@ void aquarium_cfish::on_path_end() {
     }
 }
 
-void aquarium_cfish::on_animation_end() {
+void RivalFish::on_animation_end() {
     if (is_chewing()) {
         drift_on();
     } else if (animation() == "fall") {

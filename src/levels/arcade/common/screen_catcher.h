@@ -20,7 +20,7 @@ class ScreenCatcher : public Touchable {
     void begin_tutorial();
     void finish_tutorial();
 
-    bool lock = false;  // touches are ignored
+    bool locked = false;  // touches are ignored
 
 protected:
     virtual void on_finger_down() {}
@@ -28,8 +28,8 @@ protected:
 
 private:
     Ref<LevelController> level_;
-    bool md = false;      // a press has been taken, and its release has not
-    bool listen = false;  // for the child's first press in the tutorial
+    bool pressed_ = false;             // a press has been taken, and its release has not
+    bool awaits_first_press_ = false;  // for the child's first press in the tutorial
 };
 
 }  // namespace tt

@@ -6,11 +6,11 @@
 namespace tt {
 
 // The darkness, and in it the circle of light, which glides after the finger and locks on to numbers.
-class rm_storeroom_flashlight : public Touchable {
-    OBJECT_TYPE(rm_storeroom_flashlight, Touchable);
+class Flashlight : public Touchable {
+    OBJECT_TYPE(Flashlight, Touchable, "rm_storeroom_flashlight");
 
     // It calls back when the child or a number takes the light, and when the child lets go of a free one.
-    rm_storeroom_flashlight(Callback when_busy, Callback when_left_alone);
+    Flashlight(Callback when_busy, Callback when_left_alone);
     void on_create() override;
     void on_destroy() override { fireflies_.destroy(); }
     void on_update() override;
@@ -23,7 +23,7 @@ class rm_storeroom_flashlight : public Touchable {
 
     Vec2 light() const { return current_; }
     bool is_at_rest() const { return current_ == target_; }
-    Ref<rm_storeroom_number> nearest_hidden_number() const;
+    Ref<HidingNumber> nearest_hidden_number() const;
 
 private:
     void search();
@@ -32,11 +32,11 @@ private:
 
     Callback when_busy_;
     Callback when_left_alone_;
-    bool md = false;  // a finger holds the screen
+    bool held_ = false;  // a finger holds the screen
     Vec2 current_;
     Vec2 target_;
     Vec2 home_corner_;  // the light keeps to the right of this point or below it
-    Ref<rm_storeroom_number> locked_on_;
+    Ref<HidingNumber> locked_on_;
     Ref<Backdrop> fireflies_;
 };
 

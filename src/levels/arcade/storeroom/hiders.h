@@ -8,25 +8,25 @@
 namespace tt {
 
 // Its skeleton spans the room: it holds the number in its hiding place, its nut and its way out.
-class rm_storeroom_number : public Actor {
-    OBJECT_TYPE(rm_storeroom_number, Actor);
+class HidingNumber : public Actor {
+    OBJECT_TYPE(HidingNumber, Actor, "rm_storeroom_number");
 
-    explicit rm_storeroom_number(int value);
+    explicit HidingNumber(int number);
     void on_create() override;
     void on_animation_event(std::string_view name) override;
     void on_animation_end() override;
     void on_draw(Canvas& canvas) override;
 
-    bool can_be_found() const { return light_position && !collected; }
-    // Waves, and shows where it is with a pulse at that depth.
+    bool can_be_found() const { return hideout && !collected; }
+    // Waves, and shows where it is with a pulse_ at that depth.
     void beckon(double pulse_depth);
     // Takes its nut, calls back and walks off.
     void come_out(Callback when_nut_taken);
 
-    const int ind;  // its value
+    const int value;
     bool collected = false;
-    int activated_number = 0;            // its place in the order of this stage's finds
-    std::optional<Vec2> light_position;  // where the light finds it, once it has settled
+    int place_in_finds = 0;       // its place in the order of this stage's finds
+    std::optional<Vec2> hideout;  // where the light finds it, once it has settled
     Callback when_found;
     Callback when_gone;
 
@@ -34,16 +34,16 @@ private:
     void settle();
 
     Callback when_nut_taken_;
-    SoundHandle walk_snd;
-    Ref<OneShotAnimation> pulse;
-    Timer settle_timer_{this, &rm_storeroom_number::settle};
+    SoundHandle steps_;
+    Ref<OneShotAnimation> pulse_;
+    Timer settle_timer_{this, &HidingNumber::settle};
 };
 
 // Dozes beside a number until the light sends it scurrying off the screen.
-class rm_storeroom_spider : public Actor {
-    OBJECT_TYPE(rm_storeroom_spider, Actor);
+class Spider : public Actor {
+    OBJECT_TYPE(Spider, Actor, "rm_storeroom_spider");
 
-    rm_storeroom_spider();
+    Spider();
     void on_create() override;
     void on_animation_end() override;
 
@@ -52,7 +52,7 @@ class rm_storeroom_spider : public Actor {
 private:
     bool is_running() const { return motion.speed > 0; }
 
-    SoundHandle snd_run;
+    SoundHandle tiptoes_;
 };
 
 }  // namespace tt

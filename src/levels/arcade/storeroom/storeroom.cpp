@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "core/overlays/fades.h"
 #include "core/scenery/animations.h"
 #include "levels/arcade/storeroom/flashlight.h"
@@ -20,11 +22,12 @@ constexpr double foreground_depth = 8;  // what the numbers hide behind
 
 constexpr double pause_after_intro = 30;
 constexpr int pause_after_praise = 10;
+constexpr int cheered_finds[] = {3, 5, 8};  // of the nine, those that the squirrel cheers
 
-class rm_storeroom_control : public LevelController {
-    OBJECT_TYPE(rm_storeroom_control, LevelController);
+class Storeroom : public LevelController {
+    OBJECT_TYPE(Storeroom, LevelController, "rm_storeroom_control");
 
-    rm_storeroom_control()
+    Storeroom()
         : LevelController({.name = "store",
                            .family = Family::numbers,
                            .reports_run_count = true,
@@ -42,29 +45,28 @@ private:
     void start() override {
         create<OneShotAnimation>(screen_centre, background_depth,
                                  OneShot{.sprite = slot("spr_storeroom_squirrel"),
-                                         .callback = then(&rm_storeroom_control::begin_search),
+                                         .callback = then(&Storeroom::begin_search),
                                          .callback_delay = pause_after_intro});
     }
 
     void begin_search() {
         next_stage();
-        light_ = create<rm_storeroom_flashlight>(screen_centre, {}, then(&Actor::stop_hints),
-                                                 then(&rm_storeroom_control::arm_hint));
+        light_ = create<Flashlight>(screen_centre, {}, then(&Actor::stop_hints), then(&Storeroom::arm_hint));
         arm_hint();
         play_voices({"g_nuts_pantry_1", "g_nuts_pantry_3"});
     }
 
     void next_stage() {
-        ++stage;
-        nuts_collected = 0;
-        if (stage == stage_count) return celebrate();
+        ++stage_;
+        finds_in_stage_ = 0;
+        if (stage_ == stage_count) return celebrate();
 
         snapshot_fade(game());
         set_scenery(background_, "spr_storeroom_bg_", background_depth);
         set_scenery(foreground_, "spr_storeroom_fg_", foreground_depth);
-        destroy_all<rm_storeroom_number>();
+        destroy_all<HidingNumber>();
         for (int i = 1; i <= numbers_per_stage; ++i) {
-            const auto number = create<rm_storeroom_number>(screen_centre, {}, stage * numbers_per_stage + i);
+            const auto number = create<HidingNumber>(screen_centre, {}, stage_ * numbers_per_stage + i);
             number->when_found = then([this, number] { count_find(*number); });
             number->when_gone = then([this, number] { see_off(*number); });
         }
@@ -72,19 +74,19 @@ private:
 
     void set_scenery(Ref<Backdrop>& layer, const std::string& name, double layer_depth) {
         layer.destroy();
-        layer = create<Backdrop>(screen_centre, layer_depth, slot(name + std::to_string(stage + 1)));
+        layer = create<Backdrop>(screen_centre, layer_depth, slot(name + std::to_string(stage_ + 1)));
     }
 
-    void count_find(rm_storeroom_number& number) {
-        number.activated_number = ++nuts_collected;
-        const int finds = stage * numbers_per_stage + nuts_collected;
+    void count_find(HidingNumber& number) {
+        number.place_in_finds = ++finds_in_stage_;
+        const int finds = stage_ * numbers_per_stage + finds_in_stage_;
         if (finds == 1) play_voice("g_nuts_pantry_2");
-        if (finds == 3 || finds == 5 || finds == 8) play_voice("g_nuts_pantry_4");
-        report({fmt::format("catch_{}_{}", stage + 1, finds)});
+        if (std::ranges::find(cheered_finds, finds) != std::end(cheered_finds)) play_voice("g_nuts_pantry_4");
+        report({fmt::format("catch_{}_{}", stage_ + 1, finds)});
     }
 
-    void see_off(const rm_storeroom_number& number) {
-        if (number.activated_number == numbers_per_stage) next_stage();
+    void see_off(const HidingNumber& number) {
+        if (number.place_in_finds == numbers_per_stage) next_stage();
         arm_hint();
     }
 
@@ -95,15 +97,15 @@ private:
 
     void arm_hint() { idle_hint_timer.start(help_timer); }
 
-    int stage = -1;
-    int nuts_collected = 0;  // in this stage
-    Ref<rm_storeroom_flashlight> light_;
+    int stage_ = -1;
+    int finds_in_stage_ = 0;  // in this stage_
+    Ref<Flashlight> light_;
     Ref<Backdrop> background_;
     Ref<Backdrop> foreground_;
 };
 
 }  // namespace
 
-RoomScript storeroom_room() { return controlled_by<rm_storeroom_control>(); }
+RoomScript storeroom_room() { return controlled_by<Storeroom>(); }
 
 }  // namespace tt

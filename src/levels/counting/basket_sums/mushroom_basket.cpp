@@ -20,37 +20,38 @@ constexpr double lift_step = 5;
 
 }  // namespace
 
-void mg_10_basket::on_create() {
+void MushroomBasket::on_create() {
     set_sprite(slot("spr_basket"));
     scale = uniform(basket_scale);
 }
 
-void mg_10_basket::on_press() {
+void MushroomBasket::on_press() {
     if (!is_open()) when_tapped();
 }
 
-void mg_10_basket::on_update() { step = approach(step, is_open() ? full_lift : 0, lift_step); }
+void MushroomBasket::on_update() { lift_ = approach(lift_, is_open() ? full_lift : 0, lift_step); }
 
-void mg_10_basket::close() {
+void MushroomBasket::close() {
     touch_enabled = false;
-    n = 0;
+    shown_ = 0;
 }
 
-void mg_10_basket::on_draw(Canvas& canvas) {
+void MushroomBasket::on_draw(Canvas& canvas) {
     canvas.draw(slot("spr_basket_shadow"), position + shadow_offset, {.scale = scale});
     canvas.draw(slot("spr_basket_back"), position, {.scale = scale});
-    draw_mushrooms(canvas, front_row, n);
-    canvas.draw(slot("spr_moss"), position - Vec2{0, step});
-    draw_mushrooms(canvas, 0, std::min(n, front_row));
+    draw_mushrooms(canvas, front_row, shown_);
+    canvas.draw(slot("spr_moss"), position - Vec2{0, lift_});
+    draw_mushrooms(canvas, 0, std::min(shown_, front_row));
     safe_draw_self(canvas);
 }
 
 // They sprout as they rise, the higher ones behind.
-void mg_10_basket::draw_mushrooms(Canvas& canvas, int first, int end) const {
-    const Vec2 grown = uniform(mushroom_scale * step / full_lift);
+void MushroomBasket::draw_mushrooms(Canvas& canvas, int first, int end) const {
+    const Vec2 grown = uniform(mushroom_scale * lift_ / full_lift);
     for (int i = end - 1; i >= first; --i) {
         const Spot& spot = spots[i];
-        canvas.draw(slot("spr_mushroom"), position + spot.offset - Vec2{0, step}, {.scale = grown, .angle = spot.lean});
+        canvas.draw(slot("spr_mushroom"), position + spot.offset - Vec2{0, lift_},
+                    {.scale = grown, .angle = spot.lean});
     }
 }
 

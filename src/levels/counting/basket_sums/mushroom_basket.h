@@ -5,26 +5,26 @@
 namespace tt {
 
 // Hides its mushrooms in a cushion of moss, and lifts them into view.
-class mg_10_basket : public Touchable {
-    OBJECT_TYPE(mg_10_basket, Touchable);
+class MushroomBasket : public Touchable {
+    OBJECT_TYPE(MushroomBasket, Touchable, "mg_10_basket");
 
     void on_create() override;
     void on_press() override;
     void on_update() override;
     void on_draw(Canvas& canvas) override;
 
-    void show(int count) { n = count; }
+    void show(int count) { shown_ = count; }
     // The mushrooms go, and it takes no more touches.
     void close();
-    bool is_open() const { return n > 0; }
+    bool is_open() const { return shown_ > 0; }
 
     Callback when_tapped;  // while it is not open
 
 private:
     void draw_mushrooms(Canvas& canvas, int first, int end) const;
 
-    int n = 0;        // mushrooms in sight
-    double step = 0;  // how far they are lifted
+    int shown_ = 0;    // mushrooms in sight
+    double lift_ = 0;  // how far they are lifted
 };
 
 }  // namespace tt

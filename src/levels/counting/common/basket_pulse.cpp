@@ -11,11 +11,11 @@ constexpr double step = 0.025;
 
 }  // namespace
 
-void basket_pulse::start() {
+void BasketPulse::start() {
     if (!is_shrinking()) stage_ = Stage::swelling;
 }
 
-void basket_pulse::update() {
+void BasketPulse::update() {
     if (stage_ == Stage::shrinking) {
         scale_ = approach(scale_, smallest, step);
         if (scale_ == smallest) stage_ = Stage::settling;

@@ -3,7 +3,7 @@
 namespace tt {
 
 // How a basket answers when something lands in it: it swells, shrinks and settles, in 11 frames.
-class basket_pulse {
+class BasketPulse {
 public:
     static constexpr double rest_scale = 0.45;
 

@@ -8,7 +8,7 @@ constexpr double swing_speed = 2;
 
 }  // namespace
 
-void hanging_sign::on_create() {
+void HangingSign::on_create() {
     const std::string variant = std::to_string(static_cast<int>(place_) + 1);
     rope_ = slot("spr_rope_" + variant);
     set_sprite(slot("anim_sign"));
@@ -17,13 +17,13 @@ void hanging_sign::on_create() {
     animation_speed = 0;
 }
 
-void hanging_sign::swing() { animation_speed = swing_speed; }
+void HangingSign::swing() { animation_speed = swing_speed; }
 
-void hanging_sign::on_animation_end() {
+void HangingSign::on_animation_end() {
     if (std::exchange(animation_speed, 0) != 0) when_at_rest();
 }
 
-void hanging_sign::on_draw(Canvas& canvas) {
+void HangingSign::on_draw(Canvas& canvas) {
     canvas.draw(rope_, rope_point_, {.scale = scale});
     safe_draw_self(canvas);
 }

@@ -8,10 +8,10 @@ namespace tt {
 enum class SumPlace { left, right, equal };
 
 // A board on a rope, for one number of a sum. It hangs still but for one swing between tasks.
-class hanging_sign : public Actor {
-    OBJECT_TYPE(hanging_sign, Actor);
+class HangingSign : public Actor {
+    OBJECT_TYPE(HangingSign, Actor);
 
-    hanging_sign(SumPlace place, Vec2 rope_point) : place_(place), rope_point_(rope_point) {}
+    HangingSign(SumPlace place, Vec2 rope_point) : place_(place), rope_point_(rope_point) {}
     void on_create() override;
     void on_animation_end() override;
     void on_draw(Canvas& canvas) override;

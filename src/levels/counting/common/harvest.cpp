@@ -16,6 +16,10 @@ constexpr Vec2 drop_centre{535, 200};
 constexpr double drop_radius = 150;
 constexpr double hint_after_drop = seconds(7);
 
+constexpr Vec2 left_tuft{50, 470};
+constexpr Vec2 right_tuft{990, 475};
+constexpr double tuft_scale = 0.5;
+
 constexpr Vec2 left_flight_bend{350, 160};
 constexpr Vec2 right_flight_bend{700, 160};
 constexpr double flight_speed = 16;
@@ -28,14 +32,14 @@ void FruitBasket::on_create() {
 }
 
 void FruitBasket::on_update() {
-    if (pulse_.is_shrinking()) play_sound("co2_fall");
+    if (pulse_.is_shrinking()) play_sound(Sound::fruit_in_basket);
     pulse_.update();
     scale = uniform(pulse_.scale());
 }
 
 // What lies inside pulses too, or it would stick out through the sides.
 void FruitBasket::on_draw(Canvas& canvas) {
-    const double swell = pulse_.scale() / basket_pulse::rest_scale;
+    const double swell = pulse_.scale() / BasketPulse::rest_scale;
     for (std::size_t i = std::min(collected_.size(), places_in_basket.size()); i-- > 0;) {  // the top lies behind
         canvas.draw(collected_[i], lerp(position, places_in_basket[i], swell),
                     {.scale = uniform(scale_in_basket * swell)});
@@ -58,8 +62,8 @@ Plant::Plant(SpriteRef image, double amplitude) : image_(std::move(image)), sway
 }
 
 void TreeGrass::on_draw(Canvas& canvas) {
-    canvas.draw(slot("spr_grass_1"), {50, 470}, {.scale = uniform(0.5)});
-    canvas.draw(slot("spr_grass_2"), {990, 475}, {.scale = uniform(0.5)});
+    canvas.draw(slot("spr_grass_1"), left_tuft, {.scale = uniform(tuft_scale)});
+    canvas.draw(slot("spr_grass_2"), right_tuft, {.scale = uniform(tuft_scale)});
 }
 
 Fruit::Fruit(Ref<Actor> level, SpriteRef image, double rest_scale)
@@ -89,7 +93,7 @@ std::optional<Vec2> Fruit::landing_place() const {
 
 void Fruit::on_picked_up() {
     level_->stop_hints();
-    play_sound("co2_tear");
+    play_sound(Sound::fruit_picked);
 }
 
 void Fruit::on_dropped(bool hit) {

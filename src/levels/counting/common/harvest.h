@@ -6,7 +6,7 @@
 #include "levels/common/drag_piece.h"
 #include "levels/counting/common/basket_pulse.h"
 #include "levels/counting/common/pop_in.h"
-#include "levels/counting/common/sway_quad.h"
+#include "levels/counting/common/sway.h"
 
 // The pieces of the levels in which things are picked on the left and on the right, for a basket in the middle.
 namespace tt {
@@ -28,7 +28,7 @@ class FruitBasket : public Touchable {
     int collected() const { return static_cast<int>(collected_.size()); }
 
 private:
-    basket_pulse pulse_;
+    BasketPulse pulse_;
     std::vector<SpriteRef> collected_;
     bool was_pressed_ = false;
 };
@@ -50,7 +50,7 @@ class Plant : public Touchable {
 
 private:
     SpriteRef image_;
-    sway_quad sway_;
+    Sway sway_;
 };
 
 // The tufts at the feet of the two trees.
@@ -88,7 +88,7 @@ protected:
 private:
     Ref<Actor> level_;
     SpriteRef image_;
-    pop_in pop_;
+    PopIn pop_;
 };
 
 // The leaves that scatter where something is picked.

@@ -7,9 +7,9 @@ namespace tt {
 // The wobble with which a thing appears: two squashes and stretches that die away over 13 frames.
 //
 //     void on_update() override { pop_.update(scale); }
-class pop_in {
+class PopIn {
 public:
-    explicit pop_in(double rest_scale) : rest_scale_(rest_scale) {}
+    explicit PopIn(double rest_scale) : rest_scale_(rest_scale) {}
 
     // Leaves `scale` alone once the wobble is over.
     void update(Vec2& scale) {

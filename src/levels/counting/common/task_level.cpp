@@ -2,15 +2,15 @@
 
 namespace tt {
 
-void TaskLevel::deal_tasks(task_table table, FirstTask first) {
+void TaskLevel::deal_tasks(TaskTable table, FirstTask first) {
     tasks_.assign(table.begin(), table.end());
     random().shuffle(tasks_);
     if (first == FirstTask::top_row) tasks_.insert(tasks_.begin(), table.front());
 }
 
 bool TaskLevel::next_task() {
-    if (lvl_ == tasks_in_level) return false;
-    ++lvl_;
+    if (task_number_ == tasks_in_level) return false;
+    ++task_number_;
     return true;
 }
 

@@ -11,18 +11,18 @@ namespace tt {
 struct Task {
     int count_left;
     int count_right;
-    int summ;
+    int sum;
     int wrong = 0;  // a number to offer beside the right ones, where the level has a fixed one
 };
 
-using task_table = std::span<const Task>;
+using TaskTable = std::span<const Task>;
 
 constexpr int tasks_in_level = 5;
 
 // For a `static_assert` beside each table of additions.
-constexpr bool adds_up(task_table table) {
+constexpr bool adds_up(TaskTable table) {
     for (const Task& task : table) {
-        if (task.count_left + task.count_right != task.summ) return false;
+        if (task.count_left + task.count_right != task.sum) return false;
     }
     return table.size() >= tasks_in_level;
 }
@@ -34,8 +34,8 @@ class TaskLevel : public LevelController {
     using LevelController::LevelController;
 
     // The number of the present task, from 1.
-    int lvl() const { return lvl_; }
-    const Task& task() const { return tasks_.at(lvl_ - 1); }
+    int task_number() const { return task_number_; }
+    const Task& task() const { return tasks_.at(task_number_ - 1); }
 
 protected:
     enum class FirstTask {
@@ -43,13 +43,13 @@ protected:
         top_row,  // which may still be drawn for a later task
     };
 
-    void deal_tasks(task_table table, FirstTask first);
+    void deal_tasks(TaskTable table, FirstTask first);
     // False when the present task was the last; it then stays the present one.
     [[nodiscard]] bool next_task();
 
 private:
     std::vector<Task> tasks_;
-    int lvl_ = 1;
+    int task_number_ = 1;
 };
 
 }  // namespace tt

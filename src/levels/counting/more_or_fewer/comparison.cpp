@@ -18,10 +18,10 @@ constexpr const char* drag_request = "new_fruits_1";
 }  // namespace
 
 Comparison::Comparison(Garden garden)
-    : LevelController({.name = garden.level_name, .ambient = "co2_fon"}), garden_(std::move(garden)) {}
+    : LevelController({.name = garden.level_name, .ambient = Sound::forest}), garden_(std::move(garden)) {}
 
 void Comparison::on_idle() {
-    idle_hint_timer.start(!last_round && due_ == fuller_ ? early_hint_repeat : hint_repeat);
+    idle_hint_timer.start(!last_round_ && due_ == fuller_ ? early_hint_repeat : hint_repeat);
     if (!dragging()) {
         if (due_) show_tap_hand(due_->position + hand_on_plant);
     } else if (exists<Fruit>()) {
@@ -44,6 +44,22 @@ void Comparison::start() {
     }
 }
 
+// The right side is made first, so that a find by type meets its pieces first.
+void Comparison::build_garden() {
+    create(garden_.names.backdrop, screen_centre, backdrop_depth, slot(garden_.backdrop))->scale =
+        uniform(garden_.backdrop_scale);
+    sides_[1] = build_side(garden_.names.right_plant, garden_.plants[1]);
+    sides_[0] = build_side(garden_.names.left_plant, garden_.plants[0]);
+    basket_ = create(garden_.names.basket, basket_place, {});
+}
+
+Comparison::Side Comparison::build_side(const TypeName<Plant>& name, const PlantLayout& layout) {
+    const Ref<Plant> plant = create(name, layout.position, plant_depth, slot(layout.picture), layout.sway);
+    plant->scale = layout.scale;
+    plant->when_tapped = then([this, plant] { judge_tap(plant); });
+    return {plant, create(garden_.names.number, layout.number_position, on_plant_depth, 0, garden_.number_scale)};
+}
+
 void Comparison::grow(const Crops& crops) {
     for (const int side : {0, 1}) {
         auto slots = garden_.plants[side].fruit_slots;
@@ -58,11 +74,11 @@ void Comparison::grow(const Crops& crops) {
 }
 
 void Comparison::grow_fruit(const Ref<Plant>& plant, Vec2 at, const std::string& kind) {
-    const auto fruit = make_fruit(at, slot(kind));
+    const auto fruit = create(garden_.names.fruit, at, on_plant_depth, this, slot(kind), fruit_scale);
     fruit->plant = plant;
-    fruit->touch_enabled = last_round;
+    fruit->touch_enabled = last_round_;
     fruit->when_tapped = then([this, plant] {
-        if (plant->touch_enabled || !garden_.fruit_is_shut_with_its_plant) judge_tap(plant);
+        if (plant->touch_enabled || garden_.fruit_taps == FruitTaps::always_answer_for_their_plant) judge_tap(plant);
     });
     fruit->when_landed = then([this, fruit] { collect(*fruit); });
 }
@@ -83,7 +99,8 @@ void Comparison::judge_tap(const Ref<Plant>& plant) {
     play_sound(right ? "btn_succes" : "btn_fail");
     report({word_for(right ? plant : other_than(plant)), right ? "right_tap" : "fail_tap"});
     if (right) pick(plant);
-    if (right || (garden_.right_plant_always_delays_hint && plant == sides_[1].plant && due_ != fuller_)) {
+    const bool on_right_after_fuller = plant == sides_[1].plant && due_ != fuller_;
+    if (right || (garden_.hint_restarts == HintAfterTap::also_on_the_right_plant && on_right_after_fuller)) {
         stop_hints();
         idle_hint_timer.start(garden_.hint_after_tap);
     }
@@ -92,7 +109,7 @@ void Comparison::judge_tap(const Ref<Plant>& plant) {
 void Comparison::pick(const Ref<Plant>& plant) {
     each<Fruit>([&](Fruit& fruit) {
         if (fruit.plant != plant) return;
-        play_sound("co2_tear");
+        play_sound(Sound::fruit_picked);
         leaves_->burst(fruit.position);
         fruit.fly_to_basket();
     });
@@ -114,13 +131,13 @@ void Comparison::collect(const Fruit& fruit) {
         if (was_last) close_round();
     } else if (fruit.plant != fuller_ && !second_round_timer_.running()) {
         idle_hint_timer.cancel();
-        if (!last_round || was_last || !garden_.last_word_waits_for_all_fruit) close_round();
+        if (!last_round_ || was_last || garden_.last_word == LastWord::after_first_fruit) close_round();
     }
-    if (was_last && last_round) end_timer_.start(pause_after_round);
+    if (was_last && last_round_) end_timer_.start(pause_after_round);
 }
 
 void Comparison::close_round() {
-    if (!last_round) {
+    if (!last_round_) {
         praise();
         second_round_timer_.start(pause_after_round);
     } else {
@@ -129,10 +146,10 @@ void Comparison::close_round() {
 }
 
 void Comparison::start_second_round() {
-    last_round = true;
+    last_round_ = true;
     grow(garden_.second_crops(dragging(), random()));
     const std::string request = dragging() ? drag_request : voice(Line::which_has_more);
-    if (garden_.second_round_waits_for_voice) {
+    if (garden_.second_question == SecondQuestion::open_when_spoken) {
         play_voice(request, then(&Comparison::open_round));
     } else {
         play_voice(request);

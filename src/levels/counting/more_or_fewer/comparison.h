@@ -8,31 +8,13 @@
 namespace tt {
 
 // Two plants bear fruit. The child taps the one with more and then the one with fewer, and their fruit flies into the
-// basket; or, with `mg_drag_fruits`, drags each fruit there. There are two rounds.
+// basket; or, with `mg_drag_fruits`, drags each fruit there. There are two rounds. One class plays the three gardens,
+// each under its own names.
 class Comparison : public LevelController {
     OBJECT_TYPE(Comparison, LevelController);
 
     explicit Comparison(Garden garden);
     void on_idle() override;
-
-protected:
-    // A level answers these with `build` and `make`, naming its own types.
-    virtual void build_garden() = 0;
-    virtual Ref<Fruit> make_fruit(Vec2 at, SpriteRef kind) = 0;
-
-    template <class Backdrop, class LeftPlant, class RightPlant, class Basket, class Number>
-    void build() {
-        create<Backdrop>(screen_centre, backdrop_depth, slot(garden_.backdrop))->scale =
-            uniform(garden_.backdrop_scale);
-        sides_[1] = build_side<RightPlant, Number>(garden_.plants[1]);
-        sides_[0] = build_side<LeftPlant, Number>(garden_.plants[0]);
-        basket_ = create<Basket>(basket_place);
-    }
-
-    template <class Kind>
-    Ref<Fruit> make(Vec2 at, const SpriteRef& picture) {
-        return create<Kind>(at, on_plant_depth, this, picture, fruit_scale);
-    }
 
 private:
     static constexpr double backdrop_depth = 10;
@@ -49,14 +31,8 @@ private:
         Ref<NumberFigure> number;
     };
 
-    template <class SidePlant, class Number>
-    Side build_side(const PlantLayout& layout) {
-        const Ref<Plant> plant = create<SidePlant>(layout.position, plant_depth, slot(layout.picture), layout.sway);
-        plant->scale = layout.scale;
-        plant->when_tapped = then([this, plant] { judge_tap(plant); });
-        return {plant, create<Number>(layout.number_position, on_plant_depth, 0, garden_.number_scale)};
-    }
-
+    void build_garden();
+    Side build_side(const TypeName<Plant>& name, const PlantLayout& layout);
     void start() override;
     void grow(const Crops& crops);
     void grow_fruit(const Ref<Plant>& plant, Vec2 at, const std::string& kind);
@@ -72,7 +48,7 @@ private:
     bool dragging() const { return remote().mg_drag_fruits; }
     Ref<Plant> other_than(const Ref<Plant>& plant) const { return sides_[plant == sides_[0].plant ? 1 : 0].plant; }
     std::string voice(Line line) const { return garden_.voices + std::to_string(static_cast<int>(line)); }
-    std::string in_round(const std::string& word) const { return word + (last_round ? "2" : "1"); }
+    std::string in_round(const std::string& word) const { return word + (last_round_ ? "2" : "1"); }
     std::string word_for(const Ref<Plant>& plant) const {
         return in_round(plant == fuller_ ? garden_.more_word : garden_.fewer_word);
     }
@@ -81,7 +57,7 @@ private:
     std::array<Side, 2> sides_;  // left, right
     Ref<FruitBasket> basket_;
     Ref<TornLeaves> leaves_;
-    bool last_round = false;
+    bool last_round_ = false;
     Ref<Plant> fuller_;
     Ref<Plant> due_;  // the one to tap next, if any
     Timer second_round_timer_{this, &Comparison::start_second_round};

@@ -3,10 +3,14 @@
 #include <array>
 #include <string>
 
-#include "engine/base/geometry.h"
+#include "core/scenery/animations.h"
 #include "engine/base/random.h"
+#include "levels/counting/common/harvest.h"
+#include "levels/counting/common/number_figure.h"
 
 namespace tt {
+
+class Comparison;
 
 // What grows on one plant in one round.
 struct Crop {
@@ -26,8 +30,39 @@ struct PlantLayout {
     std::array<Vec2, 9> fruit_slots;
 };
 
+// The names by which the driver, the logs and the tests know one garden's pieces.
+struct GardenNames {
+    TypeName<Comparison> level;
+    TypeName<Backdrop> backdrop;
+    TypeName<Plant> left_plant;
+    TypeName<Plant> right_plant;
+    TypeName<FruitBasket> basket;
+    TypeName<NumberFigure> number;
+    TypeName<Fruit> fruit;
+};
+
+// How the three gardens tell their story where they differ: each was paced on its own.
+enum class SecondQuestion {
+    open_at_once,      // the plants take taps while the squirrel still asks
+    open_when_spoken,  // the plants wait for the question
+};
+enum class LastWord {
+    after_first_fruit,  // of the plant with fewer
+    after_all_fruit,
+};
+enum class FruitTaps {
+    always_answer_for_their_plant,
+    answer_only_while_their_plant_listens,
+};
+enum class HintAfterTap {
+    on_right_answers,
+    also_on_the_right_plant,  // on any tap on it, once the fuller plant is picked
+};
+
 // All that sets one level of comparing apart from the others.
 struct Garden {
+    const GardenNames& names;
+
     // In analytics.
     std::string level_name;
     std::string show_word;
@@ -39,7 +74,7 @@ struct Garden {
 
     std::string backdrop;
     double backdrop_scale = 0.5;
-    std::array<PlantLayout, 2> plants;
+    std::array<PlantLayout, 2> plants;  // left, right
     bool has_grass = false;
     double number_scale = 1;
     int leaves_per_burst = 20;
@@ -49,14 +84,10 @@ struct Garden {
     Crops (*second_crops)(bool dragging, Random& random) = nullptr;
 
     double hint_after_tap = 0;
-    bool second_round_waits_for_voice = false;  // before the plants take taps
-    bool last_word_waits_for_all_fruit = false;
-    bool fruit_is_shut_with_its_plant = false;
-    bool right_plant_always_delays_hint = false;  // once the fuller plant is picked, even by a wrong tap
+    SecondQuestion second_question = SecondQuestion::open_at_once;
+    LastWord last_word = LastWord::after_first_fruit;
+    FruitTaps fruit_taps = FruitTaps::always_answer_for_their_plant;
+    HintAfterTap hint_restarts = HintAfterTap::on_right_answers;
 };
-
-Garden berry_bushes();
-Garden nut_trees();
-Garden fruit_trees();
 
 }  // namespace tt

@@ -1,62 +1,153 @@
 #include "levels/counting/more_or_fewer/more_or_fewer.h"
 
-#include "core/scenery/animations.h"
-#include "engine/world/named_type.h"
+#include <vector>
+
 #include "levels/counting/more_or_fewer/comparison.h"
 
-// The three levels of comparing: berries, nuts and apples.
+// The three levels of comparing, berries, nuts and apples, as three rows for one `Comparison`.
 namespace tt {
 namespace {
 
-NAMED_TYPE(mg_1_background, Backdrop);
-NAMED_TYPE(mg_1_bush1, Plant);
-NAMED_TYPE(mg_1_bush2, Plant);
-NAMED_TYPE(mg_1_basket, FruitBasket);
-NAMED_TYPE(mg_1_number, NumberFigure);
-NAMED_TYPE(mg_1_berry, Fruit);
-
-class mg_1_control : public Comparison {
-    OBJECT_TYPE(mg_1_control, Comparison);
-
-    mg_1_control() : Comparison(berry_bushes()) {}
-    void build_garden() override { build<mg_1_background, mg_1_bush2, mg_1_bush1, mg_1_basket, mg_1_number>(); }
-    Ref<Fruit> make_fruit(Vec2 at, SpriteRef kind) override { return make<mg_1_berry>(at, kind); }
+const GardenNames bush_names{
+    .level = "mg_1_control",
+    .backdrop = "mg_1_background",
+    .left_plant = "mg_1_bush2",
+    .right_plant = "mg_1_bush1",
+    .basket = "mg_1_basket",
+    .number = "mg_1_number",
+    .fruit = "mg_1_berry",
+};
+const GardenNames nut_tree_names{
+    .level = "mg_2_control",
+    .backdrop = "mg_2_background",
+    .left_plant = "mg_2_tree1",
+    .right_plant = "mg_2_tree2",
+    .basket = "mg_2_basket",
+    .number = "mg_2_number",
+    .fruit = "mg_2_nut",
+};
+const GardenNames apple_tree_names{
+    .level = "mg_3_control",
+    .backdrop = "mg_3_background",
+    .left_plant = "mg_3_tree1",
+    .right_plant = "mg_3_tree2",
+    .basket = "mg_3_basket",
+    .number = "mg_3_number",
+    .fruit = "mg_3_apple",
 };
 
-NAMED_TYPE(mg_2_background, Backdrop);
-NAMED_TYPE(mg_2_tree1, Plant);
-NAMED_TYPE(mg_2_tree2, Plant);
-NAMED_TYPE(mg_2_basket, FruitBasket);
-NAMED_TYPE(mg_2_number, NumberFigure);
-NAMED_TYPE(mg_2_nut, Fruit);
+// One bush always has a single berry. Dragging takes longer, so it uses only the smaller crops.
+Crops second_berries(bool dragging, Random& random) {
+    constexpr std::array<std::pair<int, int>, 7> counts{{{1, 2}, {1, 3}, {3, 1}, {2, 1}, {1, 5}, {4, 1}, {5, 1}}};
+    const auto [left, right] = counts.at(random.between(0, dragging ? 3 : 6));
+    const std::string kind = "spr_berries_" + std::to_string(random.between(1, 5));
+    return {{{left, kind}, {right, kind}}};
+}
 
-class mg_2_control : public Comparison {
-    OBJECT_TYPE(mg_2_control, Comparison);
+Crops two_different_crops(std::vector<std::string> kinds, bool dragging, Random& random) {
+    const int most = dragging ? 3 : 5;
+    const int left = random.between(1, most);
+    const int right = random.between_except(1, most, left);
+    random.shuffle(kinds);
+    return {{{left, kinds[0]}, {right, kinds[1]}}};
+}
 
-    mg_2_control() : Comparison(nut_trees()) {}
-    void build_garden() override { build<mg_2_background, mg_2_tree1, mg_2_tree2, mg_2_basket, mg_2_number>(); }
-    Ref<Fruit> make_fruit(Vec2 at, SpriteRef kind) override { return make<mg_2_nut>(at, kind); }
-};
+Crops second_nuts(bool dragging, Random& random) {
+    return two_different_crops({"spr_nut_1", "spr_nut_2", "spr_nut_3"}, dragging, random);
+}
 
-NAMED_TYPE(mg_3_background, Backdrop);
-NAMED_TYPE(mg_3_tree1, Plant);
-NAMED_TYPE(mg_3_tree2, Plant);
-NAMED_TYPE(mg_3_basket, FruitBasket);
-NAMED_TYPE(mg_3_number, NumberFigure);
-NAMED_TYPE(mg_3_apple, Fruit);
+Crops second_fruit(bool dragging, Random& random) {
+    return two_different_crops({"spr_gr2", "spr_gr1", "spr_green_apple", "spr_apple_3", "spr_apple_2", "spr_apple_1"},
+                               dragging, random);
+}
 
-class mg_3_control : public Comparison {
-    OBJECT_TYPE(mg_3_control, Comparison);
+Crops first_berries(bool dragging) { return {{{1, "spr_berries_1"}, {dragging ? 3 : 4, "spr_berries_2"}}}; }
+Crops first_nuts(bool dragging) { return {{{2, "spr_nut_1"}, {dragging ? 3 : 5, "spr_nut_3"}}}; }
+Crops first_fruit(bool dragging) { return {{{3, "spr_green_apple"}, {dragging ? 2 : 5, "spr_apple_2"}}}; }
 
-    mg_3_control() : Comparison(fruit_trees()) {}
-    void build_garden() override { build<mg_3_background, mg_3_tree1, mg_3_tree2, mg_3_basket, mg_3_number>(); }
-    Ref<Fruit> make_fruit(Vec2 at, SpriteRef kind) override { return make<mg_3_apple>(at, kind); }
-};
+// Where fruit may hang, as drawn on each plant.
+// clang-format off
+using Slots = std::array<Vec2, 9>;
+constexpr Slots left_berries{{{158, 178}, {221, 226}, {241, 302}, {164, 305}, {80, 314},
+                              {108, 380}, {191, 373}, {274, 383}, {132, 236}}};
+constexpr Slots right_berries{{{920, 215}, {850, 210}, {765, 269}, {860, 271}, {943, 282},
+                               {787, 385}, {968, 371}, {885, 378}, {813, 318}}};
+constexpr Slots left_nuts{{{128, 71}, {201, 66}, {221, 142}, {144, 145}, {60, 154},
+                           {88, 220}, {171, 213}, {254, 223}, {288, 88}}};
+constexpr Slots right_nuts{{{840, 80}, {920, 80}, {785, 139}, {880, 141}, {963, 152},
+                            {807, 255}, {988, 241}, {905, 248}, {833, 188}}};
+constexpr Slots left_fruit{{{216, 71}, {301, 66}, {261, 142}, {144, 165}, {60, 154},
+                            {88, 247}, {171, 257}, {264, 231}, {140, 72}}};
+constexpr Slots right_fruit{{{990, 245}, {920, 80}, {785, 139}, {880, 141}, {963, 152},
+                             {855, 280}, {988, 58}, {905, 248}, {833, 188}}};
+// clang-format on
+
+Garden berry_bushes() {
+    return {.names = bush_names,
+            .level_name = "level_1_berries",
+            .show_word = "show_berries_",
+            .more_word = "few_berries_",
+            .fewer_word = "one_berries_",
+            .closing_trace = "ALARM 11 CONTROL 1 START!",
+            .voices = "cg_1_berry_",
+            .backdrop = "spr_mg_1_background",
+            .backdrop_scale = 0.502,
+            .plants = {{{"spr_bush_2", {180, 310}, {0.54, 0.56}, 1.5, {365, 100}, left_berries},
+                        {"spr_bush_1", {880, 280}, {0.5, 0.58}, 1, {710, 100}, right_berries}}},
+            .number_scale = 0.4,
+            .leaf_size = 0.5,
+            .first_crops = first_berries,
+            .second_crops = second_berries,
+            .hint_after_tap = seconds(9)};
+}
+
+// The nuts and the apples grow on the same two trees.
+Garden two_trees(const GardenNames& names, const Slots& left, const Slots& right) {
+    return {.names = names,
+            .closing_trace = "ALARM 11 CONTROL 2 START!",
+            .backdrop = "spr_mg_2_background",
+            .plants = {{{"spr_tree_1", {140, 185}, {1, 1}, 1, {300, 390}, left},
+                        {"spr_tree_2", {940, 185}, {1, 1}, 1.5, {760, 390}, right}}},
+            .has_grass = true,
+            .number_scale = 0.6,
+            .hint_after_tap = seconds(8),
+            .second_question = SecondQuestion::open_when_spoken,
+            .last_word = LastWord::after_all_fruit};
+}
+
+Garden nut_trees() {
+    Garden garden = two_trees(nut_tree_names, left_nuts, right_nuts);
+    garden.level_name = "level_2_nuts";
+    garden.show_word = "show_nuts_";
+    garden.more_word = "more_nuts_";
+    garden.fewer_word = "less_nuts_";
+    garden.voices = "cg_1_nut_";
+    garden.first_crops = first_nuts;
+    garden.second_crops = second_nuts;
+    return garden;
+}
+
+Garden apple_trees() {
+    Garden garden = two_trees(apple_tree_names, left_fruit, right_fruit);
+    garden.level_name = "level_3_apple";
+    garden.show_word = "show_apple_";
+    garden.more_word = "more_apple_";
+    garden.fewer_word = "less_apple_";
+    garden.voices = "cg_1_fruit_";
+    garden.leaves_per_burst = 10;
+    garden.first_crops = first_fruit;
+    garden.second_crops = second_fruit;
+    garden.fruit_taps = FruitTaps::answer_only_while_their_plant_listens;
+    garden.hint_restarts = HintAfterTap::also_on_the_right_plant;
+    return garden;
+}
+
+RoomScript comparison_room(const Garden& garden) { return controlled_by(garden.names.level, {}, garden); }
 
 }  // namespace
 
-RoomScript berry_bushes_room() { return controlled_by<mg_1_control>(); }
-RoomScript nut_trees_room() { return controlled_by<mg_2_control>(); }
-RoomScript fruit_trees_room() { return controlled_by<mg_3_control>(); }
+RoomScript berry_bushes_room() { return comparison_room(berry_bushes()); }
+RoomScript nut_trees_room() { return comparison_room(nut_trees()); }
+RoomScript fruit_trees_room() { return comparison_room(apple_trees()); }
 
 }  // namespace tt

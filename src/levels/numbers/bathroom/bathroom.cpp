@@ -2,7 +2,6 @@
 
 #include "core/scenery/animations.h"
 #include "core/utilities.h"
-#include "engine/world/named_type.h"
 #include "levels/numbers/bathroom/tools.h"
 #include "progress/analytics.h"
 #include "progress/shop.h"
@@ -29,7 +28,7 @@ constexpr double scale_of_0_4_and_6 = 0.9;
 constexpr double frames_until_bag_is_open = 55;
 constexpr double frames_until_complaint = 10;
 
-NAMED_TYPE(BathroomBackdrop, Backdrop, "g11_background");
+const TypeName<Backdrop> bathroom_wall{"g11_background"};
 
 // The squirrel brings her bag and leaves it there.
 class SquirrelWithBag : public Actor {
@@ -47,7 +46,7 @@ class SquirrelWithBag : public Actor {
     void on_animation_end() override { hold_last_frame(); }
 };
 
-NAMED_TYPE(BathNumberLayer, NumberLayer, "g11_num_layer");
+const TypeName<NumberLayer> bath_layer{"g11_num_layer"};
 
 struct Coats {
     Shown mud = nowhere;
@@ -62,10 +61,10 @@ class MuddyNumber : public TracedNumber {
         Base::on_create();
         set_sprite(slot("spr_g11_number"));
         if (one_of(journey().game_set, 0, 4, 6)) scale = uniform(scale_of_0_4_and_6);
-        layer_mud_ = add_layer<BathNumberLayer>("4", 1);
-        layer_soap_ = add_layer<BathNumberLayer>("3", 2);
-        layer_water_ = add_layer<BathNumberLayer>("2", 3);
-        add_layer<BathNumberLayer>("5", 4);  // the face
+        layer_mud_ = add_layer(bath_layer, "4", 1);
+        layer_soap_ = add_layer(bath_layer, "3", 2);
+        layer_water_ = add_layer(bath_layer, "2", 3);
+        add_layer(bath_layer, "5", 4);  // the face
     }
 
     void wear(const Coats& coats) {
@@ -87,7 +86,7 @@ class BathroomScene : public TracingScene {
 
 private:
     void start() override {
-        create<BathroomBackdrop>(TracedNumber::home, wall_depth, slot("spr_g11_background"));
+        create(bathroom_wall, TracedNumber::home, wall_depth, slot("spr_g11_background"));
         create<Backdrop>(towel_holder_place, 0, slot("spr_g11_towel_holder"));
         create<Backdrop>(shower_holder_place, shower_holder_depth, slot("spr_g11_shower_holder"));
         soap_ = create<Soap>(soap_place, 0, this);

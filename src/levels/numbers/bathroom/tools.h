@@ -1,11 +1,14 @@
 #pragma once
 
-#include "engine/world/named_type.h"
 #include "levels/numbers/common/tracing/tracing_tool.h"
 
 namespace tt {
 
-NAMED_TYPE(BathTool, TracingTool, "g11_pointer");
+// What the bathroom's three tools share: the name by which the game knows them all.
+class BathTool : public TracingTool {
+    OBJECT_TYPE(BathTool, TracingTool, "g11_pointer");
+    using TracingTool::TracingTool;
+};
 
 class Soap : public BathTool {
     OBJECT_TYPE(Soap, BathTool, "g11_soap");

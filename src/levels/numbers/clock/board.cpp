@@ -1,7 +1,5 @@
 #include "levels/numbers/clock/board.h"
 
-#include "engine/world/named_type.h"
-
 namespace tt {
 namespace {
 
@@ -21,8 +19,8 @@ constexpr Vec2 short_hand_pivot{27, 150};
 constexpr double long_hand_spin = 18;  // degrees a frame
 constexpr double short_hand_spin = 1.5;
 
-NAMED_TYPE(LongHand, Actor, "g13_arrow1");
-NAMED_TYPE(ShortHand, Actor, "g13_arrow2");
+const TypeName<Actor> long_hand{"g13_arrow1"};
+const TypeName<Actor> short_hand{"g13_arrow2"};
 
 }  // namespace
 
@@ -87,8 +85,8 @@ void ClockNumber::on_animation_end() {
 void ClockHands::on_create() {
     set_sprite(slot("spr_g13_centr"));
     scale = uniform(clock_art_scale);
-    long_hand_ = create<LongHand>(position, depth + 2);
-    short_hand_ = create<ShortHand>(position, depth + 1);
+    long_hand_ = create(long_hand, position, depth + 2);
+    short_hand_ = create(short_hand, position, depth + 1);
     dress(*long_hand_, "spr_g13_arrow1_l", long_hand_pivot);
     dress(*short_hand_, "spr_g13_arrow2_l", short_hand_pivot);
 }

@@ -5,7 +5,6 @@
 #include "core/hints/hands.h"
 #include "core/touch/touch.h"
 #include "core/view/camera.h"
-#include "engine/world/named_type.h"
 
 namespace tt {
 namespace {
@@ -107,8 +106,8 @@ private:
     SpriteRef image_;
 };
 
-NAMED_TYPE(RightTurnArrow, TurnArrow, "g13_arrow_r");
-NAMED_TYPE(LeftTurnArrow, TurnArrow, "g13_arrow_l");
+const TypeName<TurnArrow> right_turn_arrow{"g13_arrow_r"};
+const TypeName<TurnArrow> left_turn_arrow{"g13_arrow_l"};
 
 // The edge of the yellow sector. It glides after the hands, and they may go no further until it has caught up.
 class SectorEdge : public Actor {
@@ -256,8 +255,8 @@ void create_dial(Game& game, const DialSetup& setup) {
     const auto& sprites = game.state<Sprites>();
     game.create<ClockZoom>();
     game.create<HandsGrip>(clock_centre, {}, setup);
-    game.create<RightTurnArrow>(right_arrow_place, line_depth, sprites.slot("spr_g13_arrow_r"));
-    game.create<LeftTurnArrow>(left_arrow_place, line_depth, sprites.slot("spr_g13_arrow_l"));
+    game.create(right_turn_arrow, right_arrow_place, line_depth, sprites.slot("spr_g13_arrow_r"));
+    game.create(left_turn_arrow, left_arrow_place, line_depth, sprites.slot("spr_g13_arrow_l"));
 }
 
 }  // namespace tt

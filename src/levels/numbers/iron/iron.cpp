@@ -1,7 +1,6 @@
 #include "levels/numbers/iron/iron.h"
 
 #include "core/scenery/animations.h"
-#include "engine/world/named_type.h"
 #include "levels/numbers/common/tracing/tracing_tool.h"
 #include "progress/analytics.h"
 
@@ -17,7 +16,7 @@ constexpr double frames_until_first_hint = 20 + seconds(9);
 constexpr double unseen_last_frames = 8;
 constexpr double frames_until_clock = 20;
 
-NAMED_TYPE(KitchenBackdrop, Backdrop, "g12_background");
+const TypeName<Backdrop> kitchen{"g12_background"};
 
 // The roller lies across its way, and leaves a straight edge where it stops.
 class Roller : public TracingTool {
@@ -39,7 +38,7 @@ private:
     void leave() override { destroy(); }
 };
 
-NAMED_TYPE(IronNumberLayer, NumberLayer, "g12_num_layer");
+const TypeName<NumberLayer> iron_layer{"g12_num_layer"};
 
 class CrumpledNumber : public TracedNumber {
     OBJECT_TYPE(CrumpledNumber, TracedNumber, "g12_number");
@@ -47,8 +46,8 @@ class CrumpledNumber : public TracedNumber {
     void on_create() override {
         Base::on_create();
         set_sprite(slot("spr_g12_number"));
-        layer_jam_ = add_layer<IronNumberLayer>("2", 2);
-        add_layer<IronNumberLayer>("3", 3);  // the face
+        layer_jam_ = add_layer(iron_layer, "2", 2);
+        add_layer(iron_layer, "3", 3);  // the face
     }
     void on_update() override {
         if (animation() == "action_2" && frame() > frame_count() - unseen_last_frames) visible = false;
@@ -70,7 +69,7 @@ class IronScene : public TracingScene {
 
 private:
     void start() override {
-        create<KitchenBackdrop>(TracedNumber::home, kitchen_depth, slot("spr_g12_background"));
+        create(kitchen, TracedNumber::home, kitchen_depth, slot("spr_g12_background"));
         entry_timer_.start(1);
     }
 

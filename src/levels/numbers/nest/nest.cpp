@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "core/scenery/animations.h"
-#include "engine/world/named_type.h"
 #include "levels/numbers/common/rescue_scene.h"
 #include "levels/numbers/common/side_bar.h"
 #include "levels/numbers/nest/ladder.h"
@@ -18,19 +17,14 @@ constexpr double ladder_depth = 1;
 constexpr double bar_depth = -0.5;  // behind the bag, which stands on the ground in front of it
 constexpr double seed_bag_depth = -3;
 
-NAMED_TYPE(NestBackdrop, Backdrop, "g2_background");
-
-// The room of 2 has a backdrop of its own type; that of 12 a plain one.
-template <class Kind>
-Ref<Backdrop> put_up(Actor& scene, SpriteRef picture) {
-    return scene.create<Kind>(screen_centre, backdrop_depth, std::move(picture));
-}
+// The room of 2 has a backdrop of its own name; that of 12 a plain one.
+const TypeName<Backdrop> nest_of_2_backdrop{"g2_background"};
 
 // What tells the two rooms apart.
 struct Variant {
     int number;
     const char* backdrop;
-    Ref<Backdrop> (*put_up_backdrop)(Actor& scene, SpriteRef picture);
+    const TypeName<Backdrop>* backdrop_name;  // none for a plain backdrop
     const char* figure;
     const char* voice_is_stuck;
     const char* voice_feed_birds;
@@ -41,7 +35,7 @@ struct Variant {
 
 constexpr Variant nest_of_2{.number = 2,
                             .backdrop = "spr_g2_background",
-                            .put_up_backdrop = &put_up<NestBackdrop>,
+                            .backdrop_name = &nest_of_2_backdrop,
                             .figure = "spr_g2_number",
                             .voice_is_stuck = "g2_nest_1",
                             .voice_feed_birds = "g2_nest_4",
@@ -49,7 +43,7 @@ constexpr Variant nest_of_2{.number = 2,
                             .lands_in_bag = 108};
 constexpr Variant nest_of_12{.number = 12,
                              .backdrop = "spr_g2_background_12",
-                             .put_up_backdrop = &put_up<Backdrop>,
+                             .backdrop_name = nullptr,
                              .figure = "spr_g2_number_12",
                              .voice_is_stuck = "g12_nnest_1",
                              .voice_feed_birds = "g12_nest_4",
@@ -175,7 +169,12 @@ class NestRescue : public RescueScene {
 private:
     // Without sound there is nothing to listen to, and the bar comes as soon as the bag is down.
     void start() override {
-        variant_.put_up_backdrop(*this, slot(variant_.backdrop));
+        const SpriteRef backdrop = slot(variant_.backdrop);
+        if (variant_.backdrop_name) {
+            create(*variant_.backdrop_name, screen_centre, backdrop_depth, backdrop);
+        } else {
+            create<Backdrop>(screen_centre, backdrop_depth, backdrop);
+        }
         number_ = create<NestNumber>(screen_centre, 0, slot(variant_.figure));
         number_->when_throwing = then(&NestRescue::throw_pieces);
         number_->when_thrown = then(&NestRescue::await_next_seed_bag);

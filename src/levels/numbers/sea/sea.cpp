@@ -2,7 +2,6 @@
 
 #include "core/scenery/animations.h"
 #include "core/touch/touch_areas.h"
-#include "engine/world/named_type.h"
 #include "levels/numbers/common/rescue_scene.h"
 
 // Number 1 has fallen into the sea. The child throws it the lifebuoy and turns the winch that pulls it ashore.
@@ -28,7 +27,7 @@ constexpr double winch_rumble = seconds(2);
 constexpr double cries_for_help = 42;
 constexpr double lands_in_bag = 111;
 
-NAMED_TYPE(SeaBackdrop, Backdrop, "g1_background");
+const TypeName<Backdrop> sea_backdrop{"g1_background"};
 
 // One skeleton holds the number, the lifebuoy and the winch.
 class SeaNumber : public Actor {
@@ -65,8 +64,8 @@ class SeaNumber : public Actor {
 };
 
 // Where a tap throws the lifebuoy, and where one turns the winch.
-NAMED_TYPE(LifebuoyZone, TapZone, "g1_lifebuoy");
-NAMED_TYPE(ValveZone, TapZone, "g1_valve");
+const TypeName<TapZone> lifebuoy_zone_name{"g1_lifebuoy"};
+const TypeName<TapZone> valve_zone_name{"g1_valve"};
 
 class SeaRescue : public RescueScene {
     OBJECT_TYPE(SeaRescue, RescueScene, "g1_control");
@@ -74,7 +73,7 @@ class SeaRescue : public RescueScene {
     SeaRescue() : RescueScene({.number = 1}) {}
 
     void on_idle() override {
-        exists<LifebuoyZone>() ? show_drag_hand(throw_gesture) : show_drag_hand(turn_gesture);
+        game().world.count(lifebuoy_zone_name) > 0 ? show_drag_hand(throw_gesture) : show_drag_hand(turn_gesture);
         idle_hint_timer.start(hint_repeat);
     }
 
@@ -82,7 +81,7 @@ private:
     void start() override {
         play_sound(Sound::sea, {.loop = true});
         play_voice("g1_sea_1");
-        create<SeaBackdrop>(screen_centre, sea_depth, slot("spr_g1_sea"), slot("spr_g1_background"));
+        create(sea_backdrop, screen_centre, sea_depth, slot("spr_g1_sea"), slot("spr_g1_background"));
         number_ = create<SeaNumber>(screen_centre);
         number_->when_adrift = then(&SeaRescue::offer_lifebuoy);
         number_->when_afloat = then(&SeaRescue::offer_valve);
@@ -90,7 +89,8 @@ private:
     }
 
     void offer_lifebuoy() {
-        zone_ = create<LifebuoyZone>(lifebuoy_zone.centre(), 0, lifebuoy_zone.size(), then(&SeaRescue::throw_lifebuoy));
+        zone_ = create(lifebuoy_zone_name, lifebuoy_zone.centre(), 0, lifebuoy_zone.size(),
+                       then(&SeaRescue::throw_lifebuoy));
         idle_hint_timer.start(help_timer);
     }
 
@@ -105,7 +105,7 @@ private:
     void offer_valve() {
         destroy_all<Voice>();
         play_voice("g1_sea_2", then(&SeaRescue::ask_for_valve), {.pause = pause_before_asking_for_valve});
-        zone_ = create<ValveZone>(valve_zone.centre(), 0, valve_zone.size(), then(&SeaRescue::turn_valve));
+        zone_ = create(valve_zone_name, valve_zone.centre(), 0, valve_zone.size(), then(&SeaRescue::turn_valve));
         idle_hint_timer.start(help_timer);
     }
 

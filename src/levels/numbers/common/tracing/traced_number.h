@@ -53,9 +53,8 @@ class TracedNumber : public Actor {
     Shown shown = Shown::everywhere;
 
 protected:
-    template <class Layer>
-    Ref<Layer> add_layer(std::string skin, double in_front_by) {
-        const Ref<Layer> layer = create<Layer>(position, depth - in_front_by, this, std::move(skin));
+    Ref<NumberLayer> add_layer(const TypeName<NumberLayer>& name, std::string skin, double in_front_by) {
+        const Ref<NumberLayer> layer = create(name, position, depth - in_front_by, this, std::move(skin));
         layers_.push_back(layer);
         return layer;
     }

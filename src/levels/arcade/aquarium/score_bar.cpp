@@ -1,4 +1,4 @@
-#include "levels/arcade/aquarium/score.h"
+#include "levels/arcade/aquarium/score_bar.h"
 
 namespace tt {
 namespace {
@@ -34,23 +34,23 @@ constexpr BarLayout pink_bar{
 constexpr double icon_step = 115;
 constexpr double bar_depth = -1;
 
-const BarLayout& layout_for(FishColour kind) { return kind == FishColour::yellow ? yellow_bar : pink_bar; }
+const BarLayout& layout_for(FishColour colour) { return colour == FishColour::yellow ? yellow_bar : pink_bar; }
 
 }  // namespace
 
-void aquarium_score::on_create() {
-    position = layout_for(kind_).position;
+void ScoreBar::on_create() {
+    position = layout_for(colour_).position;
     depth = bar_depth;
-    set_sprite(slot(layout_for(kind_).outline));
+    set_sprite(slot(layout_for(colour_).outline));
 }
 
-void aquarium_score::on_draw(Canvas& canvas) {
+void ScoreBar::on_draw(Canvas& canvas) {
     const auto draw_column = [&](const char* name, int height, Vec2 first, double step) {
         for (int i = 0; i < height; ++i) {
             canvas.draw(slot(name + std::to_string(i + 1)), position + first - Vec2{0, i * step});
         }
     };
-    const BarLayout& layout = layout_for(kind_);
+    const BarLayout& layout = layout_for(colour_);
     safe_draw_self(canvas);
     draw_column(layout.segments, pellets(), layout.first_segment, layout.segment_step);
     draw_column(layout.icons, stage(), layout.first_icon, icon_step);

@@ -5,11 +5,11 @@
 namespace tt {
 
 // Leans the top of a picture to and fro while its foot stays. A swing to one side takes 20 frames times the amplitude.
-class sway_quad {
+class Sway {
 public:
     // With a first impulse of 0 it begins with half a swing.
-    sway_quad(double amplitude, double first_impulse) : amplitude_(amplitude), impulse_(first_impulse) {}
-    explicit sway_quad(double amplitude) : sway_quad(amplitude, amplitude) {}
+    Sway(double amplitude, double first_impulse) : amplitude_(amplitude), impulse_(first_impulse) {}
+    explicit Sway(double amplitude) : Sway(amplitude, amplitude) {}
 
     void update();
     void draw(Canvas& canvas, const Figure& figure) const;

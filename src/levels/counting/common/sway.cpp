@@ -1,4 +1,4 @@
-#include "levels/counting/common/sway_quad.h"
+#include "levels/counting/common/sway.h"
 
 namespace tt {
 namespace {
@@ -7,7 +7,7 @@ constexpr double impulse_lost_each_frame = 0.1;
 
 }  // namespace
 
-void sway_quad::update() {
+void Sway::update() {
     lean_ += side_ * impulse_;
     impulse_ -= impulse_lost_each_frame;
     if (at_most(impulse_, -amplitude_)) {
@@ -18,7 +18,7 @@ void sway_quad::update() {
 }
 
 // The lean is measured on the opaque part, so a picture's empty margins change nothing.
-void sway_quad::draw(Canvas& canvas, const Figure& figure) const {
+void Sway::draw(Canvas& canvas, const Figure& figure) const {
     const std::optional<Rect> box = figure.box();
     if (!box) return;
     Quad corners = figure.placement().to_room(figure.sprite()->area().corners());
