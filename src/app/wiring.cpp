@@ -14,7 +14,7 @@ namespace {
 
 void record_progress(Game& game, Room next) {
     auto& progress = game.state<Progress>();
-    progress.set_progress(next);
+    progress.open_level(next);
     const bool going_home = next == Room::way_to_menu;
     if (going_home && one_of(current_room(game), Room::numbers_intro, Room::map, Room::freeze)) {
         progress.game_prog.store("watched_intro", 1);

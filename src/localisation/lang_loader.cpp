@@ -211,7 +211,7 @@ void lang_loader::report_download() const {
         metrics().send_prefixed(event, {"language_selection", pending_loc_});
         metrics().send_prefixed(event, {"language_selection", "time_success_load", time});
     };
-    if (metrics().fs()) send("start_1st_session");
+    if (metrics().first_session()) send("start_1st_session");
     send("start_all_session");
 }
 

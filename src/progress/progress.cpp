@@ -26,7 +26,7 @@ bool Progress::is_open(Room room) const {
     return track && get_progress_from_room(room) <= progress(*track);
 }
 
-int Progress::set_progress(Room room, bool set_last) {
+int Progress::open_level(Room room, bool set_last) {
     const auto track = get_progress_type_from_room(room);
     if (!track) return 0;
     const int index = get_progress_from_room(room);
@@ -40,7 +40,7 @@ int Progress::set_progress(Room room, bool set_last) {
 void Progress::set_next_room_progress(bool set_last) {
     const Room room = current_room(game_);
     const Track track = get_progress_type_from_room(room).value_or(numbers);
-    set_progress(get_room_from_progress(track, get_progress_from_room(room) + 1), set_last);
+    open_level(get_room_from_progress(track, get_progress_from_room(room) + 1), set_last);
 }
 
 int Progress::get_progress_from_room(Room room) const {
@@ -83,7 +83,7 @@ Room Progress::room_at(int position) const {
 
 Room Progress::get_last_level() const { return room_at(last_position()); }
 
-Room Progress::get_next_level(Room after) const {
+Room Progress::level_after(Room after) const {
     if (after == Room::none) return room_at(last_position() + 1);
     return room_at(std::max(0, array_find(play_order(), listed_room(after))) + 1);
 }
@@ -99,7 +99,7 @@ Room Progress::get_next_or_random_room(std::optional<Track> track) const {
 }
 
 void go_to_next_level(Game& game, Room after) {
-    const Room next = game.state<Progress>().get_next_level(after);
+    const Room next = game.state<Progress>().level_after(after);
     change_room(game, next, get_game_set_from_room(next));
 }
 

@@ -23,7 +23,7 @@ public:
     bool is_open(Room room) const;
 
     // Opens a level and returns its index. A room in no track changes nothing and gives 0.
-    int set_progress(Room room, bool set_last = true);
+    int open_level(Room room, bool set_last = true);
     // The same for the level after the current room.
     void set_next_room_progress(bool set_last = true);
 
@@ -38,7 +38,7 @@ public:
 
     // Both give the menu when the levels have run out.
     Room get_last_level() const;
-    Room get_next_level(Room after = Room::none) const;
+    Room level_after(Room after = Room::none) const;
     // The furthest open level of the track (by default the first unfinished one), or any of a finished track.
     Room get_next_or_random_room(std::optional<Track> track = std::nullopt) const;
 

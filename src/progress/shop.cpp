@@ -109,7 +109,7 @@ void Shop::set_squirrel_hunger(int fullness) {
     map_shops.save();
 }
 
-void Shop::end_level_hunger_increase(Room next_room) {
+void Shop::grow_hungrier(Room next_room) {
     const Room room = current_room(game_);
     const bool level_ended = get_progress_type_from_room(room) || one_of(room, Room::clock, Room::end_of_level);
     if (hub_tutorial_stage() != HubTutorial::done || !level_ended || !get_progress_type_from_room(next_room)) return;
@@ -155,7 +155,7 @@ void Shop::skip_tutorials_after_update() {
     if (hub_tutorial_stage() == HubTutorial::done) finish_furniture_tutorial();
 }
 
-int squirrel_set_skin(Instance& squirrel) {
+int dress_squirrel(Instance& squirrel) {
     const int costume = squirrel.state<Shop>().selected_skin();
     squirrel.set_skin("skin_" + std::to_string(costume));
     return costume;

@@ -45,7 +45,7 @@ public:
     int squirrel_hunger() const { return map_shops["cafe_hub"]["squirrel_hunger"].whole(); }
     void set_squirrel_hunger(int fullness);
     // Playing makes hungry, once the child has been shown the cafe.
-    void end_level_hunger_increase(Room next_room);
+    void grow_hungrier(Room next_room);
     int get_satiety_from_price(int price) const;
     // The dearest food that the child can pay for and the squirrel has room for; 0 if there is none.
     int get_best_price() const;
@@ -77,6 +77,6 @@ private:
 };
 
 // Dresses a squirrel's skeleton in the chosen costume, and returns that costume's number.
-int squirrel_set_skin(Instance& squirrel);
+int dress_squirrel(Instance& squirrel);
 
 }  // namespace tt

@@ -36,7 +36,7 @@ void HomeButton::on_create() {
     track_back_key = true;
     held_on_screen = true;
     set_sprite(picture(Picture::home_button));
-    metrics().timestart();
+    metrics().start_timing();
 
     // There is no menu to go to before a language has been chosen.
     const bool first_run = !game().storage.exists(first_run_marker);

@@ -75,11 +75,11 @@ TEST_F(MetricsTest, TimeIsReportedAsTheLargestBoundThatItExceeds) {
         return take_events();
     };
     EXPECT_THAT(report_after(seconds(20) + 1), IsEmpty());
-    metrics.timestart();
+    metrics.start_timing();
     EXPECT_THAT(report_after(seconds(10)), IsEmpty());
     EXPECT_THAT(report_after(1), ElementsAre(R"(t {"a":{"b":{"spend_time":"spent_10"}}})"));
     EXPECT_THAT(report_after(seconds(290) - 1), ElementsAre(HasSubstr("spent_240")));
-    metrics.mg_time_send(Family::counts, "aqua");
+    metrics.send_time_spent(Family::counts, "aqua");
     EXPECT_THAT(events.at(1), HasSubstr(R"(counts_all_session {"aqua":{"spend_time":"spent_240"}})"));
 }
 

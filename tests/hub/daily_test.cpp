@@ -51,7 +51,7 @@ TEST_F(Days, TheTreesGroupGetsNoRewardButFreshCansAndAFreshCountEachDay) {
 
     const auto play_then_launch = [&](const char* date) {
         save().set("daily_watering_regular_can_used", 1);
-        launches.state<Daily>().end_level_daily_progress_increase();
+        launches.state<Daily>().count_finished_level();
         const int levels = launch(date).levels_complete_today();
         return std::pair{levels, save()["daily_watering_regular_can_used"].whole()};
     };

@@ -49,7 +49,7 @@ TEST_F(Nuts, ThePopInCounterSettlesInItsCornerOfAZoomedView) {
 TEST_F(Nuts, ASquirrelWearsTheChosenCostume) {
     shop.wear(5);
     host->set_sprite(host->load_sprite("spr_squirrel", "sd/mg_6_assets/belka_fas.json"));
-    EXPECT_EQ(squirrel_set_skin(*host), 5);
+    EXPECT_EQ(dress_squirrel(*host), 5);
     EXPECT_EQ(host->skeleton().skin(), "skin_5");
 }
 

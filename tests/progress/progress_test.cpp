@@ -37,8 +37,8 @@ TEST_F(ProgressTest, ANewPlayerHasBothCartoonsOpenAndNothingElse) {
 }
 
 TEST_F(ProgressTest, EnteringLevelsIsRememberedAndNeverLowersProgress) {
-    for (const Room room : {rescue_3, rescue_1, clock, cooking_3}) state<Progress>().set_progress(room);
-    state<Progress>().set_progress(roads, false);
+    for (const Room room : {rescue_3, rescue_1, clock, cooking_3}) state<Progress>().open_level(room);
+    state<Progress>().open_level(roads, false);
 
     auto& progress = relaunch().state<Progress>();
     EXPECT_EQ(progress.progress(numbers), 4);
@@ -52,10 +52,10 @@ TEST_F(ProgressTest, PlayRunsThroughEveryNumberThenTheCountingTrackToTheMenu) {
     auto& progress = state<Progress>();
     std::vector<int> numbers_met;
     int levels = 0;
-    for (Room room = numbers_intro; room != menu && levels < 100; room = progress.get_next_level(), ++levels) {
-        progress.set_progress(room);
+    for (Room room = numbers_intro; room != menu && levels < 100; room = progress.level_after(), ++levels) {
+        progress.open_level(room);
         EXPECT_EQ(progress.get_last_level(), room);
-        EXPECT_EQ(progress.get_next_level(room), progress.get_next_level());
+        EXPECT_EQ(progress.level_after(room), progress.level_after());
         if (const auto number = get_game_set_from_room(room)) {
             numbers_met.push_back(*number);
             EXPECT_EQ(get_level_metrics_name(*running, clock), "num_" + std::to_string(*number));
@@ -65,7 +65,7 @@ TEST_F(ProgressTest, PlayRunsThroughEveryNumberThenTheCountingTrackToTheMenu) {
     EXPECT_EQ(numbers_met, (std::vector{1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
     EXPECT_EQ(get_level_metrics_name(*running, end_of_level), "rm_end_level");
 
-    progress.set_progress(dance_picker, false);
+    progress.open_level(dance_picker, false);
     std::set<Room> offered;
     for (int draw = 0; draw < 2000; ++draw) offered.insert(progress.get_next_or_random_room());
     EXPECT_EQ(offered.size(), 56u);
@@ -74,8 +74,8 @@ TEST_F(ProgressTest, PlayRunsThroughEveryNumberThenTheCountingTrackToTheMenu) {
 }
 
 TEST_F(ProgressTest, ZeroMovesToTheFrontOnceItIsPassed) {
-    EXPECT_EQ(launch_with(R"({"progress": 15})").get_next_level(numbers_intro), rescue_1);
-    EXPECT_EQ(launch_with(R"({"progress": 16})").get_next_level(numbers_intro), rescue_0);
+    EXPECT_EQ(launch_with(R"({"progress": 15})").level_after(numbers_intro), rescue_1);
+    EXPECT_EQ(launch_with(R"({"progress": 16})").level_after(numbers_intro), rescue_0);
     EXPECT_EQ(state<Progress>().get_room_from_progress(numbers), rescue_10);
 }
 

@@ -79,7 +79,7 @@ TEST_F(ShopTest, FoodOfTheOlderCafeIsRefundedOnce) {
 
 TEST_F(ShopTest, OutgrownTutorialsAreSkippedAtLaunch) {
     const auto launch_at = [&](Room reached) -> Shop& {
-        state<Progress>().set_progress(reached);
+        state<Progress>().open_level(reached);
         return relaunch().state<Shop>();
     };
     EXPECT_EQ(launch_at(Room::rescue_2).hub_tutorial_stage(), HubTutorial::showroom_due);
@@ -127,7 +127,7 @@ TEST_F(ShopTest, GoingFromLevelToLevelMakesHungryOnceTheCafeIsKnown) {
         running->rooms.define(static_cast<int>(room), {});
         room_goto(*running, room);
         running->rooms.settle();
-        shop.end_level_hunger_increase(next);
+        shop.grow_hungrier(next);
         return shop.squirrel_hunger();
     };
     EXPECT_EQ(fullness_after(Room::end_of_level, Room::bushes), 25);

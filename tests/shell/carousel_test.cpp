@@ -32,9 +32,9 @@ long times_heard(const Player& player, std::string_view sound) {
 TEST(Carousel, OpensCardsByProgress) {
     MenuPlayer player;
     EXPECT_EQ(open_cards(player), (std::vector{numbers_intro, counting_intro}));
-    player.game().state<Progress>().set_progress(rescue_20);
+    player.game().state<Progress>().open_level(rescue_20);
     EXPECT_EQ(open_cards(player).back(), counting_intro);
-    player.game().state<Progress>().set_progress(numbers_outro);
+    player.game().state<Progress>().open_level(numbers_outro);
     EXPECT_EQ(open_cards(player).back(), dance_picker);
 }
 

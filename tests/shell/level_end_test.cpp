@@ -36,7 +36,7 @@ struct Winner : Player {
     explicit Winner(Room level, PlayerSetup setup = {}) : Player(std::move(setup)) { finish(level); }
 
     void finish(Room level) {
-        progress.set_progress(level);
+        progress.open_level(level);
         forget_events();
         enter(Room::end_of_level, get_game_set_from_room(level));
     }
@@ -109,7 +109,7 @@ TEST(LevelEnd, GoesOnByItselfWhenTheRemoteValuesSaySo) {
     Winner player({.remote_values = R"({"end_level_auto_transition": 1})"});
     ASSERT_TRUE(player.wait_until([&] { return player.game().state<Remote>().remote_init; }));
     player.finish(Room::bushes);
-    EXPECT_EQ(player.leave(), room_name(player.progress.get_next_level(Room::bushes)));
+    EXPECT_EQ(player.leave(), room_name(player.progress.level_after(Room::bushes)));
     EXPECT_THAT(player.analytics("counts_all_session"), Contains(HasSubstr(R"("completion_room":"exit")")));
     EXPECT_THAT(player.analytics("counts_all_session"), Not(Contains(HasSubstr(R"("play")"))));
 }
@@ -118,7 +118,7 @@ TEST(LevelEnd, AShopTutorialComesOnceAndAfterTheNextLevelIsOpen) {
     for (const auto& [level, voice, shop] :
          {std::tuple{Room::rescue_2, "cg_shop_5_let", "rm_mg_21"}, {Room::rescue_7, "cg_shop_8_let", "rm_hub"}}) {
         Winner player(level);
-        const Room next = player.progress.get_next_level(level);
+        const Room next = player.progress.level_after(level);
         EXPECT_EQ(player.leave(), shop);
         EXPECT_THAT(player.seen("voice"), Contains(voice));
         EXPECT_TRUE(player.progress.is_open(next));

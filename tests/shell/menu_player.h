@@ -12,7 +12,7 @@ public:
     static constexpr Vec2 middle_card{512, 200};
 
     explicit MenuPlayer(std::initializer_list<Room> reached = {}, PlayerSetup setup = {}) : Player(std::move(setup)) {
-        for (const Room level : reached) game().state<Progress>().set_progress(level);
+        for (const Room level : reached) game().state<Progress>().open_level(level);
         forget_events();
         enter(Room::menu);
         wait(15);

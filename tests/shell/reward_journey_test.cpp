@@ -62,7 +62,7 @@ TEST_F(RewardJourney, ALevelAndTheNextDaysRewardAreKeptThroughEveryKill) {
 }
 
 TEST_F(RewardJourney, ARewardThatWasNotTakenWaitsAndAStreakMayPassTheLimitOfNuts) {
-    progress().set_progress(Room::rescue_1);
+    progress().open_level(Room::rescue_1);
     progress().game_prog.set("daily_reward_streak", 4);
     progress().game_prog.store("daily_reward_last_date", "2026-06-01T00:00:00");
     running->game().state<Shop>().change_nuts_amount(199);
@@ -87,7 +87,7 @@ TEST(RewardMenu, AfterAShopTutorialThatWasLeftTheNextCardIsOpen) {
         if (player.room() != Room::menu) player.enter(Room::menu);
         ASSERT_EQ(player.settle(), level);
 
-        const Room next = player.game().state<Progress>().get_next_level(level);
+        const Room next = player.game().state<Progress>().level_after(level);
         for (const auto& card : player.game().all<carousel_dummy>()) {
             if (card && card->target_room == next) player.tap(*card);
         }

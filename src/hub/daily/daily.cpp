@@ -71,7 +71,7 @@ void Daily::daily_progress_init() {
 
 int Daily::levels_complete_today() const { return save_[level_count_key].whole(); }
 
-void Daily::end_level_daily_progress_increase() {
+void Daily::count_finished_level() {
     save_.store(level_count_key, levels_complete_today() + 1);
     logging(game_, LogLevel::debug, fmt::format("levels complete today: {}", levels_complete_today()));
 }

@@ -22,7 +22,7 @@ public:
     bool is_daily_watering_available = false;
 
     int levels_complete_today() const;
-    void end_level_daily_progress_increase();
+    void count_finished_level();
 
     bool has_ever_claimed() const;
     // The day of the streak, from 1, that a claim would be now.

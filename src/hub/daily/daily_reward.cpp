@@ -43,7 +43,7 @@ class daily_reward_box : public Actor {
 
     void on_create() override {
         set_sprite(slot("spr_daily_reward_box"));
-        squirrel_set_skin(*this);
+        dress_squirrel(*this);
         caption_ = render_caption();
         attach("text", caption_, {1, 1}, caption_offset);
         play("1open");

@@ -39,7 +39,7 @@ class parental_back : public Actor {
 
     void on_create() override { set_sprite(slot("spr_parental_back")); }
     void on_room_end() override {
-        if (metrics().fs()) metrics().send_event_timer("parent_corner", "first_session", "exit");
+        if (metrics().first_session()) metrics().send_event_timer("parent_corner", "first_session", "exit");
         metrics().send_event_timer("parent_corner", "all_sessions", "exit");
     }
 };
@@ -82,7 +82,7 @@ class btn_pBack : public SqueezeButton {
         set_sprite(picture(Picture::home_button));
         scale = uniform(0.4);
         track_back_key = true;
-        metrics().timestart();
+        metrics().start_timing();
     }
     void on_click() override { change_room(game(), Room::menu); }
     void on_back_key() override {

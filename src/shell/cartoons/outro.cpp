@@ -49,7 +49,7 @@ class outro_squirrel : public Actor {
 private:
     void appear_as(const SpriteRef& view, std::string_view action) {
         set_sprite(view);
-        squirrel_set_skin(*this);
+        dress_squirrel(*this);
         play(action);
     }
 
@@ -65,7 +65,7 @@ class outro : public FilmScene {
     outro() : FilmScene(numbers_outro) {}
     void on_create() override {
         Base::on_create();
-        metrics().timestart();
+        metrics().start_timing();
         play_sound(Sound::outro);
         play_voice("gv_time_1", then([this] { play_voice("gv_time_2"); }));
         set_sprite(slot("spr_frz_back"));

@@ -79,10 +79,10 @@ private:
     }
 
     void record_level() const {
-        const Room next_level = state<Progress>().get_next_level();
-        state<Progress>().set_progress(next_level, false);
-        state<Shop>().end_level_hunger_increase(next_level);
-        state<Daily>().end_level_daily_progress_increase();
+        const Room next_level = state<Progress>().level_after();
+        state<Progress>().open_level(next_level, false);
+        state<Shop>().grow_hungrier(next_level);
+        state<Daily>().count_finished_level();
     }
 
     void build_screen() {

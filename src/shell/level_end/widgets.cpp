@@ -16,7 +16,7 @@ constexpr double fade_step = 0.1;
 
 void end_level_party::on_create() {
     set_sprite(load_sprite("spr_end_level_party", "sd/menu_assets/mg_level_ending/party.json"));
-    squirrel_set_skin(*this);
+    dress_squirrel(*this);
     play("arrive");
     skeleton().set_mix("dance", "cheer", cheer_mix);
     const SpriteRef bunting = load_sprite("spr_end_level_bunting", "sd/menu_assets/mg_level_ending/bunting.json");

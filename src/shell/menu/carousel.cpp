@@ -28,7 +28,7 @@ constexpr double glide_kept_per_frame = 0.72;
 
 void menu_carousel::on_create() {
     track_back_key = true;
-    metrics().timestart();
+    metrics().start_timing();
     begin_sound_session();
     content_ = state<Progress>().get_carousel_content();
     pos_ = index_of(state<Progress>().get_carousel_position());

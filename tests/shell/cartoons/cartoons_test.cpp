@@ -69,7 +69,7 @@ TEST(Cartoons, TheScenesOutlastTheirLinesInTheSlowestLanguages) {
 
 TEST(Cartoons, TheOutroThawsEveryoneAndStartsAFinishedCountingTrackAnew) {
     Player player(Room::numbers_outro);
-    player.game().state<Progress>().set_progress(Room::counting_outro, false);
+    player.game().state<Progress>().open_level(Room::counting_outro, false);
     ASSERT_TRUE(player.wait_until([&] { return player.game().exists<LeafTransition>(); }));
     EXPECT_THAT(poses(player), testing::AllOf(testing::SizeIs(5), testing::Each("loop")));
     const auto squirrel = player.instances("outro_squirrel").at(0);

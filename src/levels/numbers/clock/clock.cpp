@@ -79,7 +79,7 @@ private:
         bag_->scale = uniform(bag_scale);
         bag_->play_snd = false;
         analytics_finish_stage(game());
-        next_level_ = state<Progress>().get_next_level();
+        next_level_ = state<Progress>().level_after();
         if (number() < 0 || number() > last_number) return;
         newcomer_ = create<g13_number>({}, {}, number());
         newcomer_->hide_in_bag();
@@ -181,12 +181,12 @@ private:
         analytics_finish_stage(game());
         report_final("finish_match_12");
         go_on_to(Room::numbers_outro);
-        state<Daily>().end_level_daily_progress_increase();
-        state<Shop>().end_level_hunger_increase(next_level_);
+        state<Daily>().count_finished_level();
+        state<Shop>().grow_hungrier(next_level_);
     }
 
     void report_final(const char* step) const {
-        if (metrics().fs()) metrics().send_event("final", {"first_session", "final_clock", step});
+        if (metrics().first_session()) metrics().send_event("final", {"first_session", "final_clock", step});
         metrics().send_event("final", {"all_sessions", "final_clock", step});
     }
 
