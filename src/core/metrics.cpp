@@ -35,9 +35,9 @@ std::string nested(const EventWords& words) {
 
 EventWord::EventWord(double number) : text(to_text(number)) {}
 
-Metrics::Metrics(Game& game) : game_(game) { metrics_init(); }
+Metrics::Metrics(Game& game) : game_(game) { load(); }
 
-void Metrics::metrics_init() {
+void Metrics::load() {
     IniFile settings = game_.state<Settings>().file();
     if (settings.text("update", "saved_version", "0") != version) {
         if (!first_session()) settings.set("update", "state", "1");

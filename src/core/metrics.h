@@ -66,7 +66,7 @@ public:
     std::string level_enter_source = "undefined";  // "menu", "store", "restart" or "next_lvl"
 
 private:
-    void metrics_init();
+    void load();
     std::optional<std::string> time_bucket() const;
 
     Game& game_;

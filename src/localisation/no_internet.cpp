@@ -16,7 +16,7 @@ constexpr double text_width = 400;
 
 }  // namespace
 
-void no_internet::on_create() {
+void NoNetworkNotice::on_create() {
     if (any_open(game(), {Kind::quit, Kind::captcha, Kind::no_internet}, this)) return discard();
     const Ref<HomeButton> home = find<HomeButton>();
     depth = std::min(depth, home ? home->depth - 1 : corner_widget_depth - 2);
@@ -30,16 +30,16 @@ void no_internet::on_create() {
     life_timer_.start(seconds(2));
 }
 
-void no_internet::on_press() {
+void NoNetworkNotice::on_press() {
     if (!sprite() || !Rect::around(position, sprite()->size()).contains(finger_at)) close_timer_.start(1);
 }
 
-void no_internet::on_draw(Canvas& canvas) {
+void NoNetworkNotice::on_draw(Canvas& canvas) {
     safe_draw_self(canvas);
     draw_outlined(canvas, text_top_, position + text_offset, black);
 }
 
-void no_internet::time_out() {
+void NoNetworkNotice::time_out() {
     destroy();
     if (!one_of(room(), Room::languages, Room::menu, Room::parents, Room::old_parents_android, Room::old_parents_ios)) {
         change_room(game(), Room::languages);

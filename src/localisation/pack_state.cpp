@@ -17,7 +17,7 @@ PackState::PackState(Game& game) : game_(game), to_update_(game.storage, "dloc.d
     if (has_lapsed_pack()) remote_assets_check_langs();
 }
 
-bool PackState::can_speak(std::string_view code) const { return code == english || is_loaded_lng(code); }
+bool PackState::can_speak(std::string_view code) const { return code == english || pack_is_fetched(code); }
 
 void PackState::remote_assets_init() {
     LanguagePacks& packs = *game_.state<Platform>().language_packs;
@@ -37,7 +37,7 @@ void PackState::follow_data_version() {
     IniFile file(game_.storage, "langer.ini");
     const std::string stored = file.text("main", "data_ver", "-1");
     game_.log.trace("dataversion : " + stored);
-    if (f_real(stored) < data_ver) {
+    if (parse_number(stored) < data_ver) {
         game_.log.trace("-=-=-==-=-;version up=-=-=-=-==-");
         remote_assets_check_langs();
         first_launch_after_update = true;
@@ -50,7 +50,7 @@ bool PackState::has_lapsed_pack() const {
     const LanguagePacks& packs = *game_.state<Platform>().language_packs;
     bool found = false;
     for (const std::string_view code : pack_codes) {
-        if (!is_loaded_lng(code) || packs.remote_assets_check(code)) continue;
+        if (!pack_is_fetched(code) || packs.remote_assets_check(code)) continue;
         game_.log.warning("packs/" + std::string(code) + " is damaged or outdated, and must be fetched again");
         found = true;
     }

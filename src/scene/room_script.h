@@ -21,7 +21,7 @@ void define_room(Game& game, Room room, RoomScript script);
 bool is_built(Game& game, Room room);
 
 struct RoomWidgets {
-    bool nuts_indicator = false;
+    bool NutCounter = false;
     bool home_button = true;
 };
 

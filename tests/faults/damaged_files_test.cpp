@@ -126,7 +126,7 @@ std::string every_remote_value() {
     std::istringstream words(Remote().text());
     SaveValue values;
     for (std::string key, value; std::getline(words, key, ';') && std::getline(words, value, ';');) {
-        values.set(key, f_real(value));
+        values.set(key, parse_number(value));
     }
     return values.to_json();
 }

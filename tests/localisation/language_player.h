@@ -46,12 +46,12 @@ public:
     // The flags' codes, column by column.
     std::string grid() const {
         std::string codes;
-        for (const auto& flag : game().all<lang_button>()) codes += (codes.empty() ? "" : " ") + flag->locale;
+        for (const auto& flag : game().all<FlagButton>()) codes += (codes.empty() ? "" : " ") + flag->locale;
         return codes;
     }
 
     void tap_flag(std::string_view code) {
-        for (const auto& flag : game().all<lang_button>()) {
+        for (const auto& flag : game().all<FlagButton>()) {
             if (flag->locale == code) return tap(*flag);
         }
         ADD_FAILURE() << "no flag for " << code;

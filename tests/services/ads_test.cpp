@@ -114,7 +114,7 @@ TEST_F(Mediation, TheHomeButtonBringsAnInterstitialOnItsSecondStepAndThenNoneFor
     ASSERT_TRUE(shows_interstitial());
 
     const SoundHandle underneath = play_sound(player.game(), Sound::meadow, {.loop = true});
-    const auto popup = player.game().create<no_internet>();  // which has two seconds to live
+    const auto popup = player.game().create<NoNetworkNotice>();  // which has two seconds to live
     player.tap({512, 500});
     player.wait(seconds(5));
     EXPECT_TRUE(shows_interstitial() && player.room() == menu && player.game().audio.is_paused(underneath));

@@ -18,7 +18,7 @@ constexpr Vec2 next_card_but_one{960, 220};
 
 std::vector<Room> open_cards(const Player& player) {
     std::vector<Room> open;
-    for (const auto& card : player.game().all<carousel_dummy>()) {
+    for (const auto& card : player.game().all<LevelCard>()) {
         if (!card->locked()) open.push_back(card->target_room);
     }
     return open;
@@ -91,15 +91,15 @@ TEST(Carousel, ALockedCardStartsNothingAndLeadsBackToTheFurthestOpenOne) {
 TEST(Carousel, EveryCardHasItsIconAndSoundAndKeepsClearOfTheBottomRow) {
     MenuPlayer player({counting_outro, dance_picker, numbers_intro});
     const double row_top = player.instances("btn_scroll_carousel").front()->box()->top;
-    for (const auto& card : player.game().all<carousel_dummy>()) {
+    for (const auto& card : player.game().all<LevelCard>()) {
         player.forget_events();
-        player.game().find<menu_carousel>()->scroll_to(card->ind);
+        player.game().find<Carousel>()->scroll_to(card->ind);
         player.wait(10);
         SCOPED_TRACE(room_name(card->target_room));
         ASSERT_TRUE(card->box());
         EXPECT_TRUE(card->box_contains(MenuPlayer::middle_card));
         EXPECT_LT(card->box()->bottom, row_top);
-        if (get_game_set_from_room(card->target_room)) {
+        if (set_of(card->target_room)) {
             EXPECT_EQ(player.seen("sound").size(), 1U);
         }
     }

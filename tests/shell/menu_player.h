@@ -21,7 +21,7 @@ public:
     // The room of the card in the very middle, once the carousel has had time to stop.
     Room settle() {
         wait(seconds(4));
-        for (const auto& card : game().all<carousel_dummy>()) {
+        for (const auto& card : game().all<LevelCard>()) {
             if (card->position == Vec2{512, 310}) return listed_room(card->target_room);
         }
         return Room::none;

@@ -12,7 +12,7 @@ using testing::StartsWith;
 // One child over several days, in the half of installs that gets the daily reward.
 class RewardJourney : public testing::Test {
 protected:
-    RewardJourney() { launch(1).game().state<Progress>().game_prog.store("daily_watering_ab_test_group", 0); }
+    RewardJourney() { launch(1).game().state<Progress>().game_file.store("daily_watering_ab_test_group", 0); }
 
     // Starts from the files as they lie while the last launch is still running, as if that had been killed.
     Player& launch(int day, std::string remote_values = "") {
@@ -45,12 +45,12 @@ TEST_F(RewardJourney, ALevelAndTheNextDaysRewardAreKeptThroughEveryKill) {
     Player& second_day = launch(2);
     EXPECT_EQ(nuts(), 1);
     EXPECT_TRUE(progress().is_open(Room::rescue_2));
-    const auto cards = second_day.game().all<carousel_dummy>();
+    const auto cards = second_day.game().all<LevelCard>();
     ASSERT_TRUE(second_day.wait_for(Room::daily_reward, seconds(1)));
     ASSERT_TRUE(second_day.follow_hints_to(Room::menu));
     EXPECT_EQ(nuts(), 2);
     EXPECT_THAT(second_day.seen("voice"), Contains(StartsWith("gm_enter_line_")));
-    EXPECT_EQ(second_day.game().all<carousel_dummy>(), cards) << "the menu is the one that was left";
+    EXPECT_EQ(second_day.game().all<LevelCard>(), cards) << "the menu is the one that was left";
     second_day.wait(seconds(3));
     second_day.tap(*second_day.instances("btnCloser").at(0));  // the third launch asks for a rating
     second_day.wait(seconds(1));
@@ -63,8 +63,8 @@ TEST_F(RewardJourney, ALevelAndTheNextDaysRewardAreKeptThroughEveryKill) {
 
 TEST_F(RewardJourney, ARewardThatWasNotTakenWaitsAndAStreakMayPassTheLimitOfNuts) {
     progress().open_level(Room::rescue_1);
-    progress().game_prog.set("daily_reward_streak", 4);
-    progress().game_prog.store("daily_reward_last_date", "2026-06-01T00:00:00");
+    progress().game_file.set("daily_reward_streak", 4);
+    progress().game_file.store("daily_reward_last_date", "2026-06-01T00:00:00");
     running->game().state<Shop>().change_nuts_amount(199);
     ASSERT_TRUE(launch(2).wait_for(Room::daily_reward));
 
@@ -88,7 +88,7 @@ TEST(RewardMenu, AfterAShopTutorialThatWasLeftTheNextCardIsOpen) {
         ASSERT_EQ(player.settle(), level);
 
         const Room next = player.game().state<Progress>().level_after(level);
-        for (const auto& card : player.game().all<carousel_dummy>()) {
+        for (const auto& card : player.game().all<LevelCard>()) {
             if (card && card->target_room == next) player.tap(*card);
         }
         ASSERT_EQ(player.settle(), next);

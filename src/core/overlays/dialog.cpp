@@ -11,7 +11,7 @@ constexpr double dialog_depth = -500;
 
 bool Popup::any_open(Game& game, std::initializer_list<Kind> kinds, const Popup* ignored) {
     bool open = false;
-    game.each<Popup>([&](const Popup& popup) { open |= &popup != ignored && array_find(kinds, popup.kind) >= 0; });
+    game.each<Popup>([&](const Popup& popup) { open |= &popup != ignored && index_in(kinds, popup.kind) >= 0; });
     return open;
 }
 

@@ -20,7 +20,7 @@ void LeafTransition::on_create() {
     persistent = true;
     depth = fade_depth;
     position = screen_centre;
-    leaves_ = state<Sprites>().sprite_addd(leaves_file);
+    leaves_ = state<Sprites>().owned_sprite(leaves_file);
     if (leaves_) {
         set_sprite(leaves_);
         play("zastavka");

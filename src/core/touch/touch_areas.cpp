@@ -46,13 +46,13 @@ void TouchPad::on_key(std::string_view key) {
     if (key == "end") log_debug(game(), fmt::format("position {} {}", position.x, position.y));
 }
 
-void drag::on_press() {
+void Draggable::on_press() {
     if (std::exchange(md, true)) return;
     offset_ = position - finger_at;
     angle_at_press_ = angle;
 }
 
-void drag::on_update() {
+void Draggable::on_update() {
     if (!md) return;
     if (game().input.key_held("ctrl")) {
         angle = angle_at_press_ + angle_difference(direction_to(position, finger_at), direction_to(offset_, {}));

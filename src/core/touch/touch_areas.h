@@ -35,8 +35,8 @@ private:
 };
 
 // Follows the finger that holds it. A developer turns it instead by holding Ctrl.
-class drag : public Touchable {
-    OBJECT_TYPE(drag, Touchable);
+class Draggable : public Touchable {
+    OBJECT_TYPE(Draggable, Touchable, "drag");
 
     void on_press() override;
     void on_update() override;

@@ -35,17 +35,17 @@ private:
     Timer leave_timer_{this, [this] { go_to_next_level(game(), after_); }};
 };
 
-class mg_start_back : public Backdrop {
-    OBJECT_TYPE(mg_start_back, Backdrop);
+class CountingStartBackdrop : public Backdrop {
+    OBJECT_TYPE(CountingStartBackdrop, Backdrop, "mg_start_back");
 
     using Backdrop::Backdrop;
 };
 
 // The squirrel finds her pantry empty, frets indoors, and has the idea of asking the numbers, who drop in by parachute.
-class mg_start_window : public CountingCartoon {
-    OBJECT_TYPE(mg_start_window, CountingCartoon);
+class CountingStartCartoon : public CountingCartoon {
+    OBJECT_TYPE(CountingStartCartoon, CountingCartoon, "mg_start_window");
 
-    mg_start_window() : CountingCartoon(counting_intro, Room::counting_intro) {}
+    CountingStartCartoon() : CountingCartoon(counting_intro, Room::counting_intro) {}
     void on_create() override {
         Base::on_create();
         scale = intro_scale;
@@ -86,10 +86,10 @@ private:
 };
 
 // She rocks in her chair among full shelves for as long as she has something to say.
-class mg_end_window : public CountingCartoon {
-    OBJECT_TYPE(mg_end_window, CountingCartoon);
+class CountingEndCartoon : public CountingCartoon {
+    OBJECT_TYPE(CountingEndCartoon, CountingCartoon, "mg_end_window");
 
-    mg_end_window() : CountingCartoon(counting_outro, Room::none) {}
+    CountingEndCartoon() : CountingCartoon(counting_outro, Room::none) {}
     void on_create() override {
         Base::on_create();
         set_sprite(slot("movie_end"));
@@ -114,8 +114,8 @@ RoomScript counting_intro_room() {
     return {.layout =
                 [](Game& game) {
                     const SpriteRef room = game.state<Sprites>().slot("spr_intro_back");
-                    game.create<mg_start_back>(screen_centre, backdrop_depth, room);
-                    game.create<mg_start_window>(screen_centre, cartoon_depth);
+                    game.create<CountingStartBackdrop>(screen_centre, backdrop_depth, room);
+                    game.create<CountingStartCartoon>(screen_centre, cartoon_depth);
                     counting_intro.add_home_button(game);
                 },
             .creation_code = [](Game& game) { game.state<Progress>().set_next_room_progress(); }};
@@ -126,7 +126,7 @@ RoomScript counting_outro_room() {
             .creation_code =
                 [](Game& game) {
                     counting_outro.report(game, "enter");
-                    game.create<mg_end_window>(outro_place, cartoon_depth);
+                    game.create<CountingEndCartoon>(outro_place, cartoon_depth);
                     game.state<Progress>().set_next_room_progress(false);
                 }};
 }

@@ -32,7 +32,7 @@ bool is_movie_room(Room room) { return is_numbers_movie(room) || is_counting_mov
 
 bool draw_ramka(Room room) { return !is_movie_room(room) && !is_platformer_track(room) && room != ride; }
 
-bool ramka_on_top(Room room) {
+bool frame_on_top(Room room) {
     return one_of(room, canal, storeroom, stump_jump, aquarium, rescue_4, quest_route_1, quest_route_2);
 }
 

@@ -20,7 +20,7 @@ bool is_movie_room(Room room);
 
 // Cartoons and rides bring a border of their own.
 bool draw_ramka(Room room);
-bool ramka_on_top(Room room);
+bool frame_on_top(Room room);
 Colour frame_tint(int card_index);
 
 }  // namespace tt

@@ -64,7 +64,7 @@ TEST_F(Touch, TheBackKeyGoesToTheFrontTracker) {
 }
 
 TEST_F(Touch, AStandInHandsItsFingerToItsPieceUntilThatIsPlaced) {
-    const auto piece = square<drag>({100, 100}, 10);
+    const auto piece = square<Draggable>({100, 100}, 10);
     const auto area = square<TouchPad>({100, 100}, 200, -1);
     area->_target = piece;
     player.drag({{150, 100}, {450, 300}});

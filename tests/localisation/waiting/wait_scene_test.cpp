@@ -12,7 +12,7 @@ using testing::ElementsAre;
 struct WaitSceneTest : testing::Test {
     // A download that never ends, with that scene to wait in.
     void start_waiting(int scene) {
-        player.game().state<Remote>().langloader_minigame = scene;
+        player.game().state<Remote>().waiting_game = scene;
         player.script_packs();
         player.tap_flag("de");
     }

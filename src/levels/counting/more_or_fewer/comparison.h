@@ -8,7 +8,7 @@
 namespace tt {
 
 // Two plants bear fruit. The child taps the one with more and then the one with fewer, and their fruit flies into the
-// basket; or, with `mg_drag_fruits`, drags each fruit there. There are two rounds.
+// basket; or, with `drag_fruit`, drags each fruit there. There are two rounds.
 class Comparison : public LevelController {
     OBJECT_TYPE(Comparison, LevelController);
 
@@ -69,7 +69,7 @@ private:
     void start_second_round();
     void leave();
 
-    bool dragging() const { return remote().mg_drag_fruits; }
+    bool dragging() const { return remote().drag_fruit; }
     Ref<Plant> other_than(const Ref<Plant>& plant) const { return sides_[plant == sides_[0].plant ? 1 : 0].plant; }
     std::string voice(Line line) const { return garden_.voices + std::to_string(static_cast<int>(line)); }
     std::string in_round(const std::string& word) const { return word + (last_round ? "2" : "1"); }

@@ -88,9 +88,8 @@ private:
 
     void make_board() {
         const auto& progress = state<Progress>();
-        const int zero_level = progress.get_progress_from_room(Room::rescue_0);
-        const bool has_met_zero =
-            number() == 0 || progress.get_progress_from_room(progress.get_last_level()) >= zero_level;
+        const int zero_level = progress.index_in_track(Room::rescue_0);
+        const bool has_met_zero = number() == 0 || progress.index_in_track(progress.last_entered_level()) >= zero_level;
         create<g13_background>(number_spots[0], room_depth - 1, has_met_zero);
 
         // Zero is rescued after 9, unless its level opens the track.
