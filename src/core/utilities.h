@@ -8,7 +8,9 @@
 namespace tt {
 
 // Where `value` lies on the way from `a` to `b`, from 0 to 1.
-constexpr double lecf(double a, double b, double value) { return a == b ? 1 : clamp((value - a) / (b - a), 0, 1); }
+constexpr double fraction_between(double a, double b, double value) {
+    return a == b ? 1 : clamp((value - a) / (b - a), 0, 1);
+}
 
 // The value at a fractional index, held at both ends. `values` must not be empty.
 double value_between(std::span<const double> values, double position);

@@ -114,7 +114,7 @@ void LanguageChooser::choose_english() {
 
 void LanguageChooser::request(std::string code) {
     pending_loc_ = std::move(code);
-    const PackAnswer answer = packs().remote_assets_download(pending_loc_);
+    const PackAnswer answer = packs().start_download(pending_loc_);
     destroy_all<FlagButton>();
     if (answer.result == PackAnswer::Result::ready) return take_installed_pack();
 
@@ -155,7 +155,7 @@ void LanguageChooser::hear(const PackMessage& message) {
 
 void LanguageChooser::complete() {
     // The message names no language, and may be a late one about a download that was cancelled.
-    if (!packs().remote_assets_check(pending_loc_)) return;
+    if (!packs().has_pack(pending_loc_)) return;
     state<PackState>().mark_ready(pending_loc_);
     settings().choose_language(pending_loc_);
     loading = false;
@@ -172,7 +172,7 @@ void LanguageChooser::fail() {
 }
 
 void LanguageChooser::cancel() {
-    if (loading) packs().remote_assets_cancel();
+    if (loading) packs().cancel_download();
     offer_flags();
 }
 

@@ -46,11 +46,11 @@ void ChangeLanguageButton::on_create() {
 }
 
 void ChangeLanguageButton::on_press() {
-    if (!Popup::any_open(game(), {Popup::Kind::quit})) Base::on_press();
+    if (!Popup::any_open(game(), {Popup::Kind::quit_dialog})) Base::on_press();
 }
 
 void ChangeLanguageButton::on_click() {
-    if (Popup::any_open(game(), {Popup::Kind::quit, Popup::Kind::captcha})) return;
+    if (Popup::any_open(game(), {Popup::Kind::quit_dialog, Popup::Kind::parental_gate})) return;
     metrics().session_pair(Family::start, {"main_menu", "language"});
     change_room(game(), Room::languages);
 }

@@ -17,7 +17,7 @@ constexpr double text_width = 400;
 }  // namespace
 
 void NoNetworkNotice::on_create() {
-    if (any_open(game(), {Kind::quit, Kind::captcha, Kind::no_internet}, this)) return discard();
+    if (any_open(game(), {Kind::quit_dialog, Kind::parental_gate, Kind::no_network}, this)) return discard();
     const Ref<HomeButton> home = find<HomeButton>();
     depth = std::min(depth, home ? home->depth - 1 : corner_widget_depth - 2);
     scale = uniform(art_scale);
@@ -26,7 +26,7 @@ void NoNetworkNotice::on_create() {
     const std::string_view text = render_no_connection(settings().language);
     game().log.trace("214412" + std::string(text));
     text_top_ = text_to_sprite(game(), text, text_size, TextStyle::plain, text_width);
-    play_sound("no_connection");
+    play_sound(Streamed::no_connection);
     life_timer_.start(seconds(2));
 }
 

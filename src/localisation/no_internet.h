@@ -10,7 +10,7 @@ class NoNetworkNotice : public Popup {
 
     static constexpr Vec2 usual_place{512, 288};
 
-    NoNetworkNotice() : Popup(Kind::no_internet) {}
+    NoNetworkNotice() : Popup(Kind::no_network) {}
     void on_create() override;
     std::optional<Rect> box() const override { return game().view; }
     void on_press() override;

@@ -24,8 +24,8 @@ public:
     bool first_launch_after_update = false;
 
 private:
-    void remote_assets_init();
-    void remote_assets_check_langs();
+    void check_pack_configuration();
+    void note_fetched_packs();
     void follow_data_version();
     bool has_lapsed_pack() const;
 

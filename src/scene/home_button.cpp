@@ -30,7 +30,7 @@ private:
 }  // namespace
 
 void HomeButton::on_create() {
-    position = start_position = btnhome_pos;
+    position = start_position = home_button_place;
     scale = uniform(home_scale);
     depth = corner_widget_depth;
     track_back_key = true;
@@ -50,7 +50,7 @@ void HomeButton::on_room_start() {
 }
 
 void HomeButton::on_back_key() {
-    if (!Popup::any_open(game(), {Popup::Kind::no_internet})) on_click();
+    if (!Popup::any_open(game(), {Popup::Kind::no_network})) on_click();
 }
 
 void HomeButton::on_click() {

@@ -48,7 +48,7 @@ void define_room(Game& game, Room room, RoomScript script) {
 
 bool is_built(Game& game, Room room) { return game.state<BuiltRooms>().rooms.contains(room); }
 
-void game_room_init(Game& game, const RoomWidgets& widgets) {
+void set_up_game_room(Game& game, const RoomWidgets& widgets) {
     if (widgets.home_button) game.create<HomeButton>();
     if (widgets.NutCounter) {
         game.state<RoomWidgetMakers>().make_nuts_indicator(game.state<FittedView>().indicator_pos(),

@@ -171,7 +171,7 @@ TEST_F(Saving, KilledWhileInstallingALanguageTheGameSpeaksItWholeOrOffersItAgain
         LanguagePlayer next(setup(""));
         ASSERT_TRUE(next.room() == menu || choose_german(next));
         EXPECT_EQ(next.settings().language, "de");
-        EXPECT_TRUE(next.game().state<Platform>().language_packs->remote_assets_check("de"));
+        EXPECT_TRUE(next.game().state<Platform>().language_packs->has_pack("de"));
         expect_nothing_kept_aside();
     }
 }

@@ -17,7 +17,7 @@ protected:
     Nuts() : EmptyRoom({1024, 768}) { player.forget_events(); }
 
     Ref<NutCounter> hang_counter() {
-        game_room_init(game, {.NutCounter = true, .home_button = false});
+        set_up_game_room(game, {.NutCounter = true, .home_button = false});
         return game.find<NutCounter>();
     }
 
@@ -70,7 +70,7 @@ TEST_F(Nuts, AFlyingNutPaysOnLandingWithOrWithoutACounter) {
 TEST_F(Nuts, AShowerCallsBackWhenEveryNutIsInAndGivesTheCounterBack) {
     const auto counter = hang_counter();
     // Some flights take far longer than others.
-    const NutShower shower{.nuts_to_achieve = 30,
+    const NutShower shower{.nut_count = 30,
                            .nuts_creation_delay_min = 1,
                            .nuts_creation_delay_max = 1,
                            .area = {-900, 0, 900, 100},
@@ -84,7 +84,7 @@ TEST_F(Nuts, AShowerCallsBackWhenEveryNutIsInAndGivesTheCounterBack) {
     EXPECT_TRUE(counter->touch_enabled && !counter->open);
     EXPECT_EQ(counter->depth, -100);
 
-    game.create<NutStream>({}, {}, NutShower{.nuts_to_achieve = 0, .when_landed = counted()});
+    game.create<NutStream>({}, {}, NutShower{.nut_count = 0, .when_landed = counted()});
     EXPECT_EQ(calls, 2);
 }
 
@@ -92,7 +92,7 @@ TEST_F(Nuts, NutsThatOnlyShowARewardNeverShowMoreThanIsOwned) {
     const auto counter = hang_counter();
     counter->draw_actual_amount_of_nuts = false;
     shop.change_nuts_amount(2);
-    game.create<NutStream>({}, {}, NutShower{.nuts_to_achieve = 4, .fake_achieve = true, .when_landed = counted()});
+    game.create<NutStream>({}, {}, NutShower{.nut_count = 4, .already_paid = true, .when_landed = counted()});
     frames_until([&] { return calls == 1; });
     EXPECT_EQ(counter->nuts_amount, 2);
     EXPECT_EQ(shop.nuts_count(), 2);

@@ -118,7 +118,7 @@ TEST(LanguageRoom, FromTheSettingsTheCurrentFlagLeadsStraightBackAndHomeCancelsA
 
     player.tap_flag("fr");
     EXPECT_EQ(player.grid(), "");
-    player.tap(btnhome_pos);
+    player.tap(home_button_place);
     player.wait(seconds(2));
     EXPECT_EQ(player.room(), Room::languages);
     EXPECT_FALSE(player.game().storage.exists("packs/fr"));

@@ -157,7 +157,7 @@ TEST(Gate, AnythingButTheRightAnswerClosesItAndReachesNothingBelow) {
     const std::function<void()> refusals[] = {
         [&] { answer_gate(player, false); },
         [&] { player.click("btnCaptcha_close"); },
-        [&] { player.tap(MenuPlayer::middle_card); },
+        [&] { player.tap(player.card()); },
         [&] { player.back(); },
         [&] {  // a whole hand, with a wrong answer under its first finger
             auto answers = player.game().all<GateAnswer>();

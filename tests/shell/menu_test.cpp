@@ -23,7 +23,7 @@ TEST(QuitDialog, ClosesByTheBackKeyTheCrossOrAPressBesideIt) {
     MenuPlayer player;
     for (const auto& close : ways_out) {
         player.back();
-        player.tap(MenuPlayer::middle_card);
+        player.tap(player.card());
         ASSERT_TRUE(player.shows("quit"));
         close(player);
         EXPECT_EQ(player.game().count<Popup>(), 0);

@@ -29,7 +29,6 @@ protected:
     Progress& progress() const { return running->game().state<Progress>(); }
 
     static constexpr auto copy_all = std::filesystem::copy_options::recursive;
-    static constexpr Vec2 grab_button{512, 444};
 
     TempFolder folder;
     std::unique_ptr<Player> running;
@@ -39,7 +38,7 @@ protected:
 TEST_F(RewardJourney, ALevelAndTheNextDaysRewardAreKeptThroughEveryKill) {
     Player& first_day = launch(1);
     first_day.wait(seconds(2));
-    first_day.tap(MenuPlayer::middle_card);
+    first_day.tap(first_day.card());
     ASSERT_TRUE(first_day.follow_hints_to(Room::end_of_level, 2 * Player::long_enough));
 
     Player& second_day = launch(2);
@@ -54,7 +53,7 @@ TEST_F(RewardJourney, ALevelAndTheNextDaysRewardAreKeptThroughEveryKill) {
     second_day.wait(seconds(3));
     second_day.tap(*second_day.instances("btnCloser").at(0));  // the third launch asks for a rating
     second_day.wait(seconds(1));
-    second_day.tap(MenuPlayer::middle_card);
+    second_day.tap(second_day.card());
     EXPECT_TRUE(second_day.wait_for(Room::rescue_1, seconds(10)));
 
     EXPECT_FALSE(launch(2).wait_for(Room::daily_reward, seconds(3)));
@@ -72,7 +71,12 @@ TEST_F(RewardJourney, ARewardThatWasNotTakenWaitsAndAStreakMayPassTheLimitOfNuts
     ASSERT_TRUE(player.wait_for(Room::daily_reward));
     player.back();
     for (int frame = 0; frame < seconds(10) && player.room() == Room::daily_reward; frame += 3) {
-        player.tap(grab_button);
+        const auto claim = player.instances("daily_reward_grab_btn");
+        if (claim.empty() || !claim[0]->box()) {
+            player.wait(3);
+        } else {
+            player.tap(*claim[0]);
+        }
     }
     EXPECT_EQ(player.room(), Room::menu);
     EXPECT_EQ(nuts(), 204);
@@ -92,7 +96,7 @@ TEST(RewardMenu, AfterAShopTutorialThatWasLeftTheNextCardIsOpen) {
             if (card && card->target_room == next) player.tap(*card);
         }
         ASSERT_EQ(player.settle(), next);
-        player.tap(MenuPlayer::middle_card);
+        player.tap(player.card());
         player.wait(seconds(6));
         EXPECT_THAT(player.seen("room"), Contains(room_name(next)));
         EXPECT_THAT(player.take_faults(), testing::Each(StartsWith("unbuilt room")));

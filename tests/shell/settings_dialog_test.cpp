@@ -39,7 +39,7 @@ TEST(SettingsDialog, ClosesWithAllItsButtonsAndLetsNoTouchThrough) {
     MenuPlayer player;
     const int buttons = player.game().count<Button>();
     open_settings(player);
-    player.tap(MenuPlayer::middle_card);
+    player.tap(player.card());
     EXPECT_TRUE(player.shows("dialog_settings"));
     player.back();
     EXPECT_EQ(player.game().count<Popup>(), 0);

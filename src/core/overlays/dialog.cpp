@@ -30,7 +30,7 @@ void Dialog::close() {
 }
 
 void Dialog::add_close_button() {
-    add_button<DialogCloseButton>(btn_close_pos)->when_clicked = then(&Dialog::request_close);
+    add_button<DialogCloseButton>(close_button_place)->when_clicked = then(&Dialog::request_close);
 }
 
 void DialogCloseButton::on_create() {

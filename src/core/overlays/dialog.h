@@ -12,7 +12,7 @@ namespace tt {
 class Popup : public Touchable {
     OBJECT_TYPE(Popup, Touchable);
 
-    enum class Kind { dialog, quit, no_internet, shop_invite, captcha, rateus };
+    enum class Kind { dialog, quit_dialog, no_network, shop_invite, parental_gate, rate_us };
 
     explicit Popup(Kind popup_kind) : kind(popup_kind) { track_back_key = true; }
 
@@ -47,7 +47,7 @@ protected:
     void add_close_button();
 
     Ref<TapBlocker> blocker;
-    Vec2 btn_close_pos{789, 87};
+    Vec2 close_button_place{789, 87};
     std::vector<Ref<Instance>> dialog_objects;
 };
 

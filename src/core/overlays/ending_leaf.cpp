@@ -28,7 +28,7 @@ void LeafTransition::on_create() {
         game().log.fault(std::string("cannot load ") + leaves_file);
         stand_in_timer_.start(stand_in_frames);
     }
-    play_sound("autumn_leaves", {.use_session = false});
+    play_sound(Streamed::autumn_leaves, {.use_session = false});
     covered_timer_.start(frames_to_cover);
     state<BannerRequests>().banner_hide_event();
 }

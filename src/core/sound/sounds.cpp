@@ -8,7 +8,9 @@ std::string_view sound_name(Sound sound) {
 #define SOUND(name, number) \
     case Sound::name:       \
         return #name;
+#define STREAMED(name)
 #include "all_sounds.inc"
+#undef STREAMED
 #undef SOUND
     }
     return {};
@@ -17,9 +19,24 @@ std::string_view sound_name(Sound sound) {
 std::optional<Sound> find_sound(std::string_view name) {
 #define SOUND(member, number) \
     if (name == #member) return Sound::member;
+#define STREAMED(name)
 #include "all_sounds.inc"
+#undef STREAMED
 #undef SOUND
     return std::nullopt;
+}
+
+std::string_view streamed_name(Streamed effect) {
+    switch (effect) {
+#define SOUND(name, number)
+#define STREAMED(name)   \
+    case Streamed::name: \
+        return #name;
+#include "all_sounds.inc"
+#undef STREAMED
+#undef SOUND
+    }
+    return {};
 }
 
 }  // namespace tt

@@ -47,13 +47,13 @@ void TouchPad::on_key(std::string_view key) {
 }
 
 void Draggable::on_press() {
-    if (std::exchange(md, true)) return;
+    if (std::exchange(being_dragged, true)) return;
     offset_ = position - finger_at;
     angle_at_press_ = angle;
 }
 
 void Draggable::on_update() {
-    if (!md) return;
+    if (!being_dragged) return;
     if (game().input.key_held("ctrl")) {
         angle = angle_at_press_ + angle_difference(direction_to(position, finger_at), direction_to(offset_, {}));
     } else {

@@ -40,9 +40,9 @@ class Draggable : public Touchable {
 
     void on_press() override;
     void on_update() override;
-    void on_global_release() override { md = false; }
+    void on_global_release() override { being_dragged = false; }
 
-    bool md = false;  // being dragged
+    bool being_dragged = false;
 
 private:
     Vec2 offset_;  // from the finger to the position

@@ -47,7 +47,7 @@ class RewardChest : public Actor {
         caption_ = render_caption();
         attach("text", caption_, {1, 1}, caption_offset);
         play("1open");
-        play_sound("chest_opens");
+        play_sound(Streamed::chest_opens);
     }
 
     void on_animation_end() override {
@@ -114,8 +114,8 @@ class DailyRewardScreen : public Actor {
     void on_create() override {
         load_resources(game(), asset_list);  // a visit from the paused menu loads nothing
         streak_ = state<Daily>().next_streak_day();
-        nuts_to_achieve_ = remote().daily_reward_use_streak_multiplier ? streak_ : 1;
-        log_debug(game(), fmt::format("daily reward: day {}, {} nuts", streak_, nuts_to_achieve_));
+        nut_count_ = remote().daily_reward_use_streak_multiplier ? streak_ : 1;
+        log_debug(game(), fmt::format("daily reward: day {}, {} nuts", streak_, nut_count_));
         build_screen();
 
         // Lines 2 and 3 welcome the child back.
@@ -155,10 +155,10 @@ private:
     void send_nuts() {
         stop_hints();
         state<Shop>().nuts_source = "daily_reward";
-        create<FlyingNut>(nut_place, {},
-                          NutFlight{.nuts_count = nuts_to_achieve_,
-                                    .limit = NutLimit::ignored,
-                                    .when_landed = then(&DailyRewardScreen::claim)});
+        create<FlyingNut>(
+            nut_place, {},
+            NutFlight{
+                .nuts_count = nut_count_, .limit = NutLimit::ignored, .when_landed = then(&DailyRewardScreen::claim)});
     }
 
     void claim() {
@@ -177,7 +177,7 @@ private:
     }
 
     int streak_ = 1;
-    int nuts_to_achieve_ = 1;
+    int nut_count_ = 1;
     OwnedSprite background_;
     Ref<TapBlocker> veil_;
     Ref<RewardChest> box_;

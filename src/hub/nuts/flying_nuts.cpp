@@ -31,7 +31,7 @@ void FlyingNut::on_animation_end() {
 }
 
 void FlyingNut::fly() {
-    play_sound("nut_achieve", {.gain = 0.5});
+    play_sound(Streamed::nut_achieve, {.gain = 0.5});
     const auto counter = find<NutCounter>();
     if (!counter) return play("action");
     play("idle_low");
@@ -40,7 +40,7 @@ void FlyingNut::fly() {
 }
 
 void FlyingNut::land() {
-    if (flight_.fake_nut_achieve) {
+    if (flight_.already_paid) {
         each<NutCounter>([this](NutCounter& counter) { counter.show_more(flight_.nuts_count); });
     } else {
         state<Shop>().change_nuts_amount(flight_.nuts_count, flight_.limit);
@@ -50,7 +50,7 @@ void FlyingNut::land() {
 }
 
 void NutStream::on_create() {
-    if (shower_.nuts_to_achieve <= 0) return finish();
+    if (shower_.nut_count <= 0) return finish();
     if (shower_.block_screen) blocker_ = create<TapBlocker>(screen_centre, blocker_depth);
     each<NutCounter>([this](NutCounter& counter) {
         indicator_start_depth_ = std::exchange(counter.depth, raised_indicator_depth);
@@ -64,17 +64,16 @@ void NutStream::on_create() {
 void NutStream::send_nut() {
     const Rect& area = shower_.area;
     const Vec2 at{round_even(random().real(area.left, area.right)), round_even(random().real(area.top, area.bottom))};
-    create<FlyingNut>(
-        at, shower_nut_depth,
-        NutFlight{.fake_nut_achieve = shower_.fake_achieve, .when_landed = then(&NutStream::count_landing)});
-    if (++nuts_sent_ < shower_.nuts_to_achieve) {
+    create<FlyingNut>(at, shower_nut_depth,
+                      NutFlight{.already_paid = shower_.already_paid, .when_landed = then(&NutStream::count_landing)});
+    if (++nuts_sent_ < shower_.nut_count) {
         nut_timer_.start(random().between(shower_.nuts_creation_delay_min, shower_.nuts_creation_delay_max));
     }
 }
 
 // The last nut to start may have a short way, and land before others.
 void NutStream::count_landing() {
-    if (++nuts_landed_ == shower_.nuts_to_achieve) finish();
+    if (++nuts_landed_ == shower_.nut_count) finish();
 }
 
 void NutStream::finish() {

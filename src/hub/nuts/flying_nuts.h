@@ -10,7 +10,7 @@ class TapBlocker;
 struct NutFlight {
     int nuts_count = 1;
     NutLimit limit = NutLimit::usual;
-    bool fake_nut_achieve = false;  // already paid: it only raises the counter's shown number
+    bool already_paid = false;  // already paid: it only raises the counter's shown number
     Callback when_landed;
 };
 
@@ -31,8 +31,8 @@ private:
 };
 
 struct NutShower {
-    int nuts_to_achieve = 10;
-    bool fake_achieve = false;
+    int nut_count = 10;
+    bool already_paid = false;
     bool block_screen = true;
     bool enable_indicator_on_end = true;
     int nuts_creation_delay_min = 3;  // frames between two nuts

@@ -37,7 +37,7 @@ void NutCounter::toggle() {
     open = !open;
     move = true;
     open ? close_timer.start(open_time) : close_timer.cancel();
-    if (!audio().is_playing(move_snd_)) move_snd_ = play_sound(open ? "checkbox_enter" : "checkbox_exit");
+    if (!audio().is_playing(moving_sound_)) moving_sound_ = play_sound(open ? "checkbox_enter" : "checkbox_exit");
 }
 
 void NutCounter::on_update() {

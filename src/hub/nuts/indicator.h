@@ -36,7 +36,7 @@ protected:
 
 private:
     SpriteRef shadow_;
-    SoundHandle move_snd_;
+    SoundHandle moving_sound_;
 };
 
 // The counter of the reward screens: it drops in, takes no touches and stays until it is told to go.

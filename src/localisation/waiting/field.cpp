@@ -49,7 +49,7 @@ class FieldBalloon : public WaitPiece {
             next_timer_.start(seconds(1));
         } else if (std::exchange(open_, false)) {
             play_at(1, "open");
-            play_sound("wait_fruit_drops");
+            play_sound(Streamed::wait_fruit_drops);
             when_opened();
         }
     }
@@ -104,7 +104,7 @@ class FieldSquirrel : public WaitSquirrel {
     }
 
     void on_press() override {
-        play_sound("wait_giggle");
+        play_sound(Streamed::wait_giggle);
         count_tap();
     }
 

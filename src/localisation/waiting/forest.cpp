@@ -37,13 +37,13 @@ class ForestSquirrel : public WaitSquirrel {
 
     void on_press() override {
         if (stage_ == Stage::dancing) {
-            play_sound("wait_giggle");
+            play_sound(Streamed::wait_giggle);
             count_tap();
         } else if (stage_ == Stage::peeping) {
             stage_ = Stage::dancing;
             stop_hints();
             play(hole().jump);
-            play_sound("wait_giggle");
+            play_sound(Streamed::wait_giggle);
             report(hole().tap_action, ++taps_[hole_]);
         }
     }
@@ -105,7 +105,7 @@ private:
 
     void rise() {
         visible = true;
-        play_sound("wait_peep");
+        play_sound(Streamed::wait_peep);
         follow_smooth_path(climb_speed, {peeping_place});
     }
 
@@ -121,7 +121,7 @@ class OwlPad : public WaitPad {
     using WaitPad::WaitPad;
     void on_press() override {
         backdrop_->react("hoot");
-        play_sound("wait_owl");
+        play_sound(Streamed::wait_owl);
         report("tap_owl", ++taps_);
     }
 };

@@ -38,7 +38,7 @@ class GateCross : public DialogCloseButton {
 }  // namespace
 
 void ParentalGate::on_create() {
-    if (any_open(game(), {Kind::quit, Kind::no_internet, Kind::captcha}, this)) return discard();
+    if (any_open(game(), {Kind::quit_dialog, Kind::no_network, Kind::parental_gate}, this)) return discard();
     if (room() == Room::parents) metrics().send_event("parent_corner", {"captcha", "enter"});
     touch_enabled = false;
     set_sprite(load_sprite("spr_capthab", "sd/menu_assets/C_bg.png"));

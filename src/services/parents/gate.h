@@ -9,7 +9,7 @@ namespace tt {
 class ParentalGate : public Popup {
     OBJECT_TYPE(ParentalGate, Popup, "captcha");
 
-    explicit ParentalGate(Callback when_passed) : Popup(Kind::captcha), callback_(std::move(when_passed)) {}
+    explicit ParentalGate(Callback when_passed) : Popup(Kind::parental_gate), callback_(std::move(when_passed)) {}
     void on_create() override;
     void on_back_key() override { destroy(); }
     void on_draw(Canvas& canvas) override;

@@ -86,7 +86,7 @@ class ParentsBackButton : public SqueezeButton {
     }
     void on_click() override { change_room(game(), Room::menu); }
     void on_back_key() override {
-        if (!Popup::any_open(game(), {Popup::Kind::no_internet})) on_click();
+        if (!Popup::any_open(game(), {Popup::Kind::no_network})) on_click();
     }
 };
 
@@ -102,7 +102,7 @@ class RateButton : public PictureButton {
 
 void lay_out_older_page(Game& game) {
     game.create<ParentsBackdrop>(screen_centre, landscape_depth);
-    game.create<ParentsBackButton>(btnhome_pos, corner_widget_depth);
+    game.create<ParentsBackButton>(home_button_place, corner_widget_depth);
 }
 
 }  // namespace
@@ -110,7 +110,7 @@ void lay_out_older_page(Game& game) {
 void build_parents_page(Game& game) {
     game.create<ParentsBackdrop>(screen_centre, landscape_depth);
     game.create<OurGamesButton>(games_place, 0);
-    game_room_init<ParentsPage>(game);
+    set_up_game_room<ParentsPage>(game);
 }
 
 RoomScript older_android_page() {

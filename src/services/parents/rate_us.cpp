@@ -49,7 +49,7 @@ class RateCross : public DialogCloseButton {
 class RateDialog : public Popup {
     OBJECT_TYPE(RateDialog, Popup, "rateus");
 
-    RateDialog() : Popup(Kind::rateus) { depth = dialog_depth; }
+    RateDialog() : Popup(Kind::rate_us) { depth = dialog_depth; }
 
     void on_create() override {
         metrics().session_pair(Family::start, {"rate_app", "enter"});

@@ -55,7 +55,7 @@ class Boot : public Actor {
             arm_exit();
             return exit_timer_.start(1);
         }
-        assets_init_ = !platform().device.is_android();
+        assets_ready_ = !platform().device.is_android();
         listen<AssetsCopied>([this](const AssetsCopied&) { on_assets_copied(); });
         play_sound(Sound::snd_logo);
     }
@@ -63,11 +63,11 @@ class Boot : public Actor {
     void on_animation_end() override {
         hold_last_frame();
         logo_ended_ = true;
-        if (assets_init_) game().log.trace("start: anim final");
+        if (assets_ready_) game().log.trace("start: anim final");
     }
 
     void on_update() override {
-        if (logo_ended_ && assets_init_) start_services();
+        if (logo_ended_ && assets_ready_) start_services();
     }
 
     void on_draw(Canvas& canvas) override {
@@ -79,7 +79,7 @@ class Boot : public Actor {
 
 private:
     void on_assets_copied() {
-        assets_init_ = true;
+        assets_ready_ = true;
         game().log.trace("start: check_copy finall");
         if (!game().storage.exists(first_start_marker)) {
             start_optimize_ = true;
@@ -124,7 +124,7 @@ private:
         metrics().session_pair(Family::start, {"logo_finished"});
     }
 
-    bool assets_init_ = true;
+    bool assets_ready_ = true;
     bool start_optimize_ = false;  // the first start of an Android install
     bool logo_ended_ = false;
     bool services_started_ = false;

@@ -51,19 +51,19 @@ class CountingStartCartoon : public CountingCartoon {
         scale = intro_scale;
         animation_speed = opening_speed;
         show("movie_start", "action");
-        outdoors_ = play_sound("intro_1_fon", {.loop = true, .gain = 0.3});
+        outdoors_ = play_sound(Streamed::intro_1_fon, {.loop = true, .gain = 0.3});
         report("enter");
     }
     void on_update() override {
-        if (crossed_frame(111)) play_sound("co11_door");
-        if (crossed_frame(221)) play_sound("intro_1_sad");
+        if (crossed_frame(111)) play_sound(Streamed::co11_door);
+        if (crossed_frame(221)) play_sound(Streamed::intro_1_sad);
         if (crossed_frame(240)) animation_speed = 1;
         if (crossed_frame(250)) play_voice("cg_intro");
         if (crossed_frame(280)) go_indoors();
-        if (crossed_frame(487)) play_sound("intro_1_idea");
+        if (crossed_frame(487)) play_sound(Streamed::intro_1_idea);
         if (crossed_frame(620)) go_outdoors();
-        if (crossed_frame(645)) play_sound("intro_1_numbers_disant", {.gain = 0.2});
-        if (crossed_frame(742)) play_sound("intro_1_numbers_posadka");
+        if (crossed_frame(645)) play_sound(Streamed::intro_1_numbers_disant, {.gain = 0.2});
+        if (crossed_frame(742)) play_sound(Streamed::intro_1_numbers_posadka);
         if (crossed_frame(800)) finish();
     }
     void on_animation_end() override {
@@ -74,7 +74,7 @@ class CountingStartCartoon : public CountingCartoon {
 private:
     void go_indoors() {
         audio().set_gain(outdoors_, 0);
-        indoors_ = play_sound("co7_fon", {.gain = 0.5});
+        indoors_ = play_sound(Streamed::co7_fon, {.gain = 0.5});
     }
     void go_outdoors() {
         audio().set_gain(outdoors_, 0.5);
@@ -94,8 +94,8 @@ class CountingEndCartoon : public CountingCartoon {
         Base::on_create();
         set_sprite(slot("movie_end"));
         scale = outro_scale;
-        play_sound("co17_fon", {.loop = true, .gain = 0.5});
-        play_sound("co22_chair", {.loop = true, .gain = 0.5});
+        play_sound(Streamed::co17_fon, {.loop = true, .gain = 0.5});
+        play_sound(Streamed::co22_chair, {.loop = true, .gain = 0.5});
         voice_ = play_voice("cg_intro_final");
     }
     void on_animation_end() override {

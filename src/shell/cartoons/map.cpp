@@ -31,7 +31,7 @@ constexpr Decor decor[] = {
 };
 
 struct LostNumber {
-    int ind;
+    int figure;
     double depth;
 };
 
@@ -57,7 +57,7 @@ private:
 class MapNumber : public MapLayer {
     OBJECT_TYPE(MapNumber, MapLayer, "map_entity");
 
-    explicit MapNumber(int ind) : MapLayer("spr_map_num_" + std::to_string(ind)) {}
+    explicit MapNumber(int figure) : MapLayer("spr_map_num_" + std::to_string(figure)) {}
 };
 
 class MapRightHalf : public MapLayer {
@@ -81,7 +81,7 @@ class MapCartoon : public FilmScene {
         play_sound(Sound::intro_map);
         show("spr_bg_volley_left", "action");
         for (const Decor& layer : decor) create<MapLayer>(position, layer.depth, layer.slot);
-        for (const LostNumber& number : lost_numbers) create<MapNumber>(position, number.depth, number.ind);
+        for (const LostNumber& number : lost_numbers) create<MapNumber>(position, number.depth, number.figure);
         play_voice("gv_3");
     }
     void on_animation_end() override {

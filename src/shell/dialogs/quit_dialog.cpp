@@ -27,7 +27,7 @@ class QuitDialogCross : public DialogCloseButton {
 }  // namespace
 
 void QuitDialog::on_create() {
-    if (any_open(game(), {Kind::captcha, Kind::no_internet, Kind::quit}, this)) return discard();
+    if (any_open(game(), {Kind::parental_gate, Kind::no_network, Kind::quit_dialog}, this)) return discard();
     depth = quit_depth;
     set_sprite(slot("spr_quit"));
     quit_text_ = text_to_sprite(game(), _all_text(Phrase::quit_question, settings().language), question_size,

@@ -8,7 +8,7 @@ namespace tt {
 class QuitDialog : public Popup {
     OBJECT_TYPE(QuitDialog, Popup, "quit");
 
-    QuitDialog() : Popup(Kind::quit) {}
+    QuitDialog() : Popup(Kind::quit_dialog) {}
     void on_create() override;
     void on_press() override;
     void on_back_key() override;

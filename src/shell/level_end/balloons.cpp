@@ -78,7 +78,7 @@ void RisingBalloon::on_create() {
 void RisingBalloon::on_update() {
     if (popped()) return;
     if (at_most(position.y, top_bounds_)) return destroy();
-    const double climbed = lecf(start_position.y, top_bounds_, position.y);
+    const double climbed = fraction_between(start_position.y, top_bounds_, position.y);
     position.x += round_even(sway_ * std::sin(lerp(0.1, 3 * pi, climbed)));
 }
 

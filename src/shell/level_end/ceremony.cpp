@@ -64,7 +64,7 @@ void NutCeremony::show_counter() {
         counter.depth = counter_depth;
         if (!counter.open) {
             counter.toggle();
-            play_sound("nuts_up");
+            play_sound(Streamed::nuts_up);
         }
         counter.close_timer.cancel();
     });
@@ -73,12 +73,12 @@ void NutCeremony::show_counter() {
 void NutCeremony::pay_nut() {
     state<Shop>().nuts_source = "end_level";
     state<Shop>().change_nuts_amount(1);
-    play_sound("achievement_nuts");
+    play_sound(Streamed::achievement_nuts);
 }
 
 void NutCeremony::on_animation_end() {
     hold_last_frame();
-    if (baloon_pop_counter_ < pops_for_a_nut) end_timer_.start(balloon_time);
+    if (balloons_popped_ < pops_for_a_nut) end_timer_.start(balloon_time);
 }
 
 void NutCeremony::start_balloons() {
@@ -99,7 +99,7 @@ void NutCeremony::release_row() {
 }
 
 void NutCeremony::count_pop(Balloon& balloon) {
-    if (++baloon_pop_counter_ != pops_for_a_nut) return;
+    if (++balloons_popped_ != pops_for_a_nut) return;
     end_timer_.cancel();
     balloon.drop_nut = then([this, &balloon] { drop_nut(balloon); });
 }
@@ -113,7 +113,7 @@ void NutCeremony::drop_nut(const Balloon& from) {
 void NutCeremony::finish() {
     if (!row_timer_.running()) return;
     row_timer_.cancel();
-    report({"end_show_baloon", baloon_pop_counter_});
+    report({"end_show_baloon", balloons_popped_});
     LeafTransition::ensure(game())->when_covered =
         host_.when_covered ? host_.when_covered : then([this] { go_to_next_level(game()); });
 }

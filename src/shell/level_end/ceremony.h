@@ -32,7 +32,7 @@ private:
     void report(const EventWords& words) const;
 
     CeremonyHost host_;
-    int baloon_pop_counter_ = 0;
+    int balloons_popped_ = 0;
     Timer pay_timer_{this, &NutCeremony::pay_nut};
     Timer start_timer_{this, &NutCeremony::start_balloons};
     Timer row_timer_{this, &NutCeremony::release_row};

@@ -109,7 +109,7 @@ private:
     }
 
     void count_pop(Balloon& balloon) {
-        if (++baloons_blowed_ != pops_for_a_nut) return;
+        if (++balloons_popped_ != pops_for_a_nut) return;
         time_up_timer_.cancel();
         balloon.drop_nut = then([this, &balloon] { drop_nut(balloon); });
         pay_nut("baloon_blow");
@@ -117,7 +117,7 @@ private:
 
     void drop_nut(const Balloon& from) {
         create<FlyingNut>(from.position, from.depth - 1,
-                          NutFlight{.fake_nut_achieve = true, .when_landed = then(&LevelEndScreen::show_big_nut)});
+                          NutFlight{.already_paid = true, .when_landed = then(&LevelEndScreen::show_big_nut)});
         each<CrossingBalloon>([](CrossingBalloon& balloon) { balloon.fading = true; });
     }
 
@@ -127,7 +127,7 @@ private:
     }
 
     void show_big_nut() {
-        report({"end_show_baloon", baloons_blowed_});
+        report({"end_show_baloon", balloons_popped_});
         party_->cheer();
         big_nut_ = create<EarnedNut>(big_nut_place);
         big_nut_->when_shown =
@@ -203,7 +203,7 @@ private:
     std::string level_name_;
     Way way_on_ = Way::next_level;
     bool auto_transition_ = false;
-    int baloons_blowed_ = 0;
+    int balloons_popped_ = 0;
 
     Ref<CheeringParty> party_;
     Ref<EarnedNut> big_nut_;

@@ -21,7 +21,7 @@ void CheeringParty::on_create() {
     skeleton().set_mix("dance", "cheer", cheer_mix);
     const SpriteRef bunting = load_sprite("spr_end_level_bunting", "sd/menu_assets/mg_level_ending/bunting.json");
     create<Backdrop>({position.x, fit().view_y}, depth + 1, bunting);
-    play_sound("level_won");
+    play_sound(Streamed::level_won);
 }
 
 void CheeringParty::on_animation_end() {
@@ -31,7 +31,7 @@ void CheeringParty::on_animation_end() {
 void CheeringParty::cheer() {
     play("cheer");
     create<Confetti>(position, depth - 1, "action_3", false);
-    play_sound("prize_appears");
+    play_sound(Streamed::prize_appears);
 }
 
 void EarnedNut::on_create() {
@@ -43,7 +43,7 @@ void EarnedNut::on_create() {
 
 void EarnedNut::count_nut() {
     each<NutCounter>([](NutCounter& counter) { counter.show_more(1); });
-    play_sound("achievement_nuts");
+    play_sound(Streamed::achievement_nuts);
 }
 
 void EarnedNut::on_animation_end() {

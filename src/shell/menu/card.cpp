@@ -54,7 +54,7 @@ std::optional<Room> developer_shortcut(const Input& input) {
 }  // namespace
 
 LevelCard::LevelCard(Ref<Carousel> carousel, int index, Room level)
-    : ind(index),
+    : index_in_row(index),
       target_room(level),
       carousel_(std::move(carousel)),
       track_(track_of(level).value_or(Track::numbers)) {}
@@ -95,7 +95,7 @@ void LevelCard::play_selection_sound() {
     if (!sound) return;
     const SoundHandle playing = play_sound(*sound);
     if (target_room != rescue_12) return;
-    snd_to_stop_ = playing;
+    sound_to_cut_ = playing;
     cut_sound_timer_.start(longest_arrival_sound);
 }
 
@@ -124,13 +124,13 @@ void LevelCard::on_global_release() {
 }
 
 void LevelCard::on_tap() {
-    const bool centred = carousel_->centred_index() == ind;
+    const bool centred = carousel_->centred_index() == index_in_row;
     if (locked()) {
         if (centred) carousel_->scroll_to(carousel_->index_of(state<Progress>().level_at(track_)));
     } else if (centred) {
         start_level();
     } else {
-        carousel_->scroll_to(ind);
+        carousel_->scroll_to(index_in_row);
     }
 }
 
@@ -147,7 +147,7 @@ void LevelCard::start_level() {
 
 void LevelCard::on_draw(Canvas& canvas) {
     const auto clipped = canvas.with(Clip{uncovered_area()});
-    if (draw_ramka(target_room)) draw_frame(canvas);
+    if (draw_frame_over(target_room)) draw_frame(canvas);
     safe_draw_self(canvas);
     if (frame_on_top(target_room)) draw_frame(canvas);
     draw_lock_or_play_button(canvas);
@@ -156,18 +156,18 @@ void LevelCard::on_draw(Canvas& canvas) {
 
 Rect LevelCard::uncovered_area() const {
     Rect area = game().view;
-    if (left_btn && less(left_btn->depth, depth)) {
-        area.left = left_btn->position.x + covering_half_width * left_btn->scale.x;
+    if (left_arrow && less(left_arrow->depth, depth)) {
+        area.left = left_arrow->position.x + covering_half_width * left_arrow->scale.x;
     }
-    if (right_btn && less(right_btn->depth, depth)) {
-        area.right = right_btn->position.x - covering_half_width * right_btn->scale.x;
+    if (right_arrow && less(right_arrow->depth, depth)) {
+        area.right = right_arrow->position.x - covering_half_width * right_arrow->scale.x;
     }
     return area;
 }
 
 void LevelCard::draw_frame(Canvas& canvas) const {
     const Vec2 middle = position + frame_offset * scale;
-    canvas.draw(picture(Picture::card_frame), middle, {.scale = scale, .colour = frame_tint(ind)});
+    canvas.draw(picture(Picture::card_frame), middle, {.scale = scale, .colour = frame_tint(index_in_row)});
     canvas.draw(picture(Picture::card_frame), middle, {.frame = gloss_frame, .scale = scale});
 }
 
@@ -179,7 +179,7 @@ void LevelCard::draw_lock_or_play_button(Canvas& canvas) const {
         canvas.draw(veil, button + veil_offset * veil_scale, {.scale = veil_scale});
     } else {
         canvas.draw(picture(Picture::play_button), button,
-                    {.frame = hold_ ? 1.0 : 0.0, .scale = scale * size.btn_play_scale, .alpha = alpha});
+                    {.frame = hold_ ? 1.0 : 0.0, .scale = scale * size.play_button_scale, .alpha = alpha});
     }
 }
 

@@ -29,11 +29,11 @@ class LevelCard : public Touchable {
     void on_animation_end() override;
     void on_draw(Canvas& canvas) override;
 
-    const int ind;
+    const int index_in_row;
     Room target_room;
     // The neighbours that hide this card where they lie in front of it.
-    Ref<LevelCard> left_btn;
-    Ref<LevelCard> right_btn;
+    Ref<LevelCard> left_arrow;
+    Ref<LevelCard> right_arrow;
 
 private:
     struct Hold {
@@ -52,8 +52,8 @@ private:
     Ref<Carousel> carousel_;
     Track track_;
     std::optional<Hold> hold_;
-    SoundHandle snd_to_stop_;
-    Timer cut_sound_timer_{this, [this] { game().audio.stop(snd_to_stop_); }};
+    SoundHandle sound_to_cut_;
+    Timer cut_sound_timer_{this, [this] { game().audio.stop(sound_to_cut_); }};
 };
 
 }  // namespace tt

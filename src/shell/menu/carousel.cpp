@@ -49,8 +49,8 @@ void Carousel::make_cards() {
     for (const Room level : content_) {
         const auto card = create<LevelCard>({}, {}, this, static_cast<int>(cards_.size()), level);
         if (!cards_.empty()) {
-            if (!cards_.back()->is_movie()) card->left_btn = cards_.back();
-            if (!card->is_movie()) cards_.back()->right_btn = card;
+            if (!cards_.back()->is_movie()) card->left_arrow = cards_.back();
+            if (!card->is_movie()) cards_.back()->right_arrow = card;
         }
         cards_.push_back(card);
     }
@@ -98,7 +98,7 @@ void Carousel::move_by(double cards) { pos_ = clamp(pos_ + cards, 0, static_cast
 
 void Carousel::place_cards() {
     for (const auto& card : cards_) {
-        const double from_middle = card->ind - pos_;
+        const double from_middle = card->index_in_row - pos_;
         card->place(
             {value_between(slot_x, middle_slot + from_middle), value_between(slot_y, middle_slot + from_middle)});
         card->visible = less(std::abs(from_middle), middle_slot);

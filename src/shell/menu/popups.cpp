@@ -25,7 +25,7 @@ bool is_game_room(Room room) { return track_of(room) || one_of(room, bathroom, i
 
 bool is_menu_covered(Game& game) {
     using enum Popup::Kind;
-    return Popup::any_open(game, {quit, captcha, rateus});
+    return Popup::any_open(game, {quit_dialog, parental_gate, rate_us});
 }
 
 // This runs again when the menu is resumed after the reward.
@@ -42,7 +42,7 @@ void PopupScheduler::show_daily_reward() { open_daily_reward(game()); }
 
 void PopupScheduler::decide() {
     using enum Popup::Kind;
-    if (Popup::any_open(game(), {quit, captcha, dialog})) return decision_timer_.start(retry_delay);
+    if (Popup::any_open(game(), {quit_dialog, parental_gate, dialog})) return decision_timer_.start(retry_delay);
     is_shop_invitation_due() ? state<ShopInvitations>().due() : offer_rating(game());
     destroy();
 }

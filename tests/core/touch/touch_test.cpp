@@ -69,7 +69,7 @@ TEST_F(Touch, AStandInHandsItsFingerToItsPieceUntilThatIsPlaced) {
     area->_target = piece;
     player.drag({{150, 100}, {450, 300}});
     EXPECT_EQ(piece->position, (Vec2{400, 300}));
-    EXPECT_FALSE(piece->md);
+    EXPECT_FALSE(piece->being_dragged);
 
     area->_placed = true;
     player.drag({{150, 100}, {50, 50}});
