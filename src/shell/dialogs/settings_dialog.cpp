@@ -46,7 +46,7 @@ private:
 class MusicToggle : public SettingToggle {
     OBJECT_TYPE(MusicToggle, SettingToggle, "btnMusic");
 
-    MusicToggle() : SettingToggle(&Settings::music, "music", Picture::spr_btnMusic, Picture::spr_btnMusic_off) {}
+    MusicToggle() : SettingToggle(&Settings::music, "music", Picture::music_on, Picture::music_off) {}
 
     void set(bool on) override {
         settings().set_music(on);
@@ -57,7 +57,7 @@ class MusicToggle : public SettingToggle {
 class SoundToggle : public SettingToggle {
     OBJECT_TYPE(SoundToggle, SettingToggle, "btnSound");
 
-    SoundToggle() : SettingToggle(&Settings::sound, "sounds", Picture::spr_btnSound, Picture::spr_btnSound_off) {}
+    SoundToggle() : SettingToggle(&Settings::sound, "sounds", Picture::sound_on, Picture::sound_off) {}
 
     void set(bool on) override { settings().set_sound(on); }
 };
@@ -65,8 +65,7 @@ class SoundToggle : public SettingToggle {
 class VibrationToggle : public SettingToggle {
     OBJECT_TYPE(VibrationToggle, SettingToggle, "btnVibro");
 
-    VibrationToggle()
-        : SettingToggle(&Settings::vibration, "vibro", Picture::spr_btnVibro, Picture::spr_btnVibro_off) {}
+    VibrationToggle() : SettingToggle(&Settings::vibration, "vibro", Picture::vibration_on, Picture::vibration_off) {}
 
     void set(bool on) override { settings().set_vibration(on); }
 };

@@ -25,7 +25,7 @@ class ScrollToTrackButton : public FrameButton {
     explicit ScrollToTrackButton(Track section) : section_(section) {}
 
     void on_create() override {
-        set_sprite(picture(Picture::spr_btnSwitch));
+        set_sprite(picture(Picture::track_switch));
         scale = uniform(switch_scale);
         start_index = section_ == Track::numbers ? 2 : 0;
         show_pressed(false);
@@ -78,7 +78,7 @@ class WateringButton : public PictureButton {
 };
 
 std::vector<Vec2> row_places(Game& game, int buttons) {
-    const SpriteRef art = game.state<Sprites>().picture(Picture::spr_btnSwitch);
+    const SpriteRef art = game.state<Sprites>().picture(Picture::track_switch);
     const double width = art ? art->width() * switch_scale : 0;
     const Vec2 size{buttons * width + (buttons - 1) * gap, width};
     const Vec2 centre{screen_centre.x, ref_height - width / 2 - bottom_margin};
