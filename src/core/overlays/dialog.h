@@ -41,14 +41,14 @@ protected:
     Ref<T> add_button(Vec2 at) {
         const Ref<T> button = create<T>(at, depth - 1);
         button->snap_to_view_edge = false;
-        dialog_objects.push_back(button);
+        buttons_.push_back(button);
         return button;
     }
     void add_close_button();
 
-    Ref<TapBlocker> blocker;
-    Vec2 close_button_place{789, 87};
-    std::vector<Ref<Instance>> dialog_objects;
+    Ref<TapBlocker> blocker_;
+    Vec2 close_button_place_{789, 87};
+    std::vector<Ref<Instance>> buttons_;
 };
 
 class DialogCloseButton : public SqueezeButton {

@@ -18,7 +18,7 @@ constexpr double drop_height = 200;
 
 // Below the origin.
 constexpr double number_dist = 15;
-constexpr double basket_drop = 71;
+constexpr double basket_below = 71;
 
 }  // namespace
 
@@ -61,7 +61,7 @@ void NutCounter::on_draw(Canvas& canvas) {
               {.colour = text_brown, .scale = scale.x, .angle = angle});
 }
 
-Vec2 NutCounter::basket() const { return position + Vec2{0, basket_drop * scale.y}; }
+Vec2 NutCounter::basket() const { return position + Vec2{0, basket_below * scale.y}; }
 
 void NutCounter::show_more(int nuts) { nuts_amount = std::clamp(nuts_amount + nuts, 0, state<Shop>().nuts_count()); }
 

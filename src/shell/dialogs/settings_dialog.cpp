@@ -82,7 +82,7 @@ void SettingsDialog::build() {
     add_button<SoundToggle>(sound_place);
     add_button<VibrationToggle>(vibration_place);
     // The gate has dimmed the menu already.
-    blocker->alpha = blocker->fade_max;
+    blocker_->alpha = blocker_->fade_max;
 }
 
 void SettingsDialog::add_parents_button() {

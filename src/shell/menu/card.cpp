@@ -156,11 +156,11 @@ void LevelCard::on_draw(Canvas& canvas) {
 
 Rect LevelCard::uncovered_area() const {
     Rect area = game().view;
-    if (left_arrow && less(left_arrow->depth, depth)) {
-        area.left = left_arrow->position.x + covering_half_width * left_arrow->scale.x;
+    if (left_neighbour && less(left_neighbour->depth, depth)) {
+        area.left = left_neighbour->position.x + covering_half_width * left_neighbour->scale.x;
     }
-    if (right_arrow && less(right_arrow->depth, depth)) {
-        area.right = right_arrow->position.x - covering_half_width * right_arrow->scale.x;
+    if (right_neighbour && less(right_neighbour->depth, depth)) {
+        area.right = right_neighbour->position.x - covering_half_width * right_neighbour->scale.x;
     }
     return area;
 }

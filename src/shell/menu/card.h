@@ -32,8 +32,8 @@ class LevelCard : public Touchable {
     const int index_in_row;
     Room target_room;
     // The neighbours that hide this card where they lie in front of it.
-    Ref<LevelCard> left_arrow;
-    Ref<LevelCard> right_arrow;
+    Ref<LevelCard> left_neighbour;
+    Ref<LevelCard> right_neighbour;
 
 private:
     struct Hold {

@@ -49,8 +49,8 @@ void Carousel::make_cards() {
     for (const Room level : content_) {
         const auto card = create<LevelCard>({}, {}, this, static_cast<int>(cards_.size()), level);
         if (!cards_.empty()) {
-            if (!cards_.back()->is_movie()) card->left_arrow = cards_.back();
-            if (!card->is_movie()) cards_.back()->right_arrow = card;
+            if (!cards_.back()->is_movie()) card->left_neighbour = cards_.back();
+            if (!card->is_movie()) cards_.back()->right_neighbour = card;
         }
         cards_.push_back(card);
     }
