@@ -14,10 +14,10 @@ namespace {
 
 void record_progress(Game& game, Room next) {
     auto& progress = game.state<Progress>();
-    progress.set_progress(next);
+    progress.open_level(next);
     const bool going_home = next == Room::way_to_menu;
     if (going_home && one_of(current_room(game), Room::numbers_intro, Room::map, Room::freeze)) {
-        progress.game_prog.store("watched_intro", 1);
+        progress.game_file.store("watched_intro", 1);
     }
 }
 
@@ -28,7 +28,7 @@ void wire_records(Game& game) {
 
 void wire_nuts(Game& game) {
     game.state<RoomWidgetMakers>().make_nuts_indicator.connect(
-        [&game](Vec2 place, double depth) { game.create<nuts_indicator>(place, depth); });
+        [&game](Vec2 place, double depth) { game.create<NutCounter>(place, depth); });
 }
 
 }  // namespace

@@ -35,19 +35,19 @@ std::string nested(const EventWords& words) {
 
 EventWord::EventWord(double number) : text(to_text(number)) {}
 
-Metrics::Metrics(Game& game) : game_(game) { metrics_init(); }
+Metrics::Metrics(Game& game) : game_(game) { load(); }
 
-void Metrics::metrics_init() {
+void Metrics::load() {
     IniFile settings = game_.state<Settings>().file();
     if (settings.text("update", "saved_version", "0") != version) {
-        if (!fs()) settings.set("update", "state", "1");
+        if (!first_session()) settings.set("update", "state", "1");
         settings.set("update", "saved_version", version);
     }
     metrics_version_info = fmt::format("{}_{}+", settings.text("update", "state", "0"), version);
     number_of_hub_visits = file().whole("hub", "shop_visit_counter");
 }
 
-bool Metrics::fs() const { return game_.state<Settings>().launch_count <= 1; }
+bool Metrics::first_session() const { return game_.state<Settings>().launch_count <= 1; }
 
 void Metrics::send_event(std::string_view name, const EventWords& words) {
     if (name == heartbeat || words.size() > most_words) return;
@@ -60,12 +60,12 @@ void Metrics::send_prefixed(std::string_view name, const EventWords& words) {
 
 void Metrics::session_pair(Family family, const EventWords& words) {
     const std::string stem = fmt::format("{}{}", family == Family::popit ? "" : metrics_version_info, name_of(family));
-    if (fs()) send_event(stem + "_1st_session", words);
+    if (first_session()) send_event(stem + "_1st_session", words);
     send_event(stem + "_all_session", words);
 }
 
 void Metrics::level_pair(std::string_view level, const EventWords& words) {
-    if (fs()) send_prefixed(fmt::format("1st_{}", level), words);
+    if (first_session()) send_prefixed(fmt::format("1st_{}", level), words);
     send_prefixed(fmt::format("all_{}", level), words);
 }
 
@@ -74,17 +74,17 @@ void Metrics::number_track_event(int number, EventWords words) {
     session_pair(Family::numbers, words);
 }
 
-void Metrics::timestart() {
+void Metrics::start_timing() {
     IniFile(game_.storage, start_time_file, Flush::no).set("main", "starttime", game_.clock.milliseconds());
 }
 
-double Metrics::spenttime() const {
+double Metrics::time_spent() const {
     const double now = game_.clock.milliseconds();
     return now - IniFile(game_.storage, start_time_file).number("main", "starttime", now);
 }
 
 std::optional<std::string> Metrics::time_bucket() const {
-    const double spent = spenttime();
+    const double spent = time_spent();
     for (const int bound : bucket_seconds) {
         if (greater(spent, bound * 1000)) return fmt::format("spent_{}", bound);
     }
@@ -99,7 +99,7 @@ void Metrics::send_event_timer(std::string_view name, const EventWord& a, const 
     if (const auto bucket = time_bucket()) send_event(name, {a, b, "spend_time", *bucket});
 }
 
-void Metrics::mg_time_send(Family family, const EventWord& a, const EventWord& b) {
+void Metrics::send_time_spent(Family family, const EventWord& a, const EventWord& b) {
     if (const auto bucket = time_bucket()) session_pair(family, {a, b, *bucket});
 }
 

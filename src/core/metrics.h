@@ -37,7 +37,7 @@ public:
     explicit Metrics(Game& game);
 
     // Whether this is the first session.
-    bool fs() const;
+    bool first_session() const;
 
     void send_event(std::string_view name, const EventWords& words = {});
     // With `metrics_version_info` before the name.
@@ -48,14 +48,14 @@ public:
     // The numbers pair, with "number_<number>" before the words: the stage, the step, perhaps a value.
     void number_track_event(int number, EventWords words);
 
-    // Time on a screen, from the last `timestart`. Ten seconds or less are not reported.
-    void timestart();
-    double spenttime() const;  // in milliseconds
+    // Time on a screen, from the last `start_timing`. Ten seconds or less are not reported.
+    void start_timing();
+    double time_spent() const;  // in milliseconds
     // Sends (a, b, "spend_time", "spent_<seconds>").
     void send_event_timer(Family family, const EventWord& a, const EventWord& b);
     void send_event_timer(std::string_view name, const EventWord& a, const EventWord& b);
     // Sends (a, b, "spent_<seconds>").
-    void mg_time_send(Family family, const EventWord& a, const EventWord& b = "spend_time");
+    void send_time_spent(Family family, const EventWord& a, const EventWord& b = "spend_time");
 
     void count_hub_visit();
     // Bookkeeping that outlasts a launch.
@@ -66,7 +66,7 @@ public:
     std::string level_enter_source = "undefined";  // "menu", "store", "restart" or "next_lvl"
 
 private:
-    void metrics_init();
+    void load();
     std::optional<std::string> time_bucket() const;
 
     Game& game_;

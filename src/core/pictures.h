@@ -53,6 +53,7 @@ enum class Picture {
     progress_bar,   // frames: empty, full
     editor_digits,  // frames: 0 to 9
 
+    // Their given names, for a reader who meets them there.
     spr_hand = hand,
     spr_btnSound = sound_on,
     spr_btnSound_off = sound_off,

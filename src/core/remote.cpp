@@ -16,24 +16,24 @@ struct Tunable {
 };
 
 constexpr Tunable tunables[] = {
-    {"exit_1st_session_rateus", &Remote::exit_1st_session_rateus},
-    {"enter_parental_rateus", &Remote::enter_parental_rateus},
-    {"startup_rateus", &Remote::startup_rateus},
+    {"exit_1st_session_rateus", &Remote::rate_prompt_on_first_exit},
+    {"enter_parental_rateus", &Remote::rate_prompt_in_parents_corner},
+    {"startup_rateus", &Remote::rate_prompt_at_start},
     {"cafe_food_satiety_state", &Remote::cafe_food_satiety_state},
     {"daily_reward_use_streak_multiplier", &Remote::daily_reward_use_streak_multiplier},
-    {"playable_cnt", &Remote::playable_cnt},
-    {"langloader_minigame", &Remote::langloader_minigame},
-    {"mg_14_shuffle_cones", &Remote::mg_14_shuffle_cones},
-    {"mg_drag_fruits", &Remote::mg_drag_fruits},
-    {"rm_merge_drag", &Remote::rm_merge_drag},
-    {"advideo_enabled", &Remote::advideo_enabled},
-    {"advideo_test_number", &Remote::advideo_test_number},
-    {"android_enable_pk", &Remote::android_enable_pk},
+    {"playable_cnt", &Remote::playable_count},
+    {"langloader_minigame", &Remote::waiting_game},
+    {"mg_14_shuffle_cones", &Remote::shuffle_cones},
+    {"mg_drag_fruits", &Remote::drag_fruit},
+    {"rm_merge_drag", &Remote::merge_by_drag},
+    {"advideo_enabled", &Remote::ad_videos_on},
+    {"advideo_test_number", &Remote::ad_video_group},
+    {"android_enable_pk", &Remote::parents_corner_on},
     {"new_year_menu", &Remote::new_year_menu},
     {"season_events", &Remote::season_events},
     {"end_level_auto_transition", &Remote::end_level_auto_transition},
-    {"daily_watering_irrigate_multiplyer", &Remote::daily_watering_irrigate_multiplyer},
-    {"daily_watering_reward_multiplyer", &Remote::daily_watering_reward_multiplyer},
+    {"daily_watering_irrigate_multiplyer", &Remote::watering_irrigate_multiplier},
+    {"daily_watering_reward_multiplyer", &Remote::watering_reward_multiplier},
 };
 
 void assign(bool& member, double value) { member = value != 0; }

@@ -27,7 +27,7 @@ void RemoteConfigLoader::on_answer(const RemoteValuesFetched& answer) {
 void RemoteConfigLoader::take_values() {
     auto& remote = state<Remote>();
     for (const auto& [key, value] : answer_.values) remote.set(key, value);
-    remote.remote_init = true;
+    remote.values_arrived = true;
     log_debug(game(), "remote config fetch success");
     log_debug(game(), remote.text());
     finish();

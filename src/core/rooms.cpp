@@ -26,6 +26,8 @@ std::optional<Room> find_room(std::string_view name) {
 
 Room current_room(const Game& game) { return static_cast<Room>(game.rooms.current()); }
 
+bool is_numbers_stage(Room room) { return room >= Room::rescue_0 && room <= Room::polish; }
+
 void room_goto(Game& game, Room room) { game.rooms.go_to(static_cast<int>(room)); }
 
 }  // namespace tt

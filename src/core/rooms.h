@@ -22,6 +22,10 @@ std::optional<Room> find_room(std::string_view name);
 
 Room current_room(const Game& game);
 
+// The stages of the numbers' chain: the rescues, the arrivals and the four chores; the lake of number 4
+// is not one. They stand together in the table.
+bool is_numbers_stage(Room room);
+
 // The plain change: no fade, no loading, no record of progress. Scenes leave through `change_room` instead.
 void room_goto(Game& game, Room room);
 

@@ -15,17 +15,17 @@ const char* key_of(LevelTutorial tutorial) {
 
 }  // namespace
 
-Settings::Settings(Game& game) : game_(game) { settings_init(); }
+Settings::Settings(Game& game) : game_(game) { load(); }
 
-void Settings::settings_init() {
+void Settings::load() {
     const IniFile ini = file();
     sound = ini.flag("main", "sound", true);
     music = ini.flag("main", "music", true);
-    vibro = ini.flag("main", "vibro", true);
+    vibration = ini.flag("main", "vibro", true);
     language = saved_language();
     rated = ini.flag("rate", "rated");
-    set_run_count(ini.whole("rate", "runCnt") + 1);
-    game_.state<Platform>().device.vibration().enable(vibro);
+    store_launch_count(ini.whole("rate", "runCnt") + 1);
+    game_.state<Platform>().device.vibration().enable(vibration);
 }
 
 IniFile Settings::file() const { return {game_.storage, "settings.ini"}; }
@@ -40,8 +40,8 @@ void Settings::set_music(bool on) {
     file().set("main", "music", on);
 }
 
-void Settings::set_vibro(bool on) {
-    vibro = on;
+void Settings::set_vibration(bool on) {
+    vibration = on;
     file().set("main", "vibro", on);
     game_.state<Platform>().device.vibration().enable(on);
 }
@@ -55,16 +55,16 @@ std::string Settings::saved_language() const { return file().text("main", "lang"
 
 void Settings::drop_language() {
     language = no_language;
-    set_run_count(launch_count - 1);
+    store_launch_count(launch_count - 1);
 }
 
 void Settings::choose_language(std::string code) {
-    if (!has_language()) set_run_count(launch_count + 1);
+    if (!has_language()) store_launch_count(launch_count + 1);
     language = std::move(code);
     file().set("main", "lang", language);
 }
 
-void Settings::set_run_count(int count) {
+void Settings::store_launch_count(int count) {
     launch_count = count;
     file().set("rate", "runCnt", count);
 }

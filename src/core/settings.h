@@ -9,7 +9,7 @@ class Game;
 class IniFile;
 
 // Levels that show how they are played, once.
-enum class LevelTutorial { merge_tutorial, mg_8_tutorial, g15_tutorial };
+enum class LevelTutorial { merge_kitchen, scales, crane };
 
 // What "settings.ini" remembers apart from progress. Making it counts the launch.
 // The methods store a change at once; assigning to a member changes this run only.
@@ -21,14 +21,14 @@ public:
 
     bool sound = true;
     bool music = true;
-    bool vibro = true;
+    bool vibration = true;
     std::string language;  // the language's code
     bool rated = false;    // the rate-us dialog has been answered
     int launch_count = 0;  // 1 in the first launch
 
     void set_sound(bool on);
     void set_music(bool on);
-    void set_vibro(bool on);
+    void set_vibration(bool on);
     void set_rated();
 
     bool has_language() const { return language != no_language; }
@@ -49,8 +49,8 @@ public:
     IniFile file() const;
 
 private:
-    void settings_init();
-    void set_run_count(int count);
+    void load();
+    void store_launch_count(int count);
 
     Game& game_;
 };

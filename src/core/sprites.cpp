@@ -13,8 +13,8 @@ namespace tt {
 SpriteRef Sprites::load_sprite(std::string_view name, std::string_view path, int frames) {
     if (const auto found = slots_.find(name); found != slots_.end()) return found->second.sprite;
 
-    Slot slot{sprite_addd(path, frames)};
-    if (!slot.sprite) slot.sprite = sprite_addd(lower_case(path), frames);
+    Slot slot{owned_sprite(path, frames)};
+    if (!slot.sprite) slot.sprite = owned_sprite(lower_case(path), frames);
     if (!slot.sprite) {
         game_.log.fault(fmt::format("SPRITE LOAD FATAL ERROR! {} file:{}", name, path));
         if (path.ends_with(".json")) logging(game_, LogLevel::warning, "animation load error");
@@ -39,7 +39,7 @@ int Sprites::loaded() const {
     return static_cast<int>(std::ranges::count_if(slots_, [](const auto& entry) { return !entry.second.failed; }));
 }
 
-OwnedSprite Sprites::sprite_addd(std::string_view path, int frames) {
+OwnedSprite Sprites::owned_sprite(std::string_view path, int frames) {
     return game_.graphics.load(game_.assets / path, frames);
 }
 
@@ -47,7 +47,7 @@ const OwnedSprite& Sprites::built_in(Picture which) {
     const auto [entry, is_new] = built_in_.try_emplace(which);
     if (is_new) {
         const std::string path = fmt::format("builtin/{}.png", picture_name(which));
-        entry->second = sprite_addd(path);
+        entry->second = owned_sprite(path);
         if (!entry->second) {
             game_.log.fault("cannot load " + path);
             entry->second = stand_in_for(which);

@@ -28,7 +28,7 @@ public:
     int loaded() const;
 
     // A picture or skeleton for the caller to own; null when it cannot be loaded, which is not reported.
-    OwnedSprite sprite_addd(std::string_view path, int frames = 1);
+    OwnedSprite owned_sprite(std::string_view path, int frames = 1);
 
     SpriteRef picture(Picture which) { return built_in(which); }
     SpriteRef placeholder_sprite() { return built_in(Picture::placeholder); }

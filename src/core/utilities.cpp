@@ -2,7 +2,7 @@
 
 namespace tt {
 
-double array_lval(std::span<const double> values, double position) {
+double value_between(std::span<const double> values, double position) {
     if (position <= 0) return values.front();
     if (position >= static_cast<double>(values.size() - 1)) return values.back();
     const auto whole = static_cast<std::size_t>(position);

@@ -8,14 +8,16 @@
 namespace tt {
 
 // Where `value` lies on the way from `a` to `b`, from 0 to 1.
-constexpr double lecf(double a, double b, double value) { return a == b ? 1 : clamp((value - a) / (b - a), 0, 1); }
+constexpr double fraction_between(double a, double b, double value) {
+    return a == b ? 1 : clamp((value - a) / (b - a), 0, 1);
+}
 
 // The value at a fractional index, held at both ends. `values` must not be empty.
-double array_lval(std::span<const double> values, double position);
+double value_between(std::span<const double> values, double position);
 
 // The index of the first match, or -1.
 template <class Range, class Value>
-int array_find(const Range& values, const Value& wanted) {
+int index_in(const Range& values, const Value& wanted) {
     int index = 0;
     for (const auto& value : values) {
         if (value == wanted) return index;

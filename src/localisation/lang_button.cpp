@@ -12,7 +12,7 @@ constexpr Vec2 badge_inset{30, 25};
 
 }  // namespace
 
-void lang_button::on_create() {
+void FlagButton::on_create() {
     const std::string stem = "sd/menu_assets/lang/btn_lang_" + locale;
     set_sprites(load_sprite(flag_slot(locale), stem + ".png"),
                 load_sprite(flag_slot(locale) + "_p", stem + "_push.png"));
@@ -24,11 +24,11 @@ void lang_button::on_create() {
     loaded = state<PackState>().can_speak(locale);
 }
 
-void lang_button::on_press() {
-    if (!exists<no_internet>()) Base::on_press();
+void FlagButton::on_press() {
+    if (!exists<NoNetworkNotice>()) Base::on_press();
 }
 
-void lang_button::on_draw(Canvas& canvas) {
+void FlagButton::on_draw(Canvas& canvas) {
     if (blink) draw_halo(canvas);
     if (loaded || online) {
         safe_draw_self(canvas);
@@ -43,14 +43,14 @@ void lang_button::on_draw(Canvas& canvas) {
     canvas.draw(picture(Picture::offline_mark), position, {.alpha = 0.6});
 }
 
-void lang_button::draw_halo(Canvas& canvas) {
+void FlagButton::draw_halo(Canvas& canvas) {
     blink_pos_ += blink_step;
     if (greater(blink_pos_, 1)) blink_pos_ = 1 - blink_pos_;
     const double strength = std::min(1.0, std::abs(2 * blink_pos_ - 1));
     draw_as(canvas, position, {.scale = scale * halo_scale, .colour = black, .alpha = strength});
 }
 
-void lang_button::draw_badge(Canvas& canvas, Picture badge, double badge_scale) const {
+void FlagButton::draw_badge(Canvas& canvas, Picture badge, double badge_scale) const {
     canvas.draw(picture(badge), position + size() / 2 - badge_inset, {.scale = uniform(badge_scale)});
 }
 

@@ -12,10 +12,10 @@ constexpr double flag_scale = 0.8;
 inline std::string flag_slot(std::string_view code) { return "spr_btn_lang_" + std::string(code); }
 
 // One flag of the grid, with a badge that shows how its pack stands.
-class lang_button : public PictureButton {
-    OBJECT_TYPE(lang_button, PictureButton);
+class FlagButton : public PictureButton {
+    OBJECT_TYPE(FlagButton, PictureButton, "lang_button");
 
-    explicit lang_button(std::string code) : locale(std::move(code)) { snap_to_view_edge = false; }
+    explicit FlagButton(std::string code) : locale(std::move(code)) { snap_to_view_edge = false; }
     void on_create() override;
     void on_press() override;
     void on_draw(Canvas& canvas) override;

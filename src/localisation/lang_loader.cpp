@@ -34,18 +34,18 @@ std::string download_time_bucket(double milliseconds) {
     return to_text(clamp(whole_seconds, 1, 9));
 }
 
-lang_loader::lang_loader() {
+LanguageChooser::LanguageChooser() {
     depth = 1;
     track_back_key = true;
 }
 
-void lang_loader::on_create() {
+void LanguageChooser::on_create() {
     online_ = platform().device.online();
     had_language_ = settings().has_language();
     listen<PackMessage>([this](const PackMessage& message) { hear(message); });
 }
 
-void lang_loader::on_room_start() {
+void LanguageChooser::on_room_start() {
     birdsong_ = play_sound(Sound::meadow, {.loop = true});
     poll_timer_.start(seconds(2));
     if (!settings().has_language() || language_is_ready(game())) return offer_flags();
@@ -54,7 +54,7 @@ void lang_loader::on_room_start() {
     online_ ? request(lost) : offer_flags();
 }
 
-void lang_loader::on_draw(Canvas& canvas) {
+void LanguageChooser::on_draw(Canvas& canvas) {
     if (!loading) return;
     const SpriteRef frame = picture(Picture::download_bar);
     const SpriteRef fill = picture(Picture::progress_bar);
@@ -63,15 +63,15 @@ void lang_loader::on_draw(Canvas& canvas) {
     canvas.draw_part(fill, Rect::at({}, fill->size() * Vec2{share, 1}), bar_place_ - frame->size() / 2, {.frame = 1});
 }
 
-void lang_loader::offer_flags() {
+void LanguageChooser::offer_flags() {
     remove_wait_scene(game());
     loading = false;
-    if (exists<lang_button>()) return;
+    if (exists<FlagButton>()) return;
 
     const std::vector<Vec2> cells = pos_in_rect(grid_area, grid_side, grid_side, GridOrder::by_column);
     const std::vector<std::string> codes = languages_in_order();
     for (std::size_t i = 0; i < codes.size(); ++i) {
-        const Ref<lang_button> button = create<lang_button>(cells[i], flag_depth, codes[i]);
+        const Ref<FlagButton> button = create<FlagButton>(cells[i], flag_depth, codes[i]);
         button->online = online_;
         button->blink = i == 0 && !settings().has_language();
         button->when_clicked = then([this, code = codes[i]] { choose(code); });
@@ -79,10 +79,10 @@ void lang_loader::offer_flags() {
 }
 
 // The likeliest choice comes first, then what needs no download.
-std::vector<std::string> lang_loader::languages_in_order() const {
+std::vector<std::string> LanguageChooser::languages_in_order() const {
     std::vector<std::string> codes;
     const auto add = [&](std::string_view code) {
-        if (array_find(language_codes, code) >= 0 && array_find(codes, code) < 0) codes.emplace_back(code);
+        if (index_in(language_codes, code) >= 0 && index_in(codes, code) < 0) codes.emplace_back(code);
     };
     if (settings().has_language()) {
         add(settings().language);
@@ -99,23 +99,23 @@ std::vector<std::string> lang_loader::languages_in_order() const {
     return codes;
 }
 
-void lang_loader::choose(const std::string& code) {
-    if (is_local_lng(code)) return choose_english();
+void LanguageChooser::choose(const std::string& code) {
+    if (needs_no_pack(code)) return choose_english();
     if (!platform().device.online() && !state<PackState>().can_speak(code)) return warn_offline(popup_in_front);
     request(code);
 }
 
-void lang_loader::choose_english() {
+void LanguageChooser::choose_english() {
     settings().choose_language(std::string(english));
     report(english);
     zalipalka_set_user_type(game(), UserType::chose_english);
     leave();
 }
 
-void lang_loader::request(std::string code) {
+void LanguageChooser::request(std::string code) {
     pending_loc_ = std::move(code);
-    const PackAnswer answer = packs().remote_assets_download(pending_loc_);
-    destroy_all<lang_button>();
+    const PackAnswer answer = packs().start_download(pending_loc_);
+    destroy_all<FlagButton>();
     if (answer.result == PackAnswer::Result::ready) return take_installed_pack();
 
     // Any answer but these two brings the flags back, or a first run would have no way out.
@@ -123,7 +123,7 @@ void lang_loader::request(std::string code) {
     if (!platform().device.online()) warn_offline(popup_behind_home);
 }
 
-void lang_loader::take_installed_pack() {
+void LanguageChooser::take_installed_pack() {
     state<PackState>().mark_ready(pending_loc_);
     settings().language = pending_loc_;  // first, since this way out does not count as a launch
     settings().choose_language(pending_loc_);
@@ -131,17 +131,17 @@ void lang_loader::take_installed_pack() {
     change_room(game(), Room::menu);
 }
 
-void lang_loader::begin_waiting(std::size_t size) {
+void LanguageChooser::begin_waiting(std::size_t size) {
     loading = true;
     download_start_time_ = game().clock.milliseconds();
     file_size_pending_ = size;
     file_size_ready_ = 0;
-    const auto scene = static_cast<WaitScene>(remote().langloader_minigame);
+    const auto scene = static_cast<WaitScene>(remote().waiting_game);
     const bool has_scene = build_wait_scene(game(), scene);
     bar_place_ = has_scene ? Vec2{corner_bar_x, fit().view_y2 - corner_bar_margin} : screen_centre;
 }
 
-void lang_loader::hear(const PackMessage& message) {
+void LanguageChooser::hear(const PackMessage& message) {
     switch (message.status) {
         case PackMessage::Status::download:
             file_size_pending_ = message.total_size;
@@ -153,9 +153,9 @@ void lang_loader::hear(const PackMessage& message) {
     }
 }
 
-void lang_loader::complete() {
+void LanguageChooser::complete() {
     // The message names no language, and may be a late one about a download that was cancelled.
-    if (!packs().remote_assets_check(pending_loc_)) return;
+    if (!packs().has_pack(pending_loc_)) return;
     state<PackState>().mark_ready(pending_loc_);
     settings().choose_language(pending_loc_);
     loading = false;
@@ -165,56 +165,56 @@ void lang_loader::complete() {
     leave();
 }
 
-void lang_loader::fail() {
-    create<no_internet>(screen_centre, popup_in_front);
+void LanguageChooser::fail() {
+    create<NoNetworkNotice>(screen_centre, popup_in_front);
     offer_flags();
     zalipalka_set_user_type(game(), UserType::download_failed);
 }
 
-void lang_loader::cancel() {
-    if (loading) packs().remote_assets_cancel();
+void LanguageChooser::cancel() {
+    if (loading) packs().cancel_download();
     offer_flags();
 }
 
-bool lang_loader::may_go_home() {
+bool LanguageChooser::may_go_home() {
     if (!loading && language_is_ready(game())) return true;
     cancel();
     return false;
 }
 
-void lang_loader::leave() {
+void LanguageChooser::leave() {
     const bool to_parents =
-        remote().android_enable_pk && settings().launch_count <= 1 && state<AdsSetting>().ad && !had_language_;
+        remote().parents_corner_on && settings().launch_count <= 1 && state<AdsSetting>().ad && !had_language_;
     if (to_parents) state<FirstChoice>().parental_first_enter = true;
     change_room(game(), to_parents ? Room::parents : Room::menu);
 }
 
-void lang_loader::warn_offline(double popup_depth) {
-    create<no_internet>(no_internet::usual_place, popup_depth);
+void LanguageChooser::warn_offline(double popup_depth) {
+    create<NoNetworkNotice>(NoNetworkNotice::usual_place, popup_depth);
     poll_timer_.start(seconds(1));
 }
 
-void lang_loader::poll_network() {
+void LanguageChooser::poll_network() {
     online_ = platform().device.online();
-    each<lang_button>([this](lang_button& button) { button.online = online_; });
-    if (online_) destroy_all<no_internet>();
+    each<FlagButton>([this](FlagButton& button) { button.online = online_; });
+    if (online_) destroy_all<NoNetworkNotice>();
     poll_timer_.start(seconds(1));
 }
 
-void lang_loader::report(const EventWord& choice) const {
+void LanguageChooser::report(const EventWord& choice) const {
     metrics().session_pair(Family::start, {"language_selection", choice});
 }
 
-void lang_loader::report_download() const {
+void LanguageChooser::report_download() const {
     const std::string time = "sec_" + download_time_bucket(game().clock.milliseconds() - download_start_time_);
     const auto send = [&](std::string_view event) {
         metrics().send_prefixed(event, {"language_selection", pending_loc_});
         metrics().send_prefixed(event, {"language_selection", "time_success_load", time});
     };
-    if (metrics().fs()) send("start_1st_session");
+    if (metrics().first_session()) send("start_1st_session");
     send("start_all_session");
 }
 
-LanguagePacks& lang_loader::packs() const { return *platform().language_packs; }
+LanguagePacks& LanguageChooser::packs() const { return *platform().language_packs; }
 
 }  // namespace tt

@@ -9,10 +9,10 @@
 namespace tt {
 
 // Runs the language room: it offers the flags, has the chosen language's pack fetched, and leads on.
-class lang_loader : public Actor {
-    OBJECT_TYPE(lang_loader, Actor);
+class LanguageChooser : public Actor {
+    OBJECT_TYPE(LanguageChooser, Actor, "lang_loader");
 
-    lang_loader();
+    LanguageChooser();
     void on_create() override;
     void on_room_start() override;
     void on_destroy() override { audio().stop(birdsong_); }
@@ -52,7 +52,7 @@ private:
     bool had_language_ = false;  // when the room was entered
     Vec2 bar_place_ = screen_centre;
     SoundHandle birdsong_;
-    Timer poll_timer_{this, &lang_loader::poll_network};
+    Timer poll_timer_{this, &LanguageChooser::poll_network};
 };
 
 // How analytics is told the length of a download: "1" to "9", "10-12", "13-16", "17-20" or "20+".

@@ -11,8 +11,8 @@ namespace tt {
 namespace {
 
 // The squirrel who points at the flags from the grid's free corner, for a child who has not chosen yet.
-class label_lang : public Actor {
-    OBJECT_TYPE(label_lang, Actor);
+class PointingSquirrel : public Actor {
+    OBJECT_TYPE(PointingSquirrel, Actor, "label_lang");
 
     void on_create() override {
         visible = !settings().has_language();
@@ -24,9 +24,9 @@ constexpr Vec2 label_place{896, 456};
 constexpr double label_depth = 15;
 
 void lay_out(Game& game) {
-    const Ref<lang_loader> loader = game.create<lang_loader>(off_screen);
-    game.create<label_lang>(label_place, label_depth);
-    game.create<menuBack>(screen_centre);
+    const Ref<LanguageChooser> loader = game.create<LanguageChooser>(off_screen);
+    game.create<PointingSquirrel>(label_place, label_depth);
+    game.create<MenuBackdrop>(screen_centre);
     game.create<HomeButton>()->may_leave = [loader] { return loader->may_go_home(); };
 }
 
@@ -38,19 +38,19 @@ RoomScript language_room() {
             }};
 }
 
-void btnLangSel::on_create() {
+void ChangeLanguageButton::on_create() {
     const std::string flag = flag_slot(settings().language);
     set_sprites(slot(flag), slot(flag + "_p"));
     scale = uniform(flag_scale);
     snap_to_view_edge = false;
 }
 
-void btnLangSel::on_press() {
-    if (!Popup::any_open(game(), {Popup::Kind::quit})) Base::on_press();
+void ChangeLanguageButton::on_press() {
+    if (!Popup::any_open(game(), {Popup::Kind::quit_dialog})) Base::on_press();
 }
 
-void btnLangSel::on_click() {
-    if (Popup::any_open(game(), {Popup::Kind::quit, Popup::Kind::captcha})) return;
+void ChangeLanguageButton::on_click() {
+    if (Popup::any_open(game(), {Popup::Kind::quit_dialog, Popup::Kind::parental_gate})) return;
     metrics().session_pair(Family::start, {"main_menu", "language"});
     change_room(game(), Room::languages);
 }

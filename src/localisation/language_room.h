@@ -14,8 +14,8 @@ struct FirstChoice {
 };
 
 // The current language's flag in the settings dialog. It leads to the language room.
-class btnLangSel : public PictureButton {
-    OBJECT_TYPE(btnLangSel, PictureButton);
+class ChangeLanguageButton : public PictureButton {
+    OBJECT_TYPE(ChangeLanguageButton, PictureButton, "btnLangSel");
 
     void on_create() override;
     void on_press() override;

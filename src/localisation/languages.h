@@ -19,13 +19,15 @@ constexpr auto language_codes = [] {
     return codes;
 }();
 
-constexpr bool is_local_lng(std::string_view code) { return code == english || code == "EN"; }
+constexpr bool needs_no_pack(std::string_view code) { return code == english || code == "EN"; }
 
 // The language of localised pictures: only Spanish and Russian have their own.
-constexpr std::string_view s_loc(std::string_view code) { return code == "es" ? "es" : code == "ru" ? "ru" : english; }
+constexpr std::string_view picture_language(std::string_view code) {
+    return code == "es" ? "es" : code == "ru" ? "ru" : english;
+}
 
 // A language's lasting number, which some languages have that the game does not speak. Any other counts as English.
-constexpr int get_lng_numb(std::string_view code) {
+constexpr int language_number(std::string_view code) {
     constexpr std::array<std::string_view, 21> numbered{"en", "es", "ru", "de", "fr", "it", "ja",
                                                         "pl", "pt", "nl", "hu", "ar", "zh", "iw",
                                                         "hi", "id", "ko", "ms", "th", "tr", "vi"};

@@ -5,10 +5,10 @@
 namespace tt {
 
 // The backdrop of the menu and of the language room, where it also hints at what to choose.
-class menuBack : public Actor {
-    OBJECT_TYPE(menuBack, Actor);
+class MenuBackdrop : public Actor {
+    OBJECT_TYPE(MenuBackdrop, Actor, "menuBack");
 
-    menuBack() { depth = 20; }
+    MenuBackdrop() { depth = 20; }
     void on_create() override { set_sprite(slot("spr_menuback")); }
     void on_draw(Canvas& canvas) override;
 };

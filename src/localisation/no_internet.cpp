@@ -16,8 +16,8 @@ constexpr double text_width = 400;
 
 }  // namespace
 
-void no_internet::on_create() {
-    if (any_open(game(), {Kind::quit, Kind::captcha, Kind::no_internet}, this)) return discard();
+void NoNetworkNotice::on_create() {
+    if (any_open(game(), {Kind::quit_dialog, Kind::parental_gate, Kind::no_network}, this)) return discard();
     const Ref<HomeButton> home = find<HomeButton>();
     depth = std::min(depth, home ? home->depth - 1 : corner_widget_depth - 2);
     scale = uniform(art_scale);
@@ -26,20 +26,20 @@ void no_internet::on_create() {
     const std::string_view text = render_no_connection(settings().language);
     game().log.trace("214412" + std::string(text));
     text_top_ = text_to_sprite(game(), text, text_size, TextStyle::plain, text_width);
-    play_sound("no_connection");
+    play_sound(Streamed::no_connection);
     life_timer_.start(seconds(2));
 }
 
-void no_internet::on_press() {
+void NoNetworkNotice::on_press() {
     if (!sprite() || !Rect::around(position, sprite()->size()).contains(finger_at)) close_timer_.start(1);
 }
 
-void no_internet::on_draw(Canvas& canvas) {
+void NoNetworkNotice::on_draw(Canvas& canvas) {
     safe_draw_self(canvas);
     draw_outlined(canvas, text_top_, position + text_offset, black);
 }
 
-void no_internet::time_out() {
+void NoNetworkNotice::time_out() {
     destroy();
     if (!one_of(room(), Room::languages, Room::menu, Room::parents, Room::old_parents_android, Room::old_parents_ios)) {
         change_room(game(), Room::languages);

@@ -5,12 +5,12 @@
 namespace tt {
 
 // Tells for two seconds that something needs the network. Meanwhile it takes every touch.
-class no_internet : public Popup {
-    OBJECT_TYPE(no_internet, Popup);
+class NoNetworkNotice : public Popup {
+    OBJECT_TYPE(NoNetworkNotice, Popup, "no_internet");
 
     static constexpr Vec2 usual_place{512, 288};
 
-    no_internet() : Popup(Kind::no_internet) {}
+    NoNetworkNotice() : Popup(Kind::no_network) {}
     void on_create() override;
     std::optional<Rect> box() const override { return game().view; }
     void on_press() override;
@@ -21,9 +21,9 @@ private:
     void time_out();
 
     OwnedSprite text_top_;
-    Timer life_timer_{this, &no_internet::time_out};
+    Timer life_timer_{this, &NoNetworkNotice::time_out};
     // Closing a frame later keeps the same press from reaching what lies behind.
-    Timer close_timer_{this, &no_internet::destroy};
+    Timer close_timer_{this, &NoNetworkNotice::destroy};
 };
 
 }  // namespace tt

@@ -11,25 +11,23 @@
 namespace tt {
 
 PackState::PackState(Game& game) : game_(game), to_update_(game.storage, "dloc.data") {
-    remote_assets_init();
+    check_pack_configuration();
     to_update_.load();
     follow_data_version();
-    if (has_lapsed_pack()) remote_assets_check_langs();
+    if (has_lapsed_pack()) note_fetched_packs();
 }
 
-bool PackState::can_speak(std::string_view code) const { return code == english || is_loaded_lng(code); }
+bool PackState::can_speak(std::string_view code) const { return code == english || pack_is_fetched(code); }
 
-void PackState::remote_assets_init() {
+void PackState::check_pack_configuration() {
     LanguagePacks& packs = *game_.state<Platform>().language_packs;
-    if (const std::string id = packs.remote_assets_local_config_id();
-        id.empty() || id != packs.remote_assets_config_id()) {
+    if (const std::string id = packs.scanned_configuration_id(); id.empty() || id != packs.configuration_id()) {
         game_.log.trace("the language packs' configuration has changed");
         game_.storage.remove(packs_local_config);
-        packs.remote_assets_scan();
+        packs.scan();
     }
     if (const std::string& code = game_.state<Settings>().language; code != english) {
-        game_.log.trace(
-            fmt::format("language pack {}: {}", code, packs.remote_assets_check(code) ? "ready" : "missing"));
+        game_.log.trace(fmt::format("language pack {}: {}", code, packs.has_pack(code) ? "ready" : "missing"));
     }
 }
 
@@ -37,9 +35,9 @@ void PackState::follow_data_version() {
     IniFile file(game_.storage, "langer.ini");
     const std::string stored = file.text("main", "data_ver", "-1");
     game_.log.trace("dataversion : " + stored);
-    if (f_real(stored) < data_ver) {
+    if (parse_number(stored) < data_ver) {
         game_.log.trace("-=-=-==-=-;version up=-=-=-=-==-");
-        remote_assets_check_langs();
+        note_fetched_packs();
         first_launch_after_update = true;
     }
     file.set("main", "data_ver", data_ver);
@@ -50,17 +48,17 @@ bool PackState::has_lapsed_pack() const {
     const LanguagePacks& packs = *game_.state<Platform>().language_packs;
     bool found = false;
     for (const std::string_view code : pack_codes) {
-        if (!is_loaded_lng(code) || packs.remote_assets_check(code)) continue;
+        if (!pack_is_fetched(code) || packs.has_pack(code)) continue;
         game_.log.warning("packs/" + std::string(code) + " is damaged or outdated, and must be fetched again");
         found = true;
     }
     return found;
 }
 
-void PackState::remote_assets_check_langs() {
+void PackState::note_fetched_packs() {
     const LanguagePacks& packs = *game_.state<Platform>().language_packs;
     to_update_.set(english, 1);
-    for (const std::string_view code : pack_codes) to_update_.set(code, packs.remote_assets_check(code) ? 1 : 0);
+    for (const std::string_view code : pack_codes) to_update_.set(code, packs.has_pack(code) ? 1 : 0);
     to_update_.save();
 
     // The saved choice stays, so that the language room can offer it first.

@@ -16,7 +16,7 @@ public:
     // Reads what was saved and confirms it. The first launch of a new data version looks for every pack.
     explicit PackState(Game& game);
 
-    bool is_loaded_lng(std::string_view code) const { return to_update_[code].flag(); }
+    bool pack_is_fetched(std::string_view code) const { return to_update_[code].flag(); }
     // Whether the game can speak that language now.
     bool can_speak(std::string_view code) const;
     void mark_ready(std::string_view code) { to_update_.store(code, 1); }
@@ -24,8 +24,8 @@ public:
     bool first_launch_after_update = false;
 
 private:
-    void remote_assets_init();
-    void remote_assets_check_langs();
+    void check_pack_configuration();
+    void note_fetched_packs();
     void follow_data_version();
     bool has_lapsed_pack() const;
 

@@ -18,7 +18,7 @@ namespace {
 
 constexpr double heartbeat_interval = seconds(10);
 constexpr double play_that_counts = seconds(15);
-constexpr int rt_val[] = {0, 10, 20, 30, 40, 60, 90, 120, 180, 240, 300};
+constexpr int stage_time_bounds[] = {0, 10, 20, 30, 40, 60, 90, 120, 180, 240, 300};
 constexpr std::string_view final_clock = "r_watch_start";
 
 bool is_later_stage(Room room) { return is_number_stage(room) || room == polish; }
@@ -31,9 +31,6 @@ bool is_play(Room room) {
     return !one_of(room, old_furniture_shop, cafe, showroom, hub, menu, parents, numbers_intro, numbers_outro,
                    counting_intro, counting_outro);
 }
-
-// The rescue scenes, the arrivals and the stages after them; the lake of number 4 is not timed.
-bool is_timed(Room room) { return room >= rescue_0 && room <= polish; }
 
 bool is_voyage(Room room) { return one_of(room, retired_rescue_0, rescue_10, rescue_20); }
 
@@ -64,32 +61,33 @@ std::optional<std::string> activity_name(Room room) {
 
 }  // namespace
 
-void analytics::on_create() {
+void RoomWatcher::on_create() {
     persistent = true;
-    ans_.emplace(game().storage, "an_data").load();
-    ans_->set("se_fo", 0);
-    ans_->set("se_fc", 0);
+    save_.emplace(game().storage, "an_data").load();
+    save_->set("se_fo", 0);
+    save_->set("se_fc", 0);
     second_timer_.start(seconds(1));
     run_heartbeat_.start(heartbeat_interval);
 }
 
-void analytics::on_room_start() {
+void RoomWatcher::on_room_start() {
     const bool same_screen = is_later_stage(journey().next_room) || journey().previous_room == polish;
     if (!same_screen && !level_name(room()).type.empty()) note_screen();
     second_timer_.start(seconds(1));
-    const bool left_a_stage = e_compl || (is_timed(pre_room_) && !stage_name(pre_room_).empty());
+    const bool left_a_stage =
+        stage_completed || (is_numbers_stage(previous_room_) && !stage_name(previous_room_).empty());
     if (room() != menu || !left_a_stage) note_stage();
 }
 
-void analytics::on_room_end() {
-    pre_room_ = room();
+void RoomWatcher::on_room_end() {
+    previous_room_ = room();
     playing = view = false;
     if (continues_level(journey().next_room) || room() == polish) return;
     screen_heartbeat_.cancel();
     if (shop_exit_timer_.running()) shop_exit_timer_.start(1);
 }
 
-void analytics::note_screen() {
+void RoomWatcher::note_screen() {
     auto& visit = state<ShopVisit>();
     if (visit.shop_visited && is_play(room())) shop_exit_timer_.start(play_that_counts);
     if (const auto activity = activity_name(journey().previous_room); activity && room() == menu) {
@@ -100,69 +98,71 @@ void analytics::note_screen() {
     screen_heartbeat_.start(heartbeat_interval);
 }
 
-void analytics::note_stage() {
-    e_compl = false;
-    r_name = stage_name(room());
+void RoomWatcher::note_stage() {
+    stage_completed = false;
+    current_stage = stage_name(room());
     if (one_of(room(), parents, old_parents_android, old_parents_ios)) begin_view("Parents_corner");
-    if (!is_timed(room())) return;
+    if (!is_numbers_stage(room())) return;
     playing = true;
-    if (is_voyage(room()) || pre_room_ == retired_rescue_0) return;
-    r_timer = 0;
-    if (room() != pre_room_) ans_->set("se_fo", 1);
+    if (is_voyage(room()) || previous_room_ == retired_rescue_0) return;
+    stage_seconds = 0;
+    if (room() != previous_room_) save_->set("se_fo", 1);
 }
 
-void analytics::begin_stage(std::string name) {
-    r_name = std::move(name);
-    e_compl = false;
-    r_timer = 0;
-    if (r_name == final_clock) playing = true;
+void RoomWatcher::begin_stage(std::string name) {
+    current_stage = std::move(name);
+    stage_completed = false;
+    stage_seconds = 0;
+    if (current_stage == final_clock) playing = true;
 }
 
-void analytics::finish_stage() {
-    ans_->set("se_fc", 1);
-    if (r_name != final_clock) return;
-    e_compl = true;
-    if (!ans_->has("lt_end")) ans_->store("lt_end", 1);
+void RoomWatcher::finish_stage() {
+    save_->set("se_fc", 1);
+    if (current_stage != final_clock) return;
+    stage_completed = true;
+    if (!save_->has("lt_end")) save_->store("lt_end", 1);
 }
 
-void analytics::begin_view(std::string name) {
-    v_name = std::move(name);
+void RoomWatcher::begin_view(std::string name) {
+    current_view = std::move(name);
     view = true;
     playing = false;
-    r_timer = 0;
+    stage_seconds = 0;
 }
 
-int analytics::rt_ind() const { return std::ranges::lower_bound(rt_val, r_timer) - std::begin(rt_val); }
+int RoomWatcher::stage_time_band() const {
+    return std::ranges::lower_bound(stage_time_bounds, stage_seconds) - std::begin(stage_time_bounds);
+}
 
-void analytics::count_second() {
-    if (playing || view) ++r_timer;
+void RoomWatcher::count_second() {
+    if (playing || view) ++stage_seconds;
     second_timer_.start(seconds(1));
 }
 
-void analytics::report_play_after_shop() {
+void RoomWatcher::report_play_after_shop() {
     auto& visit = state<ShopVisit>();
     state<Metrics>().send_prefixed("shop_enter_" + visit.shop_enter_source,
                                    {"exit", fmt::format("visit_shop_{:d}", visit.shop_visited), "do_play"});
     visit.shop_visited = false;
 }
 
-void analytics::beat_for_run() {
+void RoomWatcher::beat_for_run() {
     state<Metrics>().send_event(Metrics::heartbeat, {"total"});
     run_heartbeat_.start(heartbeat_interval);
 }
 
-void analytics::beat_for_screen() {
+void RoomWatcher::beat_for_screen() {
     const LevelName name = level_name(target_room_);
     state<Metrics>().send_event(Metrics::heartbeat, {fmt::format("level_<{}>_<{}>", name.type, name.description)});
     screen_heartbeat_.start(heartbeat_interval);
 }
 
 void analytics_begin_stage(Game& game, std::string name) {
-    if (const auto watcher = game.find<analytics>()) watcher->begin_stage(std::move(name));
+    if (const auto watcher = game.find<RoomWatcher>()) watcher->begin_stage(std::move(name));
 }
 
 void analytics_finish_stage(Game& game) {
-    if (const auto watcher = game.find<analytics>()) watcher->finish_stage();
+    if (const auto watcher = game.find<RoomWatcher>()) watcher->finish_stage();
 }
 
 }  // namespace tt

@@ -9,8 +9,8 @@ namespace tt {
 
 // Lives through the whole run and watches the child go from room to room: it reports that play followed a visit to
 // the shops, notes what came before the menu, and times the stages of a number.
-class analytics : public Actor {
-    OBJECT_TYPE(analytics, Actor);
+class RoomWatcher : public Actor {
+    OBJECT_TYPE(RoomWatcher, Actor, "analytics");
 
     void on_create() override;
     void on_room_start() override;
@@ -23,13 +23,13 @@ class analytics : public Actor {
     void begin_view(std::string name);
     void end_view() { view = false; }
 
-    std::string r_name;
-    std::string v_name;
-    bool e_compl = false;
+    std::string current_stage;
+    std::string current_view;
+    bool stage_completed = false;
     bool playing = false;
     bool view = false;
-    int r_timer = 0;     // seconds in this stage
-    int rt_ind() const;  // how many of the stage timer's bounds they have passed
+    int stage_seconds = 0;        // seconds in this stage
+    int stage_time_band() const;  // how many of the stage timer's bounds they have passed
 
 private:
     void note_screen();
@@ -39,14 +39,14 @@ private:
     void beat_for_run();
     void beat_for_screen();
 
-    std::optional<SaveMap> ans_;
-    Room pre_room_ = Room::none;
+    std::optional<SaveMap> save_;
+    Room previous_room_ = Room::none;
     Room target_room_ = Room::none;
 
-    Timer second_timer_{this, &analytics::count_second};
-    Timer run_heartbeat_{this, &analytics::beat_for_run};
-    Timer screen_heartbeat_{this, &analytics::beat_for_screen};
-    Timer shop_exit_timer_{this, &analytics::report_play_after_shop};
+    Timer second_timer_{this, &RoomWatcher::count_second};
+    Timer run_heartbeat_{this, &RoomWatcher::beat_for_run};
+    Timer screen_heartbeat_{this, &RoomWatcher::beat_for_screen};
+    Timer shop_exit_timer_{this, &RoomWatcher::report_play_after_shop};
 };
 
 // For scenes; they do nothing if the game was not booted and so has no `analytics`.

@@ -16,7 +16,7 @@ Room icon_owner(Room room) {
 
 }  // namespace
 
-SpriteRef get_icon_for_room(Game& game, Room room) {
+SpriteRef level_icon(Game& game, Room room) {
     const std::string name(room_name(icon_owner(room)));
     const std::string stem = "sd/menu_assets/level_icons/" + name;
     std::error_code ignored;

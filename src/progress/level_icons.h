@@ -6,6 +6,6 @@
 namespace tt {
 
 // A level's icon on the menu: a skeleton, or failing that a still picture. It goes with the room's other sprites.
-SpriteRef get_icon_for_room(Game& game, Room room);
+SpriteRef level_icon(Game& game, Room room);
 
 }  // namespace tt

@@ -89,9 +89,9 @@ LevelName level_name(Room room) {
     return row == std::end(level_names) ? LevelName{room} : *row;
 }
 
-std::string get_level_metrics_name(Game& game, Room room) {
+std::string level_analytics_name(Game& game, Room room) {
     const bool follows_a_level = is_number_stage(room) || room == end_of_level;
-    const auto name = level_name(follows_a_level ? game.state<Progress>().get_last_level() : room).metrics_name;
+    const auto name = level_name(follows_a_level ? game.state<Progress>().last_entered_level() : room).metrics_name;
     return std::string(name.empty() ? room_name(room) : name);
 }
 

@@ -19,6 +19,6 @@ LevelName level_name(Room room);
 
 // The later stages of a number and the end-of-level screen give the level that led there; a room without a name for
 // analytics gives its own.
-std::string get_level_metrics_name(Game& game, Room room);
+std::string level_analytics_name(Game& game, Room room);
 
 }  // namespace tt

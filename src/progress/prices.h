@@ -31,13 +31,13 @@ inline constexpr auto furniture_types = std::to_array<FurnitureType>({
     {"spr_carpet_", 7},
 });
 
-constexpr int get_showroom_item_price(int costume) {
+constexpr int costume_price(int costume) {
     constexpr int prices[last_costume + 1] = {0, 5, 7, 10, 7, 7, 5, 5, 5, 7, 5, 5, 7};
     constexpr int unknown_price = 1;
     return costume >= 0 && costume <= last_costume ? prices[costume] : unknown_price;
 }
 
-constexpr int get_interrior_item_price(std::string_view type) {
+constexpr int furniture_price(std::string_view type) {
     constexpr int unknown_price = 99;
     for (const auto& [key, price] : furniture_types) {
         if (key == type) return price;

@@ -18,39 +18,37 @@ const std::vector<Room>& Progress::levels(Track track) const {
     return track == numbers ? numbers_levels_ : counts_levels_;
 }
 
-int Progress::progress(Track track) const { return game_prog[keys_of(track).progress].whole(); }
-int Progress::last_level(Track track) const { return game_prog[keys_of(track).last_level].whole(); }
+int Progress::progress(Track track) const { return game_file[keys_of(track).progress].whole(); }
+int Progress::last_level(Track track) const { return game_file[keys_of(track).last_level].whole(); }
 
 bool Progress::is_open(Room room) const {
-    const auto track = get_progress_type_from_room(room);
-    return track && get_progress_from_room(room) <= progress(*track);
+    const auto track = track_of(room);
+    return track && index_in_track(room) <= progress(*track);
 }
 
-int Progress::set_progress(Room room, bool set_last) {
-    const auto track = get_progress_type_from_room(room);
+int Progress::open_level(Room room, bool set_last) {
+    const auto track = track_of(room);
     if (!track) return 0;
-    const int index = get_progress_from_room(room);
-    game_prog.set(keys_of(*track).progress, std::max(index, progress(*track)));
-    if (set_last) game_prog.set(keys_of(*track).last_level, index);
+    const int index = index_in_track(room);
+    game_file.set(keys_of(*track).progress, std::max(index, progress(*track)));
+    if (set_last) game_file.set(keys_of(*track).last_level, index);
     menu_switch_ = track;
-    game_prog.store("menu_switch", static_cast<int>(*track));
+    game_file.store("menu_switch", static_cast<int>(*track));
     return index;
 }
 
 void Progress::set_next_room_progress(bool set_last) {
     const Room room = current_room(game_);
-    const Track track = get_progress_type_from_room(room).value_or(numbers);
-    set_progress(get_room_from_progress(track, get_progress_from_room(room) + 1), set_last);
+    const Track track = track_of(room).value_or(numbers);
+    open_level(level_at(track, index_in_track(room) + 1), set_last);
 }
 
-int Progress::get_progress_from_room(Room room) const {
-    const auto track = get_progress_type_from_room(room);
-    return track ? array_find(levels(*track), listed_room(room)) : 0;
+int Progress::index_in_track(Room room) const {
+    const auto track = track_of(room);
+    return track ? index_in(levels(*track), listed_room(room)) : 0;
 }
 
-Room Progress::get_room_from_progress(Track track, int index) const {
-    return levels(track)[std::clamp(index, 0, size(track) - 1)];
-}
+Room Progress::level_at(Track track, int index) const { return levels(track)[std::clamp(index, 0, size(track) - 1)]; }
 
 std::vector<Room> Progress::play_order() const {
     std::vector<Room> rooms(numbers_levels_.begin(), numbers_levels_.end() - 1);
@@ -58,17 +56,17 @@ std::vector<Room> Progress::play_order() const {
     return rooms;
 }
 
-std::vector<Room> Progress::get_carousel_content() const {
+std::vector<Room> Progress::menu_cards() const {
     std::vector<Room> rooms = play_order();
     rooms.push_back(numbers_levels_.back());
     return rooms;
 }
 
-Room Progress::get_carousel_position() {
+Room Progress::opening_card() {
     if (!menu_switch_) {
         menu_switch_ = progress(numbers) >= size(numbers) && progress(counting) < size(counting) ? counting : numbers;
     }
-    return get_room_from_progress(*menu_switch_, last_level(*menu_switch_));
+    return level_at(*menu_switch_, last_level(*menu_switch_));
 }
 
 int Progress::last_position() const {
@@ -81,26 +79,26 @@ Room Progress::room_at(int position) const {
     return position < std::ssize(rooms) ? rooms[position] : Room::menu;
 }
 
-Room Progress::get_last_level() const { return room_at(last_position()); }
+Room Progress::last_entered_level() const { return room_at(last_position()); }
 
-Room Progress::get_next_level(Room after) const {
+Room Progress::level_after(Room after) const {
     if (after == Room::none) return room_at(last_position() + 1);
-    return room_at(std::max(0, array_find(play_order(), listed_room(after))) + 1);
+    return room_at(std::max(0, index_in(play_order(), listed_room(after))) + 1);
 }
 
-Room Progress::get_next_or_random_room(std::optional<Track> track) const {
+Room Progress::next_or_random_level(std::optional<Track> track) const {
     if (!track && !is_finished(numbers)) track = numbers;
     if (!track && !is_finished(counting)) track = counting;
     if (!track) track = game_.random.coin() ? numbers : counting;
     // A finished track offers neither its opening cartoon nor its last entry.
     const int index = is_finished(*track) ? game_.random.between(1, size(*track) - 2) : progress(*track);
     logging(game_, LogLevel::debug, fmt::format("next or random room: {} {}", keys_of(*track).progress, index));
-    return get_room_from_progress(*track, index);
+    return level_at(*track, index);
 }
 
 void go_to_next_level(Game& game, Room after) {
-    const Room next = game.state<Progress>().get_next_level(after);
-    change_room(game, next, get_game_set_from_room(next));
+    const Room next = game.state<Progress>().level_after(after);
+    change_room(game, next, set_of(next));
 }
 
 }  // namespace tt

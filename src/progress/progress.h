@@ -14,7 +14,7 @@ public:
     explicit Progress(Game& game);
 
     // "game.dat". It also holds the small flags of the hub, the garage and the quest, whose owners `store` them.
-    SaveMap game_prog;
+    SaveMap game_file;
 
     const std::vector<Room>& levels(Track track) const;
     // Indices into `levels`: the furthest open level, and the one entered last.
@@ -23,31 +23,31 @@ public:
     bool is_open(Room room) const;
 
     // Opens a level and returns its index. A room in no track changes nothing and gives 0.
-    int set_progress(Room room, bool set_last = true);
+    int open_level(Room room, bool set_last = true);
     // The same for the level after the current room.
     void set_next_room_progress(bool set_last = true);
 
-    int get_progress_from_room(Room room) const;
-    Room get_room_from_progress(Track track, int index) const;
-    Room get_room_from_progress(Track track) const { return get_room_from_progress(track, progress(track)); }
+    int index_in_track(Room room) const;
+    Room level_at(Track track, int index) const;
+    Room level_at(Track track) const { return level_at(track, progress(track)); }
 
     // The menu's cards: the numbers track, the counting track, and last the number picker.
-    std::vector<Room> get_carousel_content() const;
+    std::vector<Room> menu_cards() const;
     // The card that the menu opens on.
-    Room get_carousel_position();
+    Room opening_card();
 
     // Both give the menu when the levels have run out.
-    Room get_last_level() const;
-    Room get_next_level(Room after = Room::none) const;
+    Room last_entered_level() const;
+    Room level_after(Room after = Room::none) const;
     // The furthest open level of the track (by default the first unfinished one), or any of a finished track.
-    Room get_next_or_random_room(std::optional<Track> track = std::nullopt) const;
+    Room next_or_random_level(std::optional<Track> track = std::nullopt) const;
 
     // Moves the saved positions along if levels were added or removed since the last launch.
     void check_for_changed_levels();
 
 private:
-    void init_progress();
-    void set_game_rooms();
+    void load();
+    void list_levels();
     void migrate_counting_progress();
 
     int size(Track track) const { return static_cast<int>(levels(track).size()); }

@@ -34,10 +34,10 @@ SaveValue names_of(const std::vector<Room>& rooms) {
 int moved_position(int position, const Names& before, const Names& now) {
     position = std::clamp(position, 0, static_cast<int>(before.size()));
     for (int index = position - 1; index >= 0; --index) {
-        if (array_find(now, before[index]) < 0) --position;
+        if (index_in(now, before[index]) < 0) --position;
     }
     for (int index = 0; index <= position && index < std::ssize(now); ++index) {
-        if (array_find(before, now[index]) < 0) ++position;
+        if (index_in(before, now[index]) < 0) ++position;
     }
     return std::min(position, static_cast<int>(now.size()));
 }
@@ -45,31 +45,31 @@ int moved_position(int position, const Names& before, const Names& now) {
 }  // namespace
 
 Progress::Progress(Game& game)
-    : game_prog(game.storage, "game.dat"), game_(game), menu_switch_(game.state<Journey>().menu_switch) {
-    init_progress();
+    : game_file(game.storage, "game.dat"), game_(game), menu_switch_(game.state<Journey>().menu_switch) {
+    load();
     check_for_changed_levels();
 }
 
-void Progress::init_progress() {
-    if (!game_prog.load()) {
-        game_prog.set("show_intro", 1);
-        for (const char* key : {"last_level", "progress", "minigames_progress", "menu_switch"}) game_prog.set(key, -1);
+void Progress::load() {
+    if (!game_file.load()) {
+        game_file.set("show_intro", 1);
+        for (const char* key : {"last_level", "progress", "minigames_progress", "menu_switch"}) game_file.set(key, -1);
     }
-    if (const int track = game_prog["menu_switch"].whole(); track != -1) menu_switch_ = track == 1 ? counting : numbers;
-    set_game_rooms();
+    if (const int track = game_file["menu_switch"].whole(); track != -1) menu_switch_ = track == 1 ? counting : numbers;
+    list_levels();
     migrate_counting_progress();
 
-    game_prog.set("platformer_transport_samokat_purchased", 1);
-    game_prog.set_if_missing("platformer_transport_skate_purchased", 0);
-    game_prog.set_if_missing("platformer_transport_vagonetka_purchased", 0);
-    game_prog.set_if_missing("platformer_last_transport", "samokat");
-    game_prog.set("watched_intro", 0);
+    game_file.set("platformer_transport_samokat_purchased", 1);
+    game_file.set_if_missing("platformer_transport_skate_purchased", 0);
+    game_file.set_if_missing("platformer_transport_vagonetka_purchased", 0);
+    game_file.set_if_missing("platformer_last_transport", "samokat");
+    game_file.set("watched_intro", 0);
 
     if (!game_.state<BuildFlags>().levels_cheat) return;
-    for (const Track track : {numbers, counting}) game_prog.set(keys_of(track).progress, size(track) - 1);
+    for (const Track track : {numbers, counting}) game_file.set(keys_of(track).progress, size(track) - 1);
 }
 
-void Progress::set_game_rooms() {
+void Progress::list_levels() {
     numbers_levels_.assign(first_play_order(numbers).begin(), first_play_order(numbers).end());
     counts_levels_.assign(first_play_order(counting).begin(), first_play_order(counting).end());
     // Zero is taught after nine; once it is known, its card goes before one's.
@@ -78,18 +78,18 @@ void Progress::set_game_rooms() {
 }
 
 void Progress::migrate_counting_progress() {
-    game_prog.set_if_missing("minigames_last_level", -1);
-    if (!game_prog.has("minigames_progress")) {
+    game_file.set_if_missing("minigames_last_level", -1);
+    if (!game_file.has("minigames_progress")) {
         // One counter once ran through both tracks.
         const int beyond_numbers = progress(numbers) - size(numbers);
-        game_prog.set("minigames_progress", beyond_numbers > 0 ? beyond_numbers : -1);
-        if (beyond_numbers > 0) game_prog.set("progress", size(numbers));
+        game_file.set("minigames_progress", beyond_numbers > 0 ? beyond_numbers : -1);
+        if (beyond_numbers > 0) game_file.set("progress", size(numbers));
     }
-    if (!game_prog["minigames_new_lvls_inserted"].flag()) {
+    if (!game_file["minigames_new_lvls_inserted"].flag()) {
         int reached = progress(counting);
         for (const int index : inserted_counting_levels) reached += reached >= index;
-        game_prog.set("minigames_progress", std::clamp(reached, -1, size(counting)));
-        game_prog.set("minigames_new_lvls_inserted", 1);
+        game_file.set("minigames_progress", std::clamp(reached, -1, size(counting)));
+        game_file.set("minigames_new_lvls_inserted", 1);
     }
 }
 
@@ -101,14 +101,14 @@ void Progress::check_for_changed_levels() {
         SaveValue before = SaveValue::from_json(settings.text("lists", keys.level_list)).value_or(now);
         if (before.list().empty()) before = now;
         for (const char* key : {keys.progress, keys.last_level}) {
-            const int position = game_prog[key].whole();
+            const int position = game_file[key].whole();
             const int moved = moved_position(position, before.list(), now.list());
             logging(game_, LogLevel::debug, fmt::format("{} was {}, is {}", key, position, moved));
-            game_prog.set(key, moved);
+            game_file.set(key, moved);
         }
     }
     // Positions that could not be saved still belong to the old lists.
-    if (!game_prog.save()) return;
+    if (!game_file.save()) return;
     settings.set("lists", {{keys_of(numbers).level_list, names_of(numbers_levels_).to_json()},
                            {keys_of(counting).level_list, names_of(counts_levels_).to_json()}});
 }

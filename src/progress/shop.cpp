@@ -46,116 +46,118 @@ bool Shop::count_nuts(int amount, NutLimit limit) {
         return false;
     }
     const int cap = limit == NutLimit::ignored ? highest_nut_limit : std::max(usual_nut_limit, count);
-    map_shops.set("nuts_count", std::min(count + amount, cap));
+    shops_file.set("nuts_count", std::min(count + amount, cap));
 
     auto& metrics = game_.state<Metrics>();
     if (amount < 0) {
-        metrics.session_pair(Family::players, {"spent_nuts", add_to(map_shops.edit("all_nuts_spent"), -amount)});
+        metrics.session_pair(Family::players, {"spent_nuts", add_to(shops_file.edit("all_nuts_spent"), -amount)});
     } else if (amount > 0) {
-        metrics.session_pair(Family::players, {"earn_nuts", add_to(map_shops.edit("all_nuts_earned"), amount)});
-        metrics.send_prefixed("get_nuts", {nuts_achieve_source});
+        metrics.session_pair(Family::players, {"earn_nuts", add_to(shops_file.edit("all_nuts_earned"), amount)});
+        metrics.send_prefixed("get_nuts", {nuts_source});
     }
     return true;
 }
 
 bool Shop::change_nuts_amount(int amount, NutLimit limit) {
     if (!count_nuts(amount, limit)) return false;
-    map_shops.save();
+    shops_file.save();
     return true;
 }
 
 bool Shop::buy_costume(int costume, int price) {
     if (!count_nuts(-price, NutLimit::usual)) return false;
-    map_shops.edit("map_showroom").set(std::to_string(costume), 1);
+    shops_file.edit("map_showroom").set(std::to_string(costume), 1);
     wear(costume);
     return true;
 }
 
-bool Shop::is_showroom_item_purchased(int costume) const {
-    return costume == 0 || map_shops["map_showroom"][std::to_string(costume)].flag();
+bool Shop::owns_costume(int costume) const {
+    return costume == 0 || shops_file["map_showroom"][std::to_string(costume)].flag();
 }
 
 void Shop::wear(int costume) {
-    map_shops.edit("map_showroom").set("selected_skin", costume);
-    map_shops.save();
+    shops_file.edit("map_showroom").set("selected_skin", costume);
+    shops_file.save();
 }
 
 int Shop::selected_skin() const {
-    return std::clamp(map_shops["map_showroom"]["selected_skin"].whole(), 0, last_costume);
+    return std::clamp(shops_file["map_showroom"]["selected_skin"].whole(), 0, last_costume);
 }
 
 bool Shop::buy_furniture(std::string_view type, int variant, int price) {
     if (!count_nuts(-price, NutLimit::usual)) return false;
-    map_shops.edit("map_interrior").set(furniture_key(type, variant), 1);
-    map_shops.save();
+    shops_file.edit("map_interrior").set(furniture_key(type, variant), 1);
+    shops_file.save();
     return true;
 }
 
-bool Shop::is_interrior_item_purchased(std::string_view type, int variant) const {
-    return map_shops["map_interrior"][furniture_key(type, variant)].flag();
+bool Shop::owns_furniture(std::string_view type, int variant) const {
+    return shops_file["map_interrior"][furniture_key(type, variant)].flag();
 }
 
 void Shop::choose_furniture(std::string_view type, int variant) {
-    map_shops.edit("map_interrior_chosen").set(type, variant);
-    map_shops.save();
+    shops_file.edit("map_interrior_chosen").set(type, variant);
+    shops_file.save();
 }
 
 int Shop::chosen_furniture(std::string_view type) const {
-    return std::clamp(map_shops["map_interrior_chosen"][type].whole(), 0, furniture_variants);
+    return std::clamp(shops_file["map_interrior_chosen"][type].whole(), 0, furniture_variants);
 }
 
 void Shop::set_squirrel_hunger(int fullness) {
-    map_shops.edit("cafe_hub").set("squirrel_hunger", std::clamp(fullness, starving, full));
-    map_shops.save();
+    shops_file.edit("cafe_hub").set("squirrel_hunger", std::clamp(fullness, starving, full));
+    shops_file.save();
 }
 
-void Shop::end_level_hunger_increase(Room next_room) {
+void Shop::grow_hungrier(Room next_room) {
     const Room room = current_room(game_);
-    const bool level_ended = get_progress_type_from_room(room) || one_of(room, Room::clock, Room::end_of_level);
-    if (hub_tutorial_stage() != HubTutorial::done || !level_ended || !get_progress_type_from_room(next_room)) return;
+    const bool level_ended = track_of(room) || one_of(room, Room::clock, Room::end_of_level);
+    if (hub_tutorial_stage() != HubTutorial::done || !level_ended || !track_of(next_room)) return;
     log_debug(game_, "HUNGER -10");
     set_squirrel_hunger(squirrel_hunger() - hunger_per_level);
 }
 
-int Shop::get_satiety_from_price(int price) const {
+int Shop::fullness_for_price(int price) const {
     const int satiety = price * fullness_per_nut(game_.state<Remote>().cafe_food_satiety_state);
     logging(game_, LogLevel::debug, fmt::format("scr 'get_satiety_from_price' returned : {}", satiety));
     return satiety;
 }
 
-int Shop::get_best_price() const {
+int Shop::best_affordable_price() const {
     int price = std::min(highest_food_price, nuts_count());
-    while (price > 0 && get_satiety_from_price(price) > full - squirrel_hunger()) --price;
+    while (price > 0 && fullness_for_price(price) > full - squirrel_hunger()) --price;
     logging(game_, LogLevel::debug, fmt::format("scr 'get_best_price' returned : {}", price));
     return price;
 }
 
-int Shop::cafe_get_item(int price, bool take) {
-    const SaveValue::List& offers = map_shops["cafe_hub"][food_offer_key(price)].list();
+int Shop::food_at_price(int price, bool take) {
+    const SaveValue::List& offers = shops_file["cafe_hub"][food_offer_key(price)].list();
     if (offers.empty()) return plainest_food;
     const int food = offers.front().whole();
     logging(game_, LogLevel::debug, fmt::format("delete : {:d}", take));
     if (take) {
-        auto& queue = map_shops.edit("cafe_hub").edit(food_offer_key(price)).edit_list();
+        auto& queue = shops_file.edit("cafe_hub").edit(food_offer_key(price)).edit_list();
         std::rotate(queue.begin(), queue.begin() + 1, queue.end());
-        map_shops.save();
+        shops_file.save();
     }
     return food;
 }
 
 HubTutorial Shop::hub_tutorial_stage() const {
-    const int stage = map_shops["hub_tutorial_stage"].whole();
+    const int stage = shops_file["hub_tutorial_stage"].whole();
     return static_cast<HubTutorial>(std::clamp(stage, 0, static_cast<int>(HubTutorial::done)));
 }
 
-void Shop::set_hub_tutorial_stage(HubTutorial stage) { map_shops.store("hub_tutorial_stage", static_cast<int>(stage)); }
-void Shop::finish_furniture_tutorial() { map_shops.store("tutorial_v2_inter_shop", 1); }
+void Shop::set_hub_tutorial_stage(HubTutorial stage) {
+    shops_file.store("hub_tutorial_stage", static_cast<int>(stage));
+}
+void Shop::finish_furniture_tutorial() { shops_file.store("tutorial_v2_inter_shop", 1); }
 
 void Shop::skip_tutorials_after_update() {
     if (hub_tutorial_stage() == HubTutorial::done) finish_furniture_tutorial();
 }
 
-int squirrel_set_skin(Instance& squirrel) {
+int dress_squirrel(Instance& squirrel) {
     const int costume = squirrel.state<Shop>().selected_skin();
     squirrel.set_skin("skin_" + std::to_string(costume));
     return costume;

@@ -22,52 +22,52 @@ public:
     explicit Shop(Game& game);
 
     // "shops_data.json".
-    SaveMap map_shops;
+    SaveMap shops_file;
 
-    int nuts_count() const { return map_shops["nuts_count"].whole(); }
+    int nuts_count() const { return shops_file["nuts_count"].whole(); }
     // Earns or, below 0, spends. False, and nothing changes, if there are too few.
     bool change_nuts_amount(int amount, NutLimit limit = NutLimit::usual);
     // What analytics is told that the next nuts were earned for.
-    std::string nuts_achieve_source = "undefined";
+    std::string nuts_source = "undefined";
 
     // The nuts and the purchase go into one save, so that a crash cannot keep just the loss.
     bool buy_costume(int costume, int price);
-    bool is_showroom_item_purchased(int costume) const;
+    bool owns_costume(int costume) const;
     void wear(int costume);
     int selected_skin() const;
 
     bool buy_furniture(std::string_view type, int variant, int price);
-    bool is_interrior_item_purchased(std::string_view type, int variant) const;
+    bool owns_furniture(std::string_view type, int variant) const;
     void choose_furniture(std::string_view type, int variant);
     int chosen_furniture(std::string_view type) const;
 
     // In spite of its name, how full the squirrel is: 10 to 100.
-    int squirrel_hunger() const { return map_shops["cafe_hub"]["squirrel_hunger"].whole(); }
+    int squirrel_hunger() const { return shops_file["cafe_hub"]["squirrel_hunger"].whole(); }
     void set_squirrel_hunger(int fullness);
     // Playing makes hungry, once the child has been shown the cafe.
-    void end_level_hunger_increase(Room next_room);
-    int get_satiety_from_price(int price) const;
+    void grow_hungrier(Room next_room);
+    int fullness_for_price(int price) const;
     // The dearest food that the child can pay for and the squirrel has room for; 0 if there is none.
-    int get_best_price() const;
+    int best_affordable_price() const;
     // The food on offer at a price. Taking it puts the next one on offer.
-    int cafe_get_item(int price, bool take = true);
+    int food_at_price(int price, bool take = true);
 
     HubTutorial hub_tutorial_stage() const;
     void set_hub_tutorial_stage(HubTutorial stage);
-    bool furniture_tutorial_done() const { return map_shops["tutorial_v2_inter_shop"].flag(); }
+    bool furniture_tutorial_done() const { return shops_file["tutorial_v2_inter_shop"].flag(); }
     void finish_furniture_tutorial();
     // For the first launch after an update: who has been through the older tutorials is spared the furniture's.
     void skip_tutorials_after_update();
 
     // The tutorials come after the levels at these places in the numbers track.
-    int level_for_showroom_v2 = -1;
-    int level_for_inter_shop_v2 = -1;
-    bool interrior_tutorial_time = false;
+    int level_before_showroom_tutorial = -1;
+    int level_before_furniture_tutorial = -1;
+    bool furniture_tutorial_due = false;
     // The invitation to the shops is due in this launch.
     bool shop_invite = false;
 
 private:
-    void shops_data_init();
+    void load();
     void skip_outgrown_tutorials();
     bool is_invitation_due() const;
     // Saves nothing.
@@ -77,6 +77,6 @@ private:
 };
 
 // Dresses a squirrel's skeleton in the chosen costume, and returns that costume's number.
-int squirrel_set_skin(Instance& squirrel);
+int dress_squirrel(Instance& squirrel);
 
 }  // namespace tt

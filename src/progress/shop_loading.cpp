@@ -90,52 +90,53 @@ int food_refund(Game& game, SaveValue& shops) {
 
 }  // namespace
 
-Shop::Shop(Game& game) : map_shops(game.storage, "shops_data.json"), game_(game) { shops_data_init(); }
+Shop::Shop(Game& game) : shops_file(game.storage, "shops_data.json"), game_(game) { load(); }
 
-void Shop::shops_data_init() {
-    if (!map_shops.load()) {
+void Shop::load() {
+    if (!shops_file.load()) {
         log_debug(game_, "shops data don't exist");
-        map_shops.set("map_showroom", SaveValue::Map{{"selected_skin", 0}, {"0", 1}});
+        shops_file.set("map_showroom", SaveValue::Map{{"selected_skin", 0}, {"0", 1}});
         log_debug(game_, "shops_data.json created!!!");
     }
     for (const char* counter :
          {"all_nuts_earned", "all_nuts_spent", "hub_tutorial_stage", "tutorial_v2_inter_shop", "shop_invite_count"}) {
-        map_shops.set(counter, map_shops[counter].whole());
+        shops_file.set(counter, shops_file[counter].whole());
     }
-    map_shops.set("nuts_count", std::max(0, nuts_count()) + food_refund(game_, map_shops));
+    shops_file.set("nuts_count", std::max(0, nuts_count()) + food_refund(game_, shops_file));
     if (game_.state<BuildFlags>().nuts_cheat) {
         log_debug(game_, "nuts cheat");
-        map_shops.set("nuts_count", cheated_nuts);
+        shops_file.set("nuts_count", cheated_nuts);
     }
-    repair_costumes(game_, map_shops.edit("map_showroom"));
-    repair_furniture(map_shops.edit("map_interrior"), map_shops.edit("map_interrior_chosen"));
-    repair_cafe(game_, map_shops.edit("cafe_hub"));
-    if (!DateTime::parse(map_shops["last_shop_invite"].text())) map_shops.set("last_shop_invite", never_invited);
+    repair_costumes(game_, shops_file.edit("map_showroom"));
+    repair_furniture(shops_file.edit("map_interrior"), shops_file.edit("map_interrior_chosen"));
+    repair_cafe(game_, shops_file.edit("cafe_hub"));
+    if (!DateTime::parse(shops_file["last_shop_invite"].text())) shops_file.set("last_shop_invite", never_invited);
 
     skip_outgrown_tutorials();
     shop_invite = is_invitation_due();
-    map_shops.save();
+    shops_file.save();
 }
 
 void Shop::skip_outgrown_tutorials() {
     const auto& progress = game_.state<Progress>();
     const int reached = progress.progress(Track::numbers);
-    level_for_showroom_v2 = progress.get_progress_from_room(Room::rescue_2);
-    level_for_inter_shop_v2 = progress.get_progress_from_room(Room::rescue_7);
+    level_before_showroom_tutorial = progress.index_in_track(Room::rescue_2);
+    level_before_furniture_tutorial = progress.index_in_track(Room::rescue_7);
 
-    const bool owns_every_costume = std::ranges::all_of(std::views::iota(1, last_costume + 1),
-                                                        [&](int n) { return is_showroom_item_purchased(n); });
-    if (hub_tutorial_stage() == HubTutorial::showroom_due && (owns_every_costume || reached > level_for_showroom_v2)) {
+    const bool owns_every_costume =
+        std::ranges::all_of(std::views::iota(1, last_costume + 1), [&](int n) { return owns_costume(n); });
+    if (hub_tutorial_stage() == HubTutorial::showroom_due &&
+        (owns_every_costume || reached > level_before_showroom_tutorial)) {
         set_hub_tutorial_stage(HubTutorial::cafe_due);
     }
     const bool has_furnished = std::ranges::any_of(
         furniture_types, [&](const FurnitureType& type) { return chosen_furniture(type.key) != 0; });
-    if (has_furnished || reached > level_for_inter_shop_v2) finish_furniture_tutorial();
+    if (has_furnished || reached > level_before_furniture_tutorial) finish_furniture_tutorial();
 }
 
 bool Shop::is_invitation_due() const {
-    const DateTime last_shown = DateTime::parse(map_shops["last_shop_invite"].text()).value();
-    return map_shops["shop_invite_count"].whole() < 1 && game_.clock.now().hours_since(last_shown) >= 24;
+    const DateTime last_shown = DateTime::parse(shops_file["last_shop_invite"].text()).value();
+    return shops_file["shop_invite_count"].whole() < 1 && game_.clock.now().hours_since(last_shown) >= 24;
 }
 
 }  // namespace tt

@@ -46,15 +46,15 @@ std::span<const Room> first_play_order(Track track) {
 
 Room listed_room(Room room) { return one_of(room, cooking_2, cooking_3) ? cooking_1 : room; }
 
-std::optional<Track> get_progress_type_from_room(Room room) {
+std::optional<Track> track_of(Room room) {
     for (const Track track : {Track::numbers, Track::counting}) {
-        if (array_find(first_play_order(track), listed_room(room)) >= 0) return track;
+        if (index_in(first_play_order(track), listed_room(room)) >= 0) return track;
     }
     return std::nullopt;
 }
 
-std::optional<int> get_game_set_from_room(Room room) {
-    const int number = array_find(rescue_rooms_by_number, room);
+std::optional<int> set_of(Room room) {
+    const int number = index_in(rescue_rooms_by_number, room);
     return number >= 0 ? std::optional(number) : std::nullopt;
 }
 

@@ -13,10 +13,10 @@ std::span<const Room> first_play_order(Track track);
 // The room under which a level is listed: the cooking level has three.
 Room listed_room(Room room);
 
-std::optional<Track> get_progress_type_from_room(Room room);
+std::optional<Track> track_of(Room room);
 
 // The number that a rescue scene frees.
-std::optional<int> get_game_set_from_room(Room room);
+std::optional<int> set_of(Room room);
 
 // The rooms that a rescued number goes through: washing, ironing and the clock.
 bool is_number_stage(Room room);

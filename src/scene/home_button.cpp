@@ -30,13 +30,13 @@ private:
 }  // namespace
 
 void HomeButton::on_create() {
-    position = start_position = btnhome_pos;
+    position = start_position = home_button_place;
     scale = uniform(home_scale);
     depth = corner_widget_depth;
     track_back_key = true;
     held_on_screen = true;
     set_sprite(picture(Picture::home_button));
-    metrics().timestart();
+    metrics().start_timing();
 
     // There is no menu to go to before a language has been chosen.
     const bool first_run = !game().storage.exists(first_run_marker);
@@ -50,7 +50,7 @@ void HomeButton::on_room_start() {
 }
 
 void HomeButton::on_back_key() {
-    if (!Popup::any_open(game(), {Popup::Kind::no_internet})) on_click();
+    if (!Popup::any_open(game(), {Popup::Kind::no_network})) on_click();
 }
 
 void HomeButton::on_click() {

@@ -4,7 +4,7 @@
 
 namespace tt {
 
-void pause::go(Room visited) {
+void RoomPause::go(Room visited) {
     start_room_ = room();
     pause_room_ = visited;
     game().rooms.keep = true;
@@ -18,7 +18,7 @@ void pause::go(Room visited) {
 }
 
 // Being younger than all that it left standing, it is the last to start: they still see that their room was resumed.
-void pause::on_room_start() {
+void RoomPause::on_room_start() {
     if (room() == pause_room_) return;
     game().rooms.keep = false;
     game().audio.resume_all();

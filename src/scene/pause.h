@@ -6,10 +6,10 @@ namespace tt {
 
 // Leaves the current room standing, visits another, and comes back to find everything as it was. The visited room
 // shares the standing room's files and loads its own with `load_sprite`.
-class pause : public Actor {
-    OBJECT_TYPE(pause, Actor);
+class RoomPause : public Actor {
+    OBJECT_TYPE(RoomPause, Actor, "pause");
 
-    pause() { persistent = true; }
+    RoomPause() { persistent = true; }
 
     void go(Room visited);
     void go_back() { room_goto(game(), start_room_); }

@@ -23,7 +23,7 @@ void refuse_unbuilt_room(Game& game) {
 void fit_view(Game& game, Room room) {
     if (room == Room::boot) {
         setup_view_start(game);
-    } else if (game.exists<pause>()) {
+    } else if (game.exists<RoomPause>()) {
         // The room that stands waiting was laid out for the last fit, whatever has become of the window since.
         game.view = game.state<FittedView>().rect();
     } else {
@@ -48,9 +48,9 @@ void define_room(Game& game, Room room, RoomScript script) {
 
 bool is_built(Game& game, Room room) { return game.state<BuiltRooms>().rooms.contains(room); }
 
-void game_room_init(Game& game, const RoomWidgets& widgets) {
+void set_up_game_room(Game& game, const RoomWidgets& widgets) {
     if (widgets.home_button) game.create<HomeButton>();
-    if (widgets.nuts_indicator) {
+    if (widgets.NutCounter) {
         game.state<RoomWidgetMakers>().make_nuts_indicator(game.state<FittedView>().indicator_pos(),
                                                            corner_widget_depth);
     }

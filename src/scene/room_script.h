@@ -21,7 +21,7 @@ void define_room(Game& game, Room room, RoomScript script);
 bool is_built(Game& game, Room room);
 
 struct RoomWidgets {
-    bool nuts_indicator = false;
+    bool NutCounter = false;
     bool home_button = true;
 };
 
@@ -33,12 +33,12 @@ struct RoomWidgetMakers {
 // Where controllers stand: out of sight.
 constexpr Vec2 off_screen{-100, -100};
 
-void game_room_init(Game& game, const RoomWidgets& widgets = {});
+void set_up_game_room(Game& game, const RoomWidgets& widgets = {});
 
 // The usual creation code: the corner widgets, then the level's controller, made from `arguments`.
 template <class Controller, class... Arguments>
-Ref<Controller> game_room_init(Game& game, const RoomWidgets& widgets = {}, const Arguments&... arguments) {
-    game_room_init(game, widgets);
+Ref<Controller> set_up_game_room(Game& game, const RoomWidgets& widgets = {}, const Arguments&... arguments) {
+    set_up_game_room(game, widgets);
     return game.create<Controller>(off_screen, 0, arguments...);
 }
 
@@ -46,7 +46,7 @@ Ref<Controller> game_room_init(Game& game, const RoomWidgets& widgets = {}, cons
 template <class Controller, class... Arguments>
 RoomScript controlled_by(RoomWidgets widgets = {}, Arguments... arguments) {
     return {.creation_code = [widgets, arguments...](Game& game) {
-        game_room_init<Controller>(game, widgets, arguments...);
+        set_up_game_room<Controller>(game, widgets, arguments...);
     }};
 }
 
@@ -54,7 +54,7 @@ RoomScript controlled_by(RoomWidgets widgets = {}, Arguments... arguments) {
 template <class Controller, class... Arguments>
 RoomScript controlled_by(const TypeName<Controller>& name, RoomWidgets widgets = {}, Arguments... arguments) {
     return {.creation_code = [&name, widgets, arguments...](Game& game) {
-        game_room_init(game, widgets);
+        set_up_game_room(game, widgets);
         game.create(name, off_screen, 0, arguments...);
     }};
 }

@@ -21,7 +21,7 @@ void DialogButton::on_create() {
 
 void DialogButton::on_draw(Canvas& canvas) {
     safe_draw_self(canvas);
-    if (md && finger_over) return canvas.draw(caption_, position + pressed_offset, {.colour = pressed_colour});
+    if (held_down && finger_over) return canvas.draw(caption_, position + pressed_offset, {.colour = pressed_colour});
     canvas.draw(caption_, position, {.colour = dialog_text_colour});
 }
 

@@ -13,7 +13,7 @@ TEST(Wiring, GoingOnToTheNextLevelOpensItAndCarriesItsNumber) {
     go_to_next_level(player.game(), Room::rescue_12);
 
     EXPECT_EQ(player.game().state<Journey>().game_set, 13);
-    EXPECT_EQ(player.game().state<Progress>().get_last_level(), Room::rescue_13);
+    EXPECT_EQ(player.game().state<Progress>().last_entered_level(), Room::rescue_13);
     EXPECT_TRUE(player.game().state<Progress>().is_open(Room::rescue_13));
     // Tutorials are skipped for progress made in earlier launches only.
     EXPECT_EQ(player.game().state<Shop>().hub_tutorial_stage(), HubTutorial::showroom_due);

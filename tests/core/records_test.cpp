@@ -19,18 +19,18 @@ using RemoteTest = SettingsTest;
 
 TEST_F(SettingsTest, ChoicesOutlastTheLaunch) {
     auto& first = state<Settings>();
-    EXPECT_TRUE(first.sound && first.music && first.vibro && !first.rated && !first.has_language());
+    EXPECT_TRUE(first.sound && first.music && first.vibration && !first.rated && !first.has_language());
     first.set_music(false);
     first.set_rated();
     first.choose_language("de");
-    first.mark_done(LevelTutorial::mg_8_tutorial);
+    first.mark_done(LevelTutorial::scales);
     EXPECT_EQ(first.next_catapult_game_type(), 0);
 
     auto& second = relaunch().state<Settings>();
-    EXPECT_TRUE(second.sound && !second.music && second.vibro && second.rated);
+    EXPECT_TRUE(second.sound && !second.music && second.vibration && second.rated);
     EXPECT_EQ(second.language, "de");
-    EXPECT_FALSE(second.is_due(LevelTutorial::mg_8_tutorial));
-    EXPECT_TRUE(second.is_due(LevelTutorial::merge_tutorial));
+    EXPECT_FALSE(second.is_due(LevelTutorial::scales));
+    EXPECT_TRUE(second.is_due(LevelTutorial::merge_kitchen));
     EXPECT_EQ(second.next_catapult_game_type(), 1);
     EXPECT_EQ(second.next_catapult_game_type(), 0);
 }
@@ -75,11 +75,11 @@ TEST_F(MetricsTest, TimeIsReportedAsTheLargestBoundThatItExceeds) {
         return take_events();
     };
     EXPECT_THAT(report_after(seconds(20) + 1), IsEmpty());
-    metrics.timestart();
+    metrics.start_timing();
     EXPECT_THAT(report_after(seconds(10)), IsEmpty());
     EXPECT_THAT(report_after(1), ElementsAre(R"(t {"a":{"b":{"spend_time":"spent_10"}}})"));
     EXPECT_THAT(report_after(seconds(290) - 1), ElementsAre(HasSubstr("spent_240")));
-    metrics.mg_time_send(Family::counts, "aqua");
+    metrics.send_time_spent(Family::counts, "aqua");
     EXPECT_THAT(events.at(1), HasSubstr(R"(counts_all_session {"aqua":{"spend_time":"spent_240"}})"));
 }
 
@@ -92,9 +92,9 @@ TEST_F(RemoteTest, TheFirstAnswerReplacesOnlyTheValuesThatItHolds) {
     game.step();
     game.step();
 
-    EXPECT_TRUE(remote.remote_init && remote.mg_drag_fruits && !remote.startup_rateus);
-    EXPECT_EQ(remote.daily_watering_reward_multiplyer, 2.5);
-    EXPECT_EQ(remote.playable_cnt, 3);
+    EXPECT_TRUE(remote.values_arrived && remote.drag_fruit && !remote.rate_prompt_at_start);
+    EXPECT_EQ(remote.watering_reward_multiplier, 2.5);
+    EXPECT_EQ(remote.playable_count, 3);
     EXPECT_FALSE(game.exists<RemoteConfigLoader>());
 }
 
@@ -106,7 +106,7 @@ TEST_F(RemoteTest, AFailureSettlesOnTheDefaultsAndNamesTheFile) {
     game.step();
 
     EXPECT_EQ(settled, 1);
-    EXPECT_FALSE(state<Remote>().remote_init);
+    EXPECT_FALSE(state<Remote>().values_arrived);
     EXPECT_THAT(warnings, ElementsAre(HasSubstr("nowhere")));
 }
 

@@ -125,7 +125,7 @@ TEST(RoamingToddlers, BreakNothingAndLoseNoProgress) {
             EXPECT_TRUE(can_leave(player)) << "stuck in " << room_name(player.room());
             expect_no_fault(player);
 
-            progress.set_progress(tablet.random.pick(built_rooms()));
+            progress.open_level(tablet.random.pick(built_rooms()));
             player.game().state<Shop>().change_nuts_amount(tablet.random.between(0, 60));
             reached = progress.progress(Track::numbers);
         }

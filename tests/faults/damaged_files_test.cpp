@@ -126,7 +126,7 @@ std::string every_remote_value() {
     std::istringstream words(Remote().text());
     SaveValue values;
     for (std::string key, value; std::getline(words, key, ';') && std::getline(words, value, ';');) {
-        values.set(key, f_real(value));
+        values.set(key, parse_number(value));
     }
     return values.to_json();
 }
@@ -148,11 +148,11 @@ protected:
         std::ofstream(healthy / "remote.json") << every_remote_value();
         Player player(rescue_1, {}, setup(healthy, TALLYTAIL_ASSETS, "th"));
         Game& game = player.game();
-        game.state<Progress>().set_progress(rescue_9);
+        game.state<Progress>().open_level(rescue_9);
         game.state<Shop>().change_nuts_amount(saved_nuts);
         game.state<Settings>().set_music(false);
         game.state<Metrics>().count_hub_visit();
-        game.state<Metrics>().timestart();
+        game.state<Metrics>().start_timing();
         SaveMap(game.storage, "an_data").store("lt_end", 1);
     }
 

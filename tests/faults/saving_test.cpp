@@ -128,8 +128,8 @@ TEST_F(Saving, KilledAtAnyMomentTheGameKeepsAllThatItHadSaved) {
     const auto save_for_ever = [&]() -> int {
         Player player(setup());
         for (Game& game = player.game();; ++rounds_saved) {
-            game.state<Shop>().map_shops.store("nuts_count", rounds_saved + 1);
-            game.state<Progress>().game_prog.store("rounds", rounds_saved + 1);
+            game.state<Shop>().shops_file.store("nuts_count", rounds_saved + 1);
+            game.state<Progress>().game_file.store("rounds", rounds_saved + 1);
             game.state<Settings>().file().set("main", "rounds", rounds_saved + 1);
         }
     };
@@ -147,7 +147,7 @@ TEST_F(Saving, KilledAtAnyMomentTheGameKeepsAllThatItHadSaved) {
         const auto old_or_new = AnyOf(rounds_saved.load(), rounds_saved + 1);
         EXPECT_EQ(next.room(), menu);
         EXPECT_THAT(next.game().state<Shop>().nuts_count(), old_or_new);
-        EXPECT_THAT(next.game().state<Progress>().game_prog["rounds"].whole(), old_or_new);
+        EXPECT_THAT(next.game().state<Progress>().game_file["rounds"].whole(), old_or_new);
         EXPECT_THAT(next.game().state<Settings>().file().whole("main", "rounds"), old_or_new);
         expect_nothing_kept_aside();
     }
@@ -171,7 +171,7 @@ TEST_F(Saving, KilledWhileInstallingALanguageTheGameSpeaksItWholeOrOffersItAgain
         LanguagePlayer next(setup(""));
         ASSERT_TRUE(next.room() == menu || choose_german(next));
         EXPECT_EQ(next.settings().language, "de");
-        EXPECT_TRUE(next.game().state<Platform>().language_packs->remote_assets_check("de"));
+        EXPECT_TRUE(next.game().state<Platform>().language_packs->has_pack("de"));
         expect_nothing_kept_aside();
     }
 }

@@ -12,14 +12,14 @@ class Days : public testing::Test {
 protected:
     Days() { save().store("daily_watering_ab_test_group", 0); }
 
-    SaveMap& save() { return launches.state<Progress>().game_prog; }
+    SaveMap& save() { return launches.state<Progress>().game_file; }
     Daily& launch(const char* date) { return launches.relaunch({}, date).state<Daily>(); }
 
     Launches launches;
 };
 
 TEST_F(Days, TheRewardComesOnceADayAndItsStreakLastsAWeek) {
-    EXPECT_FALSE(launch("2026-06-01T09:00:00").is_daily_reward_available) << "nothing has been played";
+    EXPECT_FALSE(launch("2026-06-01T09:00:00").reward_due) << "nothing has been played";
     save().store("progress", 1);
 
     constexpr int none = 0;
@@ -37,7 +37,7 @@ TEST_F(Days, TheRewardComesOnceADayAndItsStreakLastsAWeek) {
                                          {"2026-06-09T10:00:00", 2},
                                          {"2026-06-11T00:30:00", 1}}) {
         Daily& daily = launch(date);
-        const int day = daily.is_daily_reward_available ? daily.next_streak_day() : none;
+        const int day = daily.reward_due ? daily.next_streak_day() : none;
         EXPECT_EQ(day, expected) << date;
         daily.record_claim(day);
     }
@@ -47,11 +47,11 @@ TEST_F(Days, TheTreesGroupGetsNoRewardButFreshCansAndAFreshCountEachDay) {
     save().set("progress", 1);
     save().store("daily_watering_ab_test_group", 1);
     Daily& first = launch("2026-06-01T10:00:00");
-    EXPECT_TRUE(first.is_daily_watering_available && !first.is_daily_reward_available);
+    EXPECT_TRUE(first.watering_due && !first.reward_due);
 
     const auto play_then_launch = [&](const char* date) {
         save().set("daily_watering_regular_can_used", 1);
-        launches.state<Daily>().end_level_daily_progress_increase();
+        launches.state<Daily>().count_finished_level();
         const int levels = launch(date).levels_complete_today();
         return std::pair{levels, save()["daily_watering_regular_can_used"].whole()};
     };

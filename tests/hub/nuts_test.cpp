@@ -16,9 +16,9 @@ class Nuts : public EmptyRoom {
 protected:
     Nuts() : EmptyRoom({1024, 768}) { player.forget_events(); }
 
-    Ref<nuts_indicator> hang_counter() {
-        game_room_init(game, {.nuts_indicator = true, .home_button = false});
-        return game.find<nuts_indicator>();
+    Ref<NutCounter> hang_counter() {
+        set_up_game_room(game, {.NutCounter = true, .home_button = false});
+        return game.find<NutCounter>();
     }
 
     Shop& shop = game.state<Shop>();
@@ -39,7 +39,7 @@ TEST_F(Nuts, TheCounterGoesUpByItselfAndLeavesSomethingToPullItDownBy) {
 
 TEST_F(Nuts, ThePopInCounterSettlesInItsCornerOfAZoomedView) {
     start_camera(game, screen_centre, {.width = 512});
-    const auto counter = game.create<daily_reward_nuts_indicator>(host->fit().indicator_pos());
+    const auto counter = game.create<RewardNutCounter>(host->fit().indicator_pos());
     player.wait(seconds(5));
     EXPECT_NEAR(counter->position.x, game.view.left + 450, 0.1);
     EXPECT_NEAR(counter->position.y, game.view.top + 5, 0.1);
@@ -49,17 +49,17 @@ TEST_F(Nuts, ThePopInCounterSettlesInItsCornerOfAZoomedView) {
 TEST_F(Nuts, ASquirrelWearsTheChosenCostume) {
     shop.wear(5);
     host->set_sprite(host->load_sprite("spr_squirrel", "sd/mg_6_assets/belka_fas.json"));
-    EXPECT_EQ(squirrel_set_skin(*host), 5);
+    EXPECT_EQ(dress_squirrel(*host), 5);
     EXPECT_EQ(host->skeleton().skin(), "skin_5");
 }
 
 TEST_F(Nuts, AFlyingNutPaysOnLandingWithOrWithoutACounter) {
-    game.create<ending_nut>({100, 400}, {}, NutFlight{.when_landed = counted()});
+    game.create<FlyingNut>({100, 400}, {}, NutFlight{.when_landed = counted()});
     frames_until([&] { return calls == 1; });
     EXPECT_EQ(shop.nuts_count(), 1);
 
     const auto counter = hang_counter();
-    const auto nut = game.create<ending_nut>({100, 400}, {}, NutFlight{.nuts_count = 5, .when_landed = counted()});
+    const auto nut = game.create<FlyingNut>({100, 400}, {}, NutFlight{.nuts_count = 5, .when_landed = counted()});
     frames_until([&] { return nut->animation() == "action"; });
     EXPECT_EQ(nut->position, (Vec2{900, -47}));
     EXPECT_EQ(shop.nuts_count(), 1);
@@ -70,12 +70,12 @@ TEST_F(Nuts, AFlyingNutPaysOnLandingWithOrWithoutACounter) {
 TEST_F(Nuts, AShowerCallsBackWhenEveryNutIsInAndGivesTheCounterBack) {
     const auto counter = hang_counter();
     // Some flights take far longer than others.
-    const NutShower shower{.nuts_to_achieve = 30,
+    const NutShower shower{.nut_count = 30,
                            .nuts_creation_delay_min = 1,
                            .nuts_creation_delay_max = 1,
                            .area = {-900, 0, 900, 100},
                            .when_landed = counted()};
-    game.create<mass_nuts_achieve>({}, {}, shower);
+    game.create<NutStream>({}, {}, shower);
     frames_until([&] { return calls == 1; });
     EXPECT_EQ(shop.nuts_count(), 30);
 
@@ -84,7 +84,7 @@ TEST_F(Nuts, AShowerCallsBackWhenEveryNutIsInAndGivesTheCounterBack) {
     EXPECT_TRUE(counter->touch_enabled && !counter->open);
     EXPECT_EQ(counter->depth, -100);
 
-    game.create<mass_nuts_achieve>({}, {}, NutShower{.nuts_to_achieve = 0, .when_landed = counted()});
+    game.create<NutStream>({}, {}, NutShower{.nut_count = 0, .when_landed = counted()});
     EXPECT_EQ(calls, 2);
 }
 
@@ -92,8 +92,7 @@ TEST_F(Nuts, NutsThatOnlyShowARewardNeverShowMoreThanIsOwned) {
     const auto counter = hang_counter();
     counter->draw_actual_amount_of_nuts = false;
     shop.change_nuts_amount(2);
-    game.create<mass_nuts_achieve>({}, {},
-                                   NutShower{.nuts_to_achieve = 4, .fake_achieve = true, .when_landed = counted()});
+    game.create<NutStream>({}, {}, NutShower{.nut_count = 4, .already_paid = true, .when_landed = counted()});
     frames_until([&] { return calls == 1; });
     EXPECT_EQ(counter->nuts_amount, 2);
     EXPECT_EQ(shop.nuts_count(), 2);
@@ -105,7 +104,7 @@ TEST(NutsPanel, ShowsOneMoreNutForEachOwnedUpToEight) {
     for (const std::string name : {"spr_bar", "spr_count_circle", "spr_nut"}) {
         game.state<Sprites>().load_sprite(name, "sd/mg_20_assets/" + name + ".png");
     }
-    game.create<nuts_panel>();
+    game.create<NutBar>();
     const auto row_of_nuts = [&] {
         player.wait();
         const Image shot = game.graphics.screenshot();

@@ -12,15 +12,15 @@ namespace tt {
 
 // A downloader that does nothing by itself, so that a test decides what it answers and when.
 struct ScriptedPacks : LanguagePacks {
-    std::string remote_assets_config_id() const override { return "1"; }
-    std::string remote_assets_local_config_id() const override { return "1"; }
-    void remote_assets_scan() override {}
-    bool remote_assets_check(std::string_view code) const override { return ready.contains(code); }
-    PackAnswer remote_assets_download(std::string_view code) override {
+    std::string configuration_id() const override { return "1"; }
+    std::string scanned_configuration_id() const override { return "1"; }
+    void scan() override {}
+    bool has_pack(std::string_view code) const override { return ready.contains(code); }
+    PackAnswer start_download(std::string_view code) override {
         calls.emplace_back(code);
         return {answer, 1000};
     }
-    void remote_assets_cancel() override { calls.emplace_back("cancel"); }
+    void cancel_download() override { calls.emplace_back("cancel"); }
     void advance_frame() override {}
 
     PackAnswer::Result answer = PackAnswer::Result::start;
@@ -46,12 +46,12 @@ public:
     // The flags' codes, column by column.
     std::string grid() const {
         std::string codes;
-        for (const auto& flag : game().all<lang_button>()) codes += (codes.empty() ? "" : " ") + flag->locale;
+        for (const auto& flag : game().all<FlagButton>()) codes += (codes.empty() ? "" : " ") + flag->locale;
         return codes;
     }
 
     void tap_flag(std::string_view code) {
-        for (const auto& flag : game().all<lang_button>()) {
+        for (const auto& flag : game().all<FlagButton>()) {
             if (flag->locale == code) return tap(*flag);
         }
         ADD_FAILURE() << "no flag for " << code;

@@ -64,13 +64,13 @@ TEST(LanguageRoom, OffersTheDevicesLanguageFirstAndNoWayHomeOnAFirstRun) {
     const TempFolder data;
     LanguagePlayer player(playing_on(data, "de"));
     EXPECT_EQ(player.grid(), "de en ru es th pt pl tr id ar fr hi it vi zh");
-    const auto flags = player.game().all<lang_button>();
+    const auto flags = player.game().all<FlagButton>();
     EXPECT_TRUE(flags[0]->blink && !flags[0]->loaded && flags[1]->loaded && !flags[1]->blink);
     EXPECT_EQ(flags[1]->position, (Vec2{128, 248.25}));
     EXPECT_EQ(flags[14]->position, (Vec2{896, 353.75}));
     EXPECT_FALSE(player.game().exists<HomeButton>());
     player.back();
-    EXPECT_EQ(player.game().count<lang_button>(), 15);
+    EXPECT_EQ(player.game().count<FlagButton>(), 15);
 
     EXPECT_THAT(LanguagePlayer({.language = "", .options = {.device_language = "ja"}}).grid(),
                 testing::StartsWith("en ru es de"));
@@ -94,7 +94,7 @@ TEST(LanguageRoom, APackThatIsLostOrOlderThanTheGamesVoicesIsOfferedFirstAndFetc
         LanguagePlayer player(playing_on(data, "es"));
         EXPECT_FALSE(player.game().state<PackState>().first_launch_after_update);
         ASSERT_THAT(player.grid(), testing::StartsWith("ru es en de"));
-        player.game().state<Remote>().android_enable_pk = true;
+        player.game().state<Remote>().parents_corner_on = true;
         player.tap_flag("ru");
         EXPECT_TRUE(player.wait_for(Room::menu, seconds(2))) << "only a fresh install meets the parents' corner";
         EXPECT_FALSE(player.game().state<FirstChoice>().parental_first_enter);
@@ -114,11 +114,11 @@ TEST(LanguageRoom, FromTheSettingsTheCurrentFlagLeadsStraightBackAndHomeCancelsA
     player.tap(*player.instances("btnLangSel").at(0));
     EXPECT_THAT(player.analytics("start_all_session"), testing::Contains(R"({"main_menu":"language"})"));
     EXPECT_THAT(player.grid(), testing::StartsWith("de en ru"));
-    EXPECT_TRUE(player.game().find<lang_button>()->selected);
+    EXPECT_TRUE(player.game().find<FlagButton>()->selected);
 
     player.tap_flag("fr");
     EXPECT_EQ(player.grid(), "");
-    player.tap(btnhome_pos);
+    player.tap(home_button_place);
     player.wait(seconds(2));
     EXPECT_EQ(player.room(), Room::languages);
     EXPECT_FALSE(player.game().storage.exists("packs/fr"));
@@ -152,14 +152,14 @@ TEST(LanguageRoom, EveryKindOfFailureBringsTheFlagsBack) {
     for (const auto answer : {PackAnswer::Result::error, PackAnswer::Result::not_found, PackAnswer::Result{99}}) {
         packs.answer = answer;
         player.tap_flag("es");
-        EXPECT_EQ(player.game().count<lang_button>(), 15);
-        EXPECT_FALSE(player.game().exists<no_internet>());
+        EXPECT_EQ(player.game().count<FlagButton>(), 15);
+        EXPECT_FALSE(player.game().exists<NoNetworkNotice>());
     }
     packs.answer = PackAnswer::Result::start;
     player.tap_flag("es");
     player.hear(Status::error);
-    EXPECT_EQ(player.game().count<lang_button>(), 15);
-    EXPECT_TRUE(player.game().exists<no_internet>());
+    EXPECT_EQ(player.game().count<FlagButton>(), 15);
+    EXPECT_TRUE(player.game().exists<NoNetworkNotice>());
     EXPECT_FALSE(player.settings().has_language());
 }
 
@@ -173,7 +173,7 @@ TEST(LanguageRoom, ALateCompleteOfACancelledDownloadIsNotTakenForTheNextOne) {
 
     packs.ready = {"es"};
     player.hear(Status::complete);
-    EXPECT_FALSE(player.game().state<PackState>().is_loaded_lng("fr"));
+    EXPECT_FALSE(player.game().state<PackState>().pack_is_fetched("fr"));
     ASSERT_EQ(player.room(), Room::languages);
 
     packs.ready = {"es", "fr"};
@@ -192,35 +192,35 @@ TEST(LanguageRoom, OfflineItExplainsInsteadOfAskingUntilTheNetworkReturns) {
     LanguagePlayer player(
         {.language = "", .options = {.game = {.config = folder.path() / "config.json"}, .host = host}});
     const ScriptedPacks& packs = player.script_packs();
-    const auto flag = player.game().all<lang_button>().back();
+    const auto flag = player.game().all<FlagButton>().back();
     EXPECT_FALSE(flag->online);
 
     player.tap_flag("fr");
     player.tap_flag("en");
     player.wait();
-    EXPECT_FALSE(player.game().exists<no_internet>()) << "a tap beside it closes it";
+    EXPECT_FALSE(player.game().exists<NoNetworkNotice>()) << "a tap beside it closes it";
     EXPECT_EQ(player.room(), Room::languages) << "and reaches no flag";
 
     player.tap_flag("fr");
-    player.tap(no_internet::usual_place);
-    EXPECT_TRUE(player.game().exists<no_internet>());
+    player.tap(NoNetworkNotice::usual_place);
+    EXPECT_TRUE(player.game().exists<NoNetworkNotice>());
     host->plugged = true;
     player.wait(seconds(1));
-    EXPECT_FALSE(player.game().exists<no_internet>());
+    EXPECT_FALSE(player.game().exists<NoNetworkNotice>());
     EXPECT_TRUE(flag->online);
     EXPECT_THAT(packs.calls, IsEmpty());
 }
 
 TEST(NoInternet, TakesTheBackKeyFromHomeAndLeadsOutOfALevelAfterTwoSeconds) {
     Player player(Room::rescue_1, 1);
-    const auto first = player.game().create<no_internet>(no_internet::usual_place, -30);
-    EXPECT_FALSE(player.game().create<no_internet>(no_internet::usual_place, -30));
+    const auto first = player.game().create<NoNetworkNotice>(NoNetworkNotice::usual_place, -30);
+    EXPECT_FALSE(player.game().create<NoNetworkNotice>(NoNetworkNotice::usual_place, -30));
     player.back();
     player.wait(seconds(3));
     EXPECT_FALSE(first);
     EXPECT_EQ(player.room(), Room::rescue_1);
 
-    player.game().create<no_internet>(no_internet::usual_place, -30);
+    player.game().create<NoNetworkNotice>(NoNetworkNotice::usual_place, -30);
     player.wait(seconds(2));
     EXPECT_EQ(player.room(), Room::languages);
 }

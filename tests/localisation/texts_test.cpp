@@ -35,9 +35,9 @@ TEST(Texts, ALanguageWithoutItsOwnGetsEnglish) {
     EXPECT_EQ(_all_text(Phrase::yes, "de"), "Ja");
     EXPECT_EQ(_all_text(Phrase::yes, "nl"), "Yes");
     EXPECT_EQ(url_text(LegalPage::privacy, "nl"), "Privacybeleid");
-    EXPECT_EQ(s_loc("de"), "en");
-    EXPECT_EQ(get_lng_numb("vi"), 20);
-    EXPECT_EQ(get_lng_numb("XX"), get_lng_numb("en"));
+    EXPECT_EQ(picture_language("de"), "en");
+    EXPECT_EQ(language_number("vi"), 20);
+    EXPECT_EQ(language_number("XX"), language_number("en"));
 }
 
 }  // namespace

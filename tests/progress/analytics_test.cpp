@@ -14,7 +14,7 @@ using testing::ElementsAre;
 constexpr const char* played_on = R"(0_1.29.10+shop_enter_invite {"exit":{"visit_shop_1":"do_play"}})";
 
 struct AnalyticsTest : testing::Test, Launches {
-    AnalyticsTest() { relaunch().create<analytics>(); }
+    AnalyticsTest() { relaunch().create<RoomWatcher>(); }
 
     void visit(Room room, double frames = 0) {
         state<Journey>().previous_room = current_room(*running);

@@ -28,9 +28,9 @@ TEST(LevelIcons, EveryCardHasASmallAnimatedIconOfItsOwn) {
     Player player;
     std::set<std::filesystem::path> atlases;
     std::set<Room> subjects;
-    for (const Room level : player.game().state<Progress>().get_carousel_content()) {
+    for (const Room level : player.game().state<Progress>().menu_cards()) {
         SCOPED_TRACE(room_name(level));
-        const SpriteRef sprite = get_icon_for_room(player.game(), level);
+        const SpriteRef sprite = level_icon(player.game(), level);
         ASSERT_TRUE(sprite && sprite->skeleton());
         SkeletonPlayer icon(sprite->skeleton());
         ASSERT_TRUE(icon.set_animation("action"));

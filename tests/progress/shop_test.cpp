@@ -41,7 +41,7 @@ TEST_F(ShopTest, NutsStayBetweenNoneAndTheLimit) {
     }
     EXPECT_THAT(take_events().back(), HasSubstr(R"({"spent_nuts":"13"})"));
 
-    relaunch().state<Shop>().nuts_achieve_source = "end_level";
+    relaunch().state<Shop>().nuts_source = "end_level";
     state<Shop>().change_nuts_amount(1);
     EXPECT_EQ(state<Shop>().nuts_count(), 196);
     EXPECT_THAT(events, ElementsAre(R"(0_1.29.10+players_all_session {"earn_nuts":"217"})",
@@ -57,18 +57,18 @@ TEST_F(ShopTest, PurchasesAreKeptAndOnlyMadeWithEnoughNuts) {
     auto& shop = relaunch().state<Shop>();
     EXPECT_EQ(shop.nuts_count(), 0);
     EXPECT_EQ(shop.selected_skin(), 2);
-    EXPECT_TRUE(shop.is_showroom_item_purchased(2) && shop.is_interrior_item_purchased("spr_sofa_", 2));
-    EXPECT_FALSE(shop.is_showroom_item_purchased(3) || shop.is_interrior_item_purchased("spr_sofa_", 1));
+    EXPECT_TRUE(shop.owns_costume(2) && shop.owns_furniture("spr_sofa_", 2));
+    EXPECT_FALSE(shop.owns_costume(3) || shop.owns_furniture("spr_sofa_", 1));
 }
 
 TEST_F(ShopTest, AMapOfTheWrongShapeIsRepairedToThatOfANewPlayer) {
-    const std::string fresh = state<Shop>().map_shops.to_json();
+    const std::string fresh = state<Shop>().shops_file.to_json();
     EXPECT_EQ(state<Shop>().squirrel_hunger(), 50);
     for (const char* json :
          {R"({"nuts_count": [], "map_showroom": 1, "map_interrior": "", "cafe_hub": 3})",
           R"({"nuts_count": -4, "map_showroom": {"3": 2, "0": "x"}, "last_shop_invite": 5})",
           R"({"cafe_hub": {"squirrel_hunger": "a", "price_1": [], "price_2": [99], "price_3": 1}})"}) {
-        EXPECT_EQ(launch_with(json).map_shops.to_json(), fresh) << json;
+        EXPECT_EQ(launch_with(json).shops_file.to_json(), fresh) << json;
     }
 }
 
@@ -79,7 +79,7 @@ TEST_F(ShopTest, FoodOfTheOlderCafeIsRefundedOnce) {
 
 TEST_F(ShopTest, OutgrownTutorialsAreSkippedAtLaunch) {
     const auto launch_at = [&](Room reached) -> Shop& {
-        state<Progress>().set_progress(reached);
+        state<Progress>().open_level(reached);
         return relaunch().state<Shop>();
     };
     EXPECT_EQ(launch_at(Room::rescue_2).hub_tutorial_stage(), HubTutorial::showroom_due);
@@ -103,21 +103,21 @@ TEST_F(ShopTest, TheSquirrelWishesForTheDearestFoodThatFits) {
         shop.change_nuts_amount(nuts - shop.nuts_count());
         shop.set_squirrel_hunger(fullness);
         state<Remote>().cafe_food_satiety_state = satiety_state;
-        EXPECT_EQ(shop.get_best_price(), price) << nuts << " nuts at " << fullness;
+        EXPECT_EQ(shop.best_affordable_price(), price) << nuts << " nuts at " << fullness;
     }
 }
 
 TEST_F(ShopTest, OffersRotateAndAskingForPriceZeroDisturbsNothing) {
     auto& shop = state<Shop>();
-    shop.interrior_tutorial_time = true;
-    const std::string before = shop.map_shops.to_json();
-    EXPECT_EQ(shop.cafe_get_item(0), 1);
-    EXPECT_EQ(shop.cafe_get_item(2, false), 15);
-    EXPECT_EQ(shop.map_shops.to_json(), before);
-    EXPECT_TRUE(shop.interrior_tutorial_time);
+    shop.furniture_tutorial_due = true;
+    const std::string before = shop.shops_file.to_json();
+    EXPECT_EQ(shop.food_at_price(0), 1);
+    EXPECT_EQ(shop.food_at_price(2, false), 15);
+    EXPECT_EQ(shop.shops_file.to_json(), before);
+    EXPECT_TRUE(shop.furniture_tutorial_due);
 
     std::vector<int> offered;
-    while (offered.size() < 7) offered.push_back(relaunch().state<Shop>().cafe_get_item(4));
+    while (offered.size() < 7) offered.push_back(relaunch().state<Shop>().food_at_price(4));
     EXPECT_THAT(offered, ElementsAre(4, 10, 23, 24, 25, 26, 4));
 }
 
@@ -127,7 +127,7 @@ TEST_F(ShopTest, GoingFromLevelToLevelMakesHungryOnceTheCafeIsKnown) {
         running->rooms.define(static_cast<int>(room), {});
         room_goto(*running, room);
         running->rooms.settle();
-        shop.end_level_hunger_increase(next);
+        shop.grow_hungrier(next);
         return shop.squirrel_hunger();
     };
     EXPECT_EQ(fullness_after(Room::end_of_level, Room::bushes), 25);

@@ -93,7 +93,7 @@ TEST_F(RoomChange, TheKeptScreenshotFillsTheViewAfterAZoomAndAResize) {
 TEST_F(RoomChange, ARoomLeftStandingKeepsTheShapeThatItWasLaidOutFor) {
     const Rect laid_out_for = game.view;
     game.display.window = {800, 600};
-    const auto visit = game.create<pause>();
+    const auto visit = game.create<RoomPause>();
     visit->go(Room::old_parents_ios);
     player.wait();
     visit->go_back();

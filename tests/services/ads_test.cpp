@@ -99,7 +99,7 @@ TEST_F(Mediation, TheEndOfLevelScreenHasNoBannerWhenItMovesOnByItself) {
     EXPECT_FALSE(is_banner_room(player.game(), end_of_level));
     player.game().state<Remote>().end_level_auto_transition = false;
 
-    player.game().state<Progress>().set_progress(rescue_2);  // a shop's tutorial follows this level
+    player.game().state<Progress>().open_level(rescue_2);  // a shop's tutorial follows this level
     player.enter(end_of_level);
     EXPECT_FALSE(player.wait_until([&] { return ads().banner_on_display(); }, seconds(3)));
 }
@@ -114,7 +114,7 @@ TEST_F(Mediation, TheHomeButtonBringsAnInterstitialOnItsSecondStepAndThenNoneFor
     ASSERT_TRUE(shows_interstitial());
 
     const SoundHandle underneath = play_sound(player.game(), Sound::meadow, {.loop = true});
-    const auto popup = player.game().create<no_internet>();  // which has two seconds to live
+    const auto popup = player.game().create<NoNetworkNotice>();  // which has two seconds to live
     player.tap({512, 500});
     player.wait(seconds(5));
     EXPECT_TRUE(shows_interstitial() && player.room() == menu && player.game().audio.is_paused(underneath));

@@ -94,8 +94,8 @@ TEST_F(Parents, AFirstRunGoesFromAFlagThroughThePageToTheMenu) {
 TEST_F(Parents, PlayNowLeadsToTheDanceOnceBothTracksAreDone) {
     for (const auto& [numbers, counting, room] : {std::tuple{20, 30, menu}, {21, 29, menu}, {21, 30, dance_picker}}) {
         Player player(parents);
-        player.game().state<Progress>().game_prog.set("progress", numbers);
-        player.game().state<Progress>().game_prog.set("minigames_progress", counting);
+        player.game().state<Progress>().game_file.set("progress", numbers);
+        player.game().state<Progress>().game_file.set("minigames_progress", counting);
         click(player, "btn_play_now");
         EXPECT_EQ(player.seen("room").at(1), room_name(room));
         if (!is_built(player.game(), room)) player.take_faults();
@@ -138,7 +138,7 @@ TEST(Gate, OffersFourDifferentAnswersWithTheRightOneAnywhere) {
     for (int opening = 0; opening < 300; ++opening) {
         player.click("btn_menu_settings");
         std::set<int> offered;
-        for (const auto& button : player.game().all<captBtn>()) {
+        for (const auto& button : player.game().all<GateAnswer>()) {
             offered.insert(button->val);
             if (button->val == sum_asked(player)) right_places.insert(button->position.x);
         }
@@ -157,10 +157,10 @@ TEST(Gate, AnythingButTheRightAnswerClosesItAndReachesNothingBelow) {
     const std::function<void()> refusals[] = {
         [&] { answer_gate(player, false); },
         [&] { player.click("btnCaptcha_close"); },
-        [&] { player.tap(MenuPlayer::middle_card); },
+        [&] { player.tap(player.card()); },
         [&] { player.back(); },
         [&] {  // a whole hand, with a wrong answer under its first finger
-            auto answers = player.game().all<captBtn>();
+            auto answers = player.game().all<GateAnswer>();
             std::ranges::partition(answers, [&](const auto& answer) { return answer->val != sum_asked(player); });
             for (int finger = 0; finger < 4; ++finger) {
                 player.playtest().down(finger, answers[finger]->position);
@@ -199,7 +199,7 @@ TEST_F(RateUs, EitherAnswerOpensItsLinkAndEndsTheAsking) {
         {
             Player player(parents, {}, launch());
             player.wait(seconds(1.5));
-            EXPECT_EQ(player.game().find<analytics>()->v_name, "Rate_Us");
+            EXPECT_EQ(player.game().find<RoomWatcher>()->current_view, "Rate_Us");
             click(player, button);
             EXPECT_THAT(player.seen("url"), ElementsAre(link));
             EXPECT_FALSE(shows(player, "rateus") || shows(player, "DialogButton") || shows(player, "btnCloser"));

@@ -68,9 +68,9 @@ TEST(Boot, ASpecialBuildHasNoSettingsAndEverythingToPlayWith) {
     setup.sound = false;
     Player player(setup);
     Game& game = player.game();
-    game.state<BuildFlags>() = {.no_pk = true, .nuts_cheat = true};
+    game.state<BuildFlags>() = {.no_parents_corner = true, .nuts_cheat = true};
     frames_to_leave(player);
-    EXPECT_TRUE(game.state<Settings>().sound && !game.state<Settings>().vibro);
+    EXPECT_TRUE(game.state<Settings>().sound && !game.state<Settings>().vibration);
     EXPECT_TRUE(player.instances("btn_menu_settings").empty());
     EXPECT_EQ(game.state<Shop>().nuts_count(), 200);
     EXPECT_TRUE(game.state<Progress>().is_open(Room::dance_picker) &&

@@ -13,12 +13,9 @@ namespace {
 using enum Room;
 using Names = std::vector<std::string>;
 
-constexpr Vec2 next_card{790, 200};
-constexpr Vec2 next_card_but_one{960, 220};
-
 std::vector<Room> open_cards(const Player& player) {
     std::vector<Room> open;
-    for (const auto& card : player.game().all<carousel_dummy>()) {
+    for (const auto& card : player.game().all<LevelCard>()) {
         if (!card->locked()) open.push_back(card->target_room);
     }
     return open;
@@ -32,9 +29,9 @@ long times_heard(const Player& player, std::string_view sound) {
 TEST(Carousel, OpensCardsByProgress) {
     MenuPlayer player;
     EXPECT_EQ(open_cards(player), (std::vector{numbers_intro, counting_intro}));
-    player.game().state<Progress>().set_progress(rescue_20);
+    player.game().state<Progress>().open_level(rescue_20);
     EXPECT_EQ(open_cards(player).back(), counting_intro);
-    player.game().state<Progress>().set_progress(numbers_outro);
+    player.game().state<Progress>().open_level(numbers_outro);
     EXPECT_EQ(open_cards(player).back(), dance_picker);
 }
 
@@ -52,7 +49,7 @@ TEST(Carousel, ComesToRestOnACardAfterEveryDrag) {
     };
     for (const auto& drag : drags) {
         MenuPlayer player;
-        player.playtest().down(0, MenuPlayer::middle_card);
+        player.playtest().down(0, player.card());
         for (const double x : drag.finger) {
             player.wait();
             player.playtest().move(0, {x, 200});
@@ -67,11 +64,11 @@ TEST(Carousel, ATapFetchesAnOpenCardAndTheNextStartsItsLevel) {
     MenuPlayer player({rescue_2, numbers_intro});
     define_room(player.game(), rescue_2, {});
     player.forget_events();
-    player.tap(next_card_but_one);
+    player.tap(player.card(2));
     EXPECT_EQ(player.settle(), rescue_2);
     EXPECT_EQ(player.seen("sound"), Names{"gm_selected_2"});
 
-    player.tap(MenuPlayer::middle_card);
+    player.tap(player.card());
     EXPECT_EQ(player.room(), rescue_2);
     EXPECT_EQ(player.game().state<Journey>().game_set, 2);
     EXPECT_EQ(player.analytics("start_all_session"), Names{R"({"main_menu":"tap_numbers"})"});
@@ -80,26 +77,26 @@ TEST(Carousel, ATapFetchesAnOpenCardAndTheNextStartsItsLevel) {
 
 TEST(Carousel, ALockedCardStartsNothingAndLeadsBackToTheFurthestOpenOne) {
     MenuPlayer player({rescue_1});
-    player.tap(next_card);
+    player.tap(player.card(1));
     EXPECT_EQ(player.settle(), rescue_1);
     player.drag({{800, 200}, {420, 200}}, 4);
     ASSERT_NE(player.settle(), rescue_1);
-    player.tap(MenuPlayer::middle_card);
+    player.tap(player.card());
     EXPECT_EQ(player.settle(), rescue_1);
 }
 
 TEST(Carousel, EveryCardHasItsIconAndSoundAndKeepsClearOfTheBottomRow) {
     MenuPlayer player({counting_outro, dance_picker, numbers_intro});
     const double row_top = player.instances("btn_scroll_carousel").front()->box()->top;
-    for (const auto& card : player.game().all<carousel_dummy>()) {
+    for (const auto& card : player.game().all<LevelCard>()) {
         player.forget_events();
-        player.game().find<menu_carousel>()->scroll_to(card->ind);
+        player.game().find<Carousel>()->scroll_to(card->index_in_row);
         player.wait(10);
         SCOPED_TRACE(room_name(card->target_room));
         ASSERT_TRUE(card->box());
-        EXPECT_TRUE(card->box_contains(MenuPlayer::middle_card));
+        EXPECT_EQ(player.card(), card->box()->centre()) << "it spans the middle of the screen";
         EXPECT_LT(card->box()->bottom, row_top);
-        if (get_game_set_from_room(card->target_room)) {
+        if (set_of(card->target_room)) {
             EXPECT_EQ(player.seen("sound").size(), 1U);
         }
     }
@@ -126,7 +123,7 @@ TEST(Carousel, AnUnbuiltRoomGivesBackAWorkingMenuEvenBehindTheLeaves) {
         EXPECT_EQ(player.settle(), rescue_1);
         EXPECT_EQ(times_heard(player, "gm_selected_1"), 1);
         EXPECT_FALSE(player.shows("ending_leaf") || player.shows("scTrans_f"));
-        player.tap(next_card);
+        player.tap(player.card(1));
         EXPECT_EQ(player.settle(), rescue_2);
     }
 }

@@ -13,7 +13,7 @@ TEST(FirstPlay, TouchesAloneLeadFromLaunchThroughTheIntroIntoNumberOne) {
     player.tap(*player.instances("btn_play_now").at(0));
     ASSERT_TRUE(player.wait_for(Room::menu));
     player.wait(seconds(2));
-    player.tap(MenuPlayer::middle_card);
+    player.tap(player.card());
     ASSERT_TRUE(player.follow_hints_to(Room::rescue_1));
     EXPECT_THAT(player.seen("room"), testing::IsSupersetOf({"rm_intro", "rm_map", "rm_freeze"}));
     EXPECT_EQ(player.game().state<Journey>().game_set, 1);

@@ -36,9 +36,9 @@ struct Winner : Player {
     explicit Winner(Room level, PlayerSetup setup = {}) : Player(std::move(setup)) { finish(level); }
 
     void finish(Room level) {
-        progress.set_progress(level);
+        progress.open_level(level);
         forget_events();
-        enter(Room::end_of_level, get_game_set_from_room(level));
+        enter(Room::end_of_level, set_of(level));
     }
 
     // The room that the screen leads to, which need not be built.
@@ -49,7 +49,7 @@ struct Winner : Player {
     }
 
     bool wait_for_buttons() {
-        return wait_until([&] { return game().exists<end_level_next_btn>(); });
+        return wait_until([&] { return game().exists<NextLevelButton>(); });
     }
 
     Progress& progress = game().state<Progress>();
@@ -81,7 +81,7 @@ TEST(LevelEnd, ThreeBalloonsGiveOneMoreNutAndTheCounterFollowsTheShow) {
     const long start = player.game().frame();
     player.wait(seconds(2.5));
     pop_balloons(player, 4);
-    const auto counter = player.game().find<nuts_indicator>();
+    const auto counter = player.game().find<NutCounter>();
     EXPECT_EQ(player.shop.nuts_count(), 2);
     EXPECT_EQ(counter->nuts_amount, 0);
 
@@ -90,9 +90,9 @@ TEST(LevelEnd, ThreeBalloonsGiveOneMoreNutAndTheCounterFollowsTheShow) {
     EXPECT_EQ(counter->nuts_amount, 1);
     player.wait(seconds(10));
     EXPECT_EQ(counter->nuts_amount, 2);
-    EXPECT_EQ(player.game().count<end_level_nut_anim>(), 1);
+    EXPECT_EQ(player.game().count<EarnedNut>(), 1);
 
-    player.tap(*player.game().find<end_level_replay_btn>());
+    player.tap(*player.game().find<ReplayButton>());
     EXPECT_EQ(player.leave(), "rm_g1_game");
     EXPECT_EQ(player.game().state<Journey>().game_set, 1);
     EXPECT_EQ(player.game().state<Metrics>().level_enter_source, "restart");
@@ -107,9 +107,9 @@ TEST(LevelEnd, TheThirdBalloonDropsItsNutEvenIfItsBurstIsCutShort) {
 
 TEST(LevelEnd, GoesOnByItselfWhenTheRemoteValuesSaySo) {
     Winner player({.remote_values = R"({"end_level_auto_transition": 1})"});
-    ASSERT_TRUE(player.wait_until([&] { return player.game().state<Remote>().remote_init; }));
+    ASSERT_TRUE(player.wait_until([&] { return player.game().state<Remote>().values_arrived; }));
     player.finish(Room::bushes);
-    EXPECT_EQ(player.leave(), room_name(player.progress.get_next_level(Room::bushes)));
+    EXPECT_EQ(player.leave(), room_name(player.progress.level_after(Room::bushes)));
     EXPECT_THAT(player.analytics("counts_all_session"), Contains(HasSubstr(R"("completion_room":"exit")")));
     EXPECT_THAT(player.analytics("counts_all_session"), Not(Contains(HasSubstr(R"("play")"))));
 }
@@ -118,7 +118,7 @@ TEST(LevelEnd, AShopTutorialComesOnceAndAfterTheNextLevelIsOpen) {
     for (const auto& [level, voice, shop] :
          {std::tuple{Room::rescue_2, "cg_shop_5_let", "rm_mg_21"}, {Room::rescue_7, "cg_shop_8_let", "rm_hub"}}) {
         Winner player(level);
-        const Room next = player.progress.get_next_level(level);
+        const Room next = player.progress.level_after(level);
         EXPECT_EQ(player.leave(), shop);
         EXPECT_THAT(player.seen("voice"), Contains(voice));
         EXPECT_TRUE(player.progress.is_open(next));
@@ -132,7 +132,7 @@ TEST(LevelEnd, AShopTutorialComesOnceAndAfterTheNextLevelIsOpen) {
 using Ceremony = EmptyRoom;
 
 TEST_F(Ceremony, PaysOneNutAndHandsBackUnderTheLeaves) {
-    game.create<nuts_count_controller>({512, 340}, {}, CeremonyHost{.when_covered = counted()});
+    game.create<NutCeremony>({512, 340}, {}, CeremonyHost{.when_covered = counted()});
     EXPECT_GT(frames_until([&] { return calls == 1; }), seconds(5) + LeafTransition::frames_to_cover);
     player.wait(seconds(10));
     EXPECT_EQ(calls, 1);
@@ -142,7 +142,7 @@ TEST_F(Ceremony, PaysOneNutAndHandsBackUnderTheLeaves) {
 
 TEST_F(Ceremony, TheThirdPopPaysOneMoreAndEndsItEarly) {
     const long start = game.frame();
-    game.create<nuts_count_controller>({512, 340}, {}, CeremonyHost{.when_covered = counted()});
+    game.create<NutCeremony>({512, 340}, {}, CeremonyHost{.when_covered = counted()});
     pop_balloons(player, 4);
     frames_until([&] { return game.exists<LeafTransition>(); });
     EXPECT_LT(game.frame() - start, seconds(6));

@@ -9,20 +9,18 @@ namespace tt {
 // A player at the menu, with the levels up to these open.
 class MenuPlayer : public Player {
 public:
-    static constexpr Vec2 middle_card{512, 200};
-
     explicit MenuPlayer(std::initializer_list<Room> reached = {}, PlayerSetup setup = {}) : Player(std::move(setup)) {
-        for (const Room level : reached) game().state<Progress>().set_progress(level);
+        for (const Room level : reached) game().state<Progress>().open_level(level);
         forget_events();
         enter(Room::menu);
         wait(15);
     }
 
-    // The room of the card in the very middle, once the carousel has had time to stop.
+    // The room of the card that rests in the very middle of the screen, once the carousel has had time to stop.
     Room settle() {
         wait(seconds(4));
-        for (const auto& card : game().all<carousel_dummy>()) {
-            if (card->position == Vec2{512, 310}) return listed_room(card->target_room);
+        for (const auto& card : game().all<LevelCard>()) {
+            if (card->position.x == screen_centre.x) return listed_room(card->target_room);
         }
         return Room::none;
     }

@@ -23,7 +23,7 @@ TEST(QuitDialog, ClosesByTheBackKeyTheCrossOrAPressBesideIt) {
     MenuPlayer player;
     for (const auto& close : ways_out) {
         player.back();
-        player.tap(MenuPlayer::middle_card);
+        player.tap(player.card());
         ASSERT_TRUE(player.shows("quit"));
         close(player);
         EXPECT_EQ(player.game().count<Popup>(), 0);
@@ -53,36 +53,36 @@ TEST(Pause, BringsBackTheMenuAsItWasWithOnlyTheMusicPlayingMeanwhile) {
     const Vec2 gear_place = gear->position;
     const SoundHandle effect = play_sound(game, Sound::meadow);
 
-    game.create<pause>()->go(empty_template);
+    game.create<RoomPause>()->go(empty_template);
     game.find<Music>()->persistent = false;  // it would fall silent in that room
     EXPECT_TRUE(game.audio.is_paused(effect));
     EXPECT_FALSE(game.audio.is_paused(game.find<Music>()->sound));
     player.wait(5);
     EXPECT_FALSE(gear);
 
-    game.find<pause>()->go_back();
+    game.find<RoomPause>()->go_back();
     player.wait();
     ASSERT_TRUE(gear);
     EXPECT_EQ(gear->position, gear_place);
     EXPECT_FALSE(game.audio.is_paused(effect));
-    EXPECT_FALSE(game.exists<pause>() || game.rooms.keep);
+    EXPECT_FALSE(game.exists<RoomPause>() || game.rooms.keep);
 }
 
 TEST(Pause, AMenuThatLostItsFilesMeanwhileIsBuiltAnew) {
     MenuPlayer player;
-    player.game().create<pause>()->go(empty_template);
+    player.game().create<RoomPause>()->go(empty_template);
     player.wait();
     player.enter(menu);
     EXPECT_TRUE(player.instances("btn_menu_settings").at(0)->sprite());
     EXPECT_EQ(player.instances("menu_carousel").size(), 1U);
-    EXPECT_FALSE(player.game().exists<pause>());
+    EXPECT_FALSE(player.game().exists<RoomPause>());
 }
 
 TEST(Snowfall, FallsOverTheMenuAtNewYearWithoutPilingUp) {
     EXPECT_FALSE(MenuPlayer().shows("snowfall"));
 
     Player player({.remote_values = R"({"new_year_menu": 1})"});
-    const auto snow = player.game().find<snowfall>();
+    const auto snow = player.game().find<Snowfall>();
     ASSERT_TRUE(snow);
     player.wait(seconds(60));
     const int flakes = snow->flake_count();

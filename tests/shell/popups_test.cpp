@@ -12,9 +12,9 @@ using enum Room;
 
 TEST(Popups, TheDailyRewardComesFirstAndHandsBackTheSameMenu) {
     Player player({.remote_values = R"({"new_year_menu": 1})"});
-    player.game().state<Daily>().is_daily_reward_available = true;
+    player.game().state<Daily>().reward_due = true;
     player.enter(menu);
-    const auto carousel = player.game().find<menu_carousel>();
+    const auto carousel = player.game().find<Carousel>();
     const auto snow = player.instances("snowfall").at(0);
 
     ASSERT_TRUE(player.wait_for(daily_reward, 2));
@@ -22,7 +22,7 @@ TEST(Popups, TheDailyRewardComesFirstAndHandsBackTheSameMenu) {
     EXPECT_TRUE(carousel && snow);
     player.wait(seconds(1));
     EXPECT_EQ(player.room(), menu);
-    EXPECT_FALSE(player.game().exists<popup_control>());
+    EXPECT_FALSE(player.game().exists<PopupScheduler>());
 }
 
 TEST(Popups, TheShopInvitationComesOnlyStraightAfterALevelAndWaitsForTheQuitDialog) {

@@ -12,7 +12,7 @@ using testing::StartsWith;
 // One child over several days, in the half of installs that gets the daily reward.
 class RewardJourney : public testing::Test {
 protected:
-    RewardJourney() { launch(1).game().state<Progress>().game_prog.store("daily_watering_ab_test_group", 0); }
+    RewardJourney() { launch(1).game().state<Progress>().game_file.store("daily_watering_ab_test_group", 0); }
 
     // Starts from the files as they lie while the last launch is still running, as if that had been killed.
     Player& launch(int day, std::string remote_values = "") {
@@ -29,7 +29,6 @@ protected:
     Progress& progress() const { return running->game().state<Progress>(); }
 
     static constexpr auto copy_all = std::filesystem::copy_options::recursive;
-    static constexpr Vec2 grab_button{512, 444};
 
     TempFolder folder;
     std::unique_ptr<Player> running;
@@ -39,22 +38,22 @@ protected:
 TEST_F(RewardJourney, ALevelAndTheNextDaysRewardAreKeptThroughEveryKill) {
     Player& first_day = launch(1);
     first_day.wait(seconds(2));
-    first_day.tap(MenuPlayer::middle_card);
+    first_day.tap(first_day.card());
     ASSERT_TRUE(first_day.follow_hints_to(Room::end_of_level, 2 * Player::long_enough));
 
     Player& second_day = launch(2);
     EXPECT_EQ(nuts(), 1);
     EXPECT_TRUE(progress().is_open(Room::rescue_2));
-    const auto cards = second_day.game().all<carousel_dummy>();
+    const auto cards = second_day.game().all<LevelCard>();
     ASSERT_TRUE(second_day.wait_for(Room::daily_reward, seconds(1)));
     ASSERT_TRUE(second_day.follow_hints_to(Room::menu));
     EXPECT_EQ(nuts(), 2);
     EXPECT_THAT(second_day.seen("voice"), Contains(StartsWith("gm_enter_line_")));
-    EXPECT_EQ(second_day.game().all<carousel_dummy>(), cards) << "the menu is the one that was left";
+    EXPECT_EQ(second_day.game().all<LevelCard>(), cards) << "the menu is the one that was left";
     second_day.wait(seconds(3));
     second_day.tap(*second_day.instances("btnCloser").at(0));  // the third launch asks for a rating
     second_day.wait(seconds(1));
-    second_day.tap(MenuPlayer::middle_card);
+    second_day.tap(second_day.card());
     EXPECT_TRUE(second_day.wait_for(Room::rescue_1, seconds(10)));
 
     EXPECT_FALSE(launch(2).wait_for(Room::daily_reward, seconds(3)));
@@ -62,9 +61,9 @@ TEST_F(RewardJourney, ALevelAndTheNextDaysRewardAreKeptThroughEveryKill) {
 }
 
 TEST_F(RewardJourney, ARewardThatWasNotTakenWaitsAndAStreakMayPassTheLimitOfNuts) {
-    progress().set_progress(Room::rescue_1);
-    progress().game_prog.set("daily_reward_streak", 4);
-    progress().game_prog.store("daily_reward_last_date", "2026-06-01T00:00:00");
+    progress().open_level(Room::rescue_1);
+    progress().game_file.set("daily_reward_streak", 4);
+    progress().game_file.store("daily_reward_last_date", "2026-06-01T00:00:00");
     running->game().state<Shop>().change_nuts_amount(199);
     ASSERT_TRUE(launch(2).wait_for(Room::daily_reward));
 
@@ -72,7 +71,12 @@ TEST_F(RewardJourney, ARewardThatWasNotTakenWaitsAndAStreakMayPassTheLimitOfNuts
     ASSERT_TRUE(player.wait_for(Room::daily_reward));
     player.back();
     for (int frame = 0; frame < seconds(10) && player.room() == Room::daily_reward; frame += 3) {
-        player.tap(grab_button);
+        const auto claim = player.instances("daily_reward_grab_btn");
+        if (claim.empty() || !claim[0]->box()) {
+            player.wait(3);
+        } else {
+            player.tap(*claim[0]);
+        }
     }
     EXPECT_EQ(player.room(), Room::menu);
     EXPECT_EQ(nuts(), 204);
@@ -87,12 +91,12 @@ TEST(RewardMenu, AfterAShopTutorialThatWasLeftTheNextCardIsOpen) {
         if (player.room() != Room::menu) player.enter(Room::menu);
         ASSERT_EQ(player.settle(), level);
 
-        const Room next = player.game().state<Progress>().get_next_level(level);
-        for (const auto& card : player.game().all<carousel_dummy>()) {
+        const Room next = player.game().state<Progress>().level_after(level);
+        for (const auto& card : player.game().all<LevelCard>()) {
             if (card && card->target_room == next) player.tap(*card);
         }
         ASSERT_EQ(player.settle(), next);
-        player.tap(MenuPlayer::middle_card);
+        player.tap(player.card());
         player.wait(seconds(6));
         EXPECT_THAT(player.seen("room"), Contains(room_name(next)));
         EXPECT_THAT(player.take_faults(), testing::Each(StartsWith("unbuilt room")));

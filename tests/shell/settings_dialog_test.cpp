@@ -29,7 +29,7 @@ TEST(SettingsDialog, TogglesActAtOnceAndOutlastTheLaunch) {
     }
     MenuPlayer player({}, setup);
     const Settings& settings = player.game().state<Settings>();
-    EXPECT_TRUE(!settings.music && settings.sound && !settings.vibro);
+    EXPECT_TRUE(!settings.music && settings.sound && !settings.vibration);
     open_settings(player);
     player.click("btnMusic");
     EXPECT_TRUE(effect_is_playing(player.game(), Sound::snd_menu));
@@ -39,7 +39,7 @@ TEST(SettingsDialog, ClosesWithAllItsButtonsAndLetsNoTouchThrough) {
     MenuPlayer player;
     const int buttons = player.game().count<Button>();
     open_settings(player);
-    player.tap(MenuPlayer::middle_card);
+    player.tap(player.card());
     EXPECT_TRUE(player.shows("dialog_settings"));
     player.back();
     EXPECT_EQ(player.game().count<Popup>(), 0);

@@ -13,13 +13,13 @@ namespace tt {
 inline int sum_asked(const Player& player) {
     int first = 0;
     int second = 0;
-    EXPECT_EQ(std::sscanf(player.game().find<captcha>()->question().c_str(), "%d + %d = ?", &first, &second), 2);
+    EXPECT_EQ(std::sscanf(player.game().find<ParentalGate>()->question().c_str(), "%d + %d = ?", &first, &second), 2);
     return first + second;
 }
 
 inline void answer_gate(Player& player, bool rightly = true) {
-    ASSERT_TRUE(player.game().exists<captcha>());
-    for (const auto& button : player.game().all<captBtn>()) {
+    ASSERT_TRUE(player.game().exists<ParentalGate>());
+    for (const auto& button : player.game().all<GateAnswer>()) {
         if ((button->val == sum_asked(player)) != rightly) continue;
         player.tap(*button);
         return player.wait(10);

@@ -3,10 +3,13 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
+#include "core/view/fitted_view.h"
 #include "platform/packs/pack_downloader.h"
+#include "scene/room_script.h"
 
 namespace tt {
 namespace {
@@ -19,7 +22,7 @@ const char* film_folder() { return std::getenv("TALLYTAIL_FILM"); }
 void install_pack(const std::filesystem::path& assets, Storage& storage, std::string_view code) {
     MessageQueue unheard;
     PackDownloader packs({assets / "packs"}, storage, unheard);
-    packs.remote_assets_download(code);
+    packs.start_download(code);
     for (int frame = 0; frame < PackDownloader::shipped_install_frames; ++frame) packs.advance_frame();
 }
 
@@ -80,6 +83,18 @@ void Player::tap(const Instance& target) {
     const auto box = target.box();
     ASSERT_TRUE(box) << target.type().name() << " has nothing to touch";
     tap(box->centre());
+}
+
+Vec2 Player::card(int offset) const {
+    std::vector<Ref<Instance>> cards = instances("carousel_dummy");
+    std::erase_if(cards, [](const Ref<Instance>& card) { return !card->box(); });
+    std::ranges::sort(cards, {}, [](const Ref<Instance>& card) { return card->position.x; });
+    const auto middle = std::ranges::find_if(cards, [](const Ref<Instance>& card) {
+        return card->box()->left <= screen_centre.x && screen_centre.x <= card->box()->right;
+    });
+    const auto wanted = middle - cards.begin() + offset;
+    if (middle == cards.end() || wanted < 0 || wanted >= std::ssize(cards)) return off_screen;
+    return cards[wanted]->box()->centre();
 }
 
 void Player::drag(const std::vector<Vec2>& points, double speed, int finger) {

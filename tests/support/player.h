@@ -49,6 +49,9 @@ public:
 
     // The living instances of a type, by name, for types that a scene keeps to itself.
     std::vector<Ref<Instance>> instances(std::string_view type) const;
+    // The middle of the menu's card that spans the middle of the screen, or of the one `offset` places to its right;
+    // off the screen if there is none.
+    Vec2 card(int offset = 0) const;
 
     // The names of the events of a kind so far: "room", "voice", "sound", "url".
     std::vector<std::string> seen(std::string_view kind) const;

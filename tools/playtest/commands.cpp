@@ -83,8 +83,8 @@ Json state_of(Game& game) {
     game.each<Instance>([&](const Instance& instance) { instances.push_back(describe(instance)); });
     return {{"view", {game.view.left, game.view.top, game.view.width(), game.view.height()}},
             {"game_set", game.state<Journey>().game_set},
-            {"save", Json::parse(game.state<Progress>().game_prog.to_json())},
-            {"shop", Json::parse(game.state<Shop>().map_shops.to_json())},
+            {"save", Json::parse(game.state<Progress>().game_file.to_json())},
+            {"shop", Json::parse(game.state<Shop>().shops_file.to_json())},
             {"instances", std::move(instances)}};
 }
 

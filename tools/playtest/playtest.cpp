@@ -96,7 +96,7 @@ void Playtest::key(const std::string& name) {
 
 void Playtest::enter(Room target, std::optional<int> set) {
     for (int frame = 0; frame < longest_boot && room() == Room::boot; ++frame) step();
-    if (!set) set = get_game_set_from_room(target);
+    if (!set) set = set_of(target);
     // A later stage of a number, entered before any rescue, still needs a number to show.
     if (!set && game_->state<Journey>().game_set < 0 && is_number_stage(target)) set = 0;
     change_room(*game_, target, set);

@@ -37,27 +37,27 @@ void SqueezeButton::on_update() {
 }
 
 void HeldButton::on_press() {
-    if (std::exchange(md, true)) return;
+    if (std::exchange(held_down, true)) return;
     play_click();
     show_pressed(true);
 }
 
 void HeldButton::on_update() {
-    if (md) show_pressed(finger_over);
+    if (held_down) show_pressed(finger_over);
 }
 
 void HeldButton::on_release() {
-    if (md) on_click();
+    if (held_down) on_click();
 }
 
 void HeldButton::on_global_release() {
-    if (std::exchange(md, false)) show_pressed(false);
+    if (std::exchange(held_down, false)) show_pressed(false);
 }
 
 void PictureButton::set_sprites(const SpriteRef& up, const SpriteRef& down) {
     up_sprite = up;
     down_sprite = down;
-    show_pressed(md && finger_over);
+    show_pressed(held_down && finger_over);
 }
 
 }  // namespace tt

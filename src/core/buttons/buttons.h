@@ -41,7 +41,7 @@ class HeldButton : public Button {
     void on_release() override;
     void on_global_release() override;
 
-    bool md = false;  // held
+    bool held_down = false;
 
 protected:
     virtual void show_pressed(bool pressed) = 0;

@@ -11,26 +11,26 @@ constexpr double dialog_depth = -500;
 
 bool Popup::any_open(Game& game, std::initializer_list<Kind> kinds, const Popup* ignored) {
     bool open = false;
-    game.each<Popup>([&](const Popup& popup) { open |= &popup != ignored && array_find(kinds, popup.kind) >= 0; });
+    game.each<Popup>([&](const Popup& popup) { open |= &popup != ignored && index_in(kinds, popup.kind) >= 0; });
     return open;
 }
 
 void Dialog::on_create() {
     if (count<Popup>() > 1) return discard();
     depth = dialog_depth;
-    blocker = create<TapBlocker>(screen_centre, depth + 1);
-    blocker->on_click = then(&Dialog::request_close);
+    blocker_ = create<TapBlocker>(screen_centre, depth + 1);
+    blocker_->on_click = then(&Dialog::request_close);
     build();
 }
 
 void Dialog::close() {
-    for (const Ref<Instance>& object : dialog_objects) object.destroy();
-    if (blocker) blocker->fade = true;
+    for (const Ref<Instance>& object : buttons_) object.destroy();
+    if (blocker_) blocker_->fade = true;
     destroy();
 }
 
 void Dialog::add_close_button() {
-    add_button<DialogCloseButton>(btn_close_pos)->when_clicked = then(&Dialog::request_close);
+    add_button<DialogCloseButton>(close_button_place_)->when_clicked = then(&Dialog::request_close);
 }
 
 void DialogCloseButton::on_create() {

@@ -12,7 +12,7 @@ namespace tt {
 class Popup : public Touchable {
     OBJECT_TYPE(Popup, Touchable);
 
-    enum class Kind { dialog, quit, no_internet, shop_invite, captcha, rateus };
+    enum class Kind { dialog, quit_dialog, no_network, shop_invite, parental_gate, rate_us };
 
     explicit Popup(Kind popup_kind) : kind(popup_kind) { track_back_key = true; }
 
@@ -41,14 +41,14 @@ protected:
     Ref<T> add_button(Vec2 at) {
         const Ref<T> button = create<T>(at, depth - 1);
         button->snap_to_view_edge = false;
-        dialog_objects.push_back(button);
+        buttons_.push_back(button);
         return button;
     }
     void add_close_button();
 
-    Ref<TapBlocker> blocker;
-    Vec2 btn_close_pos{789, 87};
-    std::vector<Ref<Instance>> dialog_objects;
+    Ref<TapBlocker> blocker_;
+    Vec2 close_button_place_{789, 87};
+    std::vector<Ref<Instance>> buttons_;
 };
 
 class DialogCloseButton : public SqueezeButton {

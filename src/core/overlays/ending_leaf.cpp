@@ -20,7 +20,7 @@ void LeafTransition::on_create() {
     persistent = true;
     depth = fade_depth;
     position = screen_centre;
-    leaves_ = state<Sprites>().sprite_addd(leaves_file);
+    leaves_ = state<Sprites>().owned_sprite(leaves_file);
     if (leaves_) {
         set_sprite(leaves_);
         play("zastavka");
@@ -28,7 +28,7 @@ void LeafTransition::on_create() {
         game().log.fault(std::string("cannot load ") + leaves_file);
         stand_in_timer_.start(stand_in_frames);
     }
-    play_sound("autumn_leaves", {.use_session = false});
+    play_sound(Streamed::autumn_leaves, {.use_session = false});
     covered_timer_.start(frames_to_cover);
     state<BannerRequests>().banner_hide_event();
 }

@@ -50,7 +50,7 @@ void Backdrop::cover_view() {
 
 void Confetti::on_create() {
     set_sprite(load_sprite("spr_confetti", "sd/misc/confetti.json"));
-    if (play_snd_) play_sound(Sound::pop);
+    if (with_sound_) play_sound(Sound::pop);
     play(anim_);
 }
 

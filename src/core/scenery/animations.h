@@ -55,14 +55,14 @@ private:
 class Confetti : public Actor {
     OBJECT_TYPE(Confetti, Actor, "confetti");
 
-    explicit Confetti(std::string anim = "action_3", bool play_snd = true)
-        : anim_(std::move(anim)), play_snd_(play_snd) {}
+    explicit Confetti(std::string anim = "action_3", bool with_sound = true)
+        : anim_(std::move(anim)), with_sound_(with_sound) {}
     void on_create() override;
     void on_animation_end() override { destroy(); }
 
 private:
     std::string anim_;
-    bool play_snd_;
+    bool with_sound_;
 };
 
 // One coordinate of a point in the room, in the units of a skeleton that stands at `parent_world`.

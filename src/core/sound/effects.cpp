@@ -22,15 +22,15 @@ class SoundPlayer final : public Instance {
     ~SoundPlayer() override { game().audio.stop(sound_); }
 
     void on_update() override {
-        np_cnt = game().audio.is_playing(sound_) ? silent_updates : np_cnt - 1;
-        if (np_cnt < 1) destroy();
+        silent_updates_left_ = game().audio.is_playing(sound_) ? silent_updates : silent_updates_left_ - 1;
+        if (silent_updates_left_ < 1) destroy();
     }
 
 private:
     static constexpr int silent_updates = 10;
 
     SoundHandle sound_;
-    int np_cnt = silent_updates;
+    int silent_updates_left_ = silent_updates;
 };
 
 }  // namespace

@@ -16,9 +16,9 @@ constexpr std::string_view failure_pattern = "0,30,20,30";
 constexpr int praise_lines = 9;
 
 struct PlayedLast {
-    int last_dsucces = -1;
+    int last_drop_success = -1;
     int last_dfail = -1;
-    int prev_insp = -1;
+    int last_praise = -1;
 };
 
 void respond(Game& game, std::string_view pattern, const SoundSource& effect) {
@@ -37,7 +37,7 @@ void play_click(Game& game) { respond(game, click_pattern, Sound::click); }
 
 void play_drop_success(Game& game) {
     respond(game, success_pattern,
-            another_of_three(game, Sound::gc_drag_succes_1, game.state<PlayedLast>().last_dsucces));
+            another_of_three(game, Sound::gc_drag_succes_1, game.state<PlayedLast>().last_drop_success));
 }
 
 void play_drop_failure(Game& game) {
@@ -49,7 +49,7 @@ void play_game_drop_success(Game& game) { respond(game, success_pattern, "btn_su
 void play_game_drop_failure(Game& game) { respond(game, failure_pattern, "btn_fail"); }
 
 void praise(Game& game, Callback on_end, int pause) {
-    int& line = game.state<PlayedLast>().prev_insp;
+    int& line = game.state<PlayedLast>().last_praise;
     line = game.random.between_except(1, praise_lines, line);
     if (game.state<Settings>().language == "ru" && line == 8) line = 9;
 

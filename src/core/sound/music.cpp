@@ -7,19 +7,15 @@ namespace {
 
 constexpr double menu_gain = 0.27;
 constexpr double game_gain = 0.25;
-constexpr double fadeVol = 0.08;
+constexpr double lowered_gain = 0.08;
 constexpr double lowering_time = 10;  // milliseconds
 constexpr double raising_time = 300;
 constexpr int music_priority = 3;
 
 bool is_menu_room(Room room) { return room == Room::menu || room == Room::daily_reward; }
 
-// The rooms named like rm_g1_game_11, and the pop-it between them.
-bool is_game_room(Room room) {
-    std::string letters(room_name(room));
-    std::erase_if(letters, [](unsigned char c) { return std::isalpha(c) == 0; });
-    return letters == "rmggame" || room == Room::popit;
-}
+// The numbers' stages, and the pop-it between them.
+bool is_game_room(Room room) { return is_numbers_stage(room) || room == Room::popit; }
 
 }  // namespace
 
@@ -47,8 +43,8 @@ void Music::on_update() {
     if (state<Settings>().music && !audio().is_playing(sound) && is_game_room(room())) start_game_track();
 
     const int voices = count<Voice>();
-    if (voices == std::exchange(preIC, voices)) return;
-    audio().set_gain(sound, voices > 0 ? fadeVol : normVol(), voices > 0 ? lowering_time : raising_time);
+    if (voices == std::exchange(voices_before_, voices)) return;
+    audio().set_gain(sound, voices > 0 ? lowered_gain : usual_gain(), voices > 0 ? lowering_time : raising_time);
 }
 
 void Music::choose_track() {
@@ -66,11 +62,12 @@ void Music::choose_track() {
 void Music::start(Sound track) {
     audio().stop(sound);
     sound = play_sound(
-        track, {.loop = track == Sound::snd_menu, .gain = normVol(), .priority = music_priority, .use_session = false});
+        track,
+        {.loop = track == Sound::snd_menu, .gain = usual_gain(), .priority = music_priority, .use_session = false});
 }
 
 void Music::start_game_track() { start(random().pick({Sound::game_tune_1, Sound::game_tune_2, Sound::game_tune_3})); }
 
-double Music::normVol() const { return is_menu_room(room()) ? menu_gain : game_gain; }
+double Music::usual_gain() const { return is_menu_room(room()) ? menu_gain : game_gain; }
 
 }  // namespace tt

@@ -25,10 +25,10 @@ private:
     void choose_track();
     void start(Sound track);
     void start_game_track();
-    double normVol() const;
+    double usual_gain() const;
 
     bool follows_game_room_ = false;
-    int preIC = 0;  // voices in the last update
+    int voices_before_ = 0;  // voices in the last update
 };
 
 }  // namespace tt

@@ -12,7 +12,9 @@ std::string_view sound_name(Sound sound) {
 #define SOUND(name, number, ...) \
     case Sound::name:            \
         return TT_SOUND_GIVEN_NAME(name __VA_OPT__(, ) __VA_ARGS__);
+#define STREAMED(name)
 #include "all_sounds.inc"
+#undef STREAMED
 #undef SOUND
     }
     return {};
@@ -21,9 +23,24 @@ std::string_view sound_name(Sound sound) {
 std::optional<Sound> find_sound(std::string_view name) {
 #define SOUND(member, number, ...) \
     if (name == TT_SOUND_GIVEN_NAME(member __VA_OPT__(, ) __VA_ARGS__)) return Sound::member;
+#define STREAMED(name)
 #include "all_sounds.inc"
+#undef STREAMED
 #undef SOUND
     return std::nullopt;
+}
+
+std::string_view streamed_name(Streamed effect) {
+    switch (effect) {
+#define SOUND(name, number, ...)
+#define STREAMED(name)   \
+    case Streamed::name: \
+        return #name;
+#include "all_sounds.inc"
+#undef STREAMED
+#undef SOUND
+    }
+    return {};
 }
 
 }  // namespace tt

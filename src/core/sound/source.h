@@ -12,9 +12,10 @@ namespace tt {
 
 class Game;
 
-// What to play: a built-in sound, or the name of a file that is streamed.
+// What to play: a built-in sound, a streamed effect, or the name of a voice or of a file that is streamed.
 struct SoundSource {
     SoundSource(Sound sound) : asset(sound), name(sound_name(sound)) {}
+    SoundSource(Streamed effect) : name(streamed_name(effect)) {}
     template <std::convertible_to<std::string_view> Text>
     SoundSource(const Text& text) : name(text) {}
 

@@ -27,12 +27,12 @@ OwnedSprite fitted_text(Game& game, std::string_view text, double size, TextStyl
 constexpr double smallest_text_size = 6;
 
 // The size of the game's own lettering, for counters, prices and numerals.
-constexpr double fnt_default = 36;
+constexpr double default_font = 36;
 
 // How `draw_text` sets and draws a text.
 struct Lettering {
     Colour colour = white;
-    double size = fnt_default;
+    double size = default_font;
     double scale = 1;  // may change every frame at no cost, unlike the size
     double angle = 0;
     double alpha = 1;

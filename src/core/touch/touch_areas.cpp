@@ -46,14 +46,14 @@ void TouchPad::on_key(std::string_view key) {
     if (key == "end") log_debug(game(), fmt::format("position {} {}", position.x, position.y));
 }
 
-void drag::on_press() {
-    if (std::exchange(md, true)) return;
+void Draggable::on_press() {
+    if (std::exchange(being_dragged, true)) return;
     offset_ = position - finger_at;
     angle_at_press_ = angle;
 }
 
-void drag::on_update() {
-    if (!md) return;
+void Draggable::on_update() {
+    if (!being_dragged) return;
     if (game().input.key_held("ctrl")) {
         angle = angle_at_press_ + angle_difference(direction_to(position, finger_at), direction_to(offset_, {}));
     } else {

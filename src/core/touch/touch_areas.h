@@ -35,14 +35,14 @@ private:
 };
 
 // Follows the finger that holds it. A developer turns it instead by holding Ctrl.
-class drag : public Touchable {
-    OBJECT_TYPE(drag, Touchable);
+class Draggable : public Touchable {
+    OBJECT_TYPE(Draggable, Touchable, "drag");
 
     void on_press() override;
     void on_update() override;
-    void on_global_release() override { md = false; }
+    void on_global_release() override { being_dragged = false; }
 
-    bool md = false;  // being dragged
+    bool being_dragged = false;
 
 private:
     Vec2 offset_;  // from the finger to the position

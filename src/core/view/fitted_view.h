@@ -13,7 +13,7 @@ constexpr double ref_height = 512;
 constexpr double max_height = 768;
 constexpr Vec2 screen_centre{ref_width / 2, ref_height / 2};
 
-constexpr Vec2 btnhome_pos{47, 47};
+constexpr Vec2 home_button_place{47, 47};
 constexpr double corner_widget_depth = -100;  // the home button and the nuts indicator
 
 // The result of the last fit. A camera moves the live view, `Game::view`, but not this.

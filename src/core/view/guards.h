@@ -32,7 +32,7 @@ struct OutOfCorners {
 
 // The nuts indicator enters itself here, to have its corner guarded while it exists.
 struct GuardedCorner {
-    Ref<Instance> nuts_indicator;
+    Ref<Instance> NutCounter;
 };
 
 void keep_in_view(Instance& piece, const InBounds& options = {});

@@ -70,7 +70,7 @@ std::string IniFile::text(const std::string& section, const std::string& key, st
 }
 
 double IniFile::number(const std::string& section, const std::string& key, double fallback) const {
-    return f_real(text(section, key, fmt::format("{}", fallback)));
+    return parse_number(text(section, key, fmt::format("{}", fallback)));
 }
 
 int IniFile::whole(const std::string& section, const std::string& key, int fallback) const {

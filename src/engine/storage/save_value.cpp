@@ -45,7 +45,7 @@ json json_of(const SaveValue& value) {
 
 }  // namespace
 
-double f_real(std::string_view text) {
+double parse_number(std::string_view text) {
     std::string digits(text);
     std::erase_if(digits, [](char letter) { return letter == ' ' || letter == '\t'; });
     if (digits.starts_with('+')) digits.erase(0, 1);
@@ -84,7 +84,7 @@ bool SaveValue::is_map() const { return std::holds_alternative<Map>(value_); }
 
 double SaveValue::number(double fallback) const {
     if (is_number()) return std::get<double>(value_);
-    return is_text() ? f_real(std::get<std::string>(value_)) : fallback;
+    return is_text() ? parse_number(std::get<std::string>(value_)) : fallback;
 }
 
 int SaveValue::whole(int fallback) const {

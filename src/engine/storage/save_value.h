@@ -10,7 +10,7 @@
 namespace tt {
 
 // The number in a text, blanks ignored; 0 if there is none.
-double f_real(std::string_view text);
+double parse_number(std::string_view text);
 
 // What saves are made of: nothing, a number, a text, a list or a map. Reading never fails, whatever a file held:
 //     save["cafe"]["fullness"].whole(100)

@@ -26,32 +26,31 @@ constexpr int unset_clock_year = 1970;
 
 }  // namespace
 
-Daily::Daily(Game& game) : game_(game), save_(game.state<Progress>().game_prog) {
-    daily_rewards_ab_test_init();
-    daily_progress_init();
+Daily::Daily(Game& game) : game_(game), save_(game.state<Progress>().game_file) {
+    draw_group();
+    settle_progress();
     save_.save();
 }
 
-void Daily::daily_rewards_ab_test_init() {
+void Daily::draw_group() {
     if (!save_.has(group_key)) save_.set(group_key, game_.random.coin() ? 1 : 0);
     if (game_.developer) save_.set(group_key, 1);
-    daily_watering_group = std::clamp(save_[group_key].whole(), 0, 1);
-    daily_reward_init(daily_watering_group == 0);
-    daily_watering_init(daily_watering_group == 1);
+    watering_group = std::clamp(save_[group_key].whole(), 0, 1);
+    settle_reward(watering_group == 0);
+    settle_watering(watering_group == 1);
 }
 
-void Daily::daily_reward_init(bool check) {
+void Daily::settle_reward(bool check) {
     save_.set_if_missing(claim_date_key, DateTime().text());
     save_.set_if_missing(streak_key, 0);
     const bool has_played = save_["progress"].whole() >= 1 || save_["minigames_progress"].whole() >= 1;
     const double hours = hours_since(claim_date_key);
-    is_daily_reward_available = check && has_played && hours > hours_a_day;
-    log_debug(game_,
-              fmt::format("daily reward due: {}, {:.1f} hours after the last", is_daily_reward_available, hours));
+    reward_due = check && has_played && hours > hours_a_day;
+    log_debug(game_, fmt::format("daily reward due: {}, {:.1f} hours after the last", reward_due, hours));
 }
 
-void Daily::daily_watering_init(bool available) {
-    is_daily_watering_available = available;
+void Daily::settle_watering(bool available) {
+    watering_due = available;
     save_.set_if_missing("daily_watering_stage", 1);
     save_.set_if_missing("daily_watering_times_tree_watered_on_current_stage", 0);
     save_.set_if_missing("daily_watering_intro_played", 0);
@@ -64,14 +63,14 @@ void Daily::daily_watering_init(bool available) {
     }
 }
 
-void Daily::daily_progress_init() {
+void Daily::settle_progress() {
     if (turn_day("last_played_date") || !save_.has(level_count_key)) save_.set(level_count_key, 0);
     if (game_.developer) save_.set(level_count_key, developers_level_count);
 }
 
 int Daily::levels_complete_today() const { return save_[level_count_key].whole(); }
 
-void Daily::end_level_daily_progress_increase() {
+void Daily::count_finished_level() {
     save_.store(level_count_key, levels_complete_today() + 1);
     logging(game_, LogLevel::debug, fmt::format("levels complete today: {}", levels_complete_today()));
 }
@@ -85,7 +84,7 @@ int Daily::next_streak_day() const {
 }
 
 void Daily::record_claim(int streak) {
-    if (!std::exchange(is_daily_reward_available, false)) return;
+    if (!std::exchange(reward_due, false)) return;
     stamp_today(claim_date_key);
     save_.store(streak_key, streak);
 }

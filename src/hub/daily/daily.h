@@ -17,12 +17,12 @@ public:
 
     explicit Daily(Game& game);
 
-    int daily_watering_group = 0;  // 0: the reward, 1: the tree
-    bool is_daily_reward_available = false;
-    bool is_daily_watering_available = false;
+    int watering_group = 0;  // 0: the reward, 1: the tree
+    bool reward_due = false;
+    bool watering_due = false;
 
     int levels_complete_today() const;
-    void end_level_daily_progress_increase();
+    void count_finished_level();
 
     bool has_ever_claimed() const;
     // The day of the streak, from 1, that a claim would be now.
@@ -31,10 +31,10 @@ public:
     void record_claim(int streak);
 
 private:
-    void daily_rewards_ab_test_init();
-    void daily_reward_init(bool check);
-    void daily_watering_init(bool available);
-    void daily_progress_init();
+    void draw_group();
+    void settle_reward(bool check);
+    void settle_watering(bool available);
+    void settle_progress();
 
     DateTime date(std::string_view key) const;
     double hours_since(std::string_view key) const;

@@ -38,16 +38,16 @@ struct MenuPicture {
     OwnedSprite daily_reward_background;
 };
 
-class daily_reward_box : public Actor {
-    OBJECT_TYPE(daily_reward_box, Actor);
+class RewardChest : public Actor {
+    OBJECT_TYPE(RewardChest, Actor, "daily_reward_box");
 
     void on_create() override {
         set_sprite(slot("spr_daily_reward_box"));
-        squirrel_set_skin(*this);
+        dress_squirrel(*this);
         caption_ = render_caption();
         attach("text", caption_, {1, 1}, caption_offset);
         play("1open");
-        play_sound("chest_opens");
+        play_sound(Streamed::chest_opens);
     }
 
     void on_animation_end() override {
@@ -83,8 +83,8 @@ private:
     OwnedSprite caption_;
 };
 
-class daily_reward_grab_btn : public PictureButton {
-    OBJECT_TYPE(daily_reward_grab_btn, PictureButton);
+class ClaimButton : public PictureButton {
+    OBJECT_TYPE(ClaimButton, PictureButton, "daily_reward_grab_btn");
 
     void on_create() override {
         set_sprites(slot("spr_grab_btn"), slot("spr_grab_btn_pressed"));
@@ -108,14 +108,14 @@ private:
 };
 
 // A chest opens, the child presses the button under it, and the day's nuts fly into the counter.
-class daily_reward_control : public Actor {
-    OBJECT_TYPE(daily_reward_control, Actor);
+class DailyRewardScreen : public Actor {
+    OBJECT_TYPE(DailyRewardScreen, Actor, "daily_reward_control");
 
     void on_create() override {
         load_resources(game(), asset_list);  // a visit from the paused menu loads nothing
         streak_ = state<Daily>().next_streak_day();
-        nuts_to_achieve_ = remote().daily_reward_use_streak_multiplier ? streak_ : 1;
-        log_debug(game(), fmt::format("daily reward: day {}, {} nuts", streak_, nuts_to_achieve_));
+        nut_count_ = remote().daily_reward_use_streak_multiplier ? streak_ : 1;
+        log_debug(game(), fmt::format("daily reward: day {}, {} nuts", streak_, nut_count_));
         build_screen();
 
         // Lines 2 and 3 welcome the child back.
@@ -143,22 +143,22 @@ private:
         veil_->fade_max = veil_darkness;
         veil_->touch_enabled = false;
 
-        box_ = create<daily_reward_box>(screen_centre, 10);
+        box_ = create<RewardChest>(screen_centre, 10);
         box_->when_open = then([this] { button_->touch_enabled = true; });
         box_->when_closed = then([this] { leave_timer_.start(leave_delay); });
-        streak_bar_ = create<daily_reward_streak_indicator>(streak_place, 9, streak_);
-        button_ = create<daily_reward_grab_btn>(button_place, 9);
-        button_->when_clicked = then(&daily_reward_control::send_nuts);
-        counter_ = create<daily_reward_nuts_indicator>(counter_place, 8);
+        streak_bar_ = create<StreakBar>(streak_place, 9, streak_);
+        button_ = create<ClaimButton>(button_place, 9);
+        button_->when_clicked = then(&DailyRewardScreen::send_nuts);
+        counter_ = create<RewardNutCounter>(counter_place, 8);
     }
 
     void send_nuts() {
         stop_hints();
-        state<Shop>().nuts_achieve_source = "daily_reward";
-        create<ending_nut>(nut_place, {},
-                           NutFlight{.nuts_count = nuts_to_achieve_,
-                                     .limit = NutLimit::ignored,
-                                     .when_landed = then(&daily_reward_control::claim)});
+        state<Shop>().nuts_source = "daily_reward";
+        create<FlyingNut>(
+            nut_place, {},
+            NutFlight{
+                .nuts_count = nut_count_, .limit = NutLimit::ignored, .when_landed = then(&DailyRewardScreen::claim)});
     }
 
     void claim() {
@@ -170,21 +170,21 @@ private:
     }
 
     void leave() {
-        const auto paused = find<pause>();
+        const auto paused = find<RoomPause>();
         if (!paused) return change_room(game(), Room::menu);
         destroy();
         paused->go_back();
     }
 
     int streak_ = 1;
-    int nuts_to_achieve_ = 1;
+    int nut_count_ = 1;
     OwnedSprite background_;
     Ref<TapBlocker> veil_;
-    Ref<daily_reward_box> box_;
-    Ref<daily_reward_streak_indicator> streak_bar_;
-    Ref<daily_reward_grab_btn> button_;
-    Ref<daily_reward_nuts_indicator> counter_;
-    Timer leave_timer_{this, &daily_reward_control::leave};
+    Ref<RewardChest> box_;
+    Ref<StreakBar> streak_bar_;
+    Ref<ClaimButton> button_;
+    Ref<RewardNutCounter> counter_;
+    Timer leave_timer_{this, &DailyRewardScreen::leave};
 };
 
 }  // namespace
@@ -192,9 +192,9 @@ private:
 void open_daily_reward(Game& game) {
     game.state<MenuPicture>().daily_reward_background = game.graphics.snapshot();
     game.state<ShopVisit>().shop_enter_last_activity = "daily_reward";
-    game.create<pause>()->go(Room::daily_reward);
+    game.create<RoomPause>()->go(Room::daily_reward);
 }
 
-RoomScript daily_reward_room() { return controlled_by<daily_reward_control>({.home_button = false}); }
+RoomScript daily_reward_room() { return controlled_by<DailyRewardScreen>({.home_button = false}); }
 
 }  // namespace tt

@@ -14,10 +14,10 @@ constexpr double caption_size = 20;
 constexpr double caption_margins = 40;
 constexpr Colour unlit_caption{255, 160, 64};
 
-class daily_reward_streak_day : public Actor {
-    OBJECT_TYPE(daily_reward_streak_day, Actor);
+class StreakDay : public Actor {
+    OBJECT_TYPE(StreakDay, Actor, "daily_reward_streak_day");
 
-    daily_reward_streak_day(int day, bool marked, Vec2 text_box) : day_(day), marked_(marked), text_box_(text_box) {}
+    StreakDay(int day, bool marked, Vec2 text_box) : day_(day), marked_(marked), text_box_(text_box) {}
 
     void on_create() override {
         caption_ =
@@ -44,28 +44,28 @@ private:
 
 }  // namespace
 
-void daily_reward_streak_indicator::on_create() {
+void StreakBar::on_create() {
     set_sprite(slot("spr_streak_indicator"));
     alpha = 0;
 }
 
-void daily_reward_streak_indicator::on_update() {
+void StreakBar::on_update() {
     const bool was_growing = alpha < 1;
     pop_in_or_out(*this, leaving_);
     if (was_growing && alpha == 1) lay_out_days();
 }
 
-void daily_reward_streak_indicator::lay_out_days() {
+void StreakBar::lay_out_days() {
     const Vec2 text_box{size().x / Daily::days_in_streak - caption_margins, size().y};
     int day = 0;
     for (const double offset : day_offsets) {
         ++day;
-        create<daily_reward_streak_day>(position + Vec2{offset, 0}, depth - 1, day, day <= current_streak, text_box);
+        create<StreakDay>(position + Vec2{offset, 0}, depth - 1, day, day <= current_streak, text_box);
     }
 }
 
-void daily_reward_streak_indicator::leave() {
-    destroy_all<daily_reward_streak_day>();
+void StreakBar::leave() {
+    destroy_all<StreakDay>();
     leaving_ = true;
 }
 

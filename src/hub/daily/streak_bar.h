@@ -5,10 +5,10 @@
 namespace tt {
 
 // The week of daily rewards, with the days of the streak lit.
-class daily_reward_streak_indicator : public Actor {
-    OBJECT_TYPE(daily_reward_streak_indicator, Actor);
+class StreakBar : public Actor {
+    OBJECT_TYPE(StreakBar, Actor, "daily_reward_streak_indicator");
 
-    explicit daily_reward_streak_indicator(int streak = 1) : current_streak(streak) {}
+    explicit StreakBar(int streak = 1) : current_streak(streak) {}
     void on_create() override;
     void on_update() override;
 

@@ -18,30 +18,30 @@ constexpr double raised_indicator_depth = -200;
 
 }  // namespace
 
-void ending_nut::on_create() {
-    if (const auto counter = find<nuts_indicator>()) depth = counter->depth - 1;
+void FlyingNut::on_create() {
+    if (const auto counter = find<NutCounter>()) depth = counter->depth - 1;
     set_sprite(load_sprite("spr_ending_nut", "sd/menu_assets/mg_level_ending/oreh.json"));
     play("action_on");
 }
 
-void ending_nut::on_animation_end() {
+void FlyingNut::on_animation_end() {
     if (animation() == "action_on") return play("start_idle_low");
     if (animation() == "start_idle_low") return fly();
     if (animation() == "action") land();
 }
 
-void ending_nut::fly() {
-    play_sound("nut_achieve", {.gain = 0.5});
-    const auto counter = find<nuts_indicator>();
+void FlyingNut::fly() {
+    play_sound(Streamed::nut_achieve, {.gain = 0.5});
+    const auto counter = find<NutCounter>();
     if (!counter) return play("action");
     play("idle_low");
     const Path way = Path::straight({position, counter->basket()});
     start_path(way, clamp(way.length(), short_flight, long_flight) / flight_frames);
 }
 
-void ending_nut::land() {
-    if (flight_.fake_nut_achieve) {
-        each<nuts_indicator>([this](nuts_indicator& counter) { counter.show_more(flight_.nuts_count); });
+void FlyingNut::land() {
+    if (flight_.already_paid) {
+        each<NutCounter>([this](NutCounter& counter) { counter.show_more(flight_.nuts_count); });
     } else {
         state<Shop>().change_nuts_amount(flight_.nuts_count, flight_.limit);
     }
@@ -49,10 +49,10 @@ void ending_nut::land() {
     destroy();
 }
 
-void mass_nuts_achieve::on_create() {
-    if (shower_.nuts_to_achieve <= 0) return finish();
+void NutStream::on_create() {
+    if (shower_.nut_count <= 0) return finish();
     if (shower_.block_screen) blocker_ = create<TapBlocker>(screen_centre, blocker_depth);
-    each<nuts_indicator>([this](nuts_indicator& counter) {
+    each<NutCounter>([this](NutCounter& counter) {
         indicator_start_depth_ = std::exchange(counter.depth, raised_indicator_depth);
         counter.touch_enabled = false;
         counter.open = counter.move = true;
@@ -61,24 +61,23 @@ void mass_nuts_achieve::on_create() {
     nut_timer_.start(first_nut_delay);
 }
 
-void mass_nuts_achieve::send_nut() {
+void NutStream::send_nut() {
     const Rect& area = shower_.area;
     const Vec2 at{round_even(random().real(area.left, area.right)), round_even(random().real(area.top, area.bottom))};
-    create<ending_nut>(
-        at, shower_nut_depth,
-        NutFlight{.fake_nut_achieve = shower_.fake_achieve, .when_landed = then(&mass_nuts_achieve::count_landing)});
-    if (++nuts_sent_ < shower_.nuts_to_achieve) {
+    create<FlyingNut>(at, shower_nut_depth,
+                      NutFlight{.already_paid = shower_.already_paid, .when_landed = then(&NutStream::count_landing)});
+    if (++nuts_sent_ < shower_.nut_count) {
         nut_timer_.start(random().between(shower_.nuts_creation_delay_min, shower_.nuts_creation_delay_max));
     }
 }
 
 // The last nut to start may have a short way, and land before others.
-void mass_nuts_achieve::count_landing() {
-    if (++nuts_landed_ == shower_.nuts_to_achieve) finish();
+void NutStream::count_landing() {
+    if (++nuts_landed_ == shower_.nut_count) finish();
 }
 
-void mass_nuts_achieve::finish() {
-    each<nuts_indicator>([this](nuts_indicator& counter) {
+void NutStream::finish() {
+    each<NutCounter>([this](NutCounter& counter) {
         counter.depth = indicator_start_depth_;
         if (shower_.enable_indicator_on_end) counter.touch_enabled = true;
         counter.open = false;

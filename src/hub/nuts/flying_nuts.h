@@ -10,15 +10,15 @@ class TapBlocker;
 struct NutFlight {
     int nuts_count = 1;
     NutLimit limit = NutLimit::usual;
-    bool fake_nut_achieve = false;  // already paid: it only raises the counter's shown number
+    bool already_paid = false;  // already paid: it only raises the counter's shown number
     Callback when_landed;
 };
 
-// A reward that appears, flies into the counter and is paid there, under the shop's `nuts_achieve_source`.
-class ending_nut : public Actor {
-    OBJECT_TYPE(ending_nut, Actor);
+// A reward that appears, flies into the counter and is paid there, under the shop's `nuts_source`.
+class FlyingNut : public Actor {
+    OBJECT_TYPE(FlyingNut, Actor, "ending_nut");
 
-    explicit ending_nut(NutFlight flight = {}) : flight_(std::move(flight)) {}
+    explicit FlyingNut(NutFlight flight = {}) : flight_(std::move(flight)) {}
     void on_create() override;
     void on_animation_end() override;
     void on_path_end() override { play("action"); }
@@ -31,8 +31,8 @@ private:
 };
 
 struct NutShower {
-    int nuts_to_achieve = 10;
-    bool fake_achieve = false;
+    int nut_count = 10;
+    bool already_paid = false;
     bool block_screen = true;
     bool enable_indicator_on_end = true;
     int nuts_creation_delay_min = 3;  // frames between two nuts
@@ -42,10 +42,10 @@ struct NutShower {
 };
 
 // A larger reward: nut after nut flies in while the counter is held open.
-class mass_nuts_achieve : public Actor {
-    OBJECT_TYPE(mass_nuts_achieve, Actor);
+class NutStream : public Actor {
+    OBJECT_TYPE(NutStream, Actor, "mass_nuts_achieve");
 
-    explicit mass_nuts_achieve(NutShower shower = {}) : shower_(std::move(shower)) {}
+    explicit NutStream(NutShower shower = {}) : shower_(std::move(shower)) {}
     void on_create() override;
 
 private:
@@ -58,7 +58,7 @@ private:
     int nuts_landed_ = 0;
     double indicator_start_depth_ = corner_widget_depth;
     Ref<TapBlocker> blocker_;
-    Timer nut_timer_{this, &mass_nuts_achieve::send_nut};
+    Timer nut_timer_{this, &NutStream::send_nut};
 };
 
 }  // namespace tt

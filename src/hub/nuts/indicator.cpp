@@ -18,11 +18,11 @@ constexpr double drop_height = 200;
 
 // Below the origin.
 constexpr double number_dist = 15;
-constexpr double nut_dist = 71;
+constexpr double basket_below = 71;
 
 }  // namespace
 
-void nuts_indicator::on_create() {
+void NutCounter::on_create() {
     held_on_screen = true;
     set_sprite(load_sprite("spr_indicator", "sd/nuts_indicator/spr_indicator.png"));
     shadow_ = load_sprite("spr_indicator_shadow", "sd/nuts_indicator/spr_indicator_shadow.png");
@@ -30,17 +30,17 @@ void nuts_indicator::on_create() {
     bottom_position = fit().indicator_pos().y;
     top_position = bottom_position - slide_height;
     close_timer.start(open_time);
-    state<GuardedCorner>().nuts_indicator = this;
+    state<GuardedCorner>().NutCounter = this;
 }
 
-void nuts_indicator::toggle() {
+void NutCounter::toggle() {
     open = !open;
     move = true;
     open ? close_timer.start(open_time) : close_timer.cancel();
-    if (!audio().is_playing(move_snd_)) move_snd_ = play_sound(open ? "checkbox_enter" : "checkbox_exit");
+    if (!audio().is_playing(moving_sound_)) moving_sound_ = play_sound(open ? "checkbox_enter" : "checkbox_exit");
 }
 
-void nuts_indicator::on_update() {
+void NutCounter::on_update() {
     if (!move) return;
     const double target = open ? bottom_position : top_position;
     hang_at(start_position.y + (target - start_position.y) / closing_share);
@@ -48,12 +48,12 @@ void nuts_indicator::on_update() {
 }
 
 // A camera places the counter itself, from its start position.
-void nuts_indicator::hang_at(double y) {
+void NutCounter::hang_at(double y) {
     start_position.y = y;
     if (!exists<Camera>()) position.y = y;
 }
 
-void nuts_indicator::on_draw(Canvas& canvas) {
+void NutCounter::on_draw(Canvas& canvas) {
     if (draw_actual_amount_of_nuts) nuts_amount = state<Shop>().nuts_count();
     canvas.draw(shadow_, position, {.scale = scale, .angle = angle});
     safe_draw_self(canvas);
@@ -61,14 +61,12 @@ void nuts_indicator::on_draw(Canvas& canvas) {
               {.colour = text_brown, .scale = scale.x, .angle = angle});
 }
 
-Vec2 nuts_indicator::basket() const { return position + Vec2{0, nut_dist * scale.y}; }
+Vec2 NutCounter::basket() const { return position + Vec2{0, basket_below * scale.y}; }
 
-void nuts_indicator::show_more(int nuts) {
-    nuts_amount = std::clamp(nuts_amount + nuts, 0, state<Shop>().nuts_count());
-}
+void NutCounter::show_more(int nuts) { nuts_amount = std::clamp(nuts_amount + nuts, 0, state<Shop>().nuts_count()); }
 
-void daily_reward_nuts_indicator::on_create() {
-    nuts_indicator::on_create();
+void RewardNutCounter::on_create() {
+    NutCounter::on_create();
     touch_enabled = false;
     close_timer.cancel();
     start_y_ = position.y;
@@ -76,7 +74,7 @@ void daily_reward_nuts_indicator::on_create() {
     scale = {};
 }
 
-void daily_reward_nuts_indicator::on_update() {
+void RewardNutCounter::on_update() {
     const Vec2 scale_by_camera = scale;
     pop_in_or_out(*this, leaving_);
     hang_at(start_y_ - drop_height * (1 - alpha));

@@ -5,10 +5,10 @@
 namespace tt {
 
 // The nut counter that hangs from the top edge. A tap lets it down or draws it up, and it goes up by itself.
-class nuts_indicator : public Touchable {
-    OBJECT_TYPE(nuts_indicator, Touchable);
+class NutCounter : public Touchable {
+    OBJECT_TYPE(NutCounter, Touchable, "nuts_indicator");
 
-    nuts_indicator() { depth = corner_widget_depth; }
+    NutCounter() { depth = corner_widget_depth; }
     void on_create() override;
     void on_press() override { toggle(); }
     void on_update() override;
@@ -23,7 +23,7 @@ class nuts_indicator : public Touchable {
 
     bool open = true;
     bool move = false;  // sliding to where `open` says
-    Timer close_timer{this, &nuts_indicator::toggle};
+    Timer close_timer{this, &NutCounter::toggle};
     double bottom_position = 0;
     double top_position = 0;
 
@@ -36,12 +36,12 @@ protected:
 
 private:
     SpriteRef shadow_;
-    SoundHandle move_snd_;
+    SoundHandle moving_sound_;
 };
 
 // The counter of the reward screens: it drops in, takes no touches and stays until it is told to go.
-class daily_reward_nuts_indicator : public nuts_indicator {
-    OBJECT_TYPE(daily_reward_nuts_indicator, nuts_indicator);
+class RewardNutCounter : public NutCounter {
+    OBJECT_TYPE(RewardNutCounter, NutCounter, "daily_reward_nuts_indicator");
 
     void on_create() override;
     void on_update() override;

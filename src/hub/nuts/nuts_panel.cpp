@@ -16,7 +16,7 @@ constexpr int most_nuts_shown = 8;
 
 }  // namespace
 
-void nuts_panel::on_draw(Canvas& canvas) {
+void NutBar::on_draw(Canvas& canvas) {
     const int nuts = state<Shop>().nuts_count();
     canvas.draw(slot("spr_bar"), bar_place);
     canvas.draw(slot("spr_count_circle"), count_place);

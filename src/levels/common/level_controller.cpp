@@ -7,7 +7,7 @@ namespace tt {
 
 void LevelController::on_create() {
     begin_sound_session();
-    state<Metrics>().timestart();
+    state<Metrics>().start_timing();
     if (setup_.reports_entry) report({"enter"});
     if (setup_.ambient) play_sound(*setup_.ambient, {.loop = true, .gain = setup_.ambient_gain});
     start();
@@ -15,7 +15,7 @@ void LevelController::on_create() {
 
 void LevelController::on_room_end() {
     end_sound_session();
-    state<Metrics>().mg_time_send(setup_.family, setup_.name);
+    state<Metrics>().send_time_spent(setup_.family, setup_.name);
     if (journey().leaving_for_menu()) report({"to_map"});
 }
 

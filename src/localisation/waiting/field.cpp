@@ -20,8 +20,8 @@ constexpr double fruit_lands = 25;                                              
 constexpr double fruit_scale = 0.3;
 constexpr double fruit_growth = 0.02;
 
-class lang_balloon : public WaitPiece {
-    OBJECT_TYPE(lang_balloon, WaitPiece);
+class FieldBalloon : public WaitPiece {
+    OBJECT_TYPE(FieldBalloon, WaitPiece, "lang_balloon");
 
     void on_create() override {
         set_sprite(slot("spr_download_foreground_2"));
@@ -49,7 +49,7 @@ class lang_balloon : public WaitPiece {
             next_timer_.start(seconds(1));
         } else if (std::exchange(open_, false)) {
             play_at(1, "open");
-            play_sound("wait_fruit_drops");
+            play_sound(Streamed::wait_fruit_drops);
             when_opened();
         }
     }
@@ -87,24 +87,24 @@ private:
     bool open_ = false;
     int box_taps_ = 0;
     int balloon_taps_ = 0;
-    Timer next_timer_{this, &lang_balloon::arrive};
+    Timer next_timer_{this, &FieldBalloon::arrive};
 };
 
-class lang_squirrel : public WaitSquirrel {
-    OBJECT_TYPE(lang_squirrel, WaitSquirrel);
+class FieldSquirrel : public WaitSquirrel {
+    OBJECT_TYPE(FieldSquirrel, WaitSquirrel, "lang_squirrel");
 
-    explicit lang_squirrel(Ref<lang_balloon> balloon) : balloon_(std::move(balloon)) {}
+    explicit FieldSquirrel(Ref<FieldBalloon> balloon) : balloon_(std::move(balloon)) {}
 
     void on_create() override {
         Base::on_create();
         play("action_3");
         balloon_->when_arrived = then([this] { idle_hint_timer.start(wait_hint_delay); });
-        balloon_->when_tapped = then(&lang_squirrel::stop_hints);
-        balloon_->when_opened = then(&lang_squirrel::collect);
+        balloon_->when_tapped = then(&FieldSquirrel::stop_hints);
+        balloon_->when_opened = then(&FieldSquirrel::collect);
     }
 
     void on_press() override {
-        play_sound("wait_giggle");
+        play_sound(Streamed::wait_giggle);
         count_tap();
     }
 
@@ -141,12 +141,12 @@ private:
         if (one_of(animation(), "idle_3", "action_3")) play("action_4");
     }
 
-    Ref<lang_balloon> balloon_;
+    Ref<FieldBalloon> balloon_;
     std::vector<Fruit> fruits_;
 };
 
-class lang_bag_podklad : public WaitPad {
-    OBJECT_TYPE(lang_bag_podklad, WaitPad);
+class BagPad : public WaitPad {
+    OBJECT_TYPE(BagPad, WaitPad, "lang_bag_podklad");
 
     using WaitPad::WaitPad;
     void on_press() override {
@@ -159,11 +159,11 @@ class lang_bag_podklad : public WaitPad {
 }  // namespace
 
 void build_field(Game& game) {
-    const auto backdrop = game.create<lang_back>(screen_centre, wait_back_depth, "spr_download_background_2",
-                                                 uniform(wait_back_scale), true);
-    const auto balloon = game.create<lang_balloon>(balloon_place, wait_front_depth);
-    game.create<lang_bag_podklad>({487, 420}, wait_front_depth, backdrop, 90);
-    game.create<lang_squirrel>(screen_centre, wait_squirrel_depth, balloon);
+    const auto backdrop = game.create<WaitBackdrop>(screen_centre, wait_back_depth, "spr_download_background_2",
+                                                    uniform(wait_back_scale), true);
+    const auto balloon = game.create<FieldBalloon>(balloon_place, wait_front_depth);
+    game.create<BagPad>({487, 420}, wait_front_depth, backdrop, 90);
+    game.create<FieldSquirrel>(screen_centre, wait_squirrel_depth, balloon);
 }
 
 }  // namespace tt

@@ -27,8 +27,8 @@ constexpr double leaps_out = 10;
 constexpr double leaps_back = 164;
 constexpr double is_back = 180;
 
-class lang_squirrel : public WaitSquirrel {
-    OBJECT_TYPE(lang_squirrel, WaitSquirrel);
+class ForestSquirrel : public WaitSquirrel {
+    OBJECT_TYPE(ForestSquirrel, WaitSquirrel, "lang_squirrel");
 
     void on_create() override {
         Base::on_create();
@@ -37,13 +37,13 @@ class lang_squirrel : public WaitSquirrel {
 
     void on_press() override {
         if (stage_ == Stage::dancing) {
-            play_sound("wait_giggle");
+            play_sound(Streamed::wait_giggle);
             count_tap();
         } else if (stage_ == Stage::peeping) {
             stage_ = Stage::dancing;
             stop_hints();
             play(hole().jump);
-            play_sound("wait_giggle");
+            play_sound(Streamed::wait_giggle);
             report(hole().tap_action, ++taps_[hole_]);
         }
     }
@@ -105,23 +105,23 @@ private:
 
     void rise() {
         visible = true;
-        play_sound("wait_peep");
+        play_sound(Streamed::wait_peep);
         follow_smooth_path(climb_speed, {peeping_place});
     }
 
     Stage stage_ = Stage::peeping;
     std::size_t hole_ = 0;
     std::array<int, holes.size()> taps_{};
-    Timer rise_timer_{this, &lang_squirrel::rise};
+    Timer rise_timer_{this, &ForestSquirrel::rise};
 };
 
-class lang_owl_podklad : public WaitPad {
-    OBJECT_TYPE(lang_owl_podklad, WaitPad);
+class OwlPad : public WaitPad {
+    OBJECT_TYPE(OwlPad, WaitPad, "lang_owl_podklad");
 
     using WaitPad::WaitPad;
     void on_press() override {
         backdrop_->react("hoot");
-        play_sound("wait_owl");
+        play_sound(Streamed::wait_owl);
         report("tap_owl", ++taps_);
     }
 };
@@ -130,10 +130,10 @@ class lang_owl_podklad : public WaitPad {
 
 void build_forest(Game& game) {
     const auto backdrop =
-        game.create<lang_back>({522, 280}, wait_back_depth, "spr_download_background_1", uniform(wait_back_scale));
-    game.create<lang_owl_podklad>({220, 50}, wait_front_depth, backdrop, 40);
-    game.create<lang_back>({530, 270}, wait_front_depth, "spr_download_foreground_1", Vec2{1, 1.05});
-    game.create<lang_squirrel>({530, 270}, wait_squirrel_depth);
+        game.create<WaitBackdrop>({522, 280}, wait_back_depth, "spr_download_background_1", uniform(wait_back_scale));
+    game.create<OwlPad>({220, 50}, wait_front_depth, backdrop, 40);
+    game.create<WaitBackdrop>({530, 270}, wait_front_depth, "spr_download_foreground_1", Vec2{1, 1.05});
+    game.create<ForestSquirrel>({530, 270}, wait_squirrel_depth);
 }
 
 }  // namespace tt

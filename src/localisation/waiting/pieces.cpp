@@ -10,20 +10,20 @@ constexpr double spent_time_step = 5;  // seconds
 }  // namespace
 
 void WaitPiece::report(std::string_view action, const EventWord& value) const {
-    const bool in_forest = static_cast<WaitScene>(remote().langloader_minigame) == WaitScene::forest;
+    const bool in_forest = static_cast<WaitScene>(remote().waiting_game) == WaitScene::forest;
     metrics().send_event("game_load", {in_forest ? "forest" : "field", action, value});
 }
 
-lang_back::lang_back(std::string_view slot_name, Vec2 art_scale, bool touchable) : slot_name_(slot_name) {
+WaitBackdrop::WaitBackdrop(std::string_view slot_name, Vec2 art_scale, bool touchable) : slot_name_(slot_name) {
     scale = art_scale;
     touch_enabled = touchable;
 }
 
-void lang_back::react(std::string_view name) {
+void WaitBackdrop::react(std::string_view name) {
     if (skeleton().set_animation(name, 1)) reaction_timer_.start(skeleton().frame_count(1) - 1);
 }
 
-WaitPad::WaitPad(Ref<lang_back> backdrop, double pad_scale) : backdrop_(std::move(backdrop)) {
+WaitPad::WaitPad(Ref<WaitBackdrop> backdrop, double pad_scale) : backdrop_(std::move(backdrop)) {
     scale = uniform(pad_scale);
     visible = false;
 }

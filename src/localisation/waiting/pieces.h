@@ -25,10 +25,10 @@ protected:
 };
 
 // A backdrop or a foreground. With its touch on, it takes every press that nothing in front of it takes.
-class lang_back : public WaitPiece {
-    OBJECT_TYPE(lang_back, WaitPiece);
+class WaitBackdrop : public WaitPiece {
+    OBJECT_TYPE(WaitBackdrop, WaitPiece, "lang_back");
 
-    lang_back(std::string_view slot_name, Vec2 art_scale, bool touchable = false);
+    WaitBackdrop(std::string_view slot_name, Vec2 art_scale, bool touchable = false);
     void on_create() override { set_sprite(slot(slot_name_)); }
     bool is_hit(Vec2 /*point*/) const override { return true; }
 
@@ -44,11 +44,11 @@ private:
 class WaitPad : public WaitPiece {
     OBJECT_TYPE(WaitPad, WaitPiece);
 
-    WaitPad(Ref<lang_back> backdrop, double pad_scale);
+    WaitPad(Ref<WaitBackdrop> backdrop, double pad_scale);
     void on_create() override { set_sprite(picture(Picture::pad)); }
 
 protected:
-    Ref<lang_back> backdrop_;
+    Ref<WaitBackdrop> backdrop_;
     int taps_ = 0;
 };
 

@@ -4,7 +4,7 @@ namespace tt {
 
 class Game;
 
-// What there is to play with while a pack downloads, numbered as the remote key `langloader_minigame` does.
+// What there is to play with while a pack downloads, numbered as the remote key `waiting_game` does.
 enum class WaitScene { none, forest, field };
 
 // False when that is no scene.

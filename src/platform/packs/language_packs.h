@@ -38,14 +38,14 @@ public:
     virtual ~LanguagePacks() = default;
 
     // These differ when the game has come with other packs since the last scan.
-    virtual std::string remote_assets_config_id() const = 0;
-    virtual std::string remote_assets_local_config_id() const = 0;
-    virtual void remote_assets_scan() = 0;
+    virtual std::string configuration_id() const = 0;
+    virtual std::string scanned_configuration_id() const = 0;
+    virtual void scan() = 0;
 
     // Whether the pack is on the device, whole and up to date.
-    virtual bool remote_assets_check(std::string_view code) const = 0;
-    virtual PackAnswer remote_assets_download(std::string_view code) = 0;
-    virtual void remote_assets_cancel() = 0;
+    virtual bool has_pack(std::string_view code) const = 0;
+    virtual PackAnswer start_download(std::string_view code) = 0;
+    virtual void cancel_download() = 0;
 
     // Posts the news of a running download.
     virtual void advance_frame() = 0;

@@ -37,9 +37,9 @@ PackDownloader::PackDownloader(PackSource source, Storage& storage, MessageQueue
       messages_(messages),
       shipped_manifest_(read_whole_file(source_.shipped / "manifest.json").value_or("")) {}
 
-std::string PackDownloader::remote_assets_config_id() const { return std::to_string(checksum(shipped_manifest_)); }
+std::string PackDownloader::configuration_id() const { return std::to_string(checksum(shipped_manifest_)); }
 
-std::string PackDownloader::remote_assets_local_config_id() const {
+std::string PackDownloader::scanned_configuration_id() const {
     const std::optional<std::string> text = storage_.read(packs_local_config);
     const auto config = nlohmann::json::parse(text.value_or(""), nullptr, false);
     if (config.contains("id") && config["id"].is_string()) return config["id"].get<std::string>();
@@ -48,24 +48,24 @@ std::string PackDownloader::remote_assets_local_config_id() const {
 }
 
 // Clears away what a killed install left. An outdated pack stays until the new one takes its place.
-void PackDownloader::remote_assets_scan() {
-    remote_assets_cancel();
+void PackDownloader::scan() {
+    cancel_download();
     for (const std::string_view code : pack_codes) {
         std::error_code ignored;
         fs::remove_all(staging_of(folder_of(code)), ignored);
         fs::remove_all(retired_of(folder_of(code)), ignored);
     }
-    storage_.write(packs_local_config, nlohmann::json{{"id", remote_assets_config_id()}}.dump());
+    storage_.write(packs_local_config, nlohmann::json{{"id", configuration_id()}}.dump());
 }
 
-bool PackDownloader::remote_assets_check(std::string_view code) const {
+bool PackDownloader::has_pack(std::string_view code) const {
     return is_pack_code(code) && read_whole_file(folder_of(code) / stamp_file) == stamp_for(code, folder_of(code));
 }
 
-PackAnswer PackDownloader::remote_assets_download(std::string_view code) {
+PackAnswer PackDownloader::start_download(std::string_view code) {
     if (!is_pack_code(code)) return {Result::not_found};
-    remote_assets_cancel();
-    if (remote_assets_check(code)) return {Result::ready};
+    cancel_download();
+    if (has_pack(code)) return {Result::ready};
 
     PackAnswer answer{Result::start};
     if (source_.url.empty()) {
@@ -82,7 +82,7 @@ PackAnswer PackDownloader::remote_assets_download(std::string_view code) {
     return answer;
 }
 
-void PackDownloader::remote_assets_cancel() {
+void PackDownloader::cancel_download() {
     if (!job_) return;
     job_.reset();
     messages_.post(PackMessage{Status::cancel});

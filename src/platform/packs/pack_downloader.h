@@ -18,12 +18,12 @@ public:
 
     PackDownloader(PackSource source, Storage& storage, MessageQueue& messages);
 
-    std::string remote_assets_config_id() const override;
-    std::string remote_assets_local_config_id() const override;
-    void remote_assets_scan() override;
-    bool remote_assets_check(std::string_view code) const override;
-    PackAnswer remote_assets_download(std::string_view code) override;
-    void remote_assets_cancel() override;
+    std::string configuration_id() const override;
+    std::string scanned_configuration_id() const override;
+    void scan() override;
+    bool has_pack(std::string_view code) const override;
+    PackAnswer start_download(std::string_view code) override;
+    void cancel_download() override;
     void advance_frame() override;
 
 private:

@@ -17,7 +17,7 @@ constexpr Room ads_list[] = {
     rescue_19, rescue_20, falling_nuts, jumps,     merge_kitchen, trampoline, catapult,  canal,
 };
 
-constexpr Room no_inter_after_rooms[] = {
+constexpr Room no_interstitial_after[] = {
     boot,
     freeze,
     languages,
@@ -35,7 +35,7 @@ constexpr Room no_inter_after_rooms[] = {
     daily_watering,
 };
 
-constexpr Room no_inter_before_rooms[] = {
+constexpr Room no_interstitial_before[] = {
     boot,
     bathroom,
     iron,
@@ -98,8 +98,8 @@ Rect banner_area(BannerPlace place, Vec2 banner_size, Vec2 display_size) {
 }
 
 bool allows_interstitial(Room left, Room entered) {
-    return std::ranges::count(no_inter_after_rooms, left) == 0 &&
-           std::ranges::count(no_inter_before_rooms, entered) == 0;
+    return std::ranges::count(no_interstitial_after, left) == 0 &&
+           std::ranges::count(no_interstitial_before, entered) == 0;
 }
 
 }  // namespace tt

@@ -23,10 +23,10 @@ constexpr double retry_delay = seconds(15);
 
 }  // namespace
 
-Ads& mediation::ads() const { return *platform().ads; }
-bool mediation::ads_are_on() const { return state<AdsSetting>().ad; }
+Ads& AdMediator::ads() const { return *platform().ads; }
+bool AdMediator::ads_are_on() const { return state<AdsSetting>().ad; }
 
-void mediation::on_create() {
+void AdMediator::on_create() {
     const Config& config = platform().config;
     ads().start(platform().device.is_ios() ? config.ad_key_ios : config.ad_key_android);
     add_banner_timer_.start(first_banner_delay);
@@ -39,26 +39,26 @@ void mediation::on_create() {
     follow_the_game();
 }
 
-void mediation::follow_the_game() {
+void AdMediator::follow_the_game() {
     // Before the room is built, so that it can still call its banner off.
-    game().rooms.entering.connect([on_entry = then(&mediation::on_room_entry)](int /*room*/) { on_entry(); });
+    game().rooms.entering.connect([on_entry = then(&AdMediator::on_room_entry)](int /*room*/) { on_entry(); });
     state<BannerRequests>().cancel_placement.connect(then([this] { place_banner_timer_.cancel(); }));
-    state<BannerRequests>().banner_hide_event.connect(then(&mediation::banner_hide_event));
-    state<RoomChangeSteps>().offer_interstitial.connect([self = Ref<mediation>(this)](Room next_room) {
-        if (self) self->end_level_inter_show(next_room);
+    state<BannerRequests>().banner_hide_event.connect(then(&AdMediator::banner_hide_event));
+    state<RoomChangeSteps>().offer_interstitial.connect([self = Ref<AdMediator>(this)](Room next_room) {
+        if (self) self->offer_interstitial_after_level(next_room);
     });
 }
 
-void mediation::on_draw_over(Canvas& canvas) {
+void AdMediator::on_draw_over(Canvas& canvas) {
     if (!ads().banner_on_display()) return;
     draw_banner_frame(canvas, banner_area(banner_place_, banner_size_, canvas.view().size()));
 }
 
-void mediation::on_banner_loaded(bool loaded) {
+void AdMediator::on_banner_loaded(bool loaded) {
     loaded ? place_banner_timer_.start(placement_delay) : add_banner_timer_.start(retry_delay);
 }
 
-void mediation::on_room_entry() {
+void AdMediator::on_room_entry() {
     const bool wanted = is_banner_room(game(), room());
     if (wanted && is_banner_room(game(), room_left_)) {
         if (ads_are_on()) set_banner_position(room());
@@ -68,53 +68,53 @@ void mediation::on_room_entry() {
     if (wanted) place_banner_timer_.start(placement_delay);
 }
 
-void mediation::place_banner() {
+void AdMediator::place_banner() {
     if (!ads_are_on()) return;
     if (ads().has_banner()) return set_banner_position(room());
     if (!add_banner_timer_.running()) add_banner_timer_.start(1);
 }
 
-void mediation::set_banner_position(Room in_room) {
+void AdMediator::set_banner_position(Room in_room) {
     banner_place_ = banner_place_in(in_room);
     ads().place_banner(banner_place_);
     if (!is_banner_room(game(), in_room)) return;
     ads().banner_visible() ? banner_show_event() : show_banner_timer_.start(reveal_delay);
 }
 
-void mediation::banner_show_event() {
+void AdMediator::banner_show_event() {
     game().log.trace("SET BANNER VIS 1");
     ads().set_banner_visible(true);
     remove_banner_timer_.cancel();
 }
 
-void mediation::banner_hide_event() {
+void AdMediator::banner_hide_event() {
     game().log.trace("SET BANNER VIS 0");
     ads().set_banner_visible(false);
     show_banner_timer_.cancel();  // or the banner of a room left in haste would come up in the next one
     remove_banner_timer_.start(hidden_banner_life);
 }
 
-void mediation::remove_banner() {
+void AdMediator::remove_banner() {
     game().log.trace("REMOVE BANNER");
     ads().remove_banner();
 }
 
-void mediation::load_interstitial() {
+void AdMediator::load_interstitial() {
     if (interstitial_ == InterstitialState::none) ads().load_interstitial();
 }
 
-void mediation::on_interstitial_loaded(bool loaded) {
+void AdMediator::on_interstitial_loaded(bool loaded) {
     interstitial_ = loaded ? InterstitialState::loaded : InterstitialState::none;
     if (!loaded) load_interstitial_timer_.start(retry_delay);
 }
 
-void mediation::end_level_inter_show(Room next_room) {
+void AdMediator::offer_interstitial_after_level(Room next_room) {
     // The home button's way to the menu is two changes, of which the second stands for both.
     const Room left = room() == Room::way_to_menu ? journey().previous_room : room();
     if (allows_interstitial(left, next_room)) interstitial_request_event();
 }
 
-void mediation::interstitial_request_event() {
+void AdMediator::interstitial_request_event() {
     if (!ads_are_on() || cooldown_.running() || interstitial_ == InterstitialState::showing) return;
     if (interstitial_ == InterstitialState::none) return load_interstitial_timer_.start(reload_delay);
     interstitial_ = InterstitialState::showing;
@@ -122,13 +122,13 @@ void mediation::interstitial_request_event() {
     ads().show_interstitial();
 }
 
-void mediation::on_interstitial_ended() {
+void AdMediator::on_interstitial_ended() {
     audio().resume_all();
     interstitial_ = InterstitialState::none;
     load_interstitial_timer_.start(reload_delay);
     start_cooldown();
 }
 
-void mediation::start_cooldown() { cooldown_.start(interstitial_cooldown); }
+void AdMediator::start_cooldown() { cooldown_.start(interstitial_cooldown); }
 
 }  // namespace tt

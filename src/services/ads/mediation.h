@@ -7,10 +7,10 @@ namespace tt {
 
 // The only user of the ad service, for the whole run. One banner follows the child through the rooms that have space
 // for it, and some room changes bring an interstitial. The child never waits for an ad to load.
-class mediation : public Actor {
-    OBJECT_TYPE(mediation, Actor);
+class AdMediator : public Actor {
+    OBJECT_TYPE(AdMediator, Actor, "mediation");
 
-    mediation() { persistent = true; }
+    AdMediator() { persistent = true; }
     void on_create() override;
     void on_room_end() override { room_left_ = room(); }
     void on_draw_over(Canvas& canvas) override;
@@ -33,7 +33,7 @@ private:
 
     void load_interstitial();
     void on_interstitial_loaded(bool loaded);
-    void end_level_inter_show(Room next_room);
+    void offer_interstitial_after_level(Room next_room);
     void interstitial_request_event();
     void on_interstitial_ended();
 
@@ -45,10 +45,10 @@ private:
     Room room_left_ = Room::none;
 
     Timer add_banner_timer_{this, [this] { ads().add_banner(); }};
-    Timer place_banner_timer_{this, &mediation::place_banner};
-    Timer show_banner_timer_{this, &mediation::banner_show_event};
-    Timer remove_banner_timer_{this, &mediation::remove_banner};
-    Timer load_interstitial_timer_{this, &mediation::load_interstitial};
+    Timer place_banner_timer_{this, &AdMediator::place_banner};
+    Timer show_banner_timer_{this, &AdMediator::banner_show_event};
+    Timer remove_banner_timer_{this, &AdMediator::remove_banner};
+    Timer load_interstitial_timer_{this, &AdMediator::load_interstitial};
     Timer cooldown_{this, [] {}};
 };
 

@@ -24,10 +24,10 @@ void draw_test_card(Game& game, Canvas& canvas, const Rect& area, double text_sc
 }
 
 // Takes the touches that land on it, as a real one would.
-class test_banner : public Touchable {
-    OBJECT_TYPE(test_banner, Touchable);
+class StandInBanner : public Touchable {
+    OBJECT_TYPE(StandInBanner, Touchable, "test_banner");
 
-    explicit test_banner(const TestAds& ads) : ads_(ads) { persistent = true; }
+    explicit StandInBanner(const TestAds& ads) : ads_(ads) { persistent = true; }
 
     void on_end_update() override { visible = touch_enabled = ads_.banner_on_display(); }
     void on_draw_over(Canvas& canvas) override { draw_test_card(game(), canvas, pixels(), text_scale); }
@@ -47,10 +47,10 @@ private:
 };
 
 // Stops the game, as a real one does, until its cross or the back key is pressed.
-class test_interstitial : public Actor {
-    OBJECT_TYPE(test_interstitial, Actor);
+class StandInInterstitial : public Actor {
+    OBJECT_TYPE(StandInInterstitial, Actor, "test_interstitial");
 
-    explicit test_interstitial(TestAds& ads) : ads_(ads) { persistent = true; }
+    explicit StandInInterstitial(TestAds& ads) : ads_(ads) { persistent = true; }
 
     void on_create() override { game().cover = this; }
     void on_update() override {
@@ -88,9 +88,9 @@ private:
 void show_ad_stand_ins(Game& game) {
     auto* ads = dynamic_cast<TestAds*>(game.state<Platform>().ads.get());
     if (ads == nullptr) return;
-    game.create<test_banner>(off_screen, banner_depth, *ads);
+    game.create<StandInBanner>(off_screen, banner_depth, *ads);
     ads->interstitial_opened.connect(
-        [&game, ads] { game.create<test_interstitial>(off_screen, interstitial_depth, *ads); });
+        [&game, ads] { game.create<StandInInterstitial>(off_screen, interstitial_depth, *ads); });
 }
 
 }  // namespace tt

@@ -6,10 +6,10 @@ namespace tt {
 
 // The parental gate: a sum that a small child cannot do, and one try at four answers. Anything but the right answer
 // just closes it.
-class captcha : public Popup {
-    OBJECT_TYPE(captcha, Popup);
+class ParentalGate : public Popup {
+    OBJECT_TYPE(ParentalGate, Popup, "captcha");
 
-    explicit captcha(Callback when_passed) : Popup(Kind::captcha), callback_(std::move(when_passed)) {}
+    explicit ParentalGate(Callback when_passed) : Popup(Kind::parental_gate), callback_(std::move(when_passed)) {}
     void on_create() override;
     void on_back_key() override { destroy(); }
     void on_draw(Canvas& canvas) override;
@@ -23,15 +23,15 @@ private:
     void add(const Ref<SqueezeButton>& button, Callback when_clicked);
 
     Callback callback_;
-    int ar1_ = 0;
-    int ar2_ = 0;
+    int first_term_ = 0;
+    int second_term_ = 0;
     std::vector<Ref<SqueezeButton>> buttons_;
 };
 
-class captBtn : public SqueezeButton {
-    OBJECT_TYPE(captBtn, SqueezeButton);
+class GateAnswer : public SqueezeButton {
+    OBJECT_TYPE(GateAnswer, SqueezeButton, "captBtn");
 
-    explicit captBtn(int offered) : val(offered) { clicks_aloud = true; }
+    explicit GateAnswer(int offered) : val(offered) { clicks_aloud = true; }
     void on_create() override;
     void on_draw(Canvas& canvas) override;
 

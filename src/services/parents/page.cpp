@@ -34,27 +34,27 @@ constexpr Label labels[] = {
 };
 
 // The landscape behind every parents' page. It reports how long the page was open.
-class parental_back : public Actor {
-    OBJECT_TYPE(parental_back, Actor);
+class ParentsBackdrop : public Actor {
+    OBJECT_TYPE(ParentsBackdrop, Actor, "parental_back");
 
     void on_create() override { set_sprite(slot("spr_parental_back")); }
     void on_room_end() override {
-        if (metrics().fs()) metrics().send_event_timer("parent_corner", "first_session", "exit");
+        if (metrics().first_session()) metrics().send_event_timer("parent_corner", "first_session", "exit");
         metrics().send_event_timer("parent_corner", "all_sessions", "exit");
     }
 };
 
-class parental_control : public Actor {
-    OBJECT_TYPE(parental_control, Actor);
+class ParentsPage : public Actor {
+    OBJECT_TYPE(ParentsPage, Actor, "parental_control");
 
     void on_create() override {
         begin_sound_session();
-        create<parental_terms_and_privacy>(terms_place, 0, LegalPage::terms);
-        create<parental_terms_and_privacy>(privacy_place, 0, LegalPage::privacy);
+        create<LegalLink>(terms_place, 0, LegalPage::terms);
+        create<LegalLink>(privacy_place, 0, LegalPage::privacy);
         create<Backdrop>(screen_centre, boards_depth, load_sprite("spr_boards", "sd/parental_assets/boards.png"));
         create<Backdrop>(friends_place, friends_depth, load_sprite("spr_friends", "sd/parental_assets/friends.json"));
         for (const Label& label : labels) write(label);
-        create<btn_play_now>(play_place, 0);
+        create<PlayNowButton>(play_place, 0);
     }
 
     void on_room_end() override {
@@ -75,23 +75,23 @@ private:
 };
 
 // The older pages' way back to the menu.
-class btn_pBack : public SqueezeButton {
-    OBJECT_TYPE(btn_pBack, SqueezeButton);
+class ParentsBackButton : public SqueezeButton {
+    OBJECT_TYPE(ParentsBackButton, SqueezeButton, "btn_pBack");
 
     void on_create() override {
         set_sprite(picture(Picture::home_button));
         scale = uniform(0.4);
         track_back_key = true;
-        metrics().timestart();
+        metrics().start_timing();
     }
     void on_click() override { change_room(game(), Room::menu); }
     void on_back_key() override {
-        if (!Popup::any_open(game(), {Popup::Kind::no_internet})) on_click();
+        if (!Popup::any_open(game(), {Popup::Kind::no_network})) on_click();
     }
 };
 
-class btnRate : public PictureButton {
-    OBJECT_TYPE(btnRate, PictureButton);
+class RateButton : public PictureButton {
+    OBJECT_TYPE(RateButton, PictureButton, "btnRate");
 
     void on_create() override {
         snap_to_view_edge = false;
@@ -101,22 +101,22 @@ class btnRate : public PictureButton {
 };
 
 void lay_out_older_page(Game& game) {
-    game.create<parental_back>(screen_centre, landscape_depth);
-    game.create<btn_pBack>(btnhome_pos, corner_widget_depth);
+    game.create<ParentsBackdrop>(screen_centre, landscape_depth);
+    game.create<ParentsBackButton>(home_button_place, corner_widget_depth);
 }
 
 }  // namespace
 
 void build_parents_page(Game& game) {
-    game.create<parental_back>(screen_centre, landscape_depth);
-    game.create<btnGames>(games_place, 0);
-    game_room_init<parental_control>(game);
+    game.create<ParentsBackdrop>(screen_centre, landscape_depth);
+    game.create<OurGamesButton>(games_place, 0);
+    set_up_game_room<ParentsPage>(game);
 }
 
 RoomScript older_android_page() {
     return {.layout = lay_out_older_page, .creation_code = [](Game& game) {
-                game.create<btnRate>(screen_centre, 0);
-                if (game.state<Remote>().enter_parental_rateus) show_rateus(game);
+                game.create<RateButton>(screen_centre, 0);
+                if (game.state<Remote>().rate_prompt_in_parents_corner) show_rateus(game);
             }};
 }
 

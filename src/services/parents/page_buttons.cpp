@@ -31,7 +31,7 @@ constexpr Vec2 games_offset{-22, 0};
 
 }  // namespace
 
-void parental_terms_and_privacy::on_create() {
+void LegalLink::on_create() {
     snap_to_view_edge = false;
     clicks_aloud = true;
     colour = text_brown;
@@ -39,19 +39,19 @@ void parental_terms_and_privacy::on_create() {
     set_sprite(caption_);
 }
 
-std::optional<Rect> parental_terms_and_privacy::box() const { return Rect::around(position, size() + link_reach * 2); }
+std::optional<Rect> LegalLink::box() const { return Rect::around(position, size() + link_reach * 2); }
 
-void parental_terms_and_privacy::on_click() {
-    if (exists<captcha>()) return;
+void LegalLink::on_click() {
+    if (exists<ParentalGate>()) return;
     if (!state<FirstChoice>().parental_first_enter) return open_page();
-    create<captcha>(screen_centre, gate_depth, then(&parental_terms_and_privacy::open_page));
+    create<ParentalGate>(screen_centre, gate_depth, then(&LegalLink::open_page));
 }
 
-void parental_terms_and_privacy::open_page() {
+void LegalLink::open_page() {
     page_ == LegalPage::terms ? platform().links.open_terms() : platform().links.open_privacy();
 }
 
-void btn_play_now::on_create() {
+void PlayNowButton::on_create() {
     snap_to_view_edge = false;
     clicks_aloud = true;
     set_sprite(picture(Picture::blank_button));
@@ -60,49 +60,49 @@ void btn_play_now::on_create() {
                            play_box.x, play_box.y);
 }
 
-void btn_play_now::on_click() {
+void PlayNowButton::on_click() {
     const Progress& progress = state<Progress>();
     const bool has_finished = progress.progress(Track::numbers) >= numbers_progress_for_dance &&
                               progress.progress(Track::counting) >= std::ssize(progress.levels(Track::counting));
     change_room(game(), has_finished ? Room::dance_picker : Room::menu);
 }
 
-void btn_play_now::on_draw(Canvas& canvas) {
+void PlayNowButton::on_draw(Canvas& canvas) {
     safe_draw_self(canvas);
     draw_outlined(canvas, caption_, position, play_outline, {.scale = scale / play_scale, .colour = caption_colour});
 }
 
-void btnGames::on_create() {
+void OurGamesButton::on_create() {
     if (!platform().links.has_developer_page()) return destroy();
     snap_to_view_edge = false;
     set_sprites(slot("spr_otherg_up"), slot("spr_otherg_down"));
     set_caption(settings().language);
 }
 
-void btnGames::on_update() {
+void OurGamesButton::on_update() {
     Base::on_update();
     if (!state<AdsSetting>().ad) destroy();
 }
 
-void btnGames::on_click() {
+void OurGamesButton::on_click() {
     if (!platform().device.is_ios()) metrics().send_event("parent_corner", {"parent_corner", "other_game"});
     platform().links.open_developer_page();
 }
 
 // Lets a developer see whether the caption fits in every language.
-void btnGames::on_key(std::string_view key) {
+void OurGamesButton::on_key(std::string_view key) {
     if (key != "left") return;
     const auto shown = std::ranges::find(language_codes, language_);
     set_caption(language_codes.end() - shown > 1 ? *std::next(shown) : language_codes.front());
 }
 
-void btnGames::set_caption(std::string_view language) {
+void OurGamesButton::set_caption(std::string_view language) {
     language_ = language;
     caption_ = fitted_text(game(), _all_text(Phrase::other_games, language), games_size, TextStyle::plain, games_box.x,
                            games_box.y);
 }
 
-void btnGames::on_draw(Canvas& canvas) {
+void OurGamesButton::on_draw(Canvas& canvas) {
     safe_draw_self(canvas);
     canvas.draw(caption_, position + games_offset, {.colour = caption_colour});
 }

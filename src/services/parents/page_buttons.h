@@ -6,10 +6,10 @@
 namespace tt {
 
 // An underlined link to the terms of use or the privacy policy.
-class parental_terms_and_privacy : public SqueezeButton {
-    OBJECT_TYPE(parental_terms_and_privacy, SqueezeButton);
+class LegalLink : public SqueezeButton {
+    OBJECT_TYPE(LegalLink, SqueezeButton, "parental_terms_and_privacy");
 
-    explicit parental_terms_and_privacy(LegalPage page) : page_(page) {}
+    explicit LegalLink(LegalPage page) : page_(page) {}
     void on_create() override;
     void on_click() override;
     std::optional<Rect> box() const override;
@@ -21,8 +21,8 @@ private:
     OwnedSprite caption_;
 };
 
-class btn_play_now : public SqueezeButton {
-    OBJECT_TYPE(btn_play_now, SqueezeButton);
+class PlayNowButton : public SqueezeButton {
+    OBJECT_TYPE(PlayNowButton, SqueezeButton, "btn_play_now");
 
     void on_create() override;
     void on_click() override;
@@ -33,8 +33,8 @@ private:
 };
 
 // Leads to our other games in the store. It is there only while ads are on and the settings name that page.
-class btnGames : public PictureButton {
-    OBJECT_TYPE(btnGames, PictureButton);
+class OurGamesButton : public PictureButton {
+    OBJECT_TYPE(OurGamesButton, PictureButton, "btnGames");
 
     void on_create() override;
     void on_update() override;

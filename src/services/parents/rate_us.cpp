@@ -30,35 +30,35 @@ struct RatePrompts {
 
 bool take_automatic_prompt(Game& game) { return std::exchange(game.state<RatePrompts>().show_rate, false); }
 
-class rate_5stars : public DialogButton {
-    OBJECT_TYPE(rate_5stars, DialogButton);
+class FiveStarsButton : public DialogButton {
+    OBJECT_TYPE(FiveStarsButton, DialogButton, "rate_5stars");
 
-    rate_5stars() : DialogButton(Phrase::rate_this_game) {}
+    FiveStarsButton() : DialogButton(Phrase::rate_this_game) {}
 };
 
-class rate_4stars : public DialogButton {
-    OBJECT_TYPE(rate_4stars, DialogButton);
+class FourStarsButton : public DialogButton {
+    OBJECT_TYPE(FourStarsButton, DialogButton, "rate_4stars");
 
-    rate_4stars() : DialogButton(Phrase::write_a_letter) {}
+    FourStarsButton() : DialogButton(Phrase::write_a_letter) {}
 };
 
-class btnCloser : public DialogCloseButton {
-    OBJECT_TYPE(btnCloser, DialogCloseButton);
+class RateCross : public DialogCloseButton {
+    OBJECT_TYPE(RateCross, DialogCloseButton, "btnCloser");
 };
 
-class rateus : public Popup {
-    OBJECT_TYPE(rateus, Popup);
+class RateDialog : public Popup {
+    OBJECT_TYPE(RateDialog, Popup, "rateus");
 
-    rateus() : Popup(Kind::rateus) { depth = dialog_depth; }
+    RateDialog() : Popup(Kind::rate_us) { depth = dialog_depth; }
 
     void on_create() override {
         metrics().session_pair(Family::start, {"rate_app", "enter"});
-        if (const auto watcher = find<analytics>()) watcher->begin_view("Rate_Us");
+        if (const auto watcher = find<RoomWatcher>()) watcher->begin_view("Rate_Us");
         set_sprite(load_sprite("spr_rateus", "sd/menu_assets/rate/rate-us.png"));
         set_question();
-        add<rate_5stars>({position.x - size().x / 4 + rate_button_inset, answers_y}, &rateus::rate);
-        add<rate_4stars>({position.x + size().x / 4, answers_y}, &rateus::write_a_letter);
-        add<btnCloser>(cross_place, &rateus::decline);
+        add<FiveStarsButton>({position.x - size().x / 4 + rate_button_inset, answers_y}, &RateDialog::rate);
+        add<FourStarsButton>({position.x + size().x / 4, answers_y}, &RateDialog::write_a_letter);
+        add<RateCross>(cross_place, &RateDialog::decline);
     }
 
     bool is_hit(Vec2 /*point*/) const override { return true; }
@@ -75,7 +75,7 @@ class rateus : public Popup {
 
     void on_destroy() override {
         metrics().session_pair(Family::start, {"rate_app", "exit"});
-        if (const auto watcher = find<analytics>()) watcher->end_view();
+        if (const auto watcher = find<RoomWatcher>()) watcher->end_view();
         for (const Ref<Button>& button : buttons_) button.destroy();
     }
 
@@ -88,7 +88,7 @@ private:
     }
 
     template <class T>
-    void add(Vec2 at, void (rateus::*answer)()) {
+    void add(Vec2 at, void (RateDialog::*answer)()) {
         const Ref<T> button = create<T>(at, depth - 1);
         button->snap_to_view_edge = false;
         button->when_clicked = then(answer);
@@ -125,7 +125,7 @@ void prompt(Game& game) {
     if (game.state<Settings>().rated) return;
     Device& device = game.state<Platform>().device;
     if (device.os() == Os::other) {
-        game.create<rateus>(screen_centre);
+        game.create<RateDialog>(screen_centre);
     } else {
         device.request_review();
     }
@@ -149,14 +149,14 @@ void show_rateus(Game& game) {
 }
 
 void offer_rating(Game& game) {
-    if (game.state<Remote>().startup_rateus) return show_rateus(game);
+    if (game.state<Remote>().rate_prompt_at_start) return show_rateus(game);
     const bool due = game.state<Settings>().launch_count % launches_between_forced_prompts == 0;
     if (due && take_automatic_prompt(game)) prompt(game);
 }
 
 bool offer_rating_before_quitting(Game& game) {
     const Settings& settings = game.state<Settings>();
-    const bool due = settings.launch_count == 1 && game.state<Remote>().exit_1st_session_rateus && !settings.rated;
+    const bool due = settings.launch_count == 1 && game.state<Remote>().rate_prompt_on_first_exit && !settings.rated;
     if (!due || !take_automatic_prompt(game)) return false;
     prompt(game);
     return true;

@@ -4,11 +4,11 @@
 
 namespace tt {
 
-void app_services::on_create() {
+void ResumeKeeper::on_create() {
     listen<AppResumed>([this](const AppResumed&) { after_resume(); });
 }
 
-void app_services::after_resume() {
+void ResumeKeeper::after_resume() {
     if (game().view.height() > game().view.width()) setup_view(game());
 
     // Fingers that were lifted while the app was away are never reported.

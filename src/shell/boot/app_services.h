@@ -5,10 +5,10 @@
 namespace tt {
 
 // Puts things right when the app comes back from the background.
-class app_services : public Actor {
-    OBJECT_TYPE(app_services, Actor);
+class ResumeKeeper : public Actor {
+    OBJECT_TYPE(ResumeKeeper, Actor, "app_services");
 
-    app_services() { persistent = true; }
+    ResumeKeeper() { persistent = true; }
     void on_create() override;
 
 private:

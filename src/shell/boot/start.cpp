@@ -28,13 +28,13 @@ constexpr double usual_wait = 10;
 constexpr double first_start_wait = seconds(3);
 
 // Reads the saves and brings them up to date, each after those that it builds on.
-void startupSet(Game& game) {
+void load_saves(Game& game) {
     log_debug(game, "startupSet");
     log_debug(game, "Current config : android");
     Settings& settings = game.state<Settings>();
-    if (game.state<BuildFlags>().no_pk) {
+    if (game.state<BuildFlags>().no_parents_corner) {
         settings.sound = settings.music = true;
-        settings.vibro = false;
+        settings.vibration = false;
         game.state<Platform>().device.vibration().enable(false);
     }
     set_up_languages(game);
@@ -45,8 +45,8 @@ void startupSet(Game& game) {
     if (game.state<PackState>().first_launch_after_update) shop.skip_tutorials_after_update();
 }
 
-class start : public Actor {
-    OBJECT_TYPE(start, Actor);
+class Boot : public Actor {
+    OBJECT_TYPE(Boot, Actor, "start");
 
     void on_create() override {
         set_sprite(load_sprite("spr_logo", "builtin/logo.json"));
@@ -55,7 +55,7 @@ class start : public Actor {
             arm_exit();
             return exit_timer_.start(1);
         }
-        assets_init_ = !platform().device.is_android();
+        assets_ready_ = !platform().device.is_android();
         listen<AssetsCopied>([this](const AssetsCopied&) { on_assets_copied(); });
         play_sound(Sound::snd_logo);
     }
@@ -63,23 +63,23 @@ class start : public Actor {
     void on_animation_end() override {
         hold_last_frame();
         logo_ended_ = true;
-        if (assets_init_) game().log.trace("start: anim final");
+        if (assets_ready_) game().log.trace("start: anim final");
     }
 
     void on_update() override {
-        if (logo_ended_ && assets_init_) start_services();
+        if (logo_ended_ && assets_ready_) start_services();
     }
 
     void on_draw(Canvas& canvas) override {
         canvas.clear(white, 1);
         safe_draw_self(canvas);
         // The exit waits only for the remote values.
-        if (remote().remote_init && exit_timer_.frames_left() > 2) exit_timer_.start(1);
+        if (remote().values_arrived && exit_timer_.frames_left() > 2) exit_timer_.start(1);
     }
 
 private:
     void on_assets_copied() {
-        assets_init_ = true;
+        assets_ready_ = true;
         game().log.trace("start: check_copy finall");
         if (!game().storage.exists(first_start_marker)) {
             start_optimize_ = true;
@@ -92,13 +92,13 @@ private:
         game().log.trace("start: create objects");
         service_timer_.start(start_optimize_ ? first_start_wait : usual_wait);
         if (exists<TouchDispatcher>()) return;  // a developer has come back to this room
-        startupSet(game());
+        load_saves(game());
         create<RemoteConfigLoader>(off_screen);
         create<Music>(off_screen);
         create<TouchDispatcher>(off_screen);
-        create<app_services>(off_screen);
-        create<analytics>(off_screen);
-        metrics().send_prefixed("ab_test_data", {"group_data", state<Daily>().daily_watering_group});
+        create<ResumeKeeper>(off_screen);
+        create<RoomWatcher>(off_screen);
+        metrics().send_prefixed("ab_test_data", {"group_data", state<Daily>().watering_group});
     }
 
     void end_service_wait() {
@@ -107,9 +107,9 @@ private:
     }
 
     void arm_exit() {
-        exit_timer_.start(start_optimize_ && !remote().remote_init ? first_start_wait : usual_wait);
-        if (!exists<mediation>()) {
-            create<mediation>(off_screen);
+        exit_timer_.start(start_optimize_ && !remote().values_arrived ? first_start_wait : usual_wait);
+        if (!exists<AdMediator>()) {
+            create<AdMediator>(off_screen);
             show_ad_stand_ins(game());
         }
         game().log.trace(fmt::format("start: goto next time out = {}", exit_timer_.frames_left()));
@@ -124,18 +124,18 @@ private:
         metrics().session_pair(Family::start, {"logo_finished"});
     }
 
-    bool assets_init_ = true;
+    bool assets_ready_ = true;
     bool start_optimize_ = false;  // the first start of an Android install
     bool logo_ended_ = false;
     bool services_started_ = false;
-    Timer service_timer_{this, &start::end_service_wait};
-    Timer exit_timer_{this, &start::leave};
+    Timer service_timer_{this, &Boot::end_service_wait};
+    Timer exit_timer_{this, &Boot::leave};
 };
 
 }  // namespace
 
 RoomScript start_room() {
-    return {.creation_code = [](Game& game) { game.create<start>(screen_centre, logo_depth); }};
+    return {.creation_code = [](Game& game) { game.create<Boot>(screen_centre, logo_depth); }};
 }
 
 }  // namespace tt

@@ -35,35 +35,35 @@ private:
     Timer leave_timer_{this, [this] { go_to_next_level(game(), after_); }};
 };
 
-class mg_start_back : public Backdrop {
-    OBJECT_TYPE(mg_start_back, Backdrop);
+class CountingStartBackdrop : public Backdrop {
+    OBJECT_TYPE(CountingStartBackdrop, Backdrop, "mg_start_back");
 
     using Backdrop::Backdrop;
 };
 
 // The squirrel finds her pantry empty, frets indoors, and has the idea of asking the numbers, who drop in by parachute.
-class mg_start_window : public CountingCartoon {
-    OBJECT_TYPE(mg_start_window, CountingCartoon);
+class CountingStartCartoon : public CountingCartoon {
+    OBJECT_TYPE(CountingStartCartoon, CountingCartoon, "mg_start_window");
 
-    mg_start_window() : CountingCartoon(counting_intro, Room::counting_intro) {}
+    CountingStartCartoon() : CountingCartoon(counting_intro, Room::counting_intro) {}
     void on_create() override {
         Base::on_create();
         scale = intro_scale;
         animation_speed = opening_speed;
         show("movie_start", "action");
-        outdoors_ = play_sound("intro_1_fon", {.loop = true, .gain = 0.3});
+        outdoors_ = play_sound(Streamed::intro_1_fon, {.loop = true, .gain = 0.3});
         report("enter");
     }
     void on_update() override {
-        if (crossed_frame(111)) play_sound("co11_door");
-        if (crossed_frame(221)) play_sound("intro_1_sad");
+        if (crossed_frame(111)) play_sound(Streamed::co11_door);
+        if (crossed_frame(221)) play_sound(Streamed::intro_1_sad);
         if (crossed_frame(240)) animation_speed = 1;
         if (crossed_frame(250)) play_voice("cg_intro");
         if (crossed_frame(280)) go_indoors();
-        if (crossed_frame(487)) play_sound("intro_1_idea");
+        if (crossed_frame(487)) play_sound(Streamed::intro_1_idea);
         if (crossed_frame(620)) go_outdoors();
-        if (crossed_frame(645)) play_sound("intro_1_numbers_disant", {.gain = 0.2});
-        if (crossed_frame(742)) play_sound("intro_1_numbers_posadka");
+        if (crossed_frame(645)) play_sound(Streamed::intro_1_numbers_disant, {.gain = 0.2});
+        if (crossed_frame(742)) play_sound(Streamed::intro_1_numbers_posadka);
         if (crossed_frame(800)) finish();
     }
     void on_animation_end() override {
@@ -74,7 +74,7 @@ class mg_start_window : public CountingCartoon {
 private:
     void go_indoors() {
         audio().set_gain(outdoors_, 0);
-        indoors_ = play_sound("co7_fon", {.gain = 0.5});
+        indoors_ = play_sound(Streamed::co7_fon, {.gain = 0.5});
     }
     void go_outdoors() {
         audio().set_gain(outdoors_, 0.5);
@@ -86,16 +86,16 @@ private:
 };
 
 // She rocks in her chair among full shelves for as long as she has something to say.
-class mg_end_window : public CountingCartoon {
-    OBJECT_TYPE(mg_end_window, CountingCartoon);
+class CountingEndCartoon : public CountingCartoon {
+    OBJECT_TYPE(CountingEndCartoon, CountingCartoon, "mg_end_window");
 
-    mg_end_window() : CountingCartoon(counting_outro, Room::none) {}
+    CountingEndCartoon() : CountingCartoon(counting_outro, Room::none) {}
     void on_create() override {
         Base::on_create();
         set_sprite(slot("movie_end"));
         scale = outro_scale;
-        play_sound("co17_fon", {.loop = true, .gain = 0.5});
-        play_sound("co22_chair", {.loop = true, .gain = 0.5});
+        play_sound(Streamed::co17_fon, {.loop = true, .gain = 0.5});
+        play_sound(Streamed::co22_chair, {.loop = true, .gain = 0.5});
         voice_ = play_voice("cg_intro_final");
     }
     void on_animation_end() override {
@@ -114,8 +114,8 @@ RoomScript counting_intro_room() {
     return {.layout =
                 [](Game& game) {
                     const SpriteRef room = game.state<Sprites>().slot("spr_intro_back");
-                    game.create<mg_start_back>(screen_centre, backdrop_depth, room);
-                    game.create<mg_start_window>(screen_centre, cartoon_depth);
+                    game.create<CountingStartBackdrop>(screen_centre, backdrop_depth, room);
+                    game.create<CountingStartCartoon>(screen_centre, cartoon_depth);
                     counting_intro.add_home_button(game);
                 },
             .creation_code = [](Game& game) { game.state<Progress>().set_next_room_progress(); }};
@@ -126,7 +126,7 @@ RoomScript counting_outro_room() {
             .creation_code =
                 [](Game& game) {
                     counting_outro.report(game, "enter");
-                    game.create<mg_end_window>(outro_place, cartoon_depth);
+                    game.create<CountingEndCartoon>(outro_place, cartoon_depth);
                     game.state<Progress>().set_next_room_progress(false);
                 }};
 }

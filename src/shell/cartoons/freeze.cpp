@@ -23,10 +23,10 @@ constexpr Vec2 portrait_feet{175, 291};
 constexpr Vec2 wish_box{212, 218};
 
 // The squirrel pictures herself as a hero.
-class frz_thinking_bubble : public Actor {
-    OBJECT_TYPE(frz_thinking_bubble, Actor);
+class ThoughtBubble : public Actor {
+    OBJECT_TYPE(ThoughtBubble, Actor, "frz_thinking_bubble");
 
-    explicit frz_thinking_bubble(SpriteRef squirrel) : squirrel_(std::move(squirrel)) {}
+    explicit ThoughtBubble(SpriteRef squirrel) : squirrel_(std::move(squirrel)) {}
     void on_create() override {
         if (!squirrel_ || !squirrel_->skeleton()) {
             log_debug(game(), "no_squirrel_sprite. destroy");
@@ -69,10 +69,10 @@ private:
 };
 
 // She sees her friends freeze, and makes up her mind to save them.
-class frz_squirrel : public Actor {
-    OBJECT_TYPE(frz_squirrel, Actor);
+class FreezeSquirrel : public Actor {
+    OBJECT_TYPE(FreezeSquirrel, Actor, "frz_squirrel");
 
-    explicit frz_squirrel(Callback when_done) : when_done_(std::move(when_done)) {}
+    explicit FreezeSquirrel(Callback when_done) : when_done_(std::move(when_done)) {}
     void on_create() override {
         set_sprite(load_sprite("spr_squirrel", "sd/mg_6_assets/belka_fas.json"));
         set_skin("skin_0");
@@ -90,29 +90,30 @@ class frz_squirrel : public Actor {
     }
 
 private:
-    void think() { bubble_ = create<frz_thinking_bubble>(position + bubble_offset, depth - 1, sprite()); }
+    void think() { bubble_ = create<ThoughtBubble>(position + bubble_offset, depth - 1, sprite()); }
     void stop_thinking() {
         if (bubble_) bubble_->fade();
     }
 
     Callback when_done_;
-    Ref<frz_thinking_bubble> bubble_;
-    Timer bubble_timer_{this, &frz_squirrel::think};
-    Timer bubble_fade_timer_{this, &frz_squirrel::stop_thinking};
+    Ref<ThoughtBubble> bubble_;
+    Timer bubble_timer_{this, &FreezeSquirrel::think};
+    Timer bubble_fade_timer_{this, &FreezeSquirrel::stop_thinking};
 };
 
 // With the clock stopped, everyone on the playground freezes in mid-play.
-class frz_back : public FilmScene {
-    OBJECT_TYPE(frz_back, FilmScene);
+class FreezeCartoon : public FilmScene {
+    OBJECT_TYPE(FreezeCartoon, FilmScene, "frz_back");
 
-    frz_back() : FilmScene(numbers_intro) {}
+    FreezeCartoon() : FilmScene(numbers_intro) {}
     void on_create() override {
         Base::on_create();
         play_sound(Sound::intro_freeze);
         set_sprite(slot("spr_frz_back"));
-        frz_ch::create_all(game(), {"spr_frz_girl", "spr_frz_boy3", "spr_frz_boy1", "spr_frz_boy2", "spr_frz_cat"},
-                           frz_ch::Start::playing);
-        create<frz_squirrel>(squirrel_place, squirrel_depth, then(&frz_back::leave_for_first_rescue));
+        PlaygroundFigure::create_all(game(),
+                                     {"spr_frz_girl", "spr_frz_boy3", "spr_frz_boy1", "spr_frz_boy2", "spr_frz_cat"},
+                                     PlaygroundFigure::Start::playing);
+        create<FreezeSquirrel>(squirrel_place, squirrel_depth, then(&FreezeCartoon::leave_for_first_rescue));
         play_voice("gv_4", then([this] { play_voice("gv_5"); }), {.pause = pause_between_lines});
     }
 
@@ -127,8 +128,8 @@ private:
 
 RoomScript freeze_room() {
     return {.layout = [](Game& game) {
-        game.create<frz_back>(screen_centre, playground_depth);
-        game.create<frz_fg>();
+        game.create<FreezeCartoon>(screen_centre, playground_depth);
+        game.create<PlaygroundPlants>();
         numbers_intro.add_home_button(game);
     }};
 }

@@ -10,17 +10,17 @@ namespace {
 constexpr double backdrop_depth = 10;
 constexpr int pause_between_lines = 15;
 
-class intr_back : public Backdrop {
-    OBJECT_TYPE(intr_back, Backdrop);
+class IntroBackdrop : public Backdrop {
+    OBJECT_TYPE(IntroBackdrop, Backdrop, "intr_back");
 
     using Backdrop::Backdrop;
 };
 
 // The numbers live on the clock until the wind bursts in and carries them out of the window.
-class intr_window : public FilmScene {
-    OBJECT_TYPE(intr_window, FilmScene);
+class IntroCartoon : public FilmScene {
+    OBJECT_TYPE(IntroCartoon, FilmScene, "intr_window");
 
-    intr_window() : FilmScene(numbers_intro) {}
+    IntroCartoon() : FilmScene(numbers_intro) {}
     void on_create() override {
         Base::on_create();
         show("spr_intro_window", "action");
@@ -41,8 +41,9 @@ private:
 RoomScript intro_room() {
     return {.layout =
                 [](Game& game) {
-                    game.create<intr_back>(screen_centre, backdrop_depth, game.state<Sprites>().slot("spr_intro_back"));
-                    game.create<intr_window>(screen_centre, 0);
+                    game.create<IntroBackdrop>(screen_centre, backdrop_depth,
+                                               game.state<Sprites>().slot("spr_intro_back"));
+                    game.create<IntroCartoon>(screen_centre, 0);
                     numbers_intro.add_home_button(game);
                 },
             .creation_code =

@@ -31,7 +31,7 @@ constexpr Decor decor[] = {
 };
 
 struct LostNumber {
-    int ind;
+    int figure;
     double depth;
 };
 
@@ -40,10 +40,10 @@ constexpr LostNumber lost_numbers[] = {{0, -6}, {1, 0},  {2, -10}, {3, -7}, {4, 
                                        {6, -1}, {7, -4}, {8, -5},  {9, -8}, {10, -9}, {20, -10}};
 
 // One layer of the map. All are drawn in the room's coordinates and play for as long as the scene.
-class map_back_e : public Actor {
-    OBJECT_TYPE(map_back_e, Actor);
+class MapLayer : public Actor {
+    OBJECT_TYPE(MapLayer, Actor, "map_back_e");
 
-    explicit map_back_e(std::string slot_name) : slot_name_(std::move(slot_name)) {}
+    explicit MapLayer(std::string slot_name) : slot_name_(std::move(slot_name)) {}
     void on_create() override {
         set_sprite(slot(slot_name_));
         play("action");
@@ -54,16 +54,16 @@ private:
     std::string slot_name_;
 };
 
-class map_entity : public map_back_e {
-    OBJECT_TYPE(map_entity, map_back_e);
+class MapNumber : public MapLayer {
+    OBJECT_TYPE(MapNumber, MapLayer, "map_entity");
 
-    explicit map_entity(int ind) : map_back_e("spr_map_num_" + std::to_string(ind)) {}
+    explicit MapNumber(int figure) : MapLayer("spr_map_num_" + std::to_string(figure)) {}
 };
 
-class map_back2 : public map_back_e {
-    OBJECT_TYPE(map_back2, map_back_e);
+class MapRightHalf : public MapLayer {
+    OBJECT_TYPE(MapRightHalf, MapLayer, "map_back2");
 
-    map_back2() : map_back_e("spr_bg_volley_right") {}
+    MapRightHalf() : MapLayer("spr_bg_volley_right") {}
     void on_create() override {
         Base::on_create();
         play_sound(Sound::intro_map);
@@ -71,17 +71,17 @@ class map_back2 : public map_back_e {
 };
 
 // The numbers come down all over the land, each where it will be rescued.
-class map_back : public FilmScene {
-    OBJECT_TYPE(map_back, FilmScene);
+class MapCartoon : public FilmScene {
+    OBJECT_TYPE(MapCartoon, FilmScene, "map_back");
 
-    map_back() : FilmScene(numbers_intro) {}
+    MapCartoon() : FilmScene(numbers_intro) {}
     void on_create() override {
         Base::on_create();
-        create<map_back2>(position, right_half_depth);
+        create<MapRightHalf>(position, right_half_depth);
         play_sound(Sound::intro_map);
         show("spr_bg_volley_left", "action");
-        for (const Decor& layer : decor) create<map_back_e>(position, layer.depth, layer.slot);
-        for (const LostNumber& number : lost_numbers) create<map_entity>(position, number.depth, number.ind);
+        for (const Decor& layer : decor) create<MapLayer>(position, layer.depth, layer.slot);
+        for (const LostNumber& number : lost_numbers) create<MapNumber>(position, number.depth, number.figure);
         play_voice("gv_3");
     }
     void on_animation_end() override {
@@ -97,7 +97,7 @@ private:
 
 RoomScript map_room() {
     return {.layout = [](Game& game) {
-        game.create<map_back>(screen_centre, left_half_depth);
+        game.create<MapCartoon>(screen_centre, left_half_depth);
         numbers_intro.add_home_button(game);
     }};
 }

@@ -19,10 +19,10 @@ constexpr double walk_animation_speed = 2.5;
 
 // She walks in from the side, springs round and dances facing the child. Her front view takes over in the air, where
 // her side view's spring leaves off, so that no fade shows the two at once.
-class outro_squirrel : public Actor {
-    OBJECT_TYPE(outro_squirrel, Actor);
+class DancingSquirrel : public Actor {
+    OBJECT_TYPE(DancingSquirrel, Actor, "outro_squirrel");
 
-    explicit outro_squirrel(Callback when_danced) : when_danced_(std::move(when_danced)) {}
+    explicit DancingSquirrel(Callback when_danced) : when_danced_(std::move(when_danced)) {}
     void on_create() override {
         scale = uniform(squirrel_scale);
         dance_sprite_ = load_sprite("spr_squirrel", "sd/mg_6_assets/belka_fas.json");
@@ -45,7 +45,7 @@ class outro_squirrel : public Actor {
 private:
     void appear_as(const SpriteRef& view, std::string_view action) {
         set_sprite(view);
-        squirrel_set_skin(*this);
+        dress_squirrel(*this);
         play(action);
     }
 
@@ -54,19 +54,20 @@ private:
 };
 
 // The clock ticks again: the playground thaws and the squirrel dances.
-class outro : public FilmScene {
-    OBJECT_TYPE(outro, FilmScene);
+class OutroCartoon : public FilmScene {
+    OBJECT_TYPE(OutroCartoon, FilmScene, "outro");
 
-    outro() : FilmScene(numbers_outro) {}
+    OutroCartoon() : FilmScene(numbers_outro) {}
     void on_create() override {
         Base::on_create();
-        metrics().timestart();
+        metrics().start_timing();
         play_sound(Sound::outro);
         play_voice("gv_time_1", then([this] { play_voice("gv_time_2"); }));
         set_sprite(slot("spr_frz_back"));
-        create<frz_fg>();
-        frz_ch::create_all(game(), {"spr_frz_girl", "spr_frz_boy3", "spr_frz_boy2", "spr_frz_cat", "spr_frz_boy1"},
-                           frz_ch::Start::frozen);
+        create<PlaygroundPlants>();
+        PlaygroundFigure::create_all(game(),
+                                     {"spr_frz_girl", "spr_frz_boy3", "spr_frz_boy2", "spr_frz_cat", "spr_frz_boy1"},
+                                     PlaygroundFigure::Start::frozen);
         thaw_timer_.start(frames_to_thaw);
     }
     void on_room_end() override {
@@ -76,8 +77,8 @@ class outro : public FilmScene {
 
 private:
     void thaw() {
-        each<frz_ch>([](frz_ch& character) { character.thaw(); });
-        create<outro_squirrel>(squirrel_entry, squirrel_depth, then([this] { leaves_timer_.start(1); }));
+        each<PlaygroundFigure>([](PlaygroundFigure& character) { character.thaw(); });
+        create<DancingSquirrel>(squirrel_entry, squirrel_depth, then([this] { leaves_timer_.start(1); }));
     }
     void drop_leaves() {
         if (exists<LeafTransition>()) return;
@@ -85,16 +86,16 @@ private:
         leave_timer_.start(LeafTransition::frames_to_cover);
     }
     void leave_for_counting() {
-        const Room furthest = state<Progress>().get_room_from_progress(Track::counting);
-        const std::string progress = to_text(state<Progress>().game_prog["minigames_progress"].number());
+        const Room furthest = state<Progress>().level_at(Track::counting);
+        const std::string progress = to_text(state<Progress>().game_file["minigames_progress"].number());
         game().log.trace("-=-=-=GAME_PROGRESS " + progress + "=-=-=-=-=-=");
         go_to_game_room(game(), furthest == Room::counting_outro ? Room::counting_intro : furthest);
         report("play_whole");
     }
 
-    Timer thaw_timer_{this, &outro::thaw};
-    Timer leaves_timer_{this, &outro::drop_leaves};
-    Timer leave_timer_{this, &outro::leave_for_counting};
+    Timer thaw_timer_{this, &OutroCartoon::thaw};
+    Timer leaves_timer_{this, &OutroCartoon::drop_leaves};
+    Timer leave_timer_{this, &OutroCartoon::leave_for_counting};
 };
 
 }  // namespace
@@ -102,7 +103,7 @@ private:
 RoomScript outro_room() {
     return {.layout =
                 [](Game& game) {
-                    game.create<outro>(screen_centre, playground_depth);
+                    game.create<OutroCartoon>(screen_centre, playground_depth);
                     numbers_outro.add_home_button(game);
                 },
             .creation_code =

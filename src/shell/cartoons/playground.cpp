@@ -10,14 +10,14 @@ constexpr double plants_depth = -20;
 
 }  // namespace
 
-void frz_ch::create_all(Game& game, std::initializer_list<const char*> slot_names, Start start) {
+void PlaygroundFigure::create_all(Game& game, std::initializer_list<const char*> slot_names, Start start) {
     double depth = 0;
     for (const char* name : slot_names) {
-        game.create<frz_ch>(screen_centre, depth--, game.state<Sprites>().slot(name), start);
+        game.create<PlaygroundFigure>(screen_centre, depth--, game.state<Sprites>().slot(name), start);
     }
 }
 
-void frz_ch::on_create() {
+void PlaygroundFigure::on_create() {
     set_sprite(character_);
     if (!skeleton().data()) {
         game().log.warning("A character of the playground has no skeleton and is left out");
@@ -29,7 +29,7 @@ void frz_ch::on_create() {
     }
 }
 
-void frz_ch::on_animation_end() {
+void PlaygroundFigure::on_animation_end() {
     if (animation() == "beforefreez") {
         play_any({"freez_1", "freez_2"});
     } else if (animation() == "unfreez") {
@@ -37,12 +37,12 @@ void frz_ch::on_animation_end() {
     }
 }
 
-void frz_ch::play_any(std::initializer_list<const char*> names) {
+void PlaygroundFigure::play_any(std::initializer_list<const char*> names) {
     const auto known = std::ranges::find_if(names, [this](const char* name) { return has_animation(name); });
     if (known != names.end()) play(*known);
 }
 
-void frz_fg::on_create() {
+void PlaygroundPlants::on_create() {
     position = plants_place;
     depth = plants_depth;
     set_sprite(slot("spr_frz_plant"));

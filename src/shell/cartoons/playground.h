@@ -10,15 +10,15 @@ namespace tt {
 constexpr double playground_depth = 10;
 
 // A child or an animal of the playground.
-class frz_ch : public Actor {
-    OBJECT_TYPE(frz_ch, Actor);
+class PlaygroundFigure : public Actor {
+    OBJECT_TYPE(PlaygroundFigure, Actor, "frz_ch");
 
     enum class Start { playing, frozen };
 
     // The later ones stand in front.
     static void create_all(Game& game, std::initializer_list<const char*> slot_names, Start start);
 
-    frz_ch(SpriteRef character, Start start) : character_(std::move(character)), start_(start) {}
+    PlaygroundFigure(SpriteRef character, Start start) : character_(std::move(character)), start_(start) {}
     void on_create() override;
     void on_animation_end() override;
 
@@ -33,8 +33,8 @@ private:
 };
 
 // The plants along the playground's near edge.
-class frz_fg : public Actor {
-    OBJECT_TYPE(frz_fg, Actor);
+class PlaygroundPlants : public Actor {
+    OBJECT_TYPE(PlaygroundPlants, Actor, "frz_fg");
 
     void on_create() override;
 };

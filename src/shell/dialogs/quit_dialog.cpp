@@ -14,57 +14,57 @@ constexpr double question_margins = 110;  // clear of the wooden frame
 constexpr Vec2 yes_offset{0, 110};
 constexpr Vec2 cross_offset{287, -182};
 
-class btnQuit : public DialogButton {
-    OBJECT_TYPE(btnQuit, DialogButton);
+class ConfirmQuitButton : public DialogButton {
+    OBJECT_TYPE(ConfirmQuitButton, DialogButton, "btnQuit");
 
-    btnQuit() : DialogButton(Phrase::yes) {}
+    ConfirmQuitButton() : DialogButton(Phrase::yes) {}
 };
 
-class btnQClose : public DialogCloseButton {
-    OBJECT_TYPE(btnQClose, DialogCloseButton);
+class QuitDialogCross : public DialogCloseButton {
+    OBJECT_TYPE(QuitDialogCross, DialogCloseButton, "btnQClose");
 };
 
 }  // namespace
 
-void quit::on_create() {
-    if (any_open(game(), {Kind::captcha, Kind::no_internet, Kind::quit}, this)) return discard();
+void QuitDialog::on_create() {
+    if (any_open(game(), {Kind::parental_gate, Kind::no_network, Kind::quit_dialog}, this)) return discard();
     depth = quit_depth;
     set_sprite(slot("spr_quit"));
     quit_text_ = text_to_sprite(game(), _all_text(Phrase::quit_question, settings().language), question_size,
                                 TextStyle::caption, size().x - question_margins);
 
-    yes_ = create<btnQuit>(position + yes_offset, depth - 1);
-    yes_->when_clicked = then(&quit::say_goodbye);
-    cross_ = create<btnQClose>(position + cross_offset, depth - 2);
-    cross_->when_clicked = then(&quit::on_back_key);
+    yes_ = create<ConfirmQuitButton>(position + yes_offset, depth - 1);
+    yes_->when_clicked = then(&QuitDialog::say_goodbye);
+    cross_ = create<QuitDialogCross>(position + cross_offset, depth - 2);
+    cross_->when_clicked = then(&QuitDialog::on_back_key);
 }
 
-void quit::on_press() {
+void QuitDialog::on_press() {
     if (!Rect::at(position - size() / 2, size()).contains(finger_at)) destroy();
 }
 
-void quit::on_back_key() {
+void QuitDialog::on_back_key() {
     if (!leaving_) destroy();
 }
 
-void quit::on_draw(Canvas& canvas) {
+void QuitDialog::on_draw(Canvas& canvas) {
     canvas.fill_rect(canvas.view(), {black, dimming});
     safe_draw_self(canvas);
     canvas.draw(quit_text_, question_place, {.colour = dialog_text_colour});
 }
 
-void quit::on_destroy() {
+void QuitDialog::on_destroy() {
     yes_.destroy();
     cross_.destroy();
 }
 
-void quit::say_goodbye() {
+void QuitDialog::say_goodbye() {
     leaving_ = true;
     each<Touchable>([](Touchable& object) { object.touch_enabled = false; });
-    play_voice(random().pick({"gc_bye_bye", "gc_come_again"}), then(&quit::end_game));
+    play_voice(random().pick({"gc_bye_bye", "gc_come_again"}), then(&QuitDialog::end_game));
 }
 
-void quit::end_game() {
+void QuitDialog::end_game() {
     log_debug(game(), "BTNQUIT GAME END!!!");
     game().quit();
 }

@@ -5,10 +5,10 @@
 namespace tt {
 
 // Asks before the game ends. After "Yes" the squirrel says goodbye, and nothing can stop her.
-class quit : public Popup {
-    OBJECT_TYPE(quit, Popup);
+class QuitDialog : public Popup {
+    OBJECT_TYPE(QuitDialog, Popup, "quit");
 
-    quit() : Popup(Kind::quit) {}
+    QuitDialog() : Popup(Kind::quit_dialog) {}
     void on_create() override;
     void on_press() override;
     void on_back_key() override;

@@ -43,10 +43,10 @@ private:
     Picture off_;
 };
 
-class btnMusic : public SettingToggle {
-    OBJECT_TYPE(btnMusic, SettingToggle);
+class MusicToggle : public SettingToggle {
+    OBJECT_TYPE(MusicToggle, SettingToggle, "btnMusic");
 
-    btnMusic() : SettingToggle(&Settings::music, "music", Picture::spr_btnMusic, Picture::spr_btnMusic_off) {}
+    MusicToggle() : SettingToggle(&Settings::music, "music", Picture::music_on, Picture::music_off) {}
 
     void set(bool on) override {
         settings().set_music(on);
@@ -54,62 +54,62 @@ class btnMusic : public SettingToggle {
     }
 };
 
-class btnSound : public SettingToggle {
-    OBJECT_TYPE(btnSound, SettingToggle);
+class SoundToggle : public SettingToggle {
+    OBJECT_TYPE(SoundToggle, SettingToggle, "btnSound");
 
-    btnSound() : SettingToggle(&Settings::sound, "sounds", Picture::spr_btnSound, Picture::spr_btnSound_off) {}
+    SoundToggle() : SettingToggle(&Settings::sound, "sounds", Picture::sound_on, Picture::sound_off) {}
 
     void set(bool on) override { settings().set_sound(on); }
 };
 
-class btnVibro : public SettingToggle {
-    OBJECT_TYPE(btnVibro, SettingToggle);
+class VibrationToggle : public SettingToggle {
+    OBJECT_TYPE(VibrationToggle, SettingToggle, "btnVibro");
 
-    btnVibro() : SettingToggle(&Settings::vibro, "vibro", Picture::spr_btnVibro, Picture::spr_btnVibro_off) {}
+    VibrationToggle() : SettingToggle(&Settings::vibration, "vibro", Picture::vibration_on, Picture::vibration_off) {}
 
-    void set(bool on) override { settings().set_vibro(on); }
+    void set(bool on) override { settings().set_vibration(on); }
 };
 
 }  // namespace
 
-void dialog_settings::build() {
+void SettingsDialog::build() {
     set_sprite(load_sprite("spr_dialog_settings_bg", "sd/menu_assets/dialog/back_images/menu.png"));
     add_close_button();
-    const bool with_parents = remote().android_enable_pk;
-    add_button<btnLangSel>(with_parents ? language_place : lone_language_place);
+    const bool with_parents = remote().parents_corner_on;
+    add_button<ChangeLanguageButton>(with_parents ? language_place : lone_language_place);
     if (with_parents) add_parents_button();
-    add_button<btnMusic>(music_place);
-    add_button<btnSound>(sound_place);
-    add_button<btnVibro>(vibration_place);
+    add_button<MusicToggle>(music_place);
+    add_button<SoundToggle>(sound_place);
+    add_button<VibrationToggle>(vibration_place);
     // The gate has dimmed the menu already.
-    blocker->alpha = blocker->fade_max;
+    blocker_->alpha = blocker_->fade_max;
 }
 
-void dialog_settings::add_parents_button() {
+void SettingsDialog::add_parents_button() {
     const auto button = add_button<TwoPictureButton>(parents_place);
     button->set_sprites(load_sprite("spr_btn_parental_up_", "sd/menu_assets/dialog/buttons/button_parents.png"),
                         load_sprite("spr_btn_parental_down_", "sd/menu_assets/dialog/buttons/button_parents_push.png"));
-    button->when_clicked = then(&dialog_settings::go_to_parents_corner);
+    button->when_clicked = then(&SettingsDialog::go_to_parents_corner);
 }
 
-void dialog_settings::go_to_parents_corner() {
+void SettingsDialog::go_to_parents_corner() {
     close();
     change_room(game(), Room::parents);
 }
 
-void btn_menu_settings::on_create() {
+void SettingsButton::on_create() {
     set_sprites(load_sprite("spr_settings_btn_up", "sd/menu_assets/menu_btns/shesterenka.png"),
                 load_sprite("spr_settings_btn_down", "sd/menu_assets/menu_btns/shesterenka_push.png"));
 }
 
-void btn_menu_settings::on_click() {
+void SettingsButton::on_click() {
     if (exists<Popup>()) return;
     double front = deepest_gate;
     each<Instance>([&](const Instance& other) {
         if (other.visible && !other.persistent) front = std::min(front, other.depth);
     });
     // Two steps, so that the gate's veil is in front too.
-    create<captcha>(screen_centre, front - 2, then([this] { create<dialog_settings>(screen_centre); }));
+    create<ParentalGate>(screen_centre, front - 2, then([this] { create<SettingsDialog>(screen_centre); }));
 }
 
 }  // namespace tt

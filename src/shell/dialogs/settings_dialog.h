@@ -5,8 +5,8 @@
 namespace tt {
 
 // For grown-ups: the language, the way to the parents' corner, and the switches for music, sound and vibration.
-class dialog_settings : public Dialog {
-    OBJECT_TYPE(dialog_settings, Dialog);
+class SettingsDialog : public Dialog {
+    OBJECT_TYPE(SettingsDialog, Dialog, "dialog_settings");
 
 private:
     void build() override;
@@ -15,8 +15,8 @@ private:
 };
 
 // The menu's gear. It opens the settings once the parental gate has been passed.
-class btn_menu_settings : public PictureButton {
-    OBJECT_TYPE(btn_menu_settings, PictureButton);
+class SettingsButton : public PictureButton {
+    OBJECT_TYPE(SettingsButton, PictureButton, "btn_menu_settings");
 
     void on_create() override;
     void on_click() override;

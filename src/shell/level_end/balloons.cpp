@@ -43,14 +43,14 @@ void Balloon::on_animation_end() {
     destroy();
 }
 
-void end_level_baloon::on_create() {
+void CrossingBalloon::on_create() {
     Balloon::on_create();
     alpha = 0;
     motion.set_velocity({crossing_speed, 0});
     bob_phase_ = random().real(0, latest_bob_phase);
 }
 
-void end_level_baloon::on_update() {
+void CrossingBalloon::on_update() {
     if (position.x > game().view.right - fade_margin) fading = true;
     if (fading && !drop_nut) {
         alpha = approach(alpha, 0, fade_step);
@@ -62,11 +62,11 @@ void end_level_baloon::on_update() {
     position.y = start_position.y + bob_depth * std::sin(lerp(0.1, pi - 0.1, bob_phase_));
 }
 
-void end_level_baloon::on_press() {
+void CrossingBalloon::on_press() {
     if (!popped() && alpha == 1) pop("boom");
 }
 
-void ending_baloon::on_create() {
+void RisingBalloon::on_create() {
     Balloon::on_create();
     motion.set_velocity({0, -rising_speed * game().view.height() / ref_height});
     sway_ = random().between(5, 10);
@@ -75,14 +75,14 @@ void ending_baloon::on_create() {
 }
 
 // It swings one and a half times on its way up.
-void ending_baloon::on_update() {
+void RisingBalloon::on_update() {
     if (popped()) return;
     if (at_most(position.y, top_bounds_)) return destroy();
-    const double climbed = lecf(start_position.y, top_bounds_, position.y);
+    const double climbed = fraction_between(start_position.y, top_bounds_, position.y);
     position.x += round_even(sway_ * std::sin(lerp(0.1, 3 * pi, climbed)));
 }
 
-void ending_baloon::on_press() {
+void RisingBalloon::on_press() {
     if (popped()) return;
     motion.speed = 0;
     pop(random().pick({"boom", "boom_2", "boom_3", "boom_4", "boom_5"}));

@@ -29,8 +29,8 @@ private:
 };
 
 // Crosses the end-of-level screen from left to right.
-class end_level_baloon : public Balloon {
-    OBJECT_TYPE(end_level_baloon, Balloon);
+class CrossingBalloon : public Balloon {
+    OBJECT_TYPE(CrossingBalloon, Balloon, "end_level_baloon");
 
     void on_create() override;
     void on_update() override;
@@ -43,8 +43,8 @@ private:
 };
 
 // Rises through the ending ceremony.
-class ending_baloon : public Balloon {
-    OBJECT_TYPE(ending_baloon, Balloon);
+class RisingBalloon : public Balloon {
+    OBJECT_TYPE(RisingBalloon, Balloon, "ending_baloon");
 
     void on_create() override;
     void on_update() override;

@@ -27,8 +27,8 @@ constexpr int row_scatter = 50;
 constexpr double row_margin = 70;
 constexpr double counter_clearance = 160;
 
-class nuts_count_back : public Actor {
-    OBJECT_TYPE(nuts_count_back, Actor);
+class CeremonyVeil : public Actor {
+    OBJECT_TYPE(CeremonyVeil, Actor, "nuts_count_back");
 
     void on_create() override {
         held_on_screen = true;
@@ -38,7 +38,7 @@ class nuts_count_back : public Actor {
 
 }  // namespace
 
-void nuts_count_controller::on_create() {
+void NutCeremony::on_create() {
     show_counter();
     state<BannerRequests>().banner_hide_event();
     destroy_all<HomeButton>();
@@ -49,7 +49,7 @@ void nuts_count_controller::on_create() {
     set_sprite(load_sprite("anim_nut", "sd/menu_assets/mg_level_ending/nuts.json"));
     play("nut_show");
     play_voice("cg_earning_" + to_text(random().between(1, 3)), host_.when_praised);
-    create<nuts_count_back>(screen_centre, veil_depth);
+    create<CeremonyVeil>(screen_centre, veil_depth);
 
     game().log.trace("ending ceremony");
     if (host_.control) host_.control->stop_hints();
@@ -57,69 +57,69 @@ void nuts_count_controller::on_create() {
     start_timer_.start(1);
 }
 
-void nuts_count_controller::show_counter() {
-    if (!exists<nuts_indicator>()) create<daily_reward_nuts_indicator>(fit().indicator_pos());
-    each<nuts_indicator>([this](nuts_indicator& counter) {
+void NutCeremony::show_counter() {
+    if (!exists<NutCounter>()) create<RewardNutCounter>(fit().indicator_pos());
+    each<NutCounter>([this](NutCounter& counter) {
         counter.touch_enabled = false;
         counter.depth = counter_depth;
         if (!counter.open) {
             counter.toggle();
-            play_sound("nuts_up");
+            play_sound(Streamed::nuts_up);
         }
         counter.close_timer.cancel();
     });
 }
 
-void nuts_count_controller::pay_nut() {
-    state<Shop>().nuts_achieve_source = "end_level";
+void NutCeremony::pay_nut() {
+    state<Shop>().nuts_source = "end_level";
     state<Shop>().change_nuts_amount(1);
-    play_sound("achievement_nuts");
+    play_sound(Streamed::achievement_nuts);
 }
 
-void nuts_count_controller::on_animation_end() {
+void NutCeremony::on_animation_end() {
     hold_last_frame();
-    if (baloon_pop_counter_ < pops_for_a_nut) end_timer_.start(balloon_time);
+    if (balloons_popped_ < pops_for_a_nut) end_timer_.start(balloon_time);
 }
 
-void nuts_count_controller::start_balloons() {
+void NutCeremony::start_balloons() {
     report({"start_show_baloon"});
     release_row();
 }
 
-void nuts_count_controller::release_row() {
+void NutCeremony::release_row() {
     const Rect& view = game().view;
-    const auto counter = find<nuts_indicator>();
+    const auto counter = find<NutCounter>();
     const double right = counter ? counter->position.x - counter_clearance : view.right - row_margin;
     const double y = view.bottom + row_below_view;
     for (Vec2 at : pos_in_rect({view.left + row_margin, y, right, y}, random().between(3, 5), 1)) {
         at.y += random().between(-row_scatter, row_scatter);
-        create<ending_baloon>(at, depth - 1)->when_popped = [this](Balloon& balloon) { count_pop(balloon); };
+        create<RisingBalloon>(at, depth - 1)->when_popped = [this](Balloon& balloon) { count_pop(balloon); };
     }
     row_timer_.start(row_interval);
 }
 
-void nuts_count_controller::count_pop(Balloon& balloon) {
-    if (++baloon_pop_counter_ != pops_for_a_nut) return;
+void NutCeremony::count_pop(Balloon& balloon) {
+    if (++balloons_popped_ != pops_for_a_nut) return;
     end_timer_.cancel();
     balloon.drop_nut = then([this, &balloon] { drop_nut(balloon); });
 }
 
-void nuts_count_controller::drop_nut(const Balloon& from) {
-    state<Shop>().nuts_achieve_source = "baloon_blow";
-    create<ending_nut>(from.position, from.depth - 1,
-                       NutFlight{.when_landed = then([this] { end_timer_.start(end_delay); })});
+void NutCeremony::drop_nut(const Balloon& from) {
+    state<Shop>().nuts_source = "baloon_blow";
+    create<FlyingNut>(from.position, from.depth - 1,
+                      NutFlight{.when_landed = then([this] { end_timer_.start(end_delay); })});
 }
 
-void nuts_count_controller::finish() {
+void NutCeremony::finish() {
     if (!row_timer_.running()) return;
     row_timer_.cancel();
-    report({"end_show_baloon", baloon_pop_counter_});
+    report({"end_show_baloon", balloons_popped_});
     LeafTransition::ensure(game())->when_covered =
         host_.when_covered ? host_.when_covered : then([this] { go_to_next_level(game()); });
 }
 
-void nuts_count_controller::report(const EventWords& words) const {
-    metrics().send_prefixed("+level_n_" + get_level_metrics_name(game(), room()), words);
+void NutCeremony::report(const EventWords& words) const {
+    metrics().send_prefixed("+level_n_" + level_analytics_name(game(), room()), words);
 }
 
 }  // namespace tt

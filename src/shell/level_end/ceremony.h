@@ -14,10 +14,10 @@ struct CeremonyHost {
 };
 
 // The older way to close a level, played over the level itself: a veil, a big nut, rising balloons and the leaves.
-class nuts_count_controller : public Actor {
-    OBJECT_TYPE(nuts_count_controller, Actor);
+class NutCeremony : public Actor {
+    OBJECT_TYPE(NutCeremony, Actor, "nuts_count_controller");
 
-    explicit nuts_count_controller(CeremonyHost host = {}) : host_(std::move(host)) {}
+    explicit NutCeremony(CeremonyHost host = {}) : host_(std::move(host)) {}
     void on_create() override;
     void on_animation_end() override;
 
@@ -32,11 +32,11 @@ private:
     void report(const EventWords& words) const;
 
     CeremonyHost host_;
-    int baloon_pop_counter_ = 0;
-    Timer pay_timer_{this, &nuts_count_controller::pay_nut};
-    Timer start_timer_{this, &nuts_count_controller::start_balloons};
-    Timer row_timer_{this, &nuts_count_controller::release_row};
-    Timer end_timer_{this, &nuts_count_controller::finish};
+    int balloons_popped_ = 0;
+    Timer pay_timer_{this, &NutCeremony::pay_nut};
+    Timer start_timer_{this, &NutCeremony::start_balloons};
+    Timer row_timer_{this, &NutCeremony::release_row};
+    Timer end_timer_{this, &NutCeremony::finish};
 };
 
 }  // namespace tt

@@ -34,13 +34,13 @@ constexpr Room level_before_ad_video = Room::rescue_3;
 enum class Way { next_level, replay, showroom_tutorial, furniture_tutorial };
 
 // All is paid and saved as the screen opens or the balloon pops; the flying nuts and the big one only show it.
-class end_level_control : public Actor {
-    OBJECT_TYPE(end_level_control, Actor);
+class LevelEndScreen : public Actor {
+    OBJECT_TYPE(LevelEndScreen, Actor, "end_level_control");
 
     void on_create() override {
         begin_sound_session();
-        last_level_ = state<Progress>().get_last_level();
-        level_name_ = get_level_metrics_name(game(), last_level_);
+        last_level_ = state<Progress>().last_entered_level();
+        level_name_ = level_analytics_name(game(), last_level_);
         way_on_ = choose_way_on();
         auto_transition_ = remote().end_level_auto_transition || way_on_ != Way::next_level;
         if (way_on_ != Way::next_level) state<BannerRequests>().cancel_placement();
@@ -63,38 +63,39 @@ class end_level_control : public Actor {
     }
 
 private:
-    bool is_numbers_level() const { return get_progress_type_from_room(last_level_) == Track::numbers; }
+    bool is_numbers_level() const { return track_of(last_level_) == Track::numbers; }
 
     // A shop's tutorial follows its level only while that is the furthest one open.
     Way choose_way_on() const {
         const auto& progress = state<Progress>();
         const auto& shop = state<Shop>();
-        const int index = progress.get_progress_from_room(last_level_);
+        const int index = progress.index_in_track(last_level_);
         if (!is_numbers_level() || index != progress.progress(Track::numbers)) return Way::next_level;
-        if (index == shop.level_for_showroom_v2 && shop.hub_tutorial_stage() == HubTutorial::showroom_due) {
+        if (index == shop.level_before_showroom_tutorial && shop.hub_tutorial_stage() == HubTutorial::showroom_due) {
             return Way::showroom_tutorial;
         }
-        if (index == shop.level_for_inter_shop_v2 && !shop.furniture_tutorial_done()) return Way::furniture_tutorial;
+        if (index == shop.level_before_furniture_tutorial && !shop.furniture_tutorial_done())
+            return Way::furniture_tutorial;
         return Way::next_level;
     }
 
     void record_level() const {
-        const Room next_level = state<Progress>().get_next_level();
-        state<Progress>().set_progress(next_level, false);
-        state<Shop>().end_level_hunger_increase(next_level);
-        state<Daily>().end_level_daily_progress_increase();
+        const Room next_level = state<Progress>().level_after();
+        state<Progress>().open_level(next_level, false);
+        state<Shop>().grow_hungrier(next_level);
+        state<Daily>().count_finished_level();
     }
 
     void build_screen() {
         const SpriteRef level = state<Sprites>().sprite_from_screen;
         create<Backdrop>(screen_centre, backdrop_depth, level ? level : picture(Picture::end_level_backdrop))
             ->cover_view();
-        party_ = create<end_level_party>(screen_centre, party_depth);
-        create<daily_reward_nuts_indicator>(fit().indicator_pos())->draw_actual_amount_of_nuts = false;
+        party_ = create<CheeringParty>(screen_centre, party_depth);
+        create<RewardNutCounter>(fit().indicator_pos())->draw_actual_amount_of_nuts = false;
     }
 
     void pay_nut(const char* source) const {
-        state<Shop>().nuts_achieve_source = source;
+        state<Shop>().nuts_source = source;
         state<Shop>().change_nuts_amount(1);
     }
 
@@ -102,38 +103,38 @@ private:
         report({"start_show_baloon"});
         for (int index = 0; index < balloon_count; ++index) {
             const Vec2 at{first_balloon_x - balloon_spacing * index, static_cast<double>(random().between(200, 250))};
-            create<end_level_baloon>(at, depth - 1)->when_popped = [this](Balloon& balloon) { count_pop(balloon); };
+            create<CrossingBalloon>(at, depth - 1)->when_popped = [this](Balloon& balloon) { count_pop(balloon); };
         }
         time_up_timer_.start(balloon_time);
     }
 
     void count_pop(Balloon& balloon) {
-        if (++baloons_blowed_ != pops_for_a_nut) return;
+        if (++balloons_popped_ != pops_for_a_nut) return;
         time_up_timer_.cancel();
         balloon.drop_nut = then([this, &balloon] { drop_nut(balloon); });
         pay_nut("baloon_blow");
     }
 
     void drop_nut(const Balloon& from) {
-        create<ending_nut>(from.position, from.depth - 1,
-                           NutFlight{.fake_nut_achieve = true, .when_landed = then(&end_level_control::show_big_nut)});
-        each<end_level_baloon>([](end_level_baloon& balloon) { balloon.fading = true; });
+        create<FlyingNut>(from.position, from.depth - 1,
+                          NutFlight{.already_paid = true, .when_landed = then(&LevelEndScreen::show_big_nut)});
+        each<CrossingBalloon>([](CrossingBalloon& balloon) { balloon.fading = true; });
     }
 
     void time_up() {
-        each<end_level_baloon>([](end_level_baloon& balloon) { balloon.touch_enabled = false; });
+        each<CrossingBalloon>([](CrossingBalloon& balloon) { balloon.touch_enabled = false; });
         show_big_nut();
     }
 
     void show_big_nut() {
-        report({"end_show_baloon", baloons_blowed_});
+        report({"end_show_baloon", balloons_popped_});
         party_->cheer();
-        big_nut_ = create<end_level_nut_anim>(big_nut_place);
+        big_nut_ = create<EarnedNut>(big_nut_place);
         big_nut_->when_shown =
             then([this] { auto_transition_ ? say_goodbye(way_on_) : idle_hint_timer.start(help_timer); });
         if (auto_transition_) return;
-        offer<end_level_replay_btn>(replay_place, Way::replay);
-        next_button_ = offer<end_level_next_btn>(next_place, Way::next_level);
+        offer<ReplayButton>(replay_place, Way::replay);
+        next_button_ = offer<NextLevelButton>(next_place, Way::next_level);
     }
 
     template <class Kind>
@@ -165,7 +166,7 @@ private:
             case Way::replay: report_step("restart"); return change_room(game(), last_level_);
             case Way::showroom_tutorial: return visit_shop(Room::showroom, "tutorial_showroom_v2", "tutorial3_after_");
             case Way::furniture_tutorial:
-                state<Shop>().interrior_tutorial_time = true;
+                state<Shop>().furniture_tutorial_due = true;
                 return visit_shop(Room::hub, "tutorial_interrior", "tutorial4_after_");
         }
     }
@@ -176,7 +177,7 @@ private:
     }
 
     bool is_ad_video_due() const {
-        return last_level_ == level_before_ad_video && state<AdsSetting>().ad && remote().advideo_enabled &&
+        return last_level_ == level_before_ad_video && state<AdsSetting>().ad && remote().ad_videos_on &&
                platform().device.is_android() && platform().ad_video->can_show();
     }
 
@@ -202,17 +203,17 @@ private:
     std::string level_name_;
     Way way_on_ = Way::next_level;
     bool auto_transition_ = false;
-    int baloons_blowed_ = 0;
+    int balloons_popped_ = 0;
 
-    Ref<end_level_party> party_;
-    Ref<end_level_nut_anim> big_nut_;
-    Ref<end_level_next_btn> next_button_;
-    Timer balloon_timer_{this, &end_level_control::release_balloons};
-    Timer time_up_timer_{this, &end_level_control::time_up};
+    Ref<CheeringParty> party_;
+    Ref<EarnedNut> big_nut_;
+    Ref<NextLevelButton> next_button_;
+    Timer balloon_timer_{this, &LevelEndScreen::release_balloons};
+    Timer time_up_timer_{this, &LevelEndScreen::time_up};
 };
 
 }  // namespace
 
-RoomScript level_end_room() { return controlled_by<end_level_control>({.home_button = false}); }
+RoomScript level_end_room() { return controlled_by<LevelEndScreen>({.home_button = false}); }
 
 }  // namespace tt

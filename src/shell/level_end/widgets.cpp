@@ -14,39 +14,39 @@ constexpr double fade_step = 0.1;
 
 }  // namespace
 
-void end_level_party::on_create() {
+void CheeringParty::on_create() {
     set_sprite(load_sprite("spr_end_level_party", "sd/menu_assets/mg_level_ending/party.json"));
-    squirrel_set_skin(*this);
+    dress_squirrel(*this);
     play("arrive");
     skeleton().set_mix("dance", "cheer", cheer_mix);
     const SpriteRef bunting = load_sprite("spr_end_level_bunting", "sd/menu_assets/mg_level_ending/bunting.json");
     create<Backdrop>({position.x, fit().view_y}, depth + 1, bunting);
-    play_sound("level_won");
+    play_sound(Streamed::level_won);
 }
 
-void end_level_party::on_animation_end() {
+void CheeringParty::on_animation_end() {
     if (animation() != "dance") play("dance");
 }
 
-void end_level_party::cheer() {
+void CheeringParty::cheer() {
     play("cheer");
     create<Confetti>(position, depth - 1, "action_3", false);
-    play_sound("prize_appears");
+    play_sound(Streamed::prize_appears);
 }
 
-void end_level_nut_anim::on_create() {
+void EarnedNut::on_create() {
     set_sprite(load_sprite("spr_end_level_nut_anim", "sd/menu_assets/mg_level_ending/nuts.json"));
     scale = uniform(big_nut_scale);
     play("nut_start");
     count_timer_.start(count_delay);
 }
 
-void end_level_nut_anim::count_nut() {
-    each<nuts_indicator>([](nuts_indicator& counter) { counter.show_more(1); });
-    play_sound("achievement_nuts");
+void EarnedNut::count_nut() {
+    each<NutCounter>([](NutCounter& counter) { counter.show_more(1); });
+    play_sound(Streamed::achievement_nuts);
 }
 
-void end_level_nut_anim::on_animation_end() {
+void EarnedNut::on_animation_end() {
     if (animation() == "nut_start") {
         play("nut_idle");
         when_shown();
@@ -78,12 +78,12 @@ void EndLevelButton::fade() {
     touch_enabled = false;
 }
 
-void end_level_replay_btn::on_create() {
+void ReplayButton::on_create() {
     set_sprite(load_sprite("spr_end_level_btn_replay", "sd/menu_assets/mg_level_ending/replay.png"));
     EndLevelButton::on_create();
 }
 
-void end_level_next_btn::on_create() {
+void NextLevelButton::on_create() {
     set_sprite(load_sprite("spr_btn_play", "sd/rm_hub_assets/play.png"));
     EndLevelButton::on_create();
 }

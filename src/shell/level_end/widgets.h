@@ -5,8 +5,8 @@
 namespace tt {
 
 // The squirrel and her friends cheering under bunting and confetti, in front of the blurred level.
-class end_level_party : public Actor {
-    OBJECT_TYPE(end_level_party, Actor);
+class CheeringParty : public Actor {
+    OBJECT_TYPE(CheeringParty, Actor, "end_level_party");
 
     void on_create() override;
     void on_animation_end() override;
@@ -15,8 +15,8 @@ class end_level_party : public Actor {
 };
 
 // The big nut that the level has earned. It raises the counter's shown number as it lifts its cap.
-class end_level_nut_anim : public Actor {
-    OBJECT_TYPE(end_level_nut_anim, Actor);
+class EarnedNut : public Actor {
+    OBJECT_TYPE(EarnedNut, Actor, "end_level_nut_anim");
 
     void on_create() override;
     void on_animation_end() override;
@@ -28,7 +28,7 @@ class end_level_nut_anim : public Actor {
 private:
     void count_nut();
 
-    Timer count_timer_{this, &end_level_nut_anim::count_nut};
+    Timer count_timer_{this, &EarnedNut::count_nut};
 };
 
 // Fades in, and fades away once the child has chosen.
@@ -47,14 +47,14 @@ private:
     bool fading_ = false;
 };
 
-class end_level_replay_btn : public EndLevelButton {
-    OBJECT_TYPE(end_level_replay_btn, EndLevelButton);
+class ReplayButton : public EndLevelButton {
+    OBJECT_TYPE(ReplayButton, EndLevelButton, "end_level_replay_btn");
 
     void on_create() override;
 };
 
-class end_level_next_btn : public EndLevelButton {
-    OBJECT_TYPE(end_level_next_btn, EndLevelButton);
+class NextLevelButton : public EndLevelButton {
+    OBJECT_TYPE(NextLevelButton, EndLevelButton, "end_level_next_btn");
 
     void on_create() override;
 };

@@ -19,13 +19,13 @@ constexpr double gap = 20;
 constexpr double bottom_margin = 10;
 
 // Scrolls the carousel to the furthest open level of its track.
-class btn_scroll_carousel : public FrameButton {
-    OBJECT_TYPE(btn_scroll_carousel, FrameButton);
+class ScrollToTrackButton : public FrameButton {
+    OBJECT_TYPE(ScrollToTrackButton, FrameButton, "btn_scroll_carousel");
 
-    explicit btn_scroll_carousel(Track section) : section_(section) {}
+    explicit ScrollToTrackButton(Track section) : section_(section) {}
 
     void on_create() override {
-        set_sprite(picture(Picture::spr_btnSwitch));
+        set_sprite(picture(Picture::track_switch));
         scale = uniform(switch_scale);
         start_index = section_ == Track::numbers ? 2 : 0;
         show_pressed(false);
@@ -36,8 +36,8 @@ class btn_scroll_carousel : public FrameButton {
         const auto& progress = state<Progress>();
         journey().menu_switch = section_;
         // The number picker's card stands apart, at the far end of the other track.
-        const Room furthest = progress.get_room_from_progress(section_);
-        const auto carousel = find<menu_carousel>();
+        const Room furthest = progress.level_at(section_);
+        const auto carousel = find<Carousel>();
         const int card = carousel->index_of(furthest == Room::dance_picker ? Room::numbers_outro : furthest);
         if (!carousel->is_at(card)) carousel->scroll_to(card);
         metrics().send_prefixed("bottom_menu", {section_ == Track::numbers ? "digits" : "calc"});
@@ -47,8 +47,8 @@ private:
     Track section_;
 };
 
-class btn_go_to_hub : public PictureButton {
-    OBJECT_TYPE(btn_go_to_hub, PictureButton);
+class HubButton : public PictureButton {
+    OBJECT_TYPE(HubButton, PictureButton, "btn_go_to_hub");
 
     void on_create() override {
         set_sprites(slot("spr_btn_go_to_hub"),
@@ -63,8 +63,8 @@ class btn_go_to_hub : public PictureButton {
     }
 };
 
-class btn_daily_watering : public PictureButton {
-    OBJECT_TYPE(btn_daily_watering, PictureButton);
+class WateringButton : public PictureButton {
+    OBJECT_TYPE(WateringButton, PictureButton, "btn_daily_watering");
 
     void on_create() override {
         set_sprites(
@@ -78,7 +78,7 @@ class btn_daily_watering : public PictureButton {
 };
 
 std::vector<Vec2> row_places(Game& game, int buttons) {
-    const SpriteRef art = game.state<Sprites>().picture(Picture::spr_btnSwitch);
+    const SpriteRef art = game.state<Sprites>().picture(Picture::track_switch);
     const double width = art ? art->width() * switch_scale : 0;
     const Vec2 size{buttons * width + (buttons - 1) * gap, width};
     const Vec2 centre{screen_centre.x, ref_height - width / 2 - bottom_margin};
@@ -89,13 +89,13 @@ std::vector<Vec2> row_places(Game& game, int buttons) {
 
 void create_bottom_row(Game& game) {
     const bool hub_due = game.state<Shop>().hub_tutorial_stage() != HubTutorial::showroom_due;
-    const bool watering_due = game.state<Daily>().is_daily_watering_available;
+    const bool watering_due = game.state<Daily>().watering_due;
     const std::vector<Vec2> places = row_places(game, 2 + hub_due + watering_due);
 
-    game.create<btn_scroll_carousel>(places[0], row_depth, Track::numbers);
-    game.create<btn_scroll_carousel>(places[1], row_depth, Track::counting);
-    if (hub_due) game.create<btn_go_to_hub>(places[2], row_depth);
-    if (watering_due) game.create<btn_daily_watering>(places.back(), row_depth);
+    game.create<ScrollToTrackButton>(places[0], row_depth, Track::numbers);
+    game.create<ScrollToTrackButton>(places[1], row_depth, Track::counting);
+    if (hub_due) game.create<HubButton>(places[2], row_depth);
+    if (watering_due) game.create<WateringButton>(places.back(), row_depth);
 }
 
 }  // namespace tt

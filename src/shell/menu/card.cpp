@@ -38,7 +38,7 @@ std::optional<SoundSource> selection_sound(Room room) {
         case rescue_20: return "ln_20_boat";
         default: break;
     }
-    const auto number = get_game_set_from_room(room);
+    const auto number = set_of(room);
     if (!number) return std::nullopt;
     return find_sound(fmt::format("gm_selected_{}", *number));
 }
@@ -53,27 +53,27 @@ std::optional<Room> developer_shortcut(const Input& input) {
 
 }  // namespace
 
-carousel_dummy::carousel_dummy(Ref<menu_carousel> carousel, int index, Room level)
-    : ind(index),
+LevelCard::LevelCard(Ref<Carousel> carousel, int index, Room level)
+    : index_in_row(index),
       target_room(level),
       carousel_(std::move(carousel)),
-      track_(get_progress_type_from_room(level).value_or(Track::numbers)) {}
+      track_(track_of(level).value_or(Track::numbers)) {}
 
-void carousel_dummy::on_create() {
-    set_sprite(get_icon_for_room(game(), target_room));
+void LevelCard::on_create() {
+    set_sprite(level_icon(game(), target_room));
     if (has_animation("action")) play("action");
     animation_speed = 0;
     if (target_room == cooking_1) target_room = random().pick({cooking_1, cooking_2, cooking_3});
 }
 
-bool carousel_dummy::is_movie() const { return is_movie_room(target_room); }
+bool LevelCard::is_movie() const { return is_movie_room(target_room); }
 
-bool carousel_dummy::locked() const {
+bool LevelCard::locked() const {
     // The number picker is the reward for the whole track, and opens with its last cartoon.
     return !state<Progress>().is_open(target_room == dance_picker ? numbers_outro : target_room);
 }
 
-void carousel_dummy::place(Vec2 at) {
+void LevelCard::place(Vec2 at) {
     const CardSize& size = card_size(target_room);
     const double remoteness = std::min(std::abs(at.x - screen_centre.x) / screen_centre.x, 1.0);
     position = at;
@@ -81,7 +81,7 @@ void carousel_dummy::place(Vec2 at) {
     depth = middle_depth * (1 - remoteness);
 }
 
-void carousel_dummy::select() {
+void LevelCard::select() {
     logging(game(), LogLevel::debug, "ue1 start");
     if (locked()) return;
     vibrate_in_pattern("0,20,60,30,20,20,50");
@@ -90,88 +90,88 @@ void carousel_dummy::select() {
     play_selection_sound();
 }
 
-void carousel_dummy::play_selection_sound() {
+void LevelCard::play_selection_sound() {
     const auto sound = selection_sound(target_room);
     if (!sound) return;
     const SoundHandle playing = play_sound(*sound);
     if (target_room != rescue_12) return;
-    snd_to_stop_ = playing;
+    sound_to_cut_ = playing;
     cut_sound_timer_.start(longest_arrival_sound);
 }
 
-void carousel_dummy::on_animation_end() {
+void LevelCard::on_animation_end() {
     animation_speed = 0;
     set_frame(resting_frame);
 }
 
-void carousel_dummy::on_press() {
+void LevelCard::on_press() {
     if (!visible) return;
     carousel_->grab();
     hold_ = Hold{finger_at, finger_at.x};
 }
 
-void carousel_dummy::on_update() {
+void LevelCard::on_update() {
     if (!hold_) return;
     carousel_->drag((std::exchange(hold_->last_x, finger_at.x) - finger_at.x) * cards_per_unit_dragged);
     if (distance(finger_at, hold_->pressed_at) > farthest_tap) hold_->is_tap = false;
 }
 
-void carousel_dummy::on_global_release() {
+void LevelCard::on_global_release() {
     const auto hold = std::exchange(hold_, std::nullopt);
     if (!hold) return;
     carousel_->release();
     if (hold->is_tap) on_tap();
 }
 
-void carousel_dummy::on_tap() {
-    const bool centred = carousel_->centred_index() == ind;
+void LevelCard::on_tap() {
+    const bool centred = carousel_->centred_index() == index_in_row;
     if (locked()) {
-        if (centred) carousel_->scroll_to(carousel_->index_of(state<Progress>().get_room_from_progress(track_)));
+        if (centred) carousel_->scroll_to(carousel_->index_of(state<Progress>().level_at(track_)));
     } else if (centred) {
         start_level();
     } else {
-        carousel_->scroll_to(ind);
+        carousel_->scroll_to(index_in_row);
     }
 }
 
-void carousel_dummy::start_level() {
-    SaveMap& game_prog = state<Progress>().game_prog;
-    if (game_prog["show_intro"].flag()) game_prog.store("show_intro", 0);
-    const auto my_game_set = get_game_set_from_room(target_room);
-    game().log.trace(fmt::format("index: {}", my_game_set.value_or(-1)));
-    if (const auto stage = developer_shortcut(game().input)) return change_room(game(), *stage, my_game_set);
+void LevelCard::start_level() {
+    SaveMap& game_file = state<Progress>().game_file;
+    if (game_file["show_intro"].flag()) game_file.store("show_intro", 0);
+    const auto chain_set = set_of(target_room);
+    game().log.trace(fmt::format("index: {}", chain_set.value_or(-1)));
+    if (const auto stage = developer_shortcut(game().input)) return change_room(game(), *stage, chain_set);
 
-    change_room(game(), target_room, my_game_set);
+    change_room(game(), target_room, chain_set);
     metrics().session_pair(Family::start, {"main_menu", track_ == Track::numbers ? "tap_numbers" : "tap_count"});
 }
 
-void carousel_dummy::on_draw(Canvas& canvas) {
+void LevelCard::on_draw(Canvas& canvas) {
     const auto clipped = canvas.with(Clip{uncovered_area()});
-    if (draw_ramka(target_room)) draw_frame(canvas);
+    if (draw_frame_over(target_room)) draw_frame(canvas);
     safe_draw_self(canvas);
-    if (ramka_on_top(target_room)) draw_frame(canvas);
+    if (frame_on_top(target_room)) draw_frame(canvas);
     draw_lock_or_play_button(canvas);
     draw_outline_box(canvas);
 }
 
-Rect carousel_dummy::uncovered_area() const {
+Rect LevelCard::uncovered_area() const {
     Rect area = game().view;
-    if (left_btn && less(left_btn->depth, depth)) {
-        area.left = left_btn->position.x + covering_half_width * left_btn->scale.x;
+    if (left_neighbour && less(left_neighbour->depth, depth)) {
+        area.left = left_neighbour->position.x + covering_half_width * left_neighbour->scale.x;
     }
-    if (right_btn && less(right_btn->depth, depth)) {
-        area.right = right_btn->position.x - covering_half_width * right_btn->scale.x;
+    if (right_neighbour && less(right_neighbour->depth, depth)) {
+        area.right = right_neighbour->position.x - covering_half_width * right_neighbour->scale.x;
     }
     return area;
 }
 
-void carousel_dummy::draw_frame(Canvas& canvas) const {
+void LevelCard::draw_frame(Canvas& canvas) const {
     const Vec2 middle = position + frame_offset * scale;
-    canvas.draw(picture(Picture::card_frame), middle, {.scale = scale, .colour = frame_tint(ind)});
+    canvas.draw(picture(Picture::card_frame), middle, {.scale = scale, .colour = frame_tint(index_in_row)});
     canvas.draw(picture(Picture::card_frame), middle, {.frame = gloss_frame, .scale = scale});
 }
 
-void carousel_dummy::draw_lock_or_play_button(Canvas& canvas) const {
+void LevelCard::draw_lock_or_play_button(Canvas& canvas) const {
     const CardSize& size = card_size(target_room);
     const Vec2 button = position + size.play_offset * scale;
     if (const SpriteRef veil = slot("spr_white"); veil && locked()) {
@@ -179,7 +179,7 @@ void carousel_dummy::draw_lock_or_play_button(Canvas& canvas) const {
         canvas.draw(veil, button + veil_offset * veil_scale, {.scale = veil_scale});
     } else {
         canvas.draw(picture(Picture::play_button), button,
-                    {.frame = hold_ ? 1.0 : 0.0, .scale = scale * size.btn_play_scale, .alpha = alpha});
+                    {.frame = hold_ ? 1.0 : 0.0, .scale = scale * size.play_button_scale, .alpha = alpha});
     }
 }
 

@@ -5,13 +5,13 @@
 
 namespace tt {
 
-class menu_carousel;
+class Carousel;
 
 // One level's card in the carousel: its icon in a coloured frame, with a play button or a lock.
-class carousel_dummy : public Touchable {
-    OBJECT_TYPE(carousel_dummy, Touchable);
+class LevelCard : public Touchable {
+    OBJECT_TYPE(LevelCard, Touchable, "carousel_dummy");
 
-    carousel_dummy(Ref<menu_carousel> carousel, int index, Room level);
+    LevelCard(Ref<Carousel> carousel, int index, Room level);
 
     // Cards shrink and fall behind with their distance from the middle.
     void place(Vec2 at);
@@ -29,11 +29,11 @@ class carousel_dummy : public Touchable {
     void on_animation_end() override;
     void on_draw(Canvas& canvas) override;
 
-    const int ind;
+    const int index_in_row;
     Room target_room;
     // The neighbours that hide this card where they lie in front of it.
-    Ref<carousel_dummy> left_btn;
-    Ref<carousel_dummy> right_btn;
+    Ref<LevelCard> left_neighbour;
+    Ref<LevelCard> right_neighbour;
 
 private:
     struct Hold {
@@ -49,11 +49,11 @@ private:
     void draw_frame(Canvas& canvas) const;
     void draw_lock_or_play_button(Canvas& canvas) const;
 
-    Ref<menu_carousel> carousel_;
+    Ref<Carousel> carousel_;
     Track track_;
     std::optional<Hold> hold_;
-    SoundHandle snd_to_stop_;
-    Timer cut_sound_timer_{this, [this] { game().audio.stop(snd_to_stop_); }};
+    SoundHandle sound_to_cut_;
+    Timer cut_sound_timer_{this, [this] { game().audio.stop(sound_to_cut_); }};
 };
 
 }  // namespace tt

@@ -30,9 +30,9 @@ const CardSize& card_size(Room room) {
 
 bool is_movie_room(Room room) { return is_numbers_movie(room) || is_counting_movie(room); }
 
-bool draw_ramka(Room room) { return !is_movie_room(room) && !is_platformer_track(room) && room != ride; }
+bool draw_frame_over(Room room) { return !is_movie_room(room) && !is_platformer_track(room) && room != ride; }
 
-bool ramka_on_top(Room room) {
+bool frame_on_top(Room room) {
     return one_of(room, canal, storeroom, stump_jump, aquarium, rescue_4, quest_route_1, quest_route_2);
 }
 

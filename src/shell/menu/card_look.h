@@ -11,7 +11,7 @@ struct CardSize {
     double scale_max = 0.65;  // in the middle of the screen
     double scale_min = 0.25;  // at its edge
     Vec2 play_offset;
-    double btn_play_scale = 1;
+    double play_button_scale = 1;
     double art_scale = 1;  // of the icon's art, beside an ordinary card's
 };
 
@@ -19,8 +19,8 @@ const CardSize& card_size(Room room);
 bool is_movie_room(Room room);
 
 // Cartoons and rides bring a border of their own.
-bool draw_ramka(Room room);
-bool ramka_on_top(Room room);
+bool draw_frame_over(Room room);
+bool frame_on_top(Room room);
 Colour frame_tint(int card_index);
 
 }  // namespace tt

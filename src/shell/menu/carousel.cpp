@@ -26,16 +26,16 @@ constexpr double glide_kept_per_frame = 0.72;
 
 }  // namespace
 
-void menu_carousel::on_create() {
+void Carousel::on_create() {
     track_back_key = true;
-    metrics().timestart();
+    metrics().start_timing();
     begin_sound_session();
-    content_ = state<Progress>().get_carousel_content();
-    pos_ = index_of(state<Progress>().get_carousel_position());
+    content_ = state<Progress>().menu_cards();
+    pos_ = index_of(state<Progress>().opening_card());
     make_cards();
     place_cards();
 
-    const Callback select = cards_[centred_index()]->then(&carousel_dummy::select);
+    const Callback select = cards_[centred_index()]->then(&LevelCard::select);
     if (const auto leaf = find<LeafTransition>()) {
         leaf->when_gone = select;
     } else {
@@ -43,42 +43,42 @@ void menu_carousel::on_create() {
     }
 }
 
-void menu_carousel::on_destroy() { end_sound_session(); }
+void Carousel::on_destroy() { end_sound_session(); }
 
-void menu_carousel::make_cards() {
+void Carousel::make_cards() {
     for (const Room level : content_) {
-        const auto card = create<carousel_dummy>({}, {}, this, static_cast<int>(cards_.size()), level);
+        const auto card = create<LevelCard>({}, {}, this, static_cast<int>(cards_.size()), level);
         if (!cards_.empty()) {
-            if (!cards_.back()->is_movie()) card->left_btn = cards_.back();
-            if (!card->is_movie()) cards_.back()->right_btn = card;
+            if (!cards_.back()->is_movie()) card->left_neighbour = cards_.back();
+            if (!card->is_movie()) cards_.back()->right_neighbour = card;
         }
         cards_.push_back(card);
     }
 }
 
-int menu_carousel::index_of(Room level) const { return std::max(0, array_find(content_, level)); }
+int Carousel::index_of(Room level) const { return std::max(0, index_in(content_, level)); }
 
-void menu_carousel::grab() {
+void Carousel::grab() {
     move_to_.reset();
     held_ = true;
     for (const auto& card : cards_) card->let_go();
 }
 
-void menu_carousel::on_end_update() {
+void Carousel::on_end_update() {
     if (move_to_) {
         scroll();
     } else if (held_) {
-        move_by(d_pos_);
-    } else if (!equal(pre_dpos_, 0)) {
+        move_by(movement_);
+    } else if (!equal(last_movement_, 0)) {
         glide();
     } else if (!is_at(centred_index())) {
         move_to_ = centred_index();
     }
-    pre_dpos_ = std::exchange(d_pos_, 0);
+    last_movement_ = std::exchange(movement_, 0);
     place_cards();
 }
 
-void menu_carousel::scroll() {
+void Carousel::scroll() {
     const double speed = clamp(std::abs(*move_to_ - pos_) * scroll_speed_per_card, slowest_scroll, fastest_scroll);
     pos_ = approach(pos_, *move_to_, speed);
     if (!is_at(*move_to_)) return;
@@ -86,25 +86,28 @@ void menu_carousel::scroll() {
     cards_[centred_index()]->select();
 }
 
-void menu_carousel::glide() {
-    d_pos_ = sign(pre_dpos_) * clamp(std::abs(pre_dpos_) * glide_kept_per_frame, slowest_glide, fastest_glide);
-    move_by(d_pos_);
-    if (std::abs(d_pos_) < settling_glide) move_to_ = static_cast<int>(d_pos_ > 0 ? std::ceil(pos_) : std::floor(pos_));
+void Carousel::glide() {
+    movement_ =
+        sign(last_movement_) * clamp(std::abs(last_movement_) * glide_kept_per_frame, slowest_glide, fastest_glide);
+    move_by(movement_);
+    if (std::abs(movement_) < settling_glide)
+        move_to_ = static_cast<int>(movement_ > 0 ? std::ceil(pos_) : std::floor(pos_));
 }
 
-void menu_carousel::move_by(double cards) { pos_ = clamp(pos_ + cards, 0, static_cast<double>(cards_.size() - 1)); }
+void Carousel::move_by(double cards) { pos_ = clamp(pos_ + cards, 0, static_cast<double>(cards_.size() - 1)); }
 
-void menu_carousel::place_cards() {
+void Carousel::place_cards() {
     for (const auto& card : cards_) {
-        const double from_middle = card->ind - pos_;
-        card->place({array_lval(slot_x, middle_slot + from_middle), array_lval(slot_y, middle_slot + from_middle)});
+        const double from_middle = card->index_in_row - pos_;
+        card->place(
+            {value_between(slot_x, middle_slot + from_middle), value_between(slot_y, middle_slot + from_middle)});
         card->visible = less(std::abs(from_middle), middle_slot);
     }
 }
 
-void menu_carousel::on_back_key() {
+void Carousel::on_back_key() {
     if (is_menu_covered(game()) || offer_rating_before_quitting(game())) return;
-    create<quit>(screen_centre);
+    create<QuitDialog>(screen_centre);
 }
 
 }  // namespace tt

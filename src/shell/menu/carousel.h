@@ -8,8 +8,8 @@ namespace tt {
 
 // The row of level cards. It follows a finger, glides on after a flick and always comes to rest on a card.
 // The menu's back key comes here too.
-class menu_carousel : public Actor {
-    OBJECT_TYPE(menu_carousel, Actor);
+class Carousel : public Actor {
+    OBJECT_TYPE(Carousel, Actor, "menu_carousel");
 
     // The first card if the room has none.
     int index_of(Room level) const;
@@ -19,7 +19,7 @@ class menu_carousel : public Actor {
 
     // For the card under the finger.
     void grab();
-    void drag(double cards) { d_pos_ = cards; }
+    void drag(double cards) { movement_ = cards; }
     void release() { held_ = false; }
 
     void on_create() override;
@@ -35,11 +35,11 @@ private:
     void place_cards();
 
     std::vector<Room> content_;
-    std::vector<Ref<carousel_dummy>> cards_;
+    std::vector<Ref<LevelCard>> cards_;
     double pos_ = 0;  // the index of the card in the middle; fractional between two cards
     std::optional<int> move_to_;
-    double d_pos_ = 0;     // this frame's movement
-    double pre_dpos_ = 0;  // the last frame's
+    double movement_ = 0;       // this frame's movement
+    double last_movement_ = 0;  // the last frame's
     bool held_ = false;
 };
 

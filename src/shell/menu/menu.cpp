@@ -22,12 +22,12 @@ constexpr const char* winter_backdrop_file = "sd/menu_assets/new_year/christmas_
 
 void create_scenery(Game& game) {
     auto& sprites = game.state<Sprites>();
-    const auto backdrop = game.create<menuBack>(screen_centre);
-    const bool new_year = game.state<Remote>().new_year_menu && !game.exists<snowfall>();
+    const auto backdrop = game.create<MenuBackdrop>(screen_centre);
+    const bool new_year = game.state<Remote>().new_year_menu && !game.exists<Snowfall>();
     if (new_year) {
         const auto winter = sprites.load_sprite("spr_menuback_new_year", winter_backdrop_file);
         if (winter != sprites.placeholder_sprite()) backdrop->set_sprite(winter);
-        game.create<snowfall>(off_screen);
+        game.create<Snowfall>(off_screen);
     }
     const auto life = sprites.load_sprite("spr_menu_life", new_year ? winter_life_file : life_file);
     game.create<Backdrop>(screen_centre, life_depth, life);
@@ -39,10 +39,10 @@ void build_menu(Game& game) {
     metrics.session_pair(Family::start, {"main_menu", "enter"});
 
     create_scenery(game);
-    game.create<menu_carousel>(screen_centre, 0);
-    if (!game.state<BuildFlags>().no_pk) game.create<btn_menu_settings>(gear_place, corner_widget_depth);
+    game.create<Carousel>(screen_centre, 0);
+    if (!game.state<BuildFlags>().no_parents_corner) game.create<SettingsButton>(gear_place, corner_widget_depth);
     create_bottom_row(game);
-    game.create<popup_control>(off_screen);
+    game.create<PopupScheduler>(off_screen);
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ RoomScript menu_room() { return {.creation_code = build_menu}; }
 
 RoomScript parents_room() {
     return {.creation_code = [](Game& game) {
-        game.create<popup_control>(off_screen);
+        game.create<PopupScheduler>(off_screen);
         build_parents_page(game);
     }};
 }

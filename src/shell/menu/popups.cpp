@@ -19,38 +19,38 @@ constexpr double reward_delay = 2;
 constexpr double decision_delay = seconds(1);
 constexpr double retry_delay = seconds(0.5);
 
-bool is_game_room(Room room) { return get_progress_type_from_room(room) || one_of(room, bathroom, iron, clock); }
+bool is_game_room(Room room) { return track_of(room) || one_of(room, bathroom, iron, clock); }
 
 }  // namespace
 
 bool is_menu_covered(Game& game) {
     using enum Popup::Kind;
-    return Popup::any_open(game, {quit, captcha, rateus});
+    return Popup::any_open(game, {quit_dialog, parental_gate, rate_us});
 }
 
 // This runs again when the menu is resumed after the reward.
-void popup_control::on_room_start() {
+void PopupScheduler::on_room_start() {
     logging(game(), LogLevel::debug, "room_Start");
-    if (room() == menu && state<Daily>().is_daily_reward_available) {
+    if (room() == menu && state<Daily>().reward_due) {
         reward_timer_.start(reward_delay);
     } else {
         decision_timer_.start(decision_delay);
     }
 }
 
-void popup_control::show_daily_reward() { open_daily_reward(game()); }
+void PopupScheduler::show_daily_reward() { open_daily_reward(game()); }
 
-void popup_control::decide() {
+void PopupScheduler::decide() {
     using enum Popup::Kind;
-    if (Popup::any_open(game(), {quit, captcha, dialog})) return decision_timer_.start(retry_delay);
+    if (Popup::any_open(game(), {quit_dialog, parental_gate, dialog})) return decision_timer_.start(retry_delay);
     is_shop_invitation_due() ? state<ShopInvitations>().due() : offer_rating(game());
     destroy();
 }
 
-bool popup_control::is_shop_invitation_due() const {
+bool PopupScheduler::is_shop_invitation_due() const {
     const Shop& shop = state<Shop>();
     return room() == menu && shop.shop_invite && is_game_room(journey().previous_room) &&
-           state<Progress>().progress(Track::numbers) > shop.level_for_showroom_v2;
+           state<Progress>().progress(Track::numbers) > shop.level_before_showroom_tutorial;
 }
 
 }  // namespace tt

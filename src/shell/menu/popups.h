@@ -13,8 +13,8 @@ struct ShopInvitations {
 };
 
 // Lets at most one popup come up by itself on entering the menu or the parents' corner, after the daily reward.
-class popup_control : public Actor {
-    OBJECT_TYPE(popup_control, Actor);
+class PopupScheduler : public Actor {
+    OBJECT_TYPE(PopupScheduler, Actor, "popup_control");
 
     void on_room_start() override;
 
@@ -23,8 +23,8 @@ private:
     void decide();
     bool is_shop_invitation_due() const;
 
-    Timer reward_timer_{this, &popup_control::show_daily_reward};
-    Timer decision_timer_{this, &popup_control::decide};
+    Timer reward_timer_{this, &PopupScheduler::show_daily_reward};
+    Timer decision_timer_{this, &PopupScheduler::decide};
 };
 
 }  // namespace tt

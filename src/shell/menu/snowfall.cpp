@@ -41,7 +41,7 @@ ParticleKind large_flake(SpriteRef art) {
 
 }  // namespace
 
-void snowfall::on_create() {
+void Snowfall::on_create() {
     persistent = true;
     depth = snow_depth;
     const Rect view = fit().rect();
@@ -58,12 +58,12 @@ void snowfall::on_create() {
     add_timer_.start(1);
 }
 
-void snowfall::add_flakes() {
+void Snowfall::add_flakes() {
     for (const ParticleKind& kind : kinds_) flakes_->burst(kind, top_line_, 1);
     add_timer_.start(frames_between_flakes);
 }
 
-void snowfall::on_room_end() {
+void Snowfall::on_room_end() {
     if (!one_of(journey().next_room, Room::menu, Room::daily_reward)) destroy();
 }
 

@@ -6,8 +6,8 @@
 namespace tt {
 
 // The new year's snow, just in front of the menu's backdrop. It goes on falling through the daily reward.
-class snowfall : public Actor {
-    OBJECT_TYPE(snowfall, Actor);
+class Snowfall : public Actor {
+    OBJECT_TYPE(Snowfall, Actor, "snowfall");
 
     void on_create() override;
     void on_update() override { flakes_->update(); }
@@ -22,7 +22,7 @@ private:
     std::optional<ParticleSystem> flakes_;
     std::vector<ParticleKind> kinds_;
     Rect top_line_;
-    Timer add_timer_{this, &snowfall::add_flakes};
+    Timer add_timer_{this, &Snowfall::add_flakes};
 };
 
 }  // namespace tt

@@ -34,7 +34,7 @@ TEST_F(Overlays, ABlockerLetsOnlyItsFocusBeTapped) {
     EXPECT_EQ(calls, 0);
     player.tap(*focus);
     EXPECT_EQ(calls, 1);
-    EXPECT_FALSE(focus->md);
+    EXPECT_FALSE(focus->held_down);
 
     player.wait(8);
     blocker->fade = true;

@@ -64,12 +64,12 @@ TEST_F(Touch, TheBackKeyGoesToTheFrontTracker) {
 }
 
 TEST_F(Touch, AStandInHandsItsFingerToItsPieceUntilThatIsPlaced) {
-    const auto piece = square<drag>({100, 100}, 10);
+    const auto piece = square<Draggable>({100, 100}, 10);
     const auto area = square<TouchPad>({100, 100}, 200, -1);
     area->_target = piece;
     player.drag({{150, 100}, {450, 300}});
     EXPECT_EQ(piece->position, (Vec2{400, 300}));
-    EXPECT_FALSE(piece->md);
+    EXPECT_FALSE(piece->being_dragged);
 
     area->_placed = true;
     player.drag({{150, 100}, {50, 50}});

@@ -47,7 +47,7 @@ TEST_F(View, GuardsKeepAPieceInSightAndOffTheControls) {
     EXPECT_EQ(guarded({100, 60}, corners), (Vec2{125, 60}));
     EXPECT_EQ(guarded({80, 80}, corners), (Vec2{80, 125}));
     EXPECT_EQ(guarded({830, 100}, corners), (Vec2{830, 100}));
-    game.state<GuardedCorner>().nuts_indicator = game.create<Actor>({900, 10});
+    game.state<GuardedCorner>().NutCounter = game.create<Actor>({900, 10});
     EXPECT_EQ(guarded({830, 100}, corners), (Vec2{820, 100}));
 
     game.display = {.window = {2048, 1024}, .dpi = 320};
@@ -73,7 +73,7 @@ TEST_F(View, TheHomeButtonKeepsItsCornerAndStillClicksUnderAZoomedCamera) {
     home->may_leave = [this] { return ++calls < 0; };
     start_camera(game, {600, 300}, {.width = 512});
     player.wait();
-    EXPECT_EQ(home->position, game.view.top_left() + btnhome_pos / 2);
+    EXPECT_EQ(home->position, game.view.top_left() + home_button_place / 2);
 
     player.tap(*home);
     player.wait(8);
@@ -84,10 +84,10 @@ TEST_F(View, TheHomeButtonKeepsItsCornerAndStillClicksUnderAZoomedCamera) {
 TEST(Layout, GridsAndBlends) {
     EXPECT_EQ(pos_in_rect({0, 90, 1024, 512}, 4, 4, GridOrder::by_column)[4], (Vec2{384, 142.75}));
     EXPECT_EQ(pos_in_rect({60, 100, 820, 450}, 4, 2)[4], (Vec2{155, 362.5}));
-    EXPECT_EQ(lecf(10, 0, 2.5), 0.75);
+    EXPECT_EQ(fraction_between(10, 0, 2.5), 0.75);
     const double values[] = {0, 10, 20};
     for (const auto& [at, value] : {std::pair{-1.0, 0.0}, {1.25, 12.5}, {2.0, 20.0}, {7.0, 20.0}}) {
-        EXPECT_EQ(array_lval(values, at), value);
+        EXPECT_EQ(value_between(values, at), value);
     }
 }
 

@@ -35,7 +35,7 @@ TEST(ClockStage, TheBoardHoldsTheNumbersRescuedSoFar) {
     };
     for (const auto& [rescue, number, at_home] : cases) {
         Player player;
-        player.game().state<Progress>().set_progress(rescue);
+        player.game().state<Progress>().open_level(rescue);
         player.enter(Room::clock, number);
         player.wait(seconds(2));
 

@@ -28,7 +28,7 @@ TEST_P(Rescues, TheHintsAloneLeadFromTheCardToTheEndOfTheLevel) {
         SCOPED_TRACE(sound ? "with sound" : "without sound");
         MenuPlayer player({rescue.room}, {.sound = sound});
         ASSERT_EQ(player.settle(), rescue.room);
-        player.tap(MenuPlayer::middle_card);
+        player.tap(player.card());
 
         for (const Room next : {rescue.room, Room::bathroom, Room::clock, Room::end_of_level}) {
             ASSERT_TRUE(player.follow_hints_to(next)) << "stuck in " << room_name(player.room());

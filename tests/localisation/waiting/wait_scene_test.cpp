@@ -12,7 +12,7 @@ using testing::ElementsAre;
 struct WaitSceneTest : testing::Test {
     // A download that never ends, with that scene to wait in.
     void start_waiting(int scene) {
-        player.game().state<Remote>().langloader_minigame = scene;
+        player.game().state<Remote>().waiting_game = scene;
         player.script_packs();
         player.tap_flag("de");
     }
@@ -37,7 +37,7 @@ TEST_F(WaitSceneTest, InTheForestTheHandLeadsFromHoleToHole) {
     ASSERT_TRUE(player.follow_hints_until([&] { return squirrel->animation() == "action_jump_1"; }));
     player.wait(seconds(2));
     player.tap(*squirrel);
-    for (int i = 0; i < 2; ++i) player.tap({220, 50});
+    for (int i = 0; i < 2; ++i) player.tap(*player.instances("lang_owl_podklad").at(0));
 
     ASSERT_TRUE(player.wait_until([&] { return !squirrel->visible; }));
     player.tap(*squirrel);
@@ -75,7 +75,7 @@ TEST_F(WaitSceneTest, InTheFieldBalloonsKeepComingAfterTheBasketIsFull) {
 
     player.tap(balloon->get_bone_state("zastavka2_bool4").value().position + Vec2{30, 0});
     player.tap(*balloon);
-    player.tap({487, 460});
+    player.tap(*player.instances("lang_bag_podklad").at(0));
     player.tap(*squirrel);
     EXPECT_THAT(told(),
                 ElementsAre("field tap_box 1", "field tap_num 6", "field tap_basket 1", "field tap_squirrel 1"));

@@ -96,7 +96,7 @@ struct PackDownloaderTest : testing::Test {
     Status download(PackDownloader&& packs) {
         heard.clear();
         warnings.clear();
-        EXPECT_EQ(packs.remote_assets_download("de").result, Result::start);
+        EXPECT_EQ(packs.start_download("de").result, Result::start);
         while (heard.empty() || heard.back().status == Status::download) frame(packs);
         return heard.back().status;
     }
@@ -127,43 +127,43 @@ struct PackDownloaderTest : testing::Test {
 };
 
 TEST_F(PackDownloaderTest, InstallsFromTheShippedFolderInAFixedNumberOfFrames) {
-    EXPECT_FALSE(downloader().remote_assets_check("de"));
+    EXPECT_FALSE(downloader().has_pack("de"));
     ASSERT_EQ(download(downloader()), Status::complete);
 
     ASSERT_EQ(heard.size(), PackDownloader::shipped_install_frames);
     EXPECT_LT(heard.front().downloaded_size, archive.size() / 2);
     EXPECT_EQ(heard.rbegin()[1].downloaded_size, archive.size());
     EXPECT_EQ(storage.read("packs/de/hello.ogg"), "hallo");
-    EXPECT_EQ(downloader().remote_assets_download("de").result, Result::ready);
+    EXPECT_EQ(downloader().start_download("de").result, Result::ready);
 }
 
 TEST_F(PackDownloaderTest, RefusesLanguagesThatHaveNoPack) {
     for (const char* code : {"en", "nl", "", "../de"}) {
-        EXPECT_EQ(downloader("http://127.0.0.1:1").remote_assets_download(code).result, Result::not_found) << code;
+        EXPECT_EQ(downloader("http://127.0.0.1:1").start_download(code).result, Result::not_found) << code;
     }
-    EXPECT_EQ(downloader().remote_assets_download("fr").result, Result::not_found) << "the manifest lacks it";
+    EXPECT_EQ(downloader().start_download("fr").result, Result::not_found) << "the manifest lacks it";
 }
 
 TEST_F(PackDownloaderTest, ReplacesAPackThatIsOutdatedOrHasLostAFile) {
     download(downloader());
-    downloader().remote_assets_scan();
-    EXPECT_EQ(downloader().remote_assets_local_config_id(), downloader().remote_assets_config_id());
+    downloader().scan();
+    EXPECT_EQ(downloader().scanned_configuration_id(), downloader().configuration_id());
 
     publish({{"hello.ogg", "servus"}});
-    EXPECT_NE(downloader().remote_assets_local_config_id(), downloader().remote_assets_config_id());
+    EXPECT_NE(downloader().scanned_configuration_id(), downloader().configuration_id());
     EXPECT_EQ(download(downloader()), Status::complete);
     EXPECT_EQ(storage.read("packs/de/hello.ogg"), "servus");
     EXPECT_FALSE(storage.exists("packs/de/bye.ogg"));
 
     storage.remove("packs/de/hello.ogg");
-    EXPECT_FALSE(downloader().remote_assets_check("de"));
+    EXPECT_FALSE(downloader().has_pack("de"));
 }
 
 TEST_F(PackDownloaderTest, DownloadsFromAServer) {
     const Listening listening(server);
     PackDownloader packs({"/nothing/shipped", listening.url()}, storage, messages);
     EXPECT_EQ(download(std::move(packs)), Status::complete);
-    EXPECT_TRUE(packs.remote_assets_check("de"));
+    EXPECT_TRUE(packs.has_pack("de"));
     EXPECT_EQ(storage.read("packs/de/bye.ogg"), "tschuess");
 }
 
@@ -202,13 +202,13 @@ TEST_F(PackDownloaderTest, AStalledDownloadCanBeCancelledAndEndsInErrorByItself)
     serve_half(false);
     const Listening listening(server);
     PackDownloader packs = downloader(listening.url());
-    packs.remote_assets_download("de");
+    packs.start_download("de");
     while (heard.empty() || heard.back().downloaded_size == 0) frame(packs);
     EXPECT_EQ(heard.back().total_size, archive.size());
     EXPECT_EQ(heard.back().downloaded_size, archive.size() / 2);
 
     heard.clear();
-    packs.remote_assets_cancel();
+    packs.cancel_download();
     for (int i = 0; i < 3; ++i) frame(packs);
     EXPECT_THAT(heard, testing::ElementsAre(testing::Field(&PackMessage::status, Status::cancel)));
     expect_nothing_left();

@@ -71,7 +71,7 @@ TEST(Cartoons, TheScenesOutlastTheirLinesInTheSlowestLanguages) {
 
 TEST(Cartoons, TheOutroThawsEveryoneAndStartsAFinishedCountingTrackAnew) {
     Player player(Room::numbers_outro);
-    player.game().state<Progress>().set_progress(Room::counting_outro, false);
+    player.game().state<Progress>().open_level(Room::counting_outro, false);
     double faintest = 1;
     ASSERT_TRUE(player.wait_until([&] {
         for (const auto& squirrel : player.instances("outro_squirrel")) faintest = std::min(faintest, squirrel->alpha);

@@ -77,7 +77,7 @@ void Fruit::on_update() {
     Base::on_update();
 }
 
-void Fruit::on_press() { remote().mg_drag_fruits ? Base::on_press() : when_tapped(); }
+void Fruit::on_press() { remote().drag_fruit ? Base::on_press() : when_tapped(); }
 
 void Fruit::fly_to_basket() {
     const Vec2 bend = start_position.x < basket_mouth.x ? left_flight_bend : right_flight_bend;

@@ -60,7 +60,7 @@ class TreeGrass : public Actor {
     void on_draw(Canvas& canvas) override;
 };
 
-// Pops in where it grows. With `mg_drag_fruits` the child drags it to the basket; otherwise a tap is only passed on,
+// Pops in where it grows. With `drag_fruit` the child drags it to the basket; otherwise a tap is only passed on,
 // and the level sends it flying.
 class Fruit : public DragPiece {
     OBJECT_TYPE(Fruit, DragPiece);

@@ -8,7 +8,7 @@
 namespace tt {
 
 // Two plants bear fruit. The child taps the one with more and then the one with fewer, and their fruit flies into the
-// basket; or, with `mg_drag_fruits`, drags each fruit there. There are two rounds. One class plays the three gardens,
+// basket; or, with `drag_fruit`, drags each fruit there. There are two rounds. One class plays the three gardens,
 // each under its own names.
 class Comparison : public LevelController {
     OBJECT_TYPE(Comparison, LevelController);
@@ -45,7 +45,7 @@ private:
     void start_second_round();
     void leave();
 
-    bool dragging() const { return remote().mg_drag_fruits; }
+    bool dragging() const { return remote().drag_fruit; }
     Ref<Plant> other_than(const Ref<Plant>& plant) const { return sides_[plant == sides_[0].plant ? 1 : 0].plant; }
     std::string voice(Line line) const { return garden_.voices + std::to_string(static_cast<int>(line)); }
     std::string in_round(const std::string& word) const { return word + (last_round_ ? "2" : "1"); }

@@ -40,7 +40,7 @@ class SquirrelWithBag : public Actor {
     }
     void on_create() override {
         set_sprite(slot("spr_squirrel"));
-        squirrel_set_skin(*this);
+        dress_squirrel(*this);
         play("action_rukzak_show");
     }
     void on_animation_end() override { hold_last_frame(); }

@@ -78,7 +78,7 @@ private:
         bag_ = create<Bag>(bag_place, bag_depth, BagSetup{.rustle = Rustle::never});
         bag_->scale = uniform(bag_scale);
         analytics_finish_stage(game());
-        next_level_ = state<Progress>().get_next_level();
+        next_level_ = state<Progress>().level_after();
         if (number() < 0 || number() > last_number) return;
         newcomer_ = create<ClockNumber>({}, {}, number());
         newcomer_->hide_in_bag();
@@ -87,9 +87,8 @@ private:
 
     void make_board() {
         const auto& progress = state<Progress>();
-        const int zero_level = progress.get_progress_from_room(Room::rescue_0);
-        const bool has_met_zero =
-            number() == 0 || progress.get_progress_from_room(progress.get_last_level()) >= zero_level;
+        const int zero_level = progress.index_in_track(Room::rescue_0);
+        const bool has_met_zero = number() == 0 || progress.index_in_track(progress.last_entered_level()) >= zero_level;
         create<ZeroPlace>(number_spots[0], room_depth - 1, has_met_zero);
 
         // Zero is rescued after 9, unless its level opens the track.
@@ -180,12 +179,12 @@ private:
         analytics_finish_stage(game());
         report_final("finish_match_12");
         go_on_to(Room::numbers_outro);
-        state<Daily>().end_level_daily_progress_increase();
-        state<Shop>().end_level_hunger_increase(next_level_);
+        state<Daily>().count_finished_level();
+        state<Shop>().grow_hungrier(next_level_);
     }
 
     void report_final(const char* step) const {
-        if (metrics().fs()) metrics().send_event("final", {"first_session", "final_clock", step});
+        if (metrics().first_session()) metrics().send_event("final", {"first_session", "final_clock", step});
         metrics().send_event("final", {"all_sessions", "final_clock", step});
     }
 
