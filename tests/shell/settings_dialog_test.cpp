@@ -32,7 +32,7 @@ TEST(SettingsDialog, TogglesActAtOnceAndOutlastTheLaunch) {
     EXPECT_TRUE(!settings.music && settings.sound && !settings.vibration);
     open_settings(player);
     player.click("btnMusic");
-    EXPECT_TRUE(effect_is_playing(player.game(), Sound::snd_menu));
+    EXPECT_TRUE(effect_is_playing(player.game(), Sound::menu_tune));
 }
 
 TEST(SettingsDialog, ClosesWithAllItsButtonsAndLetsNoTouchThrough) {

@@ -37,11 +37,11 @@ void play_click(Game& game) { respond(game, click_pattern, Sound::click); }
 
 void play_drop_success(Game& game) {
     respond(game, success_pattern,
-            another_of_three(game, Sound::gc_drag_succes_1, game.state<PlayedLast>().last_drop_success));
+            another_of_three(game, Sound::drop_success_1, game.state<PlayedLast>().last_drop_success));
 }
 
 void play_drop_failure(Game& game) {
-    respond(game, failure_pattern, another_of_three(game, Sound::gc_drag_fail_1, game.state<PlayedLast>().last_dfail));
+    respond(game, failure_pattern, another_of_three(game, Sound::drop_failure_1, game.state<PlayedLast>().last_dfail));
 }
 
 void play_game_drop_success(Game& game) { respond(game, success_pattern, "btn_succes"); }

@@ -36,7 +36,7 @@ void Music::resume() {
 
 void Music::on_room_end() {
     if (is_menu_room(room())) return;
-    for (const Sound each : {Sound::gm_selected_intro, Sound::gm_selected_outro, Sound::snd_menu}) stop_sound(each);
+    for (const Sound each : {Sound::card_chosen_intro, Sound::card_chosen_outro, Sound::menu_tune}) stop_sound(each);
 }
 
 void Music::on_update() {
@@ -50,7 +50,7 @@ void Music::on_update() {
 void Music::choose_track() {
     if (!state<Settings>().music) return;
     if (is_menu_room(room())) {
-        if (!effect_is_playing(Sound::snd_menu)) start(Sound::snd_menu);
+        if (!effect_is_playing(Sound::menu_tune)) start(Sound::menu_tune);
     } else if (is_game_room(room())) {
         if (!follows_game_room_) start_game_track();
     } else {
@@ -63,7 +63,7 @@ void Music::start(Sound track) {
     audio().stop(sound);
     sound = play_sound(
         track,
-        {.loop = track == Sound::snd_menu, .gain = usual_gain(), .priority = music_priority, .use_session = false});
+        {.loop = track == Sound::menu_tune, .gain = usual_gain(), .priority = music_priority, .use_session = false});
 }
 
 void Music::start_game_track() { start(random().pick({Sound::game_tune_1, Sound::game_tune_2, Sound::game_tune_3})); }

@@ -30,6 +30,6 @@ std::string_view streamed_name(Streamed effect);
 // A later member of a numbered run.
 constexpr Sound operator+(Sound first, int offset) { return static_cast<Sound>(static_cast<int>(first) + offset); }
 
-constexpr bool is_music(Sound sound) { return sound >= Sound::snd_menu && sound <= Sound::game_tune_3; }
+constexpr bool is_music(Sound sound) { return sound >= Sound::menu_tune && sound <= Sound::game_tune_3; }
 
 }  // namespace tt

@@ -57,7 +57,7 @@ class Boot : public Actor {
         }
         assets_ready_ = !platform().device.is_android();
         listen<AssetsCopied>([this](const AssetsCopied&) { on_assets_copied(); });
-        play_sound(Sound::snd_logo);
+        play_sound(Sound::logo_tune);
     }
 
     void on_animation_end() override {

@@ -29,8 +29,8 @@ constexpr double longest_arrival_sound = seconds(3);
 
 std::optional<SoundSource> selection_sound(Room room) {
     switch (room) {
-        case numbers_intro: return Sound::gm_selected_intro;
-        case numbers_outro: return Sound::gm_selected_outro;
+        case numbers_intro: return Sound::card_chosen_intro;
+        case numbers_outro: return Sound::card_chosen_outro;
         case rescue_12: return Sound::arrival_and_puff;
         case rescue_14: return "ln_14_strek";
         case rescue_17: return Sound::unlock;

@@ -19,13 +19,13 @@ struct TouchArea {
 };
 
 TouchArea touch_area_of(int number) {
-    if (number == 0) return {Picture::spr_rmask_64, {1.75, 2}};
-    if (one_of(number, 1, 6, 7, 9)) return {Picture::spr_rmask_64, {1.55, 2}};
+    if (number == 0) return {Picture::square_mask, {1.75, 2}};
+    if (one_of(number, 1, 6, 7, 9)) return {Picture::square_mask, {1.55, 2}};
     if (one_of(number, 2, 3, 5, 8)) return {Picture::pad, {45, 60}};
     if (number == 4) return {Picture::pad, {60, 60}};
     if (number == 10) return {Picture::pad, {80, 60}};
     if (number == 20) return {Picture::pad, {90, 60}};
-    return {Picture::spr_rmask_64, {2.4, 2}};
+    return {Picture::square_mask, {2.4, 2}};
 }
 
 }  // namespace
