@@ -48,7 +48,8 @@ void parental_terms_and_privacy::on_click() {
 }
 
 void parental_terms_and_privacy::open_page() {
-    page_ == LegalPage::terms ? platform().links.open_terms() : platform().links.open_privacy();
+    const std::string& code = settings().language;
+    page_ == LegalPage::terms ? platform().links.open_terms(code) : platform().links.open_privacy(code);
 }
 
 void btn_play_now::on_create() {
