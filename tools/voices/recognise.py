@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """How much of the baked English voice a speech recogniser understands, and how fast it speaks.
 
-Needs Debian's pocketsphinx and pocketsphinx-en-us, and sox; the build is not run by the tests, as it takes minutes:
+Needs a baked build/, sox, and Debian's pocketsphinx and pocketsphinx-en-us, which the tests do not need, as this takes
+a minute or more:
 
     sudo apt-get install pocketsphinx pocketsphinx-en-us
     tools/voices/recognise.py                      # every line of build/assets
     tools/voices/recognise.py --only cg_ --verbose
 
-A word counts as caught when the recogniser hears it in its place (the longest common run of words in order). A
+A word counts as caught when the recogniser hears it in the order said (the longest common subsequence). A
 synthesised voice is hard for a recogniser trained on people, so what it misses points at what a child may miss.
 It exits with 1 when less than --goal of all words are caught.
 """
@@ -29,7 +30,7 @@ def words_of(text):
 
 
 def caught(said, heard):
-    """The length of the longest run of `said` that appears in `heard` in order."""
+    """How many words of `said` appear in `heard` in the same order: their longest common subsequence."""
     row = [0] * (len(heard) + 1)
     for word in said:
         previous = 0
