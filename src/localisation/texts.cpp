@@ -56,10 +56,11 @@ constexpr Translation rate_question[] = {
 };
 
 constexpr Translation rate_it[] = {
-    {"en", "Rate it!"},        {"ru", "Оцени!"},    {"es", "¡Califícalo!"},    {"de", "Bewerte es!"},
-    {"th", "ให้คะแนนเลย!"},     {"pt", "Avalie!"},   {"pl", "Oceń!"},           {"tr", "Oy verin!"},
-    {"id", "Beri penilaian!"}, {"ar", "قَيمه!"},     {"fr", "Notez-le !"},      {"hi", "इसे रेट करें!"},
-    {"it", "Dai un voto!"},    {"vi", "Đánh giá!"}, {"zh", "請給我們評價吧!"},
+    {"en", "Rate it!"},     {"ru", "Оцени!"},      {"es", "¡Califícalo!"},
+    {"de", "Bewerte es!"},  {"th", "ให้คะแนนเลย!"}, {"pt", "Avalie!"},
+    {"pl", "Oceń!"},        {"tr", "Oy verin!"},   {"id", "Beri penilaian!"},
+    {"ar", "قَيمه!"},        {"fr", "Notez-le !"},  {"hi", "इसे रेट करें!"},
+    {"it", "Dai un voto!"}, {"vi", "Đánh giá!"},   {"zh", "请给我们评价吧！"},
 };
 
 constexpr Translation rate_this_game[] = {
@@ -105,7 +106,7 @@ constexpr Translation thank_you[] = {
     {"de", "Vielen Dank, dafür dass Sie sich für uns entschieden haben!"},
     {"th", "ขอบคุณที่อยู่กับเรา!"},
     {"pt", "Obrigado por estar connosco!"},
-    {"pl", "Dziękuje, że jesteś z nami!"},
+    {"pl", "Dziękuję, że jesteś z nami!"},
     {"tr", "Bizimle kaldığınız için teşekkür ederiz"},
     {"id", "Terima kasih telah setia bersama kami!"},
     {"ar", "شكرا لك على البقاء معنا!"},

@@ -51,9 +51,14 @@ void Links::write_to_support() {
     if (!config_.support_email.empty()) open("mailto:" + config_.support_email);
 }
 
-void Links::open_page(std::string_view name) {
+void Links::open_page(std::string_view name, std::string_view code) {
     const std::string& server = config_.promo_server;
-    if (server.empty()) return hand_to_system(file_url(fmt::format("{}/pages/{}.html", assets_folder_, name)));
+    if (server.empty()) {
+        const std::filesystem::path pages = std::filesystem::path(assets_folder_) / "pages";
+        const std::filesystem::path translated = pages / code / fmt::format("{}.html", name);
+        return hand_to_system(
+            file_url(std::filesystem::exists(translated) ? translated : pages / fmt::format("{}.html", name)));
+    }
     open(fmt::format("{}{}link_dir.php?bundle={}&lnk={}", server, server.ends_with('/') ? "" : "/", bundle_id, name));
 }
 

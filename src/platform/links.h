@@ -20,8 +20,9 @@ public:
     // Web, mail and store addresses only: they may come from a server, which must not get to open local files.
     void open(const std::string& url);
 
-    void open_terms() { open_page("terms"); }
-    void open_privacy() { open_page("privacy"); }
+    // In the language of `code`; in English where the game has no page in it.
+    void open_terms(std::string_view code) { open_page("terms", code); }
+    void open_privacy(std::string_view code) { open_page("privacy", code); }
     void open_store_page();
     void open_developer_page() { open(developer_page()); }
     bool has_developer_page() const { return !developer_page().empty(); }
@@ -31,7 +32,7 @@ public:
 
 private:
     const std::string& developer_page() const;
-    void open_page(std::string_view name);
+    void open_page(std::string_view name, std::string_view code);
     void hand_to_system(const std::string& url);
 
     const Config& config_;

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 #include "baker/jobs/oven.h"
 #include "baker/sound/effect.h"
 #include "baker/sound/plan_sound.h"
@@ -73,6 +75,17 @@ TEST_F(SoundBaking, VoicesBecomeRepeatablePacksThatTheGameAccepts) {
     write("voices/a.txt", line("count_{n} alias_{n} for 1..2", "{8|17}"));
     EXPECT_EQ(bake_into(assets).baked, 2) << "the changed line and the packs";
     EXPECT_NE(read_file(assets / "packs/manifest.json"), manifest);
+}
+
+TEST_F(SoundBaking, EachNameOfALineIsListedWithItsLimitAndItsWordsInOneLanguage) {
+    write("voices/b.txt", line("nuts_{n} more_{n} for 1..2 max 3", "{One nut|Two nuts}!", {{"de", "{Eine|Zwei}!"}}));
+    write("voices/a.txt", line("hello", "Hello."));
+    write("voices/notes.md", "not a script");
+    std::ostringstream texts;
+    print_voice_texts(content, "de", texts);
+    EXPECT_EQ(texts.str(),
+              "hello\t0\tHello.\nnuts_1\t3\tEine!\nmore_1\t3\tEine!\nnuts_2\t3\tZwei!\nmore_2\t3\tZwei!\n");
+    EXPECT_THROW(print_voice_texts(content, "xx", texts), std::runtime_error);
 }
 
 TEST_F(SoundBaking, ALineIsHurriedIntoItsTimeWithoutRisingButOnlySoFar) {

@@ -1,6 +1,10 @@
 #include "localisation/texts.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
 
 #include "engine/base/log.h"
 #include "engine/text/typesetter.h"
@@ -28,6 +32,22 @@ TEST(Texts, EveryLanguageHasItsOwnOfEachAndTheFontsHaveTheirLetters) {
     }
     for (const char* code : {"ja", "he", "ko"})
         EXPECT_EQ(typesetter.layout(render_no_connection(code), {}).missing, U"");
+}
+
+TEST(Texts, ChineseUsesFullWidthPunctuation) {
+    for (const std::string_view text : texts_in("zh")) EXPECT_EQ(text.find_first_of("!?,."), text.npos) << text;
+}
+
+TEST(Texts, EveryLanguageHasItsTermsAndItsPrivacyPage) {
+    for (const std::string_view code : pack_codes) {
+        for (const char* page : {"terms", "privacy"}) {
+            std::ifstream file(fmt::format("{}/pages/{}/{}.html", TALLYTAIL_ASSETS, code, page));
+            std::ostringstream html;
+            html << file.rdbuf();
+            EXPECT_NE(html.str().find(fmt::format("<html lang=\"{}\"", code)), std::string::npos)
+                << code << ' ' << page;
+        }
+    }
 }
 
 TEST(Texts, ALanguageWithoutItsOwnGetsEnglish) {

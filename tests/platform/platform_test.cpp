@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "support/data_folder.h"
+#include "support/temp_folder.h"
 
 namespace tt {
 namespace {
@@ -130,11 +132,26 @@ TEST_F(PlatformTest, WithNothingSetOnlyTheGamesOwnPagesOpenAndNoNetworkIsNeeded)
     platform.links.open_store_page();
     platform.links.write_to_support();
     for (const char* url : {"file:///etc/passwd", "/bin/sh", "--help", "https://a\n"}) platform.links.open(url);
-    platform.links.open_privacy();
+    platform.links.open_privacy("en");
 
     EXPECT_THAT(host->urls, ElementsAre("file:///my%20assets/pages/privacy.html"));
     EXPECT_TRUE(platform.device.online());
     EXPECT_FALSE(make({.language_packs_url = "https://packs"}).device.online());
+}
+
+TEST_F(PlatformTest, APageOpensInTheChosenLanguageWhereItIsTranslatedAndElseInEnglish) {
+    const TempFolder assets;
+    for (const char* page : {"pages/terms.html", "pages/privacy.html", "pages/ru/terms.html"}) {
+        std::filesystem::create_directories((assets.path() / page).parent_path());
+        std::ofstream(assets.path() / page) << "<p>";
+    }
+    Platform platform({}, storage, log, assets.path().string(), {.os = Os::other, .host = host});
+    platform.links.open_terms("ru");
+    platform.links.open_privacy("ru");
+    platform.links.open_terms("en");
+    const std::string folder = "file://" + assets.path().string();
+    EXPECT_THAT(host->urls, ElementsAre(folder + "/pages/ru/terms.html", folder + "/pages/privacy.html",
+                                        folder + "/pages/terms.html"));
 }
 
 TEST_F(PlatformTest, LinksFollowTheSettingsAndThePlatform) {
@@ -145,7 +162,7 @@ TEST_F(PlatformTest, LinksFollowTheSettingsAndThePlatform) {
                              Os::ios);
     platform.links.open_store_page();
     platform.links.write_to_support();
-    platform.links.open_terms();
+    platform.links.open_terms("ru");
     EXPECT_THAT(host->urls, ElementsAre("https://i", "mailto:us@home",
                                         "https://promo/link_dir.php?bundle=com.tarnwick.corvello&lnk=terms"));
 }

@@ -73,8 +73,8 @@ TEST_F(Parents, AFirstRunGoesFromAFlagThroughThePageToTheMenu) {
     EXPECT_THAT(player.seen("url"), IsEmpty());
     click(player, "parental_terms_and_privacy", 1);
     answer_gate(player);
-    ASSERT_THAT(player.seen("url"), ElementsAre(EndsWith("/pages/privacy.html")));
-    EXPECT_TRUE(std::filesystem::exists(TALLYTAIL_ASSETS "/pages/privacy.html"));
+    ASSERT_THAT(player.seen("url"), ElementsAre(EndsWith("/pages/de/privacy.html"))) << "in the child's language";
+    EXPECT_TRUE(std::filesystem::exists(TALLYTAIL_ASSETS "/pages/de/privacy.html"));
 
     player.wait(seconds(10));
     click(player, "btn_play_now");
@@ -88,7 +88,7 @@ TEST_F(Parents, AFirstRunGoesFromAFlagThroughThePageToTheMenu) {
     answer_gate(player);
     click(player, "dialog_btn_2_pics");
     click(player, "parental_terms_and_privacy", 0);
-    EXPECT_THAT(player.seen("url").back(), EndsWith("/pages/terms.html"));
+    EXPECT_THAT(player.seen("url").back(), EndsWith("/pages/de/terms.html"));
 }
 
 TEST_F(Parents, PlayNowLeadsToTheDanceOnceBothTracksAreDone) {

@@ -63,6 +63,9 @@ int main(int argc, char** argv) {
     CLI::App* lengths_command = app.add_subcommand("lengths", "Print how long baked voices and sounds are");
     lengths_command->add_option("assets", assets, "The baked folder")->required()->check(CLI::ExistingDirectory);
     lengths_command->add_option("prefix", prefix, "Only the names that start with this");
+    std::string language;
+    CLI::App* texts_command = app.add_subcommand("texts", "Print every voice's name, limit and words in a language");
+    texts_command->add_option("language", language, "As en or ru")->required();
     PreviewOptions preview_options;
     add_preview_command(app, preview_options);
 
@@ -70,6 +73,10 @@ int main(int argc, char** argv) {
     try {
         if (*lengths_command) {
             print_sound_lengths(assets, prefix, std::cout);
+            return EXIT_SUCCESS;
+        }
+        if (*texts_command) {
+            print_voice_texts(content, language, std::cout);
             return EXIT_SUCCESS;
         }
         const Cache cache = no_cache ? Cache() : Cache::of_user();

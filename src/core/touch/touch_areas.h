@@ -6,7 +6,7 @@ namespace tt {
 
 // An unseen rectangle around its position that calls back when it is pressed.
 class TapZone : public Touchable {
-    OBJECT_TYPE(TapZone, Touchable, "TapZone");
+    OBJECT_TYPE(TapZone, Touchable);
 
     TapZone(Vec2 size, Callback on_tap) : on_tap_(std::move(on_tap)) { scale = size; }
     void on_create() override { set_sprite(picture(Picture::touch_zone)); }

@@ -48,7 +48,8 @@ void LegalLink::on_click() {
 }
 
 void LegalLink::open_page() {
-    page_ == LegalPage::terms ? platform().links.open_terms() : platform().links.open_privacy();
+    const std::string& code = settings().language;
+    page_ == LegalPage::terms ? platform().links.open_terms(code) : platform().links.open_privacy(code);
 }
 
 void PlayNowButton::on_create() {

@@ -4,7 +4,7 @@ namespace tt::bake {
 
 void plan_pages(Plan& plan) {
     plan.for_each(plan.files("pages", ".html"), [&plan](const fs::path& source) {
-        const std::string name = "pages" / source.filename();
+        const std::string name = "pages" / source.lexically_relative(plan.content() / "pages");
         const std::string page = read_file(source);
         plan.add({.name = name,
                   .source = source,

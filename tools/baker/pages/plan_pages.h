@@ -4,7 +4,7 @@
 
 namespace tt::bake {
 
-// The terms and the privacy page ship as they are written.
+// The terms and the privacy page ship as they are written: English in pages/, the others in pages/<code>/.
 void plan_pages(Plan& plan);
 
 }  // namespace tt::bake

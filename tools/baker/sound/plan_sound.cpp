@@ -17,7 +17,7 @@
 namespace tt::bake {
 namespace {
 
-constexpr int voice_version = 2;
+constexpr int voice_version = 5;
 constexpr int pack_version = 1;
 constexpr int effect_version = 2;
 constexpr int tune_version = 1;
@@ -153,6 +153,23 @@ void print_sound_lengths(const fs::path& assets, std::string_view prefix, std::o
         }
     }
     out << '\n';
+}
+
+void print_voice_texts(const fs::path& content, std::string_view language, std::ostream& out) {
+    const auto column = std::ranges::find(voice_languages, language);
+    if (column == voice_languages.end()) throw std::runtime_error(fmt::format("unknown language {}", language));
+    std::set<fs::path> scripts;
+    for (const auto& entry : fs::directory_iterator(content / "voices")) {
+        if (entry.path().extension() == ".txt") scripts.insert(entry.path());
+    }
+    for (const fs::path& script : scripts) {
+        for (const VoiceLine& voice : parse_voice_script(read_file(script), script)) {
+            const std::string& text = voice.texts[column - voice_languages.begin()];
+            for (const std::string& name : voice.names) {
+                out << fmt::format("{}\t{}\t{}\n", name, voice.limit.value_or(0), text);
+            }
+        }
+    }
 }
 
 }  // namespace tt::bake

@@ -15,4 +15,8 @@ void plan_sound(Plan& plan);
 // and tunes.
 void print_sound_lengths(const std::filesystem::path& assets, std::string_view prefix, std::ostream& out);
 
+// Every voice's name, its limit in seconds (0 for none) and its words in `language`, a line each, parted by tabs:
+// what a recogniser is to hear. Throws on an unknown language or a faulty script.
+void print_voice_texts(const std::filesystem::path& content, std::string_view language, std::ostream& out);
+
 }  // namespace tt::bake

@@ -6,7 +6,9 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "baker/jobs/job.h"
 #include "baker/sound/filter.h"
+#include "baker/sound/hts_voice.h"
 #include "baker/sound/program.h"
 #include "baker/sound/thai.h"
 
@@ -17,12 +19,22 @@ constexpr double speech_level = -14;  // decibels, in front of everything else
 constexpr double syllable_length = 0.25;
 constexpr double most_hurry = 1.35;
 
-// Speech is made slowly and then played faster than it was made. That shrinks the speaker's throat to a squirrel's.
-constexpr int english_rate = 36000;  // made at 32000
-constexpr int espeak_rate = 24000;   // made at 22050
-constexpr double english_speed = 0.78;
-constexpr double english_lift = 3.5;  // semitones
-constexpr double espeak_speed = 130;  // words a minute
+// The English voice is raised in pitch only: a smaller throat as well would make her words hard to tell apart.
+constexpr const char* english_voice =
+    "/usr/share/festival/voices/us/cmu_us_slt_arctic_hts/hts/cmu_us_slt_arctic_hts.htsvoice";
+constexpr double english_lift = 3;      // semitones
+constexpr double english_speed = 0.78;  // about 2.5 words a second
+// The other voices are made slowly and then played faster, which shrinks the speaker's throat to a squirrel's.
+constexpr int espeak_rate = 24000;       // made at 22050
+constexpr int italian_rate = 17400;      // made at 16000
+constexpr double italian_stretch = 1.2;  // of its sounds, for as slow a pace as the others
+constexpr double espeak_speed = 130;     // words a minute
+
+std::filesystem::path squirrel_voice(const std::filesystem::path& scratch) {
+    const auto voice = scratch / "squirrel.htsvoice";
+    if (!std::filesystem::exists(voice)) write_file(voice, raise_voice_pitch(read_file(english_voice), english_lift));
+    return voice;
+}
 
 Clip festival(const std::string& text, double pace, const std::filesystem::path& scratch) {
     if (std::ranges::any_of(text, [](unsigned char c) { return c > 127 || c == '"' || c == '\\'; })) {
@@ -31,11 +43,44 @@ Clip festival(const std::string& text, double pace, const std::filesystem::path&
     const auto wav = scratch / "line.wav";
     // The default heap takes longer to set up than the line takes to say.
     run_program({"festival", "--heap", "1000000", "--batch", "(voice_cmu_us_slt_arctic_hts)",
-                 fmt::format(R"((set! hts_engine_params (append hts_engine_params '(("-r" {}) ("-fm" {})))))",
-                             english_speed * pace, english_lift),
+                 fmt::format(R"((set! hts_engine_params '(("-m" "{}") ("-r" {}))))", squirrel_voice(scratch).string(),
+                             english_speed * pace),
                  fmt::format(R"((utt.save.wave (utt.synth (Utterance Text "{}")) "{}" 'riff))", text, wav.string())});
+    return read_wav(wav);
+}
+
+// Takes the edge off the synthesiser's buzz.
+void soften(Clip& clip) {
+    Filter filter;
+    filter.tune(6000.0 / clip.rate);
+    for (float& sample : clip.samples) sample = static_cast<float>(filter.pass(sample).low);
+}
+
+// Festival's Italian reads its letters as Latin-1.
+std::string in_latin1(const std::string& text) {
+    std::string latin1;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const bool pair = (byte & 0xe0) == 0xc0 && i + 1 < text.size();
+        if (byte == '"' || byte == '\\' || (byte > 127 && (!pair || byte > 0xc3))) {
+            throw std::runtime_error("Italian must be Latin-1 without double quotes or backslashes");
+        }
+        latin1 += pair ? static_cast<char>(((byte & 0x1f) << 6) | (text[++i] & 0x3f)) : text[i];
+    }
+    return latin1;
+}
+
+// A woman's voice joined from recorded sounds, where espeak-ng makes its sounds up.
+Clip festival_italian(const std::string& text, double pace, const std::filesystem::path& scratch) {
+    const auto wav = scratch / "line.wav";
+    const std::string said = run_program({"festival", "--batch", "(voice_lp_diphone)",
+                                          fmt::format("(Parameter.set 'Duration_Stretch {})", italian_stretch / pace),
+                                          fmt::format(R"((utt.save.wave (utt.synth (Utterance Text "{}")) "{}" 'riff))",
+                                                      in_latin1(text), wav.string())});
+    if (said.find("no rule matches") != said.npos) throw std::runtime_error("Festival cannot read it: " + said);
     Clip clip = read_wav(wav);
-    clip.rate = english_rate;
+    clip.rate = italian_rate;
+    soften(clip);
     return clip;
 }
 
@@ -100,13 +145,6 @@ std::string readable(std::string_view language, const std::string& text) {
     return with_arabic_number_words(text);
 }
 
-// Takes the edge off the synthesiser's buzz.
-void soften(Clip& clip) {
-    Filter filter;
-    filter.tune(6000.0 / clip.rate);
-    for (float& sample : clip.samples) sample = static_cast<float>(filter.pass(sample).low);
-}
-
 Clip espeak(std::string_view language, const std::string& text, double pace, const std::filesystem::path& scratch) {
     const auto wav = scratch / "line.wav";
     const std::string phonemes = run_program({"espeak-ng", "-x", "-v", espeak_voice(language), "-s",
@@ -129,7 +167,9 @@ Clip hurried(const Clip& clip, double factor, const std::filesystem::path& scrat
 
 Clip synthesise_speech(std::string_view language, const std::string& text, double pace,
                        const std::filesystem::path& scratch) {
-    return language == "en" ? festival(text, pace, scratch) : espeak(language, text, pace, scratch);
+    if (language == "en") return festival(text, pace, scratch);
+    if (language == "it") return festival_italian(text, pace, scratch);
+    return espeak(language, text, pace, scratch);
 }
 
 Clip finish_speech(Clip clip, std::optional<double> limit, const std::filesystem::path& scratch) {
