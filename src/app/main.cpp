@@ -8,6 +8,7 @@
 #include "app/launch.h"
 #include "app/options.h"
 #include "engine/audio/sound_card.h"
+#include "engine/storage/folder_lock.h"
 #include "engine/window/window.h"
 
 namespace tt {
@@ -43,8 +44,10 @@ void play(const Options& options) {
     Window window({"Tallytail", static_cast<int>(options.window.x), static_cast<int>(options.window.y)});
     if (const auto icon = read_png(assets / "icon.png")) window.set_icon(*icon);
 
+    const std::filesystem::path data = data_folder(options);
+    const FolderLock lock(data);
     GameSetup setup{.assets = assets,
-                    .data = data_folder(options),
+                    .data = data,
                     .seed = std::random_device{}(),
                     .display = {.window = window.pixel_size(), .dpi = window.dpi()},
                     .developer = options.developer,

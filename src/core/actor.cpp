@@ -36,24 +36,52 @@ void Actor::follow_smooth_path(double speed, const std::vector<Vec2>& points) {
     start_path(Path::smooth(way), speed);
 }
 
+namespace {
+
+// Of the whole game, as a hint may be shown by another actor than the one whose timer fired.
+struct HintTally {
+    long shown = 0;
+};
+
+}  // namespace
+
+void Actor::give_hint() {
+    const long before = state<HintTally>().shown;
+    on_idle();
+    if (state<HintTally>().shown == before && !idle_hint_timer.running()) idle_hint_timer.start(hint_retry);
+}
+
+void Actor::count_hint() const { ++state<HintTally>().shown; }
+
 void Actor::stop_hints() {
     idle_hint_timer.cancel();
     destroy_all<HintHand>();
 }
 
-Ref<TapHand> Actor::show_tap_hand(Vec2 at) { return create<TapHand>(at); }
+Ref<TapHand> Actor::show_tap_hand(Vec2 at) {
+    count_hint();
+    return create<TapHand>(at);
+}
 
 Ref<DragHand> Actor::show_drag_hand(std::vector<Vec2> points) {
-    return points.empty() ? Ref<DragHand>{} : create<DragHand>({}, {}, std::move(points));
+    if (points.empty()) return {};
+    count_hint();
+    return create<DragHand>({}, {}, std::move(points));
 }
 
 Ref<PathHand> Actor::show_path_hand(std::vector<Vec2> points) {
-    return points.empty() ? Ref<PathHand>{} : create<PathHand>({}, {}, std::move(points));
+    if (points.empty()) return {};
+    count_hint();
+    return create<PathHand>({}, {}, std::move(points));
 }
 
-void Actor::show_swipe_hand(Vec2 from, Vec2 to) { create<SwipeHand>(from, {}, to); }
+void Actor::show_swipe_hand(Vec2 from, Vec2 to) {
+    count_hint();
+    create<SwipeHand>(from, {}, to);
+}
 
 void Actor::show_arrow(Vec2 tip, double direction, double life_time) {
+    count_hint();
     create<PointingArrow>(tip, {}, life_time)->angle = direction;
 }
 

@@ -26,6 +26,8 @@ struct Platform;
 
 // How long the child may be idle before a hint hand shows, where a scene has no delay of its own.
 constexpr double help_timer = seconds(7);
+// A hint that found nothing to show looks again this soon, so that the hints never stop for the rest of a level.
+constexpr double hint_retry = seconds(1);
 
 // The base of the game's objects: an instance that knows the game's everyday vocabulary.
 class Actor : public Instance {
@@ -92,8 +94,9 @@ class Actor : public Instance {
     // From where it stands along a smooth path through `points`; `on_path_end` follows.
     void follow_smooth_path(double speed, const std::vector<Vec2>& points);
 
-    // Hints. A controller starts the timer whenever it waits for the child and shows a hand in `on_idle`.
-    Timer idle_hint_timer{this, &Actor::on_idle};
+    // Hints. A controller starts the timer whenever it waits for the child and shows a hand in `on_idle`. One that
+    // shows nothing and does not arm the timer again is tried again after `hint_retry`.
+    Timer idle_hint_timer{this, &Actor::give_hint};
     virtual void on_idle() {}
     // Cancels this actor's hint timer and removes every hand.
     void stop_hints();
@@ -117,6 +120,8 @@ class Actor : public Instance {
 
 private:
     MessageQueue& messages() const;
+    void give_hint();
+    void count_hint() const;
 
     std::vector<Subscription> subscriptions_;
 };

@@ -77,8 +77,8 @@ void Game::animate() {
 }
 
 void Game::run_timers() {
-    each<Instance>([](Instance& instance) {
-        for (Timer* timer : instance.timers_) timer->count();
+    each<Instance>([this](Instance& instance) {
+        for (Timer* timer : instance.timers_) timer->count(frame_);
     });
     each<Instance>([this](Instance& instance) {
         for (Timer* timer : instance.timers_) {

@@ -19,11 +19,11 @@ const std::string unseen_window = "SDL_VIDEODRIVER=offscreen";
 class Program : public testing::Test, public DataFolder {
 protected:
     // With no display and no sound card, unless `environment` says otherwise.
-    ChildProcess start(Words arguments, Words environment) const {
+    ChildProcess start(Words arguments, Words environment, const std::string& printout = "printed") const {
         arguments.insert(arguments.begin(), {"./tallytail", "--data-dir", path("data")});
         environment.emplace_back("ALSOFT_DRIVERS=none");
         return ChildProcess([&] {
-            const int file = open(path("printed").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const int file = open(path(printout).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             dup2(file, STDOUT_FILENO);
             dup2(file, STDERR_FILENO);
             for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"})
@@ -80,6 +80,25 @@ TEST_F(Program, PlaysWithoutASoundCardAndEndsCleanlyWhenAsked) {
         EXPECT_THAT(printed(), HasSubstr("warning: no sound card: playing without sound\n"));
         EXPECT_THAT(printed(), testing::Not(HasSubstr("fault")));
     }
+}
+
+TEST_F(Program, ASecondCopyOnAFolderInUseSaysSoInOneLineAndEnds) {
+    ChildProcess first = start({"--window", "320x180"}, {unseen_window});
+    ASSERT_TRUE(eventually([&] { return storage.exists("data/analytics.jsonl") || !first.is_running(); }));
+    ASSERT_TRUE(first.is_running()) << printed();
+
+    EXPECT_THAT(start({"--window", "320x180"}, {unseen_window}, "second").exit_status(),
+                testing::Optional(testing::Gt(0)));
+    EXPECT_EQ(contents("second"), "tallytail: " + path("data").string() + " is in use by another copy of the game\n");
+    EXPECT_TRUE(first.is_running());
+    first.send(SIGTERM);
+    EXPECT_EQ(first.exit_status(), 0);
+
+    ChildProcess next = start({"--window", "320x180"}, {unseen_window});
+    const auto logos = [&] { return std::ranges::count(contents("data/analytics.jsonl"), '\n'); };
+    const auto lines_before = logos();
+    EXPECT_TRUE(eventually([&] { return logos() > lines_before || !next.is_running(); }));
+    EXPECT_TRUE(next.is_running()) << "the folder is free again: " << printed();
 }
 
 }  // namespace

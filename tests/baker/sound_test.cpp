@@ -64,9 +64,11 @@ TEST_F(SoundBaking, VoicesBecomeRepeatablePacksThatTheGameAccepts) {
 
     const std::string manifest = read_file(assets / "packs/manifest.json");
     const auto description = describe_pack(manifest, "de");
-    ASSERT_TRUE(description);
+    const auto files = list_pack_files(manifest, "de");
+    ASSERT_TRUE(description && files);
+    EXPECT_EQ(files->size(), 4u);
     fs::create_directory(folder.path() / "de");
-    unpack(read_file(assets / "packs/de.zip"), *description, folder.path() / "de");
+    unpack(read_file(assets / "packs/de.zip"), *description, *files, folder.path() / "de");
     EXPECT_NEAR(hertz_of(read_ogg(folder.path() / "de/alias_2.ogg")), 400, 10);
 
     bake_into(folder.path() / "again");

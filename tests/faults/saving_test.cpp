@@ -1,5 +1,7 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <map>
@@ -9,6 +11,7 @@
 #include "localisation/language_player.h"
 #include "progress/progress.h"
 #include "progress/shop.h"
+#include "progress/tracks.h"
 #include "support/child_process.h"
 #include "support/full_disk.h"
 
@@ -152,6 +155,34 @@ TEST_F(Saving, KilledAtAnyMomentTheGameKeepsAllThatItHadSaved) {
         expect_nothing_kept_aside();
     }
     munmap(shared, sizeof(rounds_saved));
+}
+
+// A save that meets a pipe in the place of its temporary file waits there until the kill.
+TEST_F(Saving, KilledBetweenTheSavesOfALevelsRewardTheNextStartHasAllOfItOrNone) {
+    for (const char* blocked : {"game.dat.tmp", "shops_data.json.tmp"}) {
+        SCOPED_TRACE(blocked);
+        fs::remove_all(data);
+        Player(setup()).game().state<Progress>().open_level(rescue_1);
+        const auto reward = [&] {
+            const Player player(setup());
+            return std::pair(player.game().state<Progress>().progress(Track::numbers),
+                             player.game().state<Shop>().nuts_count());
+        };
+        const auto [level, nuts] = reward();
+        {
+            ChildProcess game([&] {
+                Player player(setup());
+                mkfifo((data / blocked).c_str(), 0600);
+                player.enter(end_of_level, set_of(rescue_1));
+                return 1;
+            });
+            ASSERT_TRUE(eventually(
+                [&] { return read_whole_file(fmt::format("/proc/{}/wchan", game.id())) == "wait_for_partner"; }));
+        }
+        const auto [next_level, next_nuts] = reward();
+        EXPECT_EQ(next_level > level, next_nuts > nuts) << "levels " << level << ", " << next_level;
+        for (const auto& entry : fs::recursive_directory_iterator(data)) EXPECT_NE(entry.path().extension(), ".tmp");
+    }
 }
 
 TEST_F(Saving, KilledWhileInstallingALanguageTheGameSpeaksItWholeOrOffersItAgain) {

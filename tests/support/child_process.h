@@ -36,6 +36,7 @@ public:
         waitpid(id_, nullptr, 0);
     }
 
+    pid_t id() const { return id_; }
     void send(int signal) const { kill(id_, signal); }
 
     bool is_running() {

@@ -1,10 +1,12 @@
 #include "engine/storage/ini_file.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <sstream>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "engine/storage/save_value.h"
@@ -21,20 +23,49 @@ std::string trimmed(const std::string& text) {
     return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(blanks) + 1 - first);
 }
 
-// Lines that are neither a section nor a key are skipped.
-Sections parse(const std::string& text) {
+bool is_name(std::string_view name) {
+    return !name.empty() && std::ranges::all_of(name, [](unsigned char c) {
+        return std::isalnum(c) || c == '_' || c == '-' || c == '.';
+    });
+}
+
+// Control characters and nameless keys come from damage, never from us or from an editor.
+bool is_readable(std::string_view line) {
+    if (std::ranges::any_of(line, [](unsigned char c) { return (c < ' ' && c != '\t') || c == 0x7f; })) return false;
+    if (line.starts_with('[') && line.ends_with(']')) return is_name(line.substr(1, line.size() - 2));
+    const auto equals = line.find('=');
+    return equals == line.npos || is_name(trimmed(std::string(line.substr(0, equals))));
+}
+
+struct Reading {
     Sections sections;
+    bool damaged = false;
+};
+
+// Lines that are neither a section nor a key are skipped.
+Reading parse(const std::string& text) {
+    Reading reading;
     std::string section;
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
         line = trimmed(line);
-        if (line.starts_with('[') && line.ends_with(']')) {
+        if (!is_readable(line)) {
+            reading.damaged = true;
+        } else if (line.starts_with('[') && line.ends_with(']')) {
             section = line.substr(1, line.size() - 2);
         } else if (const auto equals = line.find('='); equals != std::string::npos) {
-            sections[section][trimmed(line.substr(0, equals))] = trimmed(line.substr(equals + 1));
+            reading.sections[section][trimmed(line.substr(0, equals))] = trimmed(line.substr(equals + 1));
         }
     }
-    return sections;
+    return reading;
+}
+
+std::string keys_of(const Sections& sections) {
+    std::vector<std::string> keys;
+    for (const auto& [section, entries] : sections) {
+        for (const auto& entry : entries) keys.push_back(section + "." + entry.first);
+    }
+    return fmt::format("{}", fmt::join(keys, ", "));
 }
 
 std::string print(const Sections& sections) {
@@ -46,20 +77,21 @@ std::string print(const Sections& sections) {
     return text;
 }
 
+// A damaged file is kept aside and its readable lines are saved anew. A last line with no end may have been cut
+// short, so the file is kept aside then too; but a key that has lost its value is not 0.
 Sections load(Storage& storage, const std::string& name) {
     std::optional<std::string> text = storage.read(name);
     if (!text) return {};
-    // The last line is believed, since an editor may leave it open too; but a key that has lost its value is not 0.
     const bool ends_in_mid_line = !text->ends_with('\n');
     if (text->ends_with('=')) text->pop_back();
-    Sections sections = parse(*text);
-    if (sections.empty()) {
+    Reading reading = parse(*text);
+    if (reading.sections.empty()) {
         storage.keep_aside(name);
-    } else if (ends_in_mid_line) {
-        storage.log().warning(name + " ends in the middle of a line, and may have been cut short");
-        storage.write(name, print(sections));
+    } else if (reading.damaged || ends_in_mid_line) {
+        storage.keep_aside(name, keys_of(reading.sections));
+        storage.write(name, print(reading.sections));
     }
-    return sections;
+    return std::move(reading.sections);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cerrno>
 
 #include "engine/base/log.h"
+#include "engine/storage/save_value.h"
 
 namespace tt {
 
@@ -54,6 +55,10 @@ private:
     int descriptor_;
 };
 
+constexpr std::string_view temporary_suffix = ".tmp";
+// Holds the saves that are made together until all of them are in place.
+constexpr std::string_view together_file = "saves_together.json";
+
 fs::path with_suffix(fs::path path, std::string_view suffix) { return path += suffix; }
 
 bool is_there(const fs::path& path) {
@@ -68,7 +73,7 @@ std::error_code write_file(const fs::path& path, std::string_view text, Flush fl
 }
 
 std::error_code replace_file(const fs::path& path, std::string_view text, Flush flush) {
-    const fs::path temporary = with_suffix(path, ".tmp");
+    const fs::path temporary = with_suffix(path, temporary_suffix);
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
     if (!error) error = write_file(temporary, text, flush);
@@ -99,7 +104,60 @@ std::optional<std::string> read_whole_file(const fs::path& path) {
     return file.is_open() ? file.read() : std::nullopt;
 }
 
-Storage::Storage(fs::path folder, Log& log) : folder_(std::move(folder)), log_(log) {}
+Storage::Storage(fs::path folder, Log& log) : folder_(std::move(folder)), log_(log) { finish_interrupted_saves(); }
+
+// The temporary files go first, since a save cannot replace one that is not a plain file.
+void Storage::finish_interrupted_saves() {
+    std::error_code error;
+    std::vector<fs::path> stale;
+    for (fs::recursive_directory_iterator entry(folder_, error), end; !error && entry != end; entry.increment(error)) {
+        if (entry->path().extension() == temporary_suffix) stale.push_back(entry->path());
+    }
+    for (const fs::path& path : stale) fs::remove_all(path, error);
+
+    const std::optional<std::string> text = read(together_file);
+    if (!text) return;
+    const SaveValue saves = SaveValue::from_json(*text).value_or(SaveValue());
+    std::map<std::string, std::string, std::less<>> texts;
+    for (const auto& [name, save] : saves.map()) texts[name] = save.text();
+    if (saves.is_map() && std::ranges::all_of(saves.map(), [](const auto& save) { return save.second.is_text(); })) {
+        complete(texts);
+    } else {
+        keep_aside(together_file);
+    }
+}
+
+Storage::Together::Together(Storage& storage) : storage_(storage) { ++storage_.together_; }
+
+Storage::Together::~Together() {
+    if (--storage_.together_ == 0) storage_.save_held();
+}
+
+void Storage::save_held() {
+    auto held = std::exchange(held_, {});
+    std::erase_if(held, [&](const auto& save) { return read_whole_file(folder_ / save.first) == save.second; });
+    if (held.size() <= 1) {
+        for (const auto& [name, text] : held) write(name, text);
+        return;
+    }
+    SaveValue::Map saves;
+    for (const auto& [name, text] : held) saves[name] = text;
+    if (const std::error_code error = replace_file(folder_ / together_file, SaveValue(saves).to_json(), Flush::yes)) {
+        for (const auto& save : held) warn("cannot save", save.first, error);
+        return;
+    }
+    complete(held);
+}
+
+void Storage::complete(const std::map<std::string, std::string, std::less<>>& saves) {
+    for (const auto& [name, text] : saves) {
+        const auto path = path_of(name);
+        if (!path || never_overwrite_.contains(name)) continue;
+        if (const std::error_code error = replace_file(*path, text, Flush::yes)) warn("cannot save", name, error);
+    }
+    // Even after a failure, as a later save must not be undone by these at the next start.
+    remove(together_file);
+}
 
 std::optional<fs::path> Storage::path_of(std::string_view name) const {
     const fs::path relative(name);
@@ -112,12 +170,13 @@ std::optional<fs::path> Storage::path_of(std::string_view name) const {
 
 bool Storage::exists(std::string_view name) const {
     const auto path = path_of(name);
-    return path && is_there(*path);
+    return path && (held_.contains(name) || is_there(*path));
 }
 
 std::optional<std::string> Storage::read(std::string_view name) {
     const auto path = path_of(name);
     if (!path) return std::nullopt;
+    if (const auto held = held_.find(name); held != held_.end()) return held->second;
     auto text = read_whole_file(*path);
     if (!text && is_there(*path)) keep_aside(name);
     return text;
@@ -126,6 +185,10 @@ std::optional<std::string> Storage::read(std::string_view name) {
 bool Storage::write(std::string_view name, std::string_view text, Flush flush) {
     const auto path = path_of(name);
     if (!path || never_overwrite_.contains(name)) return false;
+    if (together_ > 0) {
+        held_.insert_or_assign(std::string(name), std::string(text));
+        return true;
+    }
     if (read_whole_file(*path) == text) return true;
     const std::error_code error = replace_file(*path, text, flush);
     if (error) warn("cannot save", name, error);
@@ -146,7 +209,7 @@ void Storage::remove(std::string_view name) {
     if (error) warn("cannot remove", name, error);
 }
 
-void Storage::keep_aside(std::string_view name) {
+void Storage::keep_aside(std::string_view name, std::string_view kept) {
     const auto path = path_of(name);
     if (!path || never_overwrite_.contains(name)) return;
     fs::path aside;
@@ -159,7 +222,10 @@ void Storage::keep_aside(std::string_view name) {
         never_overwrite_.emplace(name);
         warn("cannot read or move aside, and so will not save,", name, error);
     } else {
-        log_.warning(fmt::format("{} cannot be read; it is kept as {}", name, aside.filename().string()));
+        const std::string where = aside.filename().string();
+        log_.warning(kept.empty()
+                         ? fmt::format("{} cannot be read; it is kept as {}", name, where)
+                         : fmt::format("{} is damaged; it is kept as {}, and {} were read", name, where, kept));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -20,7 +21,21 @@ enum class Flush { no, yes };
 // is refused. Nothing here throws: a failure is logged as a warning and leaves the old file whole. Game thread only.
 class Storage {
 public:
+    // Finishes what a crash interrupted: saves made together are completed, and stale temporary files removed.
     Storage(std::filesystem::path folder, Log& log);
+
+    // While one lives, saves are held back; then they are made together, so that after a crash the next start finds
+    // all of them or none. Reading sees them at once.
+    class Together {
+    public:
+        explicit Together(Storage& storage);
+        Together(const Together&) = delete;
+        Together& operator=(const Together&) = delete;
+        ~Together();
+
+    private:
+        Storage& storage_;
+    };
 
     const std::filesystem::path& folder() const { return folder_; }
     Log& log() const { return log_; }
@@ -37,15 +52,21 @@ public:
     // Removes a file, or a folder with all that it holds.
     void remove(std::string_view name);
     // Renames a damaged file to "<name>.unreadable-<n>". If even that fails, the file is never written to in this run.
-    void keep_aside(std::string_view name);
+    // `kept` says what was saved from it, for a file that could be read in part.
+    void keep_aside(std::string_view name, std::string_view kept = "");
 
 private:
+    void finish_interrupted_saves();
+    void save_held();
+    void complete(const std::map<std::string, std::string, std::less<>>& saves);
     void warn(std::string_view what, std::string_view name, std::error_code error) const;
 
     std::filesystem::path folder_;
     Log& log_;
     std::set<std::string, std::less<>> never_overwrite_;
     std::set<std::string, std::less<>> failed_logs_;
+    int together_ = 0;
+    std::map<std::string, std::string, std::less<>> held_;
 };
 
 }  // namespace tt

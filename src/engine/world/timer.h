@@ -17,7 +17,8 @@ public:
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
 
-    // Fires once, after `frames` rounded up, and at the earliest when timers are next counted.
+    // Fires once, `frames` rounded up after the frame in which it was started, whichever phase started it; with no
+    // frames left, when timers are next counted.
     void start(double frames);
     void cancel() { state_ = State::off; }
 
@@ -28,13 +29,17 @@ private:
     friend class Game;
 
     enum class State { off, counting, due };
+    static constexpr long never = -1;
 
-    // All timers are counted before any fires, so one started by another never loses its first frame.
-    void count();
+    // All timers are counted before any fires, so one started by another never loses its first frame. One started
+    // earlier in this frame is not counted, as its first frame is still running.
+    void count(long frame);
     bool take_due();
 
+    Instance* owner_;
     std::function<void()> action_;
     double frames_left_ = 0;
+    long started_in_ = never;
     State state_ = State::off;
 };
 

@@ -11,6 +11,9 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/base/digest.h"
+#include "engine/storage/storage.h"
+
 namespace tt {
 namespace {
 
@@ -66,6 +69,18 @@ std::size_t extract(zip_t* zip, zip_uint64_t entry, const fs::path& target, std:
     return written;
 }
 
+// Each file is read back from the disk, so that what is checked is what stays.
+void compare_with_list(const fs::path& folder, const PackFiles& files) {
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_directory()) continue;
+        const std::string name = entry.path().lexically_relative(folder).generic_string();
+        const auto file = files.find(name);
+        require(file != files.end(), "a file that the pack should not have: " + name);
+        require(sha256(read_whole_file(entry.path()).value_or("")) == file->second, "a file that differs: " + name);
+    }
+    for (const auto& [name, digest] : files) require(fs::is_regular_file(folder / name), "it lacks " + name);
+}
+
 }  // namespace
 
 std::uint32_t checksum(std::string_view bytes) {
@@ -86,7 +101,20 @@ std::optional<PackDescription> describe_pack(std::string_view manifest, std::str
     return std::nullopt;
 }
 
-void unpack(std::string_view archive, const PackDescription& description, const fs::path& folder) {
+std::optional<PackFiles> list_pack_files(std::string_view manifest, std::string_view code) {
+    try {
+        const nlohmann::json all = nlohmann::json::parse(manifest);
+        const nlohmann::json& listed = all.at("packs").at(code).at("files");
+        PackFiles files;
+        for (const auto& [name, digest] : listed.items()) files.emplace(name, digest.get<std::string>());
+        if (!files.empty()) return files;
+    } catch (const nlohmann::json::exception&) {
+    }
+    return std::nullopt;
+}
+
+void unpack(std::string_view archive, const PackDescription& description, const PackFiles& files,
+            const fs::path& folder) {
     require(archive.size() == description.size, "the archive's size is wrong");
     require(checksum(archive) == description.crc32, "the archive's checksum is wrong");
     const Zip zip = open_zip(archive);
@@ -103,6 +131,7 @@ void unpack(std::string_view archive, const PackDescription& description, const 
         if (!name.ends_with('/')) allowance -= extract(zip.get(), entry, folder / name, allowance);
     }
     require(allowance == 0, "less data than the manifest says");
+    compare_with_list(folder, files);
 }
 
 }  // namespace tt

@@ -3,7 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace tt {
@@ -15,6 +17,9 @@ struct PackDescription {
     std::size_t unpacked_size = 0;
 };
 
+// The true list of a pack's files, which the game ships: each name with the SHA-256 of its bytes.
+using PackFiles = std::map<std::string, std::string, std::less<>>;
+
 // No manifest is believed that promises more than this, packed or unpacked.
 constexpr std::size_t largest_pack = std::size_t{128} << 20;
 
@@ -22,9 +27,12 @@ std::uint32_t checksum(std::string_view bytes);
 
 // Nothing when the manifest is damaged or lacks the code.
 std::optional<PackDescription> describe_pack(std::string_view manifest, std::string_view code);
+std::optional<PackFiles> list_pack_files(std::string_view manifest, std::string_view code);
 
-// Checks the archive against its description and unpacks it. Throws std::runtime_error, leaving the caller to remove
-// the folder, for a mismatch, a path that leaves the folder, a link, or a full disk.
-void unpack(std::string_view archive, const PackDescription& description, const std::filesystem::path& folder);
+// Checks the archive against its description, unpacks it, and checks what came out against the true list. Throws
+// std::runtime_error, leaving the caller to remove the folder, for a mismatch, a path that leaves the folder, a link,
+// a file that differs from the list, is missing or is not on it, or a full disk.
+void unpack(std::string_view archive, const PackDescription& description, const PackFiles& files,
+            const std::filesystem::path& folder);
 
 }  // namespace tt

@@ -67,17 +67,17 @@ PackAnswer PackDownloader::start_download(std::string_view code) {
     cancel_download();
     if (has_pack(code)) return {Result::ready};
 
-    PackAnswer answer{Result::start};
-    if (source_.url.empty()) {
-        const auto shipped = describe_pack(shipped_manifest_, code);
-        if (!shipped) {
-            storage_.log().warning((source_.shipped / "manifest.json").string() + " is damaged or lacks " +
-                                   std::string(code));
-            return {Result::not_found};
-        }
-        answer.size = shipped->size;
+    // A download is checked against what came with the game, never against its server's word alone.
+    const auto shipped = describe_pack(shipped_manifest_, code);
+    auto files = list_pack_files(shipped_manifest_, code);
+    if (!files || (source_.url.empty() && !shipped)) {
+        storage_.log().warning((source_.shipped / "manifest.json").string() + " is damaged or lacks " +
+                               std::string(code));
+        return {Result::not_found};
     }
-    job_.emplace(source_, std::string(code), staging_of(folder_of(code)));
+    PackAnswer answer{Result::start};
+    if (source_.url.empty()) answer.size = shipped->size;
+    job_.emplace(source_, std::string(code), std::move(*files), staging_of(folder_of(code)));
     job_frames_ = 0;
     return answer;
 }

@@ -2,7 +2,6 @@
 
 #include "engine/storage/storage.h"
 #include "platform/http.h"
-#include "platform/packs/pack_archive.h"
 
 namespace tt {
 namespace {
@@ -11,9 +10,10 @@ constexpr std::size_t largest_manifest = 1 << 20;
 
 }  // namespace
 
-PackJob::PackJob(PackSource source, std::string code, std::filesystem::path staging)
+PackJob::PackJob(PackSource source, std::string code, PackFiles files, std::filesystem::path staging)
     : source_(std::move(source)),
       code_(std::move(code)),
+      files_(std::move(files)),
       staging_(std::move(staging)),
       worker_([this](const std::stop_token& stop) { run(stop); }) {}
 
@@ -56,7 +56,7 @@ void PackJob::fetch_and_unpack(const std::stop_token& stop) {
 
     const std::string archive = fetch(code_ + ".zip", description->size, stop);
     std::filesystem::remove_all(staging_);  // of a run that was killed
-    unpack(archive, *description, staging_);
+    unpack(archive, *description, files_, staging_);
 }
 
 std::string PackJob::fetch(const std::string& file, std::size_t max_size, const std::stop_token& stop) {

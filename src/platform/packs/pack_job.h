@@ -7,6 +7,8 @@
 #include <string>
 #include <thread>
 
+#include "platform/packs/pack_archive.h"
+
 namespace tt {
 
 // Where "manifest.json" and the archives "<code>.zip" are.
@@ -16,8 +18,8 @@ struct PackSource {
     std::chrono::milliseconds patience = std::chrono::seconds(20);
 };
 
-// Fetches one pack and unpacks it into `staging`, on a thread of its own. Destroying the job stops it and removes
-// that folder, so its owner renames the folder to keep it.
+// Fetches one pack and unpacks it into `staging`, on a thread of its own, if it holds exactly the files of `files`.
+// Destroying the job stops it and removes that folder, so its owner renames the folder to keep it.
 class PackJob {
 public:
     struct Progress {
@@ -27,7 +29,7 @@ public:
         std::string failure;  // empty on success
     };
 
-    PackJob(PackSource source, std::string code, std::filesystem::path staging);
+    PackJob(PackSource source, std::string code, PackFiles files, std::filesystem::path staging);
     ~PackJob();
 
     const std::string& code() const { return code_; }
@@ -44,6 +46,7 @@ private:
 
     const PackSource source_;
     const std::string code_;
+    const PackFiles files_;
     const std::filesystem::path staging_;
     mutable std::mutex mutex_;
     mutable std::condition_variable finished_;

@@ -45,9 +45,13 @@ class LevelEndScreen : public Actor {
         auto_transition_ = remote().end_level_auto_transition || way_on_ != Way::next_level;
         if (way_on_ != Way::next_level) state<BannerRequests>().cancel_placement();
 
-        record_level();
-        build_screen();
-        pay_nut("end_level");
+        {
+            // The level counted and its nut are one reward: a crash must not keep one without the other.
+            const Storage::Together together(game().storage);
+            record_level();
+            build_screen();
+            pay_nut("end_level");
+        }
         balloon_timer_.start(balloon_delay);
         report_step("enter");
     }

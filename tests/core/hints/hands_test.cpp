@@ -6,6 +6,20 @@ namespace {
 
 using Hands = EmptyRoom;
 
+// Shows a hand only while it has somewhere to point, and leaves the timer to the child's next move.
+class Hinter : public Actor {
+    OBJECT_TYPE(Hinter, Actor);
+
+    void on_idle() override {
+        ++looks;
+        if (target) show_tap_hand(*target);
+    }
+
+public:
+    std::optional<Vec2> target;
+    int looks = 0;
+};
+
 TEST_F(Hands, ATappingHandTurnsToStayOnScreen) {
     const struct {
         Vec2 at;
@@ -47,6 +61,17 @@ TEST_F(Hands, StoppingRemovesHandsAndTheTimerButNotAnArrow) {
     host->stop_hints();
     EXPECT_FALSE(host->idle_hint_timer.running() || game.exists<HintHand>() || game.exists<SwipeArrow>());
     EXPECT_EQ(frames_until([&] { return !game.exists<PointingArrow>(); }), 54);
+}
+
+TEST_F(Hands, AHintThatFindsNothingToShowLooksAgainUntilItShowsOne) {
+    const auto hinter = game.create<Hinter>();
+    hinter->idle_hint_timer.start(help_timer);
+    EXPECT_EQ(frames_until([&] { return hinter->looks == 1; }), help_timer);
+    EXPECT_EQ(frames_until([&] { return hinter->looks == 2; }), hint_retry);
+
+    hinter->target = Vec2{300, 300};
+    EXPECT_EQ(frames_until([&] { return game.exists<TapHand>(); }), hint_retry);
+    EXPECT_FALSE(hinter->idle_hint_timer.running()) << "a hint shown is the scene's to follow up";
 }
 
 }  // namespace

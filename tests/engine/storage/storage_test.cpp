@@ -69,7 +69,32 @@ TEST_F(StorageTest, IniFilesKeepOtherKeysAndReadNumbersForgivingly) {
     put("c.ini", "[main]\nmusic=0\nsound=");
     EXPECT_TRUE(IniFile(storage, "c.ini").flag("main", "sound", true));
     EXPECT_FALSE(IniFile(storage, "c.ini").flag("main", "music", true));
-    EXPECT_THAT(warnings, ElementsAre(HasSubstr("b.ini.unreadable-1"), HasSubstr("c.ini ends in the middle")));
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("b.ini.unreadable-1"), HasSubstr("c.ini.unreadable-1")));
+}
+
+TEST_F(StorageTest, ADamagedIniFileIsKeptAsideAndItsReadableLinesStay) {
+    const std::string good = "[main]\nlang=de\nmusic=0\nsound=1\n";
+    std::string noise(300, ' ');
+    std::ranges::generate(
+        noise, [seed = 7u]() mutable { return static_cast<char>((seed = seed * 1103515245 + 12345) >> 16); });
+    const struct {
+        std::string bytes;
+        std::string kept;
+    } cases[] = {
+        {good.substr(0, good.size() - 6), "main.lang, main.music"},
+        {"[main]\nlang=de\n\x01\x9c=\x02\nmusic=0\n", "main.lang, main.music"},
+        {noise, ""},
+    };
+    for (const auto& [bytes, kept] : cases) {
+        warnings.clear();
+        put("settings.ini", bytes);
+        const IniFile ini(storage, "settings.ini");
+        EXPECT_EQ(ini.text("main", "lang"), kept.empty() ? "" : "de");
+        EXPECT_EQ(ini.flag("main", "music", true), kept.empty());
+        EXPECT_EQ(contents("settings.ini.unreadable-1"), bytes);
+        EXPECT_THAT(warnings, ElementsAre(AllOf(HasSubstr("settings.ini.unreadable-1"), HasSubstr(kept))));
+        fs::remove(path("settings.ini.unreadable-1"));
+    }
 }
 
 TEST_F(StorageTest, AMapComesBackAsItWasSaved) {

@@ -175,6 +175,28 @@ TEST_F(Engine, TimersRoundUpCancelAndNeverLoseAFrameToEachOther) {
     EXPECT_THAT(step(), IsEmpty());
 }
 
+TEST_F(Engine, ATimerFiresAsManyFramesAfterTheFrameThatArmedItWhicheverPhaseArmedIt) {
+    const auto timed = probe("", "timer");
+    game.frame_begins.connect([&] { timed->note("message"); });
+    timed->play("of a skeleton that failed to load");
+    std::string arming;
+    for (const char* phase : {"message", "lap", "begin", "update", "late", "draw"}) {
+        timed->hooks[phase] = [&, phase] {
+            if (arming != phase) return;
+            arming.clear();
+            timed->first.start(3);
+        };
+    }
+    for (const char* phase : {"message", "lap", "begin", "update", "late", "draw"}) {
+        arming = phase;
+        EXPECT_THAT(step(), IsEmpty()) << phase;
+        EXPECT_EQ(timed->first.frames_left(), 3) << phase;
+        EXPECT_THAT(step(), IsEmpty()) << phase;
+        EXPECT_THAT(step(), IsEmpty()) << phase;
+        EXPECT_THAT(step(), ElementsAre("timer")) << phase;
+    }
+}
+
 TEST_F(Engine, APathOfNoLengthEndsOnTheNextFrameAndAReplacedOneNever) {
     const auto walker = probe("", "path");
     walker->hooks["path"] = [&] { EXPECT_FALSE(walker->on_path()); };

@@ -6,7 +6,9 @@
 #include <zip.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
+#include "engine/base/digest.h"
 #include "engine/base/log.h"
 #include "engine/storage/storage.h"
 #include "platform/messages.h"
@@ -50,25 +52,33 @@ struct PackDownloaderTest : testing::Test {
         server.set_mount_point("/", shipped.path());
     }
 
-    // Makes the German pack of the shipped folder, which the server serves too.
+    // Makes the German pack of the shipped folder, which the server serves too, or of another server's folder.
     void publish(
-        const std::vector<Entry>& entries, void (*falsify)(PackDescription&) = [](PackDescription&) {}) {
+        const std::vector<Entry>& entries, void (*falsify)(PackDescription&) = [](PackDescription&) {},
+        const fs::path& folder = {}) {
+        const fs::path place = folder.empty() ? shipped.path() : folder;
         PackDescription pack;
-        zip_t* zip = zip_open((shipped.path() / "de.zip").c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+        nlohmann::json files = nlohmann::json::object();
+        zip_t* zip = zip_open((place / "de.zip").c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
         for (const auto& [name, bytes, mode] : entries) {
             const auto index =
                 zip_file_add(zip, name.c_str(), zip_source_buffer(zip, bytes.data(), bytes.size(), 0), 0);
             zip_file_set_external_attributes(zip, index, 0, ZIP_OPSYS_UNIX, mode << 16);
             pack.unpacked_size += bytes.size();
+            files[name] = sha256(bytes);
         }
         zip_close(zip);
-        archive = *read_whole_file(shipped.path() / "de.zip");
+        archive = *read_whole_file(place / "de.zip");
         pack.size = archive.size();
         pack.crc32 = checksum(archive);
         falsify(pack);
-        std::ofstream(shipped.path() / "manifest.json")
-            << fmt::format(R"({{"packs": {{"de": {{"size": {}, "crc32": {}, "unpacked_size": {}}}}}}})", pack.size,
-                           pack.crc32, pack.unpacked_size);
+        const nlohmann::json manifest{{"packs",
+                                       {{"de",
+                                         {{"size", pack.size},
+                                          {"crc32", pack.crc32},
+                                          {"unpacked_size", pack.unpacked_size},
+                                          {"files", files}}}}}};
+        std::ofstream(place / "manifest.json") << manifest.dump();
     }
 
     // Sends half of the archive, then hangs up or falls silent.
@@ -161,7 +171,7 @@ TEST_F(PackDownloaderTest, ReplacesAPackThatIsOutdatedOrHasLostAFile) {
 
 TEST_F(PackDownloaderTest, DownloadsFromAServer) {
     const Listening listening(server);
-    PackDownloader packs({"/nothing/shipped", listening.url()}, storage, messages);
+    PackDownloader packs({shipped.path(), listening.url()}, storage, messages);
     EXPECT_EQ(download(std::move(packs)), Status::complete);
     EXPECT_TRUE(packs.has_pack("de"));
     EXPECT_EQ(storage.read("packs/de/bye.ogg"), "tschuess");
@@ -186,6 +196,27 @@ TEST_F(PackDownloaderTest, RefusesAnArchiveThatIsUnsafeOrNotAsPromised) {
     };
     for (const auto& [second, falsify, reason] : cases) {
         publish({voice, second}, falsify);
+        expect_failure(downloader(listening.url()), reason);
+    }
+}
+
+// Its server vouches for each of these with a manifest that matches the archive.
+TEST_F(PackDownloaderTest, RefusesAPackThatDiffersFromTheListThatCameWithTheGame) {
+    const TempFolder elsewhere;
+    httplib::Server impostor;
+    impostor.set_mount_point("/", elsewhere.path());
+    const Listening listening(impostor);
+    const struct {
+        std::vector<Entry> entries;
+        std::string_view reason;
+    } cases[] = {
+        {{{"hello.ogg", "hallo"}}, "lacks bye.ogg"},
+        {{{"hello.ogg", "servus"}, {"bye.ogg", "tschuess"}}, "differs: hello.ogg"},
+        {{{"hello.ogg", "hallo"}, {"bye.ogg", "tschuess"}, {"more/bye.ogg", "mehr"}}, "should not have: more/bye.ogg"},
+    };
+    for (const auto& [entries, reason] : cases) {
+        publish(
+            entries, [](PackDescription&) {}, elsewhere.path());
         expect_failure(downloader(listening.url()), reason);
     }
 }

@@ -10,6 +10,7 @@
 
 #include "baker/jobs/job.h"
 #include "baker/sound/voice_script.h"
+#include "engine/base/digest.h"
 
 namespace tt::bake {
 namespace {
@@ -49,11 +50,17 @@ void write_packs(const fs::path& voices, const std::vector<std::string>& files, 
         write_zip(voices / code, files, packs / (code + ".zip"));
         const std::string archive = read_file(packs / (code + ".zip"));
         std::uintmax_t unpacked_size = 0;
-        for (const std::string& file : files) unpacked_size += fs::file_size(voices / code / file);
+        nlohmann::json contents = nlohmann::json::object();
+        for (const std::string& file : files) {
+            const std::string voice = read_file(voices / code / file);
+            unpacked_size += voice.size();
+            contents[file] = sha256(voice);
+        }
         manifest["packs"][code] = {
             {"size", archive.size()},
             {"unpacked_size", unpacked_size},
-            {"crc32", crc32_z(0, reinterpret_cast<const Bytef*>(archive.data()), archive.size())}};
+            {"crc32", crc32_z(0, reinterpret_cast<const Bytef*>(archive.data()), archive.size())},
+            {"files", contents}};
     }
     write_file(packs / "manifest.json", manifest.dump(2) + '\n');
 }

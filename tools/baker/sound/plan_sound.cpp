@@ -18,7 +18,7 @@ namespace tt::bake {
 namespace {
 
 constexpr int voice_version = 5;
-constexpr int pack_version = 1;
+constexpr int pack_version = 2;
 constexpr int effect_version = 2;
 constexpr int tune_version = 1;
 
