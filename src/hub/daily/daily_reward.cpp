@@ -176,6 +176,7 @@ private:
 
     void claim() {
         state<Daily>().record_claim(streak_);
+        streak_bar_->take_today();
         close_timer_.start(count_hold);
     }
 

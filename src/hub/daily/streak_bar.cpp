@@ -40,12 +40,17 @@ class StreakDay : public Actor {
         if (day_ == today_) glow_ = slot("spr_streak_glow");
     }
 
+    // Today's nuts are in the counter.
+    void take() {
+        if (day_ == today_) tick_ = slot("spr_streak_tick");
+    }
+
     void on_update() override { ++frames_; }
 
     void on_draw(Canvas& canvas) override {
         const double wave = std::sin(2 * std::numbers::pi * frames_ / bob_period);
         const Vec2 gift_at = position + Vec2{0, gift_below};
-        if (glow_) canvas.draw(glow_, gift_at, {.scale = uniform(1 + pulse * (1 + wave))});
+        if (glow_ && !tick_) canvas.draw(glow_, gift_at, {.scale = uniform(1 + pulse * (1 + wave))});
         safe_draw_self(canvas);
         canvas.draw(caption_, position, {.colour = marked() ? black : unlit_caption});
         draw_gift(canvas, gift_at, wave);
@@ -60,7 +65,7 @@ private:
     }
 
     void draw_gift(Canvas& canvas, Vec2 at, double wave) const {
-        if (day_ != today_) {
+        if (day_ != today_ || tick_) {
             canvas.draw(gift_, at, {.colour = marked() ? white : waiting_tint});
             if (tick_) canvas.draw(tick_, at + tick_offset);
             return;
@@ -102,6 +107,10 @@ void StreakBar::lay_out_days() {
         create<StreakDay>(position + Vec2{offset, 0}, depth - 1, day, current_streak, nuts_paid_on(remote(), day),
                           text_box);
     }
+}
+
+void StreakBar::take_today() {
+    each<StreakDay>([](StreakDay& day) { day.take(); });
 }
 
 void StreakBar::leave() {

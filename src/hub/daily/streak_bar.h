@@ -17,6 +17,7 @@ class StreakBar : public Actor {
     void on_create() override;
     void on_update() override;
 
+    void take_today();
     void leave();
 
     const int current_streak;
