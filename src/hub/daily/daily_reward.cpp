@@ -27,6 +27,10 @@ constexpr Vec2 counter_place{974, 10};
 constexpr Vec2 nut_place{500, 190};
 constexpr double veil_darkness = 0.5;
 constexpr double leave_delay = 2;
+constexpr double count_hold = seconds(1);  // the counter shows the new count before all goes
+
+constexpr const char* menu_scenery = "spr_menuback";
+constexpr const char* menu_scenery_file = "sd/menu_assets/spr_menuback.png";
 
 constexpr double caption_size = 80;
 constexpr Vec2 caption_box{659, 110};
@@ -114,7 +118,7 @@ class DailyRewardScreen : public Actor {
     void on_create() override {
         load_resources(game(), asset_list);  // a visit from the paused menu loads nothing
         streak_ = state<Daily>().next_streak_day();
-        nut_count_ = remote().daily_reward_use_streak_multiplier ? streak_ : 1;
+        nut_count_ = nuts_paid_on(remote(), streak_);
         log_debug(game(), fmt::format("daily reward: day {}, {} nuts", streak_, nut_count_));
         build_screen();
 
@@ -137,8 +141,7 @@ class DailyRewardScreen : public Actor {
 
 private:
     void build_screen() {
-        background_ = std::exchange(state<MenuPicture>().daily_reward_background, {});
-        if (background_) create<Backdrop>(screen_centre, 20, SpriteRef{}, background_);
+        build_backdrop();
         veil_ = create<TapBlocker>(screen_centre, 11);
         veil_->fade_max = veil_darkness;
         veil_->touch_enabled = false;
@@ -152,6 +155,16 @@ private:
         counter_ = create<RewardNutCounter>(counter_place, 8);
     }
 
+    // Entered other than from the menu, the chest stands in the menu's scenery all the same, never on black.
+    void build_backdrop() {
+        background_ = std::exchange(state<MenuPicture>().daily_reward_background, {});
+        if (background_) {
+            create<Backdrop>(screen_centre, 20, SpriteRef{}, background_);
+        } else {
+            create<Backdrop>(screen_centre, 20, load_sprite(menu_scenery, menu_scenery_file));
+        }
+    }
+
     void send_nuts() {
         stop_hints();
         state<Shop>().nuts_source = "daily_reward";
@@ -163,6 +176,11 @@ private:
 
     void claim() {
         state<Daily>().record_claim(streak_);
+        streak_bar_->take_today();
+        close_timer_.start(count_hold);
+    }
+
+    void close() {
         box_->close();
         streak_bar_->leave();
         veil_->fade = true;
@@ -184,6 +202,7 @@ private:
     Ref<StreakBar> streak_bar_;
     Ref<ClaimButton> button_;
     Ref<RewardNutCounter> counter_;
+    Timer close_timer_{this, &DailyRewardScreen::close};
     Timer leave_timer_{this, &DailyRewardScreen::leave};
 };
 

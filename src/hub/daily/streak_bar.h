@@ -4,6 +4,11 @@
 
 namespace tt {
 
+struct Remote;
+
+// The nuts that a day of the streak pays.
+int nuts_paid_on(const Remote& remote, int day);
+
 // The week of daily rewards, with the days of the streak lit.
 class StreakBar : public Actor {
     OBJECT_TYPE(StreakBar, Actor, "daily_reward_streak_indicator");
@@ -12,6 +17,7 @@ class StreakBar : public Actor {
     void on_create() override;
     void on_update() override;
 
+    void take_today();
     void leave();
 
     const int current_streak;

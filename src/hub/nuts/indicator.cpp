@@ -1,6 +1,8 @@
 #include "hub/nuts/indicator.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "core/text/text.h"
 #include "core/view/camera.h"
@@ -15,6 +17,8 @@ constexpr double open_time = seconds(3);
 constexpr double slide_height = 120;
 constexpr double closing_share = 5;  // each frame covers one part in this many of the remaining way
 constexpr double drop_height = 200;
+constexpr double bump_frames = 14;
+constexpr double bump_growth = 0.25;
 
 // Below the origin.
 constexpr double number_dist = 15;
@@ -72,13 +76,25 @@ void RewardNutCounter::on_create() {
     start_y_ = position.y;
     alpha = 0;
     scale = {};
+    counted_ = nuts_amount;
+    bump_frame_ = bump_frames;
 }
 
 void RewardNutCounter::on_update() {
     const Vec2 scale_by_camera = scale;
     pop_in_or_out(*this, leaving_);
+    scale = uniform(alpha * bump());
     hang_at(start_y_ - drop_height * (1 - alpha));
     if (exists<Camera>()) start_scale_for_camera = std::exchange(scale, scale_by_camera);
+}
+
+// Swells for a moment whenever the number that it shows rises, so that the child sees the nut counted.
+double RewardNutCounter::bump() {
+    const int shown = draw_actual_amount_of_nuts ? state<Shop>().nuts_count() : nuts_amount;
+    if (shown > counted_) bump_frame_ = 0;
+    counted_ = shown;
+    if (bump_frame_ >= bump_frames) return 1;
+    return 1 + bump_growth * std::sin(std::numbers::pi * bump_frame_++ / bump_frames);
 }
 
 }  // namespace tt

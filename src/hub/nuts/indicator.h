@@ -49,7 +49,11 @@ class RewardNutCounter : public NutCounter {
     void pop_out() { leaving_ = true; }
 
 private:
+    double bump();
+
     double start_y_ = 0;
+    int counted_ = 0;
+    double bump_frame_ = 0;
     bool leaving_ = false;
 };
 
