@@ -37,12 +37,14 @@ void MushroomBasket::close() {
 }
 
 void MushroomBasket::on_draw(Canvas& canvas) {
+    const Look look = waiting_look();
+    const Vec2 swell{look.scale.x / scale.x, look.scale.y / scale.y};
     canvas.draw(slot("spr_basket_shadow"), position + shadow_offset, {.scale = scale});
-    canvas.draw(slot("spr_basket_back"), position, {.scale = scale});
+    canvas.draw(slot("spr_basket_back"), position, {.scale = look.scale});
     draw_mushrooms(canvas, front_row, shown_);
-    canvas.draw(slot("spr_moss"), position - Vec2{0, lift_});
+    canvas.draw(slot("spr_moss"), position - Vec2{0, lift_} * swell.y, {.scale = swell});
     draw_mushrooms(canvas, 0, std::min(shown_, front_row));
-    safe_draw_self(canvas);
+    draw_as(canvas, position, look);
 }
 
 // They sprout as they rise, the higher ones behind.

@@ -56,7 +56,7 @@ class Bubble : public Touchable {
     }
 
     void on_draw(Canvas& canvas) override {
-        safe_draw_self(canvas);
+        Base::on_draw(canvas);
         if (!game().developer) return;
         for (const int node : stroke()[index].nodes) canvas.line(position, stroke()[node].position, {developer_ink});
     }
