@@ -21,7 +21,7 @@ class MushroomBasket : public Touchable {
     Callback when_tapped;  // while it is not open
 
 private:
-    void draw_mushrooms(Canvas& canvas, int first, int end) const;
+    void draw_mushrooms(Canvas& canvas) const;
 
     int shown_ = 0;    // mushrooms in sight
     double lift_ = 0;  // how far they are lifted
