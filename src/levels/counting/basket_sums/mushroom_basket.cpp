@@ -1,33 +1,12 @@
 #include "levels/counting/basket_sums/mushroom_basket.h"
 
-#include <algorithm>
-#include <array>
+#include "levels/counting/common/pile.h"
 
 namespace tt {
 namespace {
 
-// Rows from the front, each tucked between the caps of the row before it and high enough to clear them, so that every
-// cap stands apart: a pyramid of ten at most.
-constexpr std::array row_sizes{4, 3, 2, 1};
-constexpr int most_mushrooms = 10;   // a count beyond shows none
-constexpr double mushroom_gap = 52;  // from one stem to the next in a row; a cap is 44 across
-constexpr double row_rise = 38;      // a cap is 29 high
-constexpr double fan_out = 1.0 / 8;  // degrees of lean, anticlockwise, for each unit left of the middle
-
-struct Spot {
-    Vec2 offset;
-    double lean;
-};
-
-// Where the mushroom of that index stands when the basket shows `count`, filled row by row from the front.
-Spot spot_of(int index, int count) {
-    int row = 0;
-    int first = 0;
-    while (index >= first + row_sizes[row]) first += row_sizes[row++];
-    const int in_row = std::min(row_sizes[row], count - first);
-    const double x = (index - first - (in_row - 1) / 2.0) * mushroom_gap;
-    return {{x, -row * row_rise}, -x * fan_out};
-}
+constexpr Pile pile{.gap = 52, .rise = 38};  // a cap is 44 across and 29 high
+constexpr double fan_out = 1.0 / 8;          // degrees of lean, anticlockwise, for each unit left of the middle
 
 constexpr double basket_scale = 0.9;
 constexpr double mushroom_scale = 0.45;
@@ -66,11 +45,11 @@ void MushroomBasket::on_draw(Canvas& canvas) {
 // They sprout from the moss as they rise, the higher rows behind.
 void MushroomBasket::draw_mushrooms(Canvas& canvas) const {
     const Vec2 grown = uniform(mushroom_scale * lift_ / full_lift);
-    if (shown_ > most_mushrooms) return;
+    if (shown_ > pile_capacity) return;  // a count beyond shows none
     for (int i = shown_ - 1; i >= 0; --i) {
-        const Spot spot = spot_of(i, shown_);
-        canvas.draw(slot("spr_mushroom"), position + spot.offset - Vec2{0, lift_},
-                    {.scale = grown, .angle = spot.lean});
+        const Vec2 place = place_in_pile(pile, i);
+        canvas.draw(slot("spr_mushroom"), position + place - Vec2{0, lift_},
+                    {.scale = grown, .angle = -place.x * fan_out});
     }
 }
 
