@@ -45,7 +45,7 @@ TEST_P(EveryRoom, MovesWhileItWaitsForATouch) {
     const long frame = player.game().frame();
     const Image before = player.game().graphics.screenshot();
     player.wait(20);
-    EXPECT_NE(player.game().graphics.screenshot().pixels, before.pixels) << "still from frame " << frame;
+    EXPECT_TRUE(player.game().graphics.screenshot().pixels != before.pixels) << "still from frame " << frame;
     expect_no_fault(player);
 }
 

@@ -12,6 +12,8 @@ class MushroomBasket : public Touchable {
     void on_press() override;
     void on_update() override;
     void on_draw(Canvas& canvas) override;
+    // The sum's basket takes touches but waits for none.
+    bool awaits_touch() const override { return Base::awaits_touch() && !is_open() && when_tapped; }
 
     void show(int count) { shown_ = count; }
     // The mushrooms go, and it takes no more touches.
