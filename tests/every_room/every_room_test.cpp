@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/sound/sounds.h"
+#include "core/utilities.h"
 #include "platform/packs/language_packs.h"
 
 namespace tt {
@@ -23,6 +24,29 @@ TEST_P(EveryRoom, LoadsItsContentAndSpeaksEveryLanguage) {
             EXPECT_TRUE(std::filesystem::exists(file)) << file;
         }
     }
+}
+
+// Late in the quiet before a hint, when nothing has been touched or said for a while, a still room looks hung.
+bool hint_is_near(Player& player) {
+    bool near = false;
+    player.game().each<Actor>([&](const Actor& actor) {
+        const double left = actor.idle_hint_timer.frames_left();
+        near = near || (left > 20 && left <= 60);
+    });
+    return near;
+}
+
+TEST_P(EveryRoom, MovesWhileItWaitsForATouch) {
+    // Pages for a grown-up to read: no child waits there.
+    if (one_of(GetParam(), Room::languages, Room::old_parents_android, Room::old_parents_ios)) return;
+    const Visit visit = visits().front();
+    Player player(visit.room, visit.number, {.options = {.game = {.window = {512, 256}}, .pictures = true}});
+    std::ignore = player.wait_until([&] { return hint_is_near(player); }, seconds(40));
+    const long frame = player.game().frame();
+    const Image before = player.game().graphics.screenshot();
+    player.wait(20);
+    EXPECT_TRUE(player.game().graphics.screenshot().pixels != before.pixels) << "still from frame " << frame;
+    expect_no_fault(player);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, EveryRoom, testing::ValuesIn(built_rooms()), name_of_room);

@@ -10,6 +10,8 @@ class Button : public Touchable {
 
     virtual void on_click() { when_clicked(); }
     void on_room_start() override;
+    // A button serves the child or the parents, but it is not what a room waits for.
+    bool awaits_touch() const override { return false; }
 
     Callback when_clicked;
     bool snap_to_view_edge = true;  // move to the real edge of the view at room start

@@ -15,6 +15,8 @@ class Popup : public Touchable {
     enum class Kind { dialog, quit_dialog, no_network, shop_invite, parental_gate, rate_us };
 
     explicit Popup(Kind popup_kind) : kind(popup_kind) { track_back_key = true; }
+    // It stands over the room's waiting, and keeps still.
+    bool awaits_touch() const override { return false; }
 
     // Whether one of these kinds is open, `ignored` not counting.
     static bool any_open(Game& game, std::initializer_list<Kind> kinds, const Popup* ignored = nullptr);

@@ -4,8 +4,31 @@ namespace tt {
 namespace {
 
 constexpr double deepest_back_key_taker = 99999;
+constexpr double breath_period = seconds(1.6);
+constexpr double breath_depth = 0.045;  // of the height; the width gives back half as much
+constexpr double breath_ripple = 180;   // units across which neighbours fall a whole breath behind
+// A slower sway besides, so that no two moments of a breath look alike.
+constexpr double sway_period = seconds(2.3);
+constexpr double sway_degrees = 1.5;
+
+bool hint_is_pending(Game& game) {
+    bool pending = false;
+    game.each<Actor>([&](const Actor& actor) { pending = pending || actor.idle_hint_timer.running(); });
+    return pending;
+}
 
 }  // namespace
+
+Look Touchable::waiting_look() const {
+    Look look = this->look();
+    if (!awaits_touch() || !hint_is_pending(game())) return look;
+    const double frame = static_cast<double>(game().frame());
+    const double swell =
+        breath_depth * (0.5 + 0.5 * std::sin(2 * pi * (frame / breath_period - position.x / breath_ripple)));
+    look.scale = look.scale * Vec2{1 - swell / 2, 1 + swell};
+    look.angle += sway_degrees * std::sin(2 * pi * frame / sway_period);
+    return look;
+}
 
 void Touchable::take_finger_from(const Touchable& holder) {
     holding_finger = holder.holding_finger;

@@ -22,6 +22,13 @@ class Touchable : public Actor {
     // Whether a finger there is on this object. Visibility plays no part.
     virtual bool is_hit(Vec2 point) const { return precise_hit ? covers(point) : box_contains(point); }
 
+    // While a hint timer runs, what waits for a touch breathes, so that a waiting room never looks hung. Only the
+    // drawing swells: position, scale and box stay as logic left them.
+    void on_draw(Canvas& canvas) override { draw_as(canvas, position, waiting_look()); }
+    Look waiting_look() const;
+    // Whether it is one of the things that the room waits for.
+    virtual bool awaits_touch() const { return touch_enabled && holding_finger == no_finger; }
+
     // From the next frame on, `holder`'s finger moves this object too and gives it its release.
     void take_finger_from(const Touchable& holder);
 

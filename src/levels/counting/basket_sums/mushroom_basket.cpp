@@ -1,19 +1,15 @@
 #include "levels/counting/basket_sums/mushroom_basket.h"
 
+#include "levels/counting/common/pile.h"
+
 namespace tt {
 namespace {
 
-struct Spot {
-    Vec2 offset;
-    double lean;  // degrees anticlockwise: the mushrooms fan out, so that no cap hides another
-};
-
-constexpr Spot spots[] = {{{-25, 0}, 8},   {{15, 0}, -23},   {{-70, 0}, 29},   {{65, 0}, -33},   {{-70, -60}, 20},
-                          {{-25, -60}, 3}, {{15, -60}, -24}, {{65, -60}, -29}, {{-25, -100}, 9}, {{15, -100}, -19}};
-constexpr int front_row = 4;
+constexpr Pile pile{.gap = 52, .rise = 38};  // a cap is 44 across and 29 high
+constexpr double fan_out = 1.0 / 8;          // degrees of lean, anticlockwise, for each unit left of the middle
 
 constexpr double basket_scale = 0.9;
-constexpr double mushroom_scale = 0.5;
+constexpr double mushroom_scale = 0.45;
 constexpr Vec2 shadow_offset{0, 50};
 constexpr double full_lift = 40;
 constexpr double lift_step = 5;
@@ -37,21 +33,23 @@ void MushroomBasket::close() {
 }
 
 void MushroomBasket::on_draw(Canvas& canvas) {
+    const Look look = waiting_look();
+    const Vec2 swell{look.scale.x / scale.x, look.scale.y / scale.y};
     canvas.draw(slot("spr_basket_shadow"), position + shadow_offset, {.scale = scale});
-    canvas.draw(slot("spr_basket_back"), position, {.scale = scale});
-    draw_mushrooms(canvas, front_row, shown_);
-    canvas.draw(slot("spr_moss"), position - Vec2{0, lift_});
-    draw_mushrooms(canvas, 0, std::min(shown_, front_row));
-    safe_draw_self(canvas);
+    canvas.draw(slot("spr_basket_back"), position, {.scale = look.scale});
+    canvas.draw(slot("spr_moss"), position - Vec2{0, lift_} * swell.y, {.scale = swell});
+    draw_mushrooms(canvas);
+    draw_as(canvas, position, look);
 }
 
-// They sprout as they rise, the higher ones behind.
-void MushroomBasket::draw_mushrooms(Canvas& canvas, int first, int end) const {
+// They sprout from the moss as they rise, the higher rows behind.
+void MushroomBasket::draw_mushrooms(Canvas& canvas) const {
     const Vec2 grown = uniform(mushroom_scale * lift_ / full_lift);
-    for (int i = end - 1; i >= first; --i) {
-        const Spot& spot = spots[i];
-        canvas.draw(slot("spr_mushroom"), position + spot.offset - Vec2{0, lift_},
-                    {.scale = grown, .angle = spot.lean});
+    if (shown_ > pile_capacity) return;  // a count beyond shows none
+    for (int i = shown_ - 1; i >= 0; --i) {
+        const Vec2 place = place_in_pile(pile, i);
+        canvas.draw(slot("spr_mushroom"), position + place - Vec2{0, lift_},
+                    {.scale = grown, .angle = -place.x * fan_out});
     }
 }
 

@@ -12,6 +12,8 @@ class MushroomBasket : public Touchable {
     void on_press() override;
     void on_update() override;
     void on_draw(Canvas& canvas) override;
+    // The sum's basket takes touches but waits for none.
+    bool awaits_touch() const override { return Base::awaits_touch() && !is_open() && when_tapped; }
 
     void show(int count) { shown_ = count; }
     // The mushrooms go, and it takes no more touches.
@@ -21,7 +23,7 @@ class MushroomBasket : public Touchable {
     Callback when_tapped;  // while it is not open
 
 private:
-    void draw_mushrooms(Canvas& canvas, int first, int end) const;
+    void draw_mushrooms(Canvas& canvas) const;
 
     int shown_ = 0;    // mushrooms in sight
     double lift_ = 0;  // how far they are lifted

@@ -1,14 +1,15 @@
 #include "levels/counting/common/harvest.h"
 
 #include "core/hints/hands.h"
+#include "levels/counting/common/pile.h"
 
 namespace tt {
 namespace {
 
-// Three, two and one, so that each can still be counted.
-constexpr std::array<Vec2, 6> places_in_basket{
-    {{480, 220}, {590, 220}, {535, 220}, {507, 181}, {563, 181}, {535, 142}}};
-constexpr double scale_in_basket = 0.35;
+// In the basket's mouth, below its bow, small enough for nine to lie apart in two rows: an apple is 43 across there.
+constexpr Vec2 front_of_pile{535, 214};
+constexpr Pile pile_in_basket{.gap = 45, .rise = 38, .widest = 5};
+constexpr double scale_in_basket = 0.25;
 
 constexpr double over_basket_depth = -1;
 constexpr DragRules fruit_drag{.speed = 20, .held_depth = -2, .keeps_grip = false};
@@ -40,9 +41,9 @@ void FruitBasket::on_update() {
 // What lies inside pulses too, or it would stick out through the sides.
 void FruitBasket::on_draw(Canvas& canvas) {
     const double swell = pulse_.scale() / BasketPulse::rest_scale;
-    for (std::size_t i = std::min(collected_.size(), places_in_basket.size()); i-- > 0;) {  // the top lies behind
-        canvas.draw(collected_[i], lerp(position, places_in_basket[i], swell),
-                    {.scale = uniform(scale_in_basket * swell)});
+    for (int i = std::min(collected(), pile_capacity); i-- > 0;) {  // the top lies behind
+        const Vec2 place = front_of_pile + place_in_pile(pile_in_basket, i);
+        canvas.draw(collected_[i], lerp(position, place, swell), {.scale = uniform(scale_in_basket * swell)});
     }
     safe_draw_self(canvas);
 }

@@ -14,7 +14,7 @@ namespace tt {
 // Where everything picked comes down.
 constexpr Vec2 basket_mouth{540, 210};
 
-// Shows the first six things that it has collected, in a pile.
+// Shows the first ten things that it has collected, in a pile.
 class FruitBasket : public Touchable {
     OBJECT_TYPE(FruitBasket, Touchable);
 

@@ -19,6 +19,7 @@ constexpr double bubble_scale = 0.9;
 constexpr double bubble_scale_of_ten = 0.8;
 constexpr double bubble_squeeze = 0.1;
 constexpr int pause_after_praise = 15;
+constexpr double sparkle_stagger = 2;  // frames between neighbours, so that the cheer runs along the number
 constexpr std::array sheet_skins{"blue", "bluegreen", "green", "pink"};
 constexpr Colour developer_ink = Colour::hex(0xff0000);
 
@@ -48,7 +49,8 @@ class Bubble : public Touchable {
     }
 
     void on_animation_end() override {
-        if (touch_enabled || blown) return;
+        if (blown) return hold_last_frame();
+        if (touch_enabled) return;
         hold_last_frame();
         depth = bubble_depth;
         blown = true;
@@ -56,7 +58,7 @@ class Bubble : public Touchable {
     }
 
     void on_draw(Canvas& canvas) override {
-        safe_draw_self(canvas);
+        Base::on_draw(canvas);
         if (!game().developer) return;
         for (const int node : stroke()[index].nodes) canvas.line(position, stroke()[node].position, {developer_ink});
     }
@@ -64,6 +66,8 @@ class Bubble : public Touchable {
     void squeeze(double share) {
         scale = uniform((number_ == 10 ? bubble_scale_of_ten : bubble_scale) - bubble_squeeze * share);
     }
+
+    void sparkle(double delay) { sparkle_timer_.start(delay); }
 
     bool leads_to(const Bubble& next) const {
         return stroke_index == next.stroke_index && std::ranges::count(stroke()[next.index].nodes, index) > 0;
@@ -79,6 +83,10 @@ private:
     const BubbleStroke& stroke() const { return bubble_layout(number_)[stroke_index]; }
 
     int number_;
+    Timer sparkle_timer_{this, [this] {
+                             play("sparkle");
+                             animation_speed = 1;
+                         }};
 };
 
 // The toy under the bubbles. They give a little whenever it pulses.
@@ -192,6 +200,7 @@ private:
 
         if (bubbles_tapped_ < std::ssize(bubbles_)) return idle_hint_timer.start(help_timer);
         report({"finish"});
+        cheer();
         praise(then(&PopItScene::leave), pause_after_praise);
     }
 
@@ -202,6 +211,14 @@ private:
         };
         const auto popped_beside = [&](const auto& other) { return other->blown && other->leads_to(bubble); };
         return std::ranges::none_of(bubbles_, skipped) && std::ranges::any_of(bubbles_, popped_beside);
+    }
+
+    // The whole number pops once more and sparkles along its path, while the praise is heard.
+    void cheer() {
+        for (std::size_t i = 0; i < bubbles_.size(); ++i) bubbles_[i]->sparkle(1 + sparkle_stagger * i);
+        sheet_->ripple();
+        toy_->pulse();
+        create<Confetti>(screen_centre, bursting_depth - std::ssize(bubbles_) - 1, "action_3");
     }
 
     void leave() { go_on_to(Room::clock); }

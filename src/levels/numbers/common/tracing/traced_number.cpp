@@ -1,6 +1,12 @@
 #include "levels/numbers/common/tracing/traced_number.h"
 
 namespace tt {
+namespace {
+
+constexpr std::string_view waiting_animation = "wait";
+constexpr int waiting_track = 1;  // the pose of the first stays still, for the trace fits it
+
+}  // namespace
 
 void NumberLayer::on_draw(Canvas& canvas) { number_->draw_skin(canvas, skin_, shown); }
 
@@ -10,7 +16,13 @@ void TracedNumber::on_destroy() {
     for (const auto& layer : layers_) layer.destroy();
 }
 
+void TracedNumber::on_update() {
+    SkeletonPlayer& player = skeleton();
+    if (!player.animation(waiting_track).empty()) player.set_frame(player.frame(waiting_track) + 1, waiting_track);
+}
+
 void TracedNumber::perform(std::string_view name, Callback on_end) {
+    skeleton().clear_track(waiting_track);
     play(name);
     animation_speed = 1;
     on_performed_ = std::move(on_end);
@@ -19,6 +31,7 @@ void TracedNumber::perform(std::string_view name, Callback on_end) {
 void TracedNumber::hold_still() {
     play("idle");
     animation_speed = 0;
+    if (has_animation(waiting_animation)) skeleton().set_animation(waiting_animation, waiting_track);
     mask_->clear();
 }
 

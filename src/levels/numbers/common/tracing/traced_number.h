@@ -38,11 +38,12 @@ class TracedNumber : public Actor {
     void on_create() override { mask_.emplace(game()); }
     void on_draw(Canvas& canvas) override { draw_skin(canvas, "1", shown); }
     void on_animation_end() override;
+    void on_update() override;
     void on_destroy() override;
 
     // Plays an animation once.
     void perform(std::string_view name, Callback on_end);
-    // Takes the pose that its trace fits, with nothing traced yet.
+    // Takes the pose that its trace fits, with nothing traced yet. Its arms and eyes go on living.
     void hold_still();
     // Its own laugh.
     void laugh() const;

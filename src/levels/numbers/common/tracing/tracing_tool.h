@@ -30,6 +30,7 @@ class TracingTool : public Touchable {
     // From `start` on.
     const TraceFollower& follower() const { return *follower_; }
 
+    bool awaits_touch() const override { return is_on_part() && !is_held(); }
     void on_press() override;
     void on_global_release() override;
     void on_update() override;
