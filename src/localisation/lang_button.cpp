@@ -31,7 +31,8 @@ void FlagButton::on_press() {
 void FlagButton::on_draw(Canvas& canvas) {
     if (blink) draw_halo(canvas);
     if (loaded || online) {
-        safe_draw_self(canvas);
+        // The flags are what the room waits for, and it has no hint: they breathe until one is held.
+        draw_as(canvas, position, touch_enabled && !held_down ? breathing_look() : look());
         if (!loaded) draw_badge(canvas, Picture::download_badge, 0.3);
         if (loaded && selected) draw_badge(canvas, Picture::selected_badge, 0.5);
         return;

@@ -37,8 +37,8 @@ bool hint_is_near(Player& player) {
 }
 
 TEST_P(EveryRoom, MovesWhileItWaitsForATouch) {
-    // Pages for a grown-up to read: no child waits there.
-    if (one_of(GetParam(), Room::languages, Room::old_parents_android, Room::old_parents_ios)) return;
+    // The older parents' pages are for a grown-up to read, and nothing leads a child there.
+    if (one_of(GetParam(), Room::old_parents_android, Room::old_parents_ios)) return;
     const Visit visit = visits().front();
     Player player(visit.room, visit.number, {.options = {.game = {.window = {512, 256}}, .pictures = true}});
     std::ignore = player.wait_until([&] { return hint_is_near(player); }, seconds(40));

@@ -19,9 +19,10 @@ bool hint_is_pending(Game& game) {
 
 }  // namespace
 
-Look Touchable::waiting_look() const {
+Look Touchable::waiting_look() const { return awaits_touch() && hint_is_pending(game()) ? breathing_look() : look(); }
+
+Look Touchable::breathing_look() const {
     Look look = this->look();
-    if (!awaits_touch() || !hint_is_pending(game())) return look;
     const double frame = static_cast<double>(game().frame());
     const double swell =
         breath_depth * (0.5 + 0.5 * std::sin(2 * pi * (frame / breath_period - position.x / breath_ripple)));

@@ -26,6 +26,8 @@ class Touchable : public Actor {
     // drawing swells: position, scale and box stay as logic left them.
     void on_draw(Canvas& canvas) override { draw_as(canvas, position, waiting_look()); }
     Look waiting_look() const;
+    // The same breath, for a room that waits with no hint to come.
+    Look breathing_look() const;
     // Whether it is one of the things that the room waits for.
     virtual bool awaits_touch() const { return touch_enabled && holding_finger == no_finger; }
 
