@@ -35,11 +35,7 @@ private:
     Timer leave_timer_{this, [this] { go_to_next_level(game(), after_); }};
 };
 
-class CountingStartBackdrop : public Backdrop {
-    OBJECT_TYPE(CountingStartBackdrop, Backdrop, "mg_start_back");
-
-    using Backdrop::Backdrop;
-};
+const TypeName<Backdrop> counting_start_backdrop{"mg_start_back"};
 
 // The squirrel finds her pantry empty, frets indoors, and has the idea of asking the numbers, who drop in by parachute.
 class CountingStartCartoon : public CountingCartoon {
@@ -114,7 +110,7 @@ RoomScript counting_intro_room() {
     return {.layout =
                 [](Game& game) {
                     const SpriteRef room = game.state<Sprites>().slot("spr_intro_back");
-                    game.create<CountingStartBackdrop>(screen_centre, backdrop_depth, room);
+                    game.create(counting_start_backdrop, screen_centre, backdrop_depth, room);
                     game.create<CountingStartCartoon>(screen_centre, cartoon_depth);
                     counting_intro.add_home_button(game);
                 },

@@ -10,11 +10,7 @@ namespace {
 constexpr double backdrop_depth = 10;
 constexpr int pause_between_lines = 15;
 
-class IntroBackdrop : public Backdrop {
-    OBJECT_TYPE(IntroBackdrop, Backdrop, "intr_back");
-
-    using Backdrop::Backdrop;
-};
+const TypeName<Backdrop> intro_backdrop{"intr_back"};
 
 // The numbers live on the clock until the wind bursts in and carries them out of the window.
 class IntroCartoon : public FilmScene {
@@ -41,8 +37,8 @@ private:
 RoomScript intro_room() {
     return {.layout =
                 [](Game& game) {
-                    game.create<IntroBackdrop>(screen_centre, backdrop_depth,
-                                               game.state<Sprites>().slot("spr_intro_back"));
+                    game.create(intro_backdrop, screen_centre, backdrop_depth,
+                                game.state<Sprites>().slot("spr_intro_back"));
                     game.create<IntroCartoon>(screen_centre, 0);
                     numbers_intro.add_home_button(game);
                 },
