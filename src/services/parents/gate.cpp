@@ -31,9 +31,7 @@ class GateVeil : public SqueezeButton {
     void on_draw(Canvas& canvas) override { canvas.fill_rect(canvas.view(), {black, alpha}); }
 };
 
-class GateCross : public DialogCloseButton {
-    OBJECT_TYPE(GateCross, DialogCloseButton, "btnCaptcha_close");
-};
+const TypeName<DialogCloseButton> gate_cross{"btnCaptcha_close"};
 
 }  // namespace
 
@@ -42,7 +40,7 @@ void ParentalGate::on_create() {
     if (room() == Room::parents) metrics().send_event("parent_corner", {"captcha", "enter"});
     touch_enabled = false;
     set_sprite(load_sprite("spr_capthab", "sd/menu_assets/C_bg.png"));
-    add(create<GateCross>(position + cross_offset, depth - 1), then(&ParentalGate::destroy));
+    add(create(gate_cross, position + cross_offset, depth - 1), then(&ParentalGate::destroy));
     add(create<GateVeil>(screen_centre, depth + 1), then(&ParentalGate::destroy));
 
     first_term_ = random().between(10, 15);

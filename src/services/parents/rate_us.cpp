@@ -42,9 +42,7 @@ class FourStarsButton : public DialogButton {
     FourStarsButton() : DialogButton(Phrase::write_a_letter) {}
 };
 
-class RateCross : public DialogCloseButton {
-    OBJECT_TYPE(RateCross, DialogCloseButton, "btnCloser");
-};
+const TypeName<DialogCloseButton> rate_cross{"btnCloser"};
 
 class RateDialog : public Popup {
     OBJECT_TYPE(RateDialog, Popup, "rateus");
@@ -56,9 +54,10 @@ class RateDialog : public Popup {
         if (const auto watcher = find<RoomWatcher>()) watcher->begin_view("Rate_Us");
         set_sprite(load_sprite("spr_rateus", "sd/menu_assets/rate/rate-us.png"));
         set_question();
-        add<FiveStarsButton>({position.x - size().x / 4 + rate_button_inset, answers_y}, &RateDialog::rate);
-        add<FourStarsButton>({position.x + size().x / 4, answers_y}, &RateDialog::write_a_letter);
-        add<RateCross>(cross_place, &RateDialog::decline);
+        add(create<FiveStarsButton>({position.x - size().x / 4 + rate_button_inset, answers_y}, depth - 1),
+            &RateDialog::rate);
+        add(create<FourStarsButton>({position.x + size().x / 4, answers_y}, depth - 1), &RateDialog::write_a_letter);
+        add(create(rate_cross, cross_place, depth - 1), &RateDialog::decline);
     }
 
     bool is_hit(Vec2 /*point*/) const override { return true; }
@@ -87,9 +86,7 @@ private:
         question_ = fitted_text(game(), text, question_size, TextStyle::question, question_box.x, question_box.y);
     }
 
-    template <class T>
-    void add(Vec2 at, void (RateDialog::*answer)()) {
-        const Ref<T> button = create<T>(at, depth - 1);
+    void add(const Ref<Button>& button, void (RateDialog::*answer)()) {
         button->snap_to_view_edge = false;
         button->when_clicked = then(answer);
         buttons_.push_back(button);

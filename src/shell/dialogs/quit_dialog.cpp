@@ -20,9 +20,7 @@ class ConfirmQuitButton : public DialogButton {
     ConfirmQuitButton() : DialogButton(Phrase::yes) {}
 };
 
-class QuitDialogCross : public DialogCloseButton {
-    OBJECT_TYPE(QuitDialogCross, DialogCloseButton, "btnQClose");
-};
+const TypeName<DialogCloseButton> quit_dialog_cross{"btnQClose"};
 
 }  // namespace
 
@@ -35,7 +33,7 @@ void QuitDialog::on_create() {
 
     yes_ = create<ConfirmQuitButton>(position + yes_offset, depth - 1);
     yes_->when_clicked = then(&QuitDialog::say_goodbye);
-    cross_ = create<QuitDialogCross>(position + cross_offset, depth - 2);
+    cross_ = create(quit_dialog_cross, position + cross_offset, depth - 2);
     cross_->when_clicked = then(&QuitDialog::on_back_key);
 }
 
