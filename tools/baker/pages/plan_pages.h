@@ -4,7 +4,7 @@
 
 namespace tt::bake {
 
-// The terms and the privacy page ship as they are written: English in pages/, the others in pages/<code>/.
+// The terms and the privacy page, English in pages/ and the others in pages/<code>/, each in the frame that they share.
 void plan_pages(Plan& plan);
 
 }  // namespace tt::bake
