@@ -30,8 +30,18 @@ struct PlantLayout {
     std::array<Vec2, 9> fruit_slots;
 };
 
-// The names by which the driver, the logs and the tests know one garden's pieces.
-struct GardenNames {
+// The names by which the driver, the logs and the tests know one garden's pieces: "mg_<level>_<piece>".
+class GardenNames {
+public:
+    GardenNames(int level_number, std::string_view left_plant_piece, std::string_view right_plant_piece,
+                std::string_view fruit_piece);
+    GardenNames(const GardenNames&) = delete;
+    GardenNames& operator=(const GardenNames&) = delete;
+
+private:
+    std::array<std::string, 7> spelt_;  // first, as the names below point into it
+
+public:
     TypeName<Comparison> level;
     TypeName<Backdrop> backdrop;
     TypeName<Plant> left_plant;

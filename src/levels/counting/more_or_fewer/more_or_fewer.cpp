@@ -8,33 +8,9 @@
 namespace tt {
 namespace {
 
-const GardenNames bush_names{
-    .level = "mg_1_control",
-    .backdrop = "mg_1_background",
-    .left_plant = "mg_1_bush2",
-    .right_plant = "mg_1_bush1",
-    .basket = "mg_1_basket",
-    .number = "mg_1_number",
-    .fruit = "mg_1_berry",
-};
-const GardenNames nut_tree_names{
-    .level = "mg_2_control",
-    .backdrop = "mg_2_background",
-    .left_plant = "mg_2_tree1",
-    .right_plant = "mg_2_tree2",
-    .basket = "mg_2_basket",
-    .number = "mg_2_number",
-    .fruit = "mg_2_nut",
-};
-const GardenNames apple_tree_names{
-    .level = "mg_3_control",
-    .backdrop = "mg_3_background",
-    .left_plant = "mg_3_tree1",
-    .right_plant = "mg_3_tree2",
-    .basket = "mg_3_basket",
-    .number = "mg_3_number",
-    .fruit = "mg_3_apple",
-};
+const GardenNames bush_names{1, "bush2", "bush1", "berry"};
+const GardenNames nut_tree_names{2, "tree1", "tree2", "nut"};
+const GardenNames apple_tree_names{3, "tree1", "tree2", "apple"};
 
 // One bush always has a single berry. Dragging takes longer, so it uses only the smaller crops.
 Crops second_berries(bool dragging, Random& random) {
