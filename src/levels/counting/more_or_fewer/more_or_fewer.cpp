@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <fmt/core.h>
+
 #include "levels/counting/more_or_fewer/comparison.h"
 
 // The three levels of comparing, berries, nuts and apples, as three rows for one `Comparison`.
@@ -77,42 +79,45 @@ Garden berry_bushes() {
             .hint_after_tap = seconds(9)};
 }
 
+// What the two tree levels say and grow, where they differ.
+struct TreeCrop {
+    const char* level_name;
+    const char* counted;  // as analytics names it
+    const char* voices;
+    Crops (*first_crops)(bool dragging);
+    Crops (*second_crops)(bool dragging, Random& random);
+};
+
 // The nuts and the apples grow on the same two trees.
-Garden two_trees(const GardenNames& names, const Slots& left, const Slots& right) {
+Garden two_trees(const GardenNames& names, const Slots& left, const Slots& right, const TreeCrop& crop) {
     return {.names = names,
+            .level_name = crop.level_name,
+            .show_word = fmt::format("show_{}_", crop.counted),
+            .more_word = fmt::format("more_{}_", crop.counted),
+            .fewer_word = fmt::format("less_{}_", crop.counted),
             .closing_trace = "ALARM 11 CONTROL 2 START!",
+            .voices = crop.voices,
             .backdrop = "spr_mg_2_background",
             .plants = {{{"spr_tree_1", {140, 185}, {1, 1}, 1, {300, 390}, left},
                         {"spr_tree_2", {940, 185}, {1, 1}, 1.5, {760, 390}, right}}},
             .has_grass = true,
             .number_scale = 0.6,
+            .first_crops = crop.first_crops,
+            .second_crops = crop.second_crops,
             .hint_after_tap = seconds(8),
             .second_question = SecondQuestion::open_when_spoken,
             .last_word = LastWord::after_all_fruit};
 }
 
 Garden nut_trees() {
-    Garden garden = two_trees(nut_tree_names, left_nuts, right_nuts);
-    garden.level_name = "level_2_nuts";
-    garden.show_word = "show_nuts_";
-    garden.more_word = "more_nuts_";
-    garden.fewer_word = "less_nuts_";
-    garden.voices = "cg_1_nut_";
-    garden.first_crops = first_nuts;
-    garden.second_crops = second_nuts;
-    return garden;
+    return two_trees(nut_tree_names, left_nuts, right_nuts,
+                     {"level_2_nuts", "nuts", "cg_1_nut_", first_nuts, second_nuts});
 }
 
 Garden apple_trees() {
-    Garden garden = two_trees(apple_tree_names, left_fruit, right_fruit);
-    garden.level_name = "level_3_apple";
-    garden.show_word = "show_apple_";
-    garden.more_word = "more_apple_";
-    garden.fewer_word = "less_apple_";
-    garden.voices = "cg_1_fruit_";
+    Garden garden = two_trees(apple_tree_names, left_fruit, right_fruit,
+                              {"level_3_apple", "apple", "cg_1_fruit_", first_fruit, second_fruit});
     garden.leaves_per_burst = 10;
-    garden.first_crops = first_fruit;
-    garden.second_crops = second_fruit;
     garden.fruit_taps = FruitTaps::answer_only_while_their_plant_listens;
     garden.hint_restarts = HintAfterTap::also_on_the_right_plant;
     return garden;
