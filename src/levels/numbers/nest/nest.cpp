@@ -54,7 +54,7 @@ constexpr const char* reminder_voice = "g2_nest_3";
 
 constexpr BagPlace bag_place{.at = {937, 488}, .depth = -1, .scale = 1.15};
 constexpr Vec2 ladder_place{690, 512};
-constexpr Vec2 seed_bag_places[] = {{914, 178}, {914, 388}};
+constexpr Vec2 seed_bag_places[] = {{914, 130}, {914, 296}};  // on the bird table, clear of the bag below
 constexpr Vec2 birds{300, 220};
 constexpr double birds_reach = 130;
 constexpr DragRules seed_bag_rules{.speed = 22, .held_depth = -4, .banner = DragRules::Banner::top};
