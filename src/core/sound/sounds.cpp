@@ -1,6 +1,7 @@
 #include "core/sound/sounds.h"
 
 // SOUND(name, number) is known as "name"; SOUND(name, number, "given") by its given name, in files and logs alike.
+// STREAMED(name) and STREAMED(name, "given") likewise.
 #define TT_SOUND_GIVEN_NAME(name, ...) TT_SOUND_FIRST(__VA_ARGS__ __VA_OPT__(, ) #name)
 #define TT_SOUND_FIRST(first, ...) first
 
@@ -12,7 +13,7 @@ std::string_view sound_name(Sound sound) {
 #define SOUND(name, number, ...) \
     case Sound::name:            \
         return TT_SOUND_GIVEN_NAME(name __VA_OPT__(, ) __VA_ARGS__);
-#define STREAMED(name)
+#define STREAMED(name, ...)
 #include "all_sounds.inc"
 #undef STREAMED
 #undef SOUND
@@ -23,7 +24,7 @@ std::string_view sound_name(Sound sound) {
 std::optional<Sound> find_sound(std::string_view name) {
 #define SOUND(member, number, ...) \
     if (name == TT_SOUND_GIVEN_NAME(member __VA_OPT__(, ) __VA_ARGS__)) return Sound::member;
-#define STREAMED(name)
+#define STREAMED(name, ...)
 #include "all_sounds.inc"
 #undef STREAMED
 #undef SOUND
@@ -33,9 +34,9 @@ std::optional<Sound> find_sound(std::string_view name) {
 std::string_view streamed_name(Streamed effect) {
     switch (effect) {
 #define SOUND(name, number, ...)
-#define STREAMED(name)   \
-    case Streamed::name: \
-        return #name;
+#define STREAMED(name, ...) \
+    case Streamed::name:    \
+        return TT_SOUND_GIVEN_NAME(name __VA_OPT__(, ) __VA_ARGS__);
 #include "all_sounds.inc"
 #undef STREAMED
 #undef SOUND

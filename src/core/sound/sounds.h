@@ -7,16 +7,16 @@ namespace tt {
 
 enum class Sound {
 #define SOUND(name, number, ...) name = number,
-#define STREAMED(name)
+#define STREAMED(name, ...)
 #include "all_sounds.inc"
 #undef STREAMED
 #undef SOUND
 };
 
-// The effects that are streamed from mg_sfx/<name>.ogg rather than held in memory.
+// The effects that are streamed from mg_sfx/<given name>.ogg rather than held in memory.
 enum class Streamed {
 #define SOUND(name, number, ...)
-#define STREAMED(name) name,
+#define STREAMED(name, ...) name,
 #include "all_sounds.inc"
 #undef STREAMED
 #undef SOUND

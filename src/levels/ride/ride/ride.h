@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+#include "scene/room_script.h"
+
+namespace tt {
+
+// The five track rooms and the developers' room: the garage, then the ride in the same room.
+RoomScript ride_room();
+// The developers' room rides track 1 on the scooter at once.
+RoomScript ride_without_garage_room();
+
+// The track of a ride's room: the digits of its name, 1 when it has none.
+int track_number(std::string_view room_name);
+
+// The garage's hand-over: the ride of this room starts in place, on the named transport.
+void start_ride(Game& game, Vec2 at, double depth, std::string_view transport);
+
+}  // namespace tt
