@@ -31,8 +31,8 @@ constexpr double stop_fade = 100;
 constexpr double camera_lean_step = 0.05;
 constexpr double camera_lean_reach = 50;
 constexpr double lean_from_speed = 0.5;
-// Where her wheels meet the road, below her origin.
-constexpr double standing_depth = 20;
+// Her wheels touch the road's top edge, where everything on the road stands, 20 below her origin at her scale.
+constexpr double standing_depth = -20;
 
 }  // namespace
 
