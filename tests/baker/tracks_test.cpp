@@ -52,6 +52,8 @@ TEST(TrackBaking, RefusesATrackThatTheRideCannotRideAndSaysWhichLine) {
         {source("", "[[500, 300]]"), "lvl_9.track:6: the road must be level"},
         {shortened(source("")), "lvl_9.track:8: the finish must stand 962"},
         {"{\"road_x\": 200,\n oops}", "lvl_9.track:2: it is not JSON"},
+        {source("").replace(source("").find("\"max_road_parts\": 2"), 19, "\"max_road_parts\": 9"),
+         "lvl_9.track:2: a road piece has 1 to 6 parts"},
     };
     for (const auto& [text, fault] : cases) {
         try {

@@ -146,10 +146,12 @@ std::string complete_track(std::string_view source_text, const std::string& sour
     }
     if (!source.is_object()) throw Fault(lines.at_offset(0), "a track is a JSON object");
     if (!source.contains("anchor_pos")) throw Fault(lines.at_offset(0), "a track keeps its anchors");
+    const Json parts = source.value("max_road_parts", Json());
+    if (!parts.is_number_integer() || parts.get<int>() < 1 || parts.get<int>() > 6)
+        throw Fault(lines.of("max_road_parts"), "a road piece has 1 to 6 parts");
     std::string problem;
     std::optional<RideTrack> track = read_track(filled_in(source).dump(), problem);
     if (!track) throw Fault(lines.at_offset(0), problem);
-    if (track->parts < 1 || track->parts > 6) throw Fault(lines.of("max_road_parts"), "a piece has 1 to 6 parts");
     track->raise_road_from_anchors();
     stand_all(*track, track->obstacles, ThingKind::obstacle);
     stand_all(*track, track->numbers, ThingKind::number);

@@ -12,6 +12,8 @@ namespace {
 
 using Json = nlohmann::json;
 
+constexpr double most_parts = 6;
+
 struct TypeFooting {
     std::string_view type;
     Footing footing;
@@ -64,7 +66,7 @@ std::string text_or(const Json& entry, std::size_t index, std::string fallback) 
 
 Tree tree_from(const Json& entry) {
     Tree tree{thing_from(entry)};
-    if (entry.size() > 4 && entry[4].is_number()) tree.depth_modifier = entry[4].get<int>();
+    if (entry.size() > 4 && entry[4].is_number()) tree.depth_modifier = int(clamp(entry[4].get<double>(), 0, 6));
     if (entry.size() > 5 && entry[5].is_array())
         for (const Json& bird : entry[5])
             if (bird.is_array() && bird.size() >= 5 && bird[0].is_number() && bird[1].is_number() &&
@@ -185,10 +187,14 @@ std::optional<RideTrack> read_track(std::string_view text, std::string& problem)
         return std::nullopt;
     }
     RideTrack track;
-    track.parts = std::max(1, json["max_road_parts"].get<int>());
+    track.parts = int(clamp(json["max_road_parts"].get<double>(), 1, most_parts));
     track.road_x = json["road_x"].get<double>();
     track.road_y = json["road_y"].get<double>();
     track.road = road_from(json["road_pos"]);
+    if (track.road.empty()) {
+        problem = "it has no road";
+        return std::nullopt;
+    }
     if (json.contains("anchor_pos") && json["anchor_pos"].is_array())
         for (const Json& anchor : json["anchor_pos"])
             if (anchor.is_array() && anchor.size() >= 2 && anchor[0].is_number() && anchor[1].is_number())

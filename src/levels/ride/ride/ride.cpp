@@ -107,7 +107,7 @@ private:
         std::string problem = "no file";
         if (text) track_data_ = read_track(*text, problem);
         if (track_data_) return true;
-        logging(game(), LogLevel::error, "ERROR, can't load file" + path + " (" + problem + ")");
+        game().log.warning("ERROR, can't load file" + path + " (" + problem + ")");
         change_room(game(), Room::menu);
         return false;
     }
