@@ -160,11 +160,13 @@ void TransportIcon::on_press() {
     held_ = true;
     click_ = true;
     pressed_at_ = finger_at;
+    finger_last_x_ = finger_at.x;
 }
 
 void TransportIcon::on_update() {
     if (!held_) return;
-    carousel_->motion = (finger_was_at.x - finger_at.x) * places_per_unit;
+    carousel_->motion = (finger_last_x_ - finger_at.x) * places_per_unit;
+    finger_last_x_ = finger_at.x;
     if (distance(finger_at, pressed_at_) > tap_slack) click_ = false;
 }
 

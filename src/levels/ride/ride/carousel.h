@@ -72,6 +72,7 @@ private:
     bool held_ = false;
     bool click_ = false;
     Vec2 pressed_at_;
+    double finger_last_x_ = 0;  // where the finger was in the last frame
     SpriteRef blueprint_;
     SpriteRef bought_;
     SpriteRef nut_;
