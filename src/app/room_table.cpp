@@ -12,6 +12,7 @@
 #include "levels/numbers/nest/nest.h"
 #include "levels/numbers/popit_iron/popit_iron.h"
 #include "levels/numbers/sea/sea.h"
+#include "levels/ride/ride/ride.h"
 #include "localisation/language_room.h"
 #include "scene/home_button.h"
 #include "services/parents/page.h"
@@ -81,6 +82,14 @@ constexpr Row rows[] = {
     // Arcade
     {Room::storeroom, storeroom_room},
     {Room::aquarium, aquarium_room},
+
+    // Numbers: the rides
+    {Room::ride_track_1, ride_room},
+    {Room::ride_track_2, ride_room},
+    {Room::ride_track_3, ride_room},
+    {Room::ride_track_4, ride_room},
+    {Room::ride_track_5, ride_room},
+    {Room::ride, ride_without_garage_room},
 };
 
 }  // namespace
