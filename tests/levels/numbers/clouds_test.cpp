@@ -47,9 +47,9 @@ TEST(Clouds, TheHintsAloneLeadFromTheCardToTheBathroomOnEveryScreen) {
             EXPECT_THAT(player.seen("voice"), IsSupersetOf({"g3_cloud_1", "g3_cloud_2", "g3_cloud_3"}));
             auto reports = player.analytics("numbers_all_session");
             reports.resize(6);
-            EXPECT_THAT(reports, ElementsAre(step("enter"), step("match_item_1"), step("match_item_2"),
-                                             step("match_item_3"), step("match_item_4"),
-                                             testing::HasSubstr("spend_time")));
+            EXPECT_THAT(reports,
+                        ElementsAre(step("enter"), step("match_item_1"), step("match_item_2"), step("match_item_3"),
+                                    step("match_item_4"), testing::HasSubstr("spend_time")));
         }
     }
 }
@@ -61,10 +61,8 @@ TEST(Clouds, AnyCloudFillsAnyFreePlaceInReachAndAMissFliesHome) {
         Vec2 drop;
         std::optional<Vec2> lands;  // nothing: it goes back to its start
     } drops[] = {
-        {3, bridge[0] + Vec2{0, 54}, bridge[0]},
-        {0, bridge[0], {}},  // taken
-        {1, bridge[2] + Vec2{56, 0}, {}},
-        {1, bridge[2] + Vec2{-54, 0}, bridge[2]},
+        {3, bridge[0] + Vec2{0, 54}, bridge[0]},  {0, bridge[0], {}},  // taken
+        {1, bridge[2] + Vec2{56, 0}, {}},         {1, bridge[2] + Vec2{-54, 0}, bridge[2]},
         {2, bridge[3] + Vec2{38, 38}, bridge[3]},
     };
     for (const auto& [cloud, drop, lands] : drops) {

@@ -11,9 +11,9 @@ namespace tt {
 namespace {
 
 constexpr double backdrop_depth = 10;
-constexpr double bridge_depth = -1;  // the outlines of the places, behind the clouds in them
-constexpr double number_depth = 0;   // behind the clouds, so that it wades in them
-constexpr double cloud_depth = -3;   // until it is first let go
+constexpr double bridge_depth = -1;    // the outlines of the places, behind the clouds in them
+constexpr double number_depth = -5.5;  // on the clouds in their places, behind the one in hand
+constexpr double cloud_depth = -3;     // until it is first let go
 constexpr BagPlace bag_place{.at = {955, 261}, .depth = -7, .scale = 0.7};
 
 struct CloudStart {
