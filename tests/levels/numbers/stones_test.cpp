@@ -101,13 +101,18 @@ TEST(Stones, ASecondFingerTakesOverAndTheFirstStoneGoesHomeQuietly) {
 TEST(Stones, TwoStonesNeverShareAnOutline) {
     StonePlayer player;
     auto& test = player.playtest();
-    test.down(0, player.at(0));
-    player.wait(2);
-    test.move(0, outlines[1]);
-    player.wait(2);
-    test.up(0);
-    player.wait(1);
-    player.drag({player.at(3), outlines[1]}, 200, 1);
+    // A frame for each touch.
+    const auto press_move_and_lift = [&](int finger, Vec2 from, Vec2 to) {
+        test.down(finger, from);
+        player.wait();
+        test.move(finger, to);
+        player.wait();
+        test.up(finger);
+        player.wait();
+    };
+    press_move_and_lift(0, player.at(0), outlines[1] + Vec2{0, -79});  // and it flies on for four frames
+    ASSERT_TRUE(player.stones[0]->on_path());
+    press_move_and_lift(1, player.at(3), outlines[1]);  // let go in the frame before the first one lands
     player.wait(seconds(1.5));
     EXPECT_EQ(player.at(0), outlines[1]);
     EXPECT_EQ(player.at(3), player.starts[3]);
