@@ -29,7 +29,7 @@ struct BridgePlace {
 constexpr BridgePlace bridge[] = {{{238, 300}, -2}, {{379, 300}, -5}, {{521, 300}, -4}, {{663, 300}, -5}};
 constexpr Vec2 bridge_picture_at{450, 300};
 constexpr double reach = 55;
-// It keeps other clouds from being taken itself.
+// `Cloud::may_pick_up` says which cloud may be taken while another is on the move.
 constexpr DragRules cloud_rules{
     .speed = 22, .held_depth = -6, .banner = DragRules::Banner::top, .one_at_a_time = false};
 
