@@ -7,11 +7,13 @@
 #include "levels/counting/more_or_fewer/more_or_fewer.h"
 #include "levels/numbers/bathroom/bathroom.h"
 #include "levels/numbers/clock/clock.h"
+#include "levels/numbers/clouds/clouds.h"
 #include "levels/numbers/iron/iron.h"
 #include "levels/numbers/lake/lake.h"
 #include "levels/numbers/nest/nest.h"
 #include "levels/numbers/popit_iron/popit_iron.h"
 #include "levels/numbers/sea/sea.h"
+#include "levels/numbers/stones/stones.h"
 #include "levels/ride/ride/ride.h"
 #include "localisation/language_room.h"
 #include "scene/home_button.h"
@@ -66,6 +68,8 @@ constexpr Row rows[] = {
     {Room::rescue_2, nest_of_2_room},
     {Room::rescue_12, nest_of_12_room},
     {Room::rescue_4, lake_room},
+    {Room::rescue_3, clouds_room},
+    {Room::rescue_13, stones_room},
 
     // Numbers: stages
     {Room::bathroom, bathroom_room, Numbers{0, 20}},

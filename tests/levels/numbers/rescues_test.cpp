@@ -14,10 +14,9 @@ struct Rescue {
 };
 
 constexpr Rescue rescues[] = {
-    {1, Room::rescue_1, "g1_number", "saved.digits"},
-    {2, Room::rescue_2, "g2_number", "number.digits"},
-    {4, Room::rescue_4, "g4_a_number", "number.digits"},
-    {12, Room::rescue_12, "g2_number", "number.digits"},
+    {1, Room::rescue_1, "g1_number", "saved.digits"},    {2, Room::rescue_2, "g2_number", "number.digits"},
+    {3, Room::rescue_3, "g3_number", "number.digits"},   {4, Room::rescue_4, "g4_a_number", "number.digits"},
+    {12, Room::rescue_12, "g2_number", "number.digits"}, {13, Room::rescue_13, "g3_game_13_number", "number.digits"},
 };
 
 class Rescues : public testing::TestWithParam<Rescue> {};
