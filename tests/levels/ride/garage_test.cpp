@@ -5,6 +5,7 @@
 #include "progress/progress.h"
 #include "progress/shop.h"
 #include "support/child_process.h"
+#include "levels/ride/ride/rider.h"
 #include "support/player.h"
 
 namespace tt {
@@ -48,9 +49,6 @@ void prepare(const fs::path& data, int nuts, std::string_view last_transport) {
 // A child in the garage of track 1, who notices when the ride is handed its transport.
 struct Driver : Player {
     explicit Driver(PlayerSetup setup) : Player(Room::ride_track_1, {}, std::move(setup)) {
-        game().log.note.connect([this](std::string_view line) {
-            if (line.starts_with("ride starts")) ride_start = line;
-        });
         wait(seconds(1));
     }
 
@@ -67,7 +65,11 @@ struct Driver : Player {
         EXPECT_TRUE(wait_until([&] { return !dialog_open(); }, seconds(2)));
     }
 
-    std::string ride_start;
+    // The transport that the ride started with, if it has.
+    std::string riding() const {
+        const Ref<Rider> rider = game().find<Rider>();
+        return rider ? std::string(rider->transport().name) : "";
+    }
 };
 
 TEST(Garage, TheHintsLeadThroughBuyingToTheDriveOffOnEveryTransport) {
@@ -78,9 +80,9 @@ TEST(Garage, TheHintsLeadThroughBuyingToTheDriveOffOnEveryTransport) {
             TempFolder folder;
             prepare(folder.path(), 9, name);
             Driver player(in_folder(folder.path(), sound));
-            ASSERT_TRUE(player.follow_hints_until([&] { return !player.ride_start.empty(); }, seconds(60)));
+            ASSERT_TRUE(player.follow_hints_until([&] { return !player.riding().empty(); }, seconds(60)));
 
-            EXPECT_THAT(player.ride_start, HasSubstr(fmt::format("on {}", name)));
+            EXPECT_EQ(player.riding(), name);
             player.wait();
             for (const char* piece : garage_pieces) EXPECT_THAT(player.instances(piece), IsEmpty()) << piece;
             EXPECT_TRUE(player.bought(name));
@@ -186,7 +188,7 @@ TEST(Garage, APurchaseStaysForTheNextVisitButTheDevelopersBuildForgetsIt) {
         setup.options.game.developer = developer;
         {
             Driver player(setup);
-            ASSERT_TRUE(player.follow_hints_until([&] { return !player.ride_start.empty(); }, seconds(60)));
+            ASSERT_TRUE(player.follow_hints_until([&] { return !player.riding().empty(); }, seconds(60)));
         }
         Driver again(setup);
         EXPECT_EQ(again.bought("skate"), !developer);

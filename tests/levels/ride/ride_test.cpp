@@ -93,7 +93,7 @@ TEST(Ride, OnlyTheFirstFingerOnTheScreenDrivesHer) {
 TEST(Ride, TheHornSendsTheBirdsOffOnceItsHonkHasEnded) {
     RidingPlayer player;
     const auto horn = player.game().find<HornButton>();
-    player.tap(*horn);  // no bird in sight yet
+    player.tap(*horn);  // at once: no bird is in sight yet
     player.wait(seconds(3));
     EXPECT_THAT(player.actions(), Contains(HasSubstr("tap_horn_0")));
     player.hold_where_the_hand_shows();
@@ -101,7 +101,7 @@ TEST(Ride, TheHornSendsTheBirdsOffOnceItsHonkHasEnded) {
     ASSERT_TRUE(player.wait_until([&] {
         player.game().each<TreeBird>([&](const TreeBird& bird) { birds_in_sight = birds_in_sight || bird.visible; });
         return birds_in_sight;
-    }, seconds(40))) << "she is at " << player.x();
+    }, seconds(40)));
     const int birds = player.game().count<TreeBird>();
     player.tap(horn->position, 1);
     player.wait(2);

@@ -127,6 +127,7 @@ private:
                                                      view_margin()});
         make_controls();
         make_camera(*track);
+        follow_camera();  // nothing far away may be seen, or scared off, before the first frame's culling
         if (exists<TreeBird>()) horn_hint_.start(horn_hint_delay);
         idle_hint_timer.start(help_timer);
         const auto index = transport_index(transport_name_);

@@ -61,6 +61,7 @@ class Rider : public Actor {
     const std::optional<RoadMark>& next_obstacle() const { return next_obstacle_; }
     bool has_finished() const { return stunt_ == Stunt::finish; }
     bool is_moving() const { return moving_; }
+    const Transport& transport() const { return transport_; }
 
     enum class Stunt { none, loop, ramp_0, ramp_1, finish };
 
