@@ -7,6 +7,7 @@
 #include "levels/counting/more_or_fewer/more_or_fewer.h"
 #include "levels/numbers/bathroom/bathroom.h"
 #include "levels/numbers/clock/clock.h"
+#include "levels/numbers/fog/fog.h"
 #include "levels/numbers/iron/iron.h"
 #include "levels/numbers/lake/lake.h"
 #include "levels/numbers/nest/nest.h"
@@ -61,6 +62,7 @@ constexpr Row rows[] = {
     {Room::counting_outro, counting_outro_room},
 
     // Numbers: rescues
+    {Room::rescue_0, fog_room},
     {Room::rescue_1, sea_room},
     {Room::rescue_2, nest_of_2_room},
     {Room::rescue_12, nest_of_12_room},
