@@ -13,6 +13,7 @@
 #include "levels/numbers/nest/nest.h"
 #include "levels/numbers/popit_iron/popit_iron.h"
 #include "levels/numbers/sea/sea.h"
+#include "levels/numbers/tree/tree.h"
 #include "localisation/language_room.h"
 #include "scene/home_button.h"
 #include "services/parents/page.h"
@@ -67,6 +68,7 @@ constexpr Row rows[] = {
     {Room::rescue_2, nest_of_2_room},
     {Room::rescue_12, nest_of_12_room},
     {Room::rescue_4, lake_room},
+    {Room::rescue_11, tree_room},
 
     // Numbers: stages
     {Room::bathroom, bathroom_room, Numbers{0, 20}},
