@@ -8,12 +8,14 @@
 #include "levels/numbers/bathroom/bathroom.h"
 #include "levels/numbers/clock/clock.h"
 #include "levels/numbers/clouds/clouds.h"
+#include "levels/numbers/fog/fog.h"
 #include "levels/numbers/iron/iron.h"
 #include "levels/numbers/lake/lake.h"
 #include "levels/numbers/nest/nest.h"
 #include "levels/numbers/popit_iron/popit_iron.h"
 #include "levels/numbers/sea/sea.h"
 #include "levels/numbers/stones/stones.h"
+#include "levels/numbers/tree/tree.h"
 #include "levels/ride/ride/ride.h"
 #include "localisation/language_room.h"
 #include "scene/home_button.h"
@@ -64,12 +66,14 @@ constexpr Row rows[] = {
     {Room::counting_outro, counting_outro_room},
 
     // Numbers: rescues
+    {Room::rescue_0, fog_room},
     {Room::rescue_1, sea_room},
     {Room::rescue_2, nest_of_2_room},
     {Room::rescue_12, nest_of_12_room},
     {Room::rescue_4, lake_room},
     {Room::rescue_3, clouds_room},
     {Room::rescue_13, stones_room},
+    {Room::rescue_11, tree_room},
 
     // Numbers: stages
     {Room::bathroom, bathroom_room, Numbers{0, 20}},
