@@ -21,7 +21,7 @@ constexpr double finish_run_out = finish_coast + 250 + 512;
 // the whole animation, starting 200 before the obstacle.
 constexpr double stunt_lead = 200;
 constexpr double loop_frames = 57;
-constexpr double ramp_frames = 40;
+constexpr double ramp_frames = 54;
 constexpr double loop_advance = 7;
 constexpr double ramp_advance = 7.3;
 // A stunt this near the obstacle before it would be taken while that one is still being passed.

@@ -19,14 +19,14 @@ void RideProgress::on_create() {
 void RideProgress::on_draw(Canvas& canvas) {
     const SpriteRef& bar = sprite();
     if (!bar) return;
-    const double squeeze = clamp(bar_width / bar->size().x, 0.1, 1);
+    const Rect drawn = bar->opaque_bounds();  // from the origin, the middle of the bar's left edge
+    const double squeeze = drawn.width() > 0 ? clamp(bar_width / drawn.width(), 0.1, 1) : 1;
     const double from = rider_ ? rider_->position.x : start_x_;
     const double share = finish_x_ > start_x_ ? clamp((from - start_x_) / (finish_x_ - start_x_), 0, 1) : 0;
     const double head_x = bar_width * share;
-    const Vec2 size = bar->size();
     canvas.draw(bar, position, {.scale = {squeeze, 1}});
-    const Vec2 top_left = position - bar->origin() * Vec2{squeeze, 1};
-    canvas.draw_part(bar, Rect::at({}, {head_x * (2 - squeeze), size.y}), top_left,
+    const Rect ridden = Rect::at(bar->origin() + drawn.top_left(), {head_x * (2 - squeeze), drawn.height()});
+    canvas.draw_part(bar, ridden, position + drawn.top_left() * Vec2{squeeze, 1},
                      {.scale = {squeeze, 1}, .colour = covered_green});
     canvas.draw(slot(road_slot("scale_head")), position + Vec2{head_x, 0}, {.scale = uniform(squeeze)});
 }
