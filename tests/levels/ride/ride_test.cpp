@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "core/hints/hands.h"
 #include "levels/ride/ride/controls.h"
 #include "levels/ride/ride/rider.h"
+#include "support/linked_assets.h"
 #include "support/player.h"
 
 namespace tt {
@@ -112,6 +115,22 @@ TEST(Ride, TheHornSendsTheBirdsOffOnceItsHonkHasEnded) {
     player.tap(horn->position, 1);  // while it still honks
     EXPECT_EQ(player.actions().size(), reports_after_one);
     ASSERT_TRUE(player.wait_until([&] { return player.game().count<TreeBird>() < birds; }, seconds(5)));
+}
+
+TEST(Ride, ATrackThatCannotBeReadLeadsStraightBackToTheMenu) {
+    for (const char* damage : {"", "{\"road_x\": 200}", "[1, 2, 3]"}) {
+        SCOPED_TRACE(damage);
+        const LinkedAssets assets;
+        const auto track = assets.take_away("sd/rm_platformer_assets/tracks/lvl_1.0.json");
+        if (*damage) std::ofstream(track) << damage;
+        std::vector<std::string> warnings;
+        Player player({.options = {.game = {.assets = assets.path()}}});
+        player.game().log.warning.connect([&](std::string_view line) { warnings.emplace_back(line); });
+        player.enter(Room::ride);
+        EXPECT_TRUE(player.wait_for(Room::menu, seconds(5)));
+        EXPECT_FALSE(player.game().exists<Rider>());
+        EXPECT_THAT(warnings, Contains(HasSubstr("lvl_1.0.json")));
+    }
 }
 
 TEST(Ride, LeavingForTheMenuReportsAFailedExit) {
