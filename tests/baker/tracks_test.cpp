@@ -11,11 +11,13 @@ namespace {
 std::string source(const std::string& obstacles, const std::string& anchors = "[[900, 400]]") {
     return R"({
   "max_road_parts": 2, "road_x": 200, "road_y": 400,
-  "anchor_pos": )" + anchors + R"(,
+  "anchor_pos": )" +
+           anchors + R"(,
   "road_pos": 12,
   "obstacle_pos": [
     [600, "start"],
-)" + obstacles + R"(
+)" + obstacles +
+           R"(
     [1400, "finish"]
   ],
   "numbers_pos": [[800, "number_1"]], "signs_pos": [], "trees_pos": [[700, "tree_1", 2]]

@@ -3,8 +3,8 @@
 #include "baker/pages/plan_pages.h"
 #include "baker/plan_art.h"
 #include "baker/sound/plan_sound.h"
-#include "baker/tracks/tracks.h"
 #include "baker/traces/traces.h"
+#include "baker/tracks/tracks.h"
 
 namespace tt::bake {
 

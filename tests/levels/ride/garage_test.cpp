@@ -2,10 +2,10 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include "levels/ride/ride/rider.h"
 #include "progress/progress.h"
 #include "progress/shop.h"
 #include "support/child_process.h"
-#include "levels/ride/ride/rider.h"
 #include "support/player.h"
 
 namespace tt {
@@ -48,9 +48,7 @@ void prepare(const fs::path& data, int nuts, std::string_view last_transport) {
 
 // A child in the garage of track 1, who notices when the ride is handed its transport.
 struct Driver : Player {
-    explicit Driver(PlayerSetup setup) : Player(Room::ride_track_1, {}, std::move(setup)) {
-        wait(seconds(1));
-    }
+    explicit Driver(PlayerSetup setup) : Player(Room::ride_track_1, {}, std::move(setup)) { wait(seconds(1)); }
 
     SaveMap& saves() const { return game().state<Progress>().game_file; }
     int nuts() const { return game().state<Shop>().nuts_count(); }

@@ -101,10 +101,13 @@ TEST(Ride, TheHornSendsTheBirdsOffOnceItsHonkHasEnded) {
     EXPECT_THAT(player.actions(), Contains(HasSubstr("tap_horn_0")));
     player.hold_where_the_hand_shows();
     bool birds_in_sight = false;
-    ASSERT_TRUE(player.wait_until([&] {
-        player.game().each<TreeBird>([&](const TreeBird& bird) { birds_in_sight = birds_in_sight || bird.visible; });
-        return birds_in_sight;
-    }, seconds(40)));
+    ASSERT_TRUE(player.wait_until(
+        [&] {
+            player.game().each<TreeBird>(
+                [&](const TreeBird& bird) { birds_in_sight = birds_in_sight || bird.visible; });
+            return birds_in_sight;
+        },
+        seconds(40)));
     const int birds = player.game().count<TreeBird>();
     player.tap(horn->position, 1);
     player.wait(2);
@@ -151,7 +154,8 @@ namespace {
 // A flat road of its own, in place of the track's, with what the test stands on it.
 struct TestRoad : RidingPlayer {
     TestRoad() {
-        for (const char* type : {"platformer_control", "platformer_squirrel", "platformer_obstacle", "platformer_number"})
+        for (const char* type :
+             {"platformer_control", "platformer_squirrel", "platformer_obstacle", "platformer_number"})
             for (const Ref<Instance>& instance : instances(type)) instance.destroy();
         wait();
         track->road.assign(30, {400, 400, 400});
@@ -162,8 +166,9 @@ struct TestRoad : RidingPlayer {
         game().create<RoadObstacle>(Vec2{obstacle.x, obstacle.y}, 6, obstacle, Callback{});
     }
     Ref<Rider> ride_from(double x) {
-        const auto rider = game().create<Rider>(Vec2{x, 400}, 4, track, transports[0],
-                                                RiderReports{{}, {&*game().find<Instance>(), [this] { ++finishes; }}, {}});
+        const auto rider =
+            game().create<Rider>(Vec2{x, 400}, 4, track, transports[0],
+                                 RiderReports{{}, {&*game().find<Instance>(), [this] { ++finishes; }}, {}});
         rider->hold(true);
         return rider;
     }

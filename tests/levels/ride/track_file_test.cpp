@@ -20,8 +20,8 @@ TEST(RideTrack, ReadsTheHeightBetweenItsPointsAndHoldsItsEndsBeyondThem) {
     const struct {
         double x;
         double height;
-    } cases[] = {{100, 400}, {200, 400}, {350, 400}, {400, 400}, {450, 385}, {500, 370}, {550, 355},
-                 {600, 340}, {750, 340}};
+    } cases[] = {{100, 400}, {200, 400}, {350, 400}, {400, 400}, {450, 385},
+                 {500, 370}, {550, 355}, {600, 340}, {750, 340}};
     for (const auto& [x, height] : cases) EXPECT_DOUBLE_EQ(track.height_at(x), height) << "at x " << x;
     EXPECT_NEAR(track.slope_at(500), 16.699, 0.001);  // rising to the right is positive
 }
@@ -54,7 +54,7 @@ TEST(RideTrack, ClimbsTowardsEachAnchorAtMostTheSteepestRiseAndComesHomeAfterThe
             EXPECT_LE(std::abs(track.road[piece][i] - track.road[piece][i - 1]), 60 + 1e-9);
     }
     EXPECT_DOUBLE_EQ(track.road[0][0], 400);
-    EXPECT_DOUBLE_EQ(track.road[0][1], 340);  // steeply up, as far as one part may go
+    EXPECT_DOUBLE_EQ(track.road[0][1], 340);   // steeply up, as far as one part may go
     EXPECT_GT(track.road.back().back(), 340);  // and down again towards its start height
     EXPECT_LE(track.road.back().back(), 400);
 }

@@ -1,7 +1,7 @@
 #include "baker/tracks/tracks.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/numbers.h"
@@ -42,8 +42,7 @@ Json filled_in(Json source) {
     for (const char* key : {"obstacle_pos", "numbers_pos", "signs_pos", "trees_pos", "creatures_pos"}) {
         if (!source.contains(key) || !source[key].is_array()) continue;
         for (Json& entry : source[key])
-            if (entry.is_array() && entry.size() >= 2 && entry[1].is_string())
-                entry.insert(entry.begin() + 1, {0, 0});
+            if (entry.is_array() && entry.size() >= 2 && entry[1].is_string()) entry.insert(entry.begin() + 1, {0, 0});
     }
     return source;
 }
@@ -81,8 +80,8 @@ private:
         if (!equal(track_.slope_at(waiting), 0))
             fail(lines_.of("start"), "the road must be level where the rider waits, 200 before the start");
         if (track_.road_end() - finish->x < ride_rules::finish_run_out)
-            fail(lines_.of("finish"), fmt::format("the finish must stand {} or more before the road's end",
-                                                   ride_rules::finish_run_out));
+            fail(lines_.of("finish"),
+                 fmt::format("the finish must stand {} or more before the road's end", ride_rules::finish_run_out));
     }
 
     void check_places() const {
@@ -90,14 +89,13 @@ private:
         const double last = track_.road_end() - 2 * footing_half_width;
         const auto check_things = [&](const auto& things, ThingKind kind) {
             for (auto thing = things.begin(); thing != things.end(); ++thing) {
-                const auto mention = int(std::count_if(things.begin(), thing, [&](const RoadThing& other) {
-                    return other.type == thing->type;
-                }));
+                const auto mention = int(std::count_if(
+                    things.begin(), thing, [&](const RoadThing& other) { return other.type == thing->type; }));
                 const std::string where = lines_.of(thing->type, mention);
                 if (!footing_of(kind, thing->type)) fail(where, "unknown type " + thing->type);
                 if (thing->x < first || thing->x > last)
-                    fail(where, fmt::format("{} at x {} lies off the road ({} to {})", thing->type, thing->x, first,
-                                            last));
+                    fail(where,
+                         fmt::format("{} at x {} lies off the road ({} to {})", thing->type, thing->x, first, last));
             }
         };
         check_things(track_.obstacles, ThingKind::obstacle);
@@ -117,9 +115,9 @@ private:
             if (!stretch) continue;
             const double from = ride_rules::trigger_of(*in_order[i]);
             if (i > 0 && in_order[i]->x - in_order[i - 1]->x <= ride_rules::clear_before_stunt)
-                fail(lines_.of(in_order[i]->type), fmt::format("{} at x {} lies too near the {} before it",
-                                                                 in_order[i]->type, in_order[i]->x,
-                                                                 in_order[i - 1]->type));
+                fail(lines_.of(in_order[i]->type),
+                     fmt::format("{} at x {} lies too near the {} before it", in_order[i]->type, in_order[i]->x,
+                                 in_order[i - 1]->type));
             for (std::size_t j = i + 1; j < in_order.size(); ++j) {
                 const double trigger = ride_rules::trigger_of(*in_order[j]);
                 if (trigger >= from && trigger <= from + *stretch)

@@ -30,8 +30,8 @@ constexpr std::array obstacle_looks{
     ObstacleLook{"petlia_part_1", {0.5, 0.5}, behind_rider, {}, Interaction::passable},
     ObstacleLook{"tramplin_0", {1, 1}, behind_rider, {}, Interaction::passable},
     ObstacleLook{"tramplin_1", {1, 1}, behind_rider, {}, Interaction::passable},
-    ObstacleLook{"grib_samokat", {0.5, 0.5}, in_front_of_rider, Streamed::mushroom_squashed, Interaction::breakable,
-                 "red"},
+    ObstacleLook{
+        "grib_samokat", {0.5, 0.5}, in_front_of_rider, Streamed::mushroom_squashed, Interaction::breakable, "red"},
     ObstacleLook{"hvorost", {0.7, 0.7}, in_front_of_rider, Streamed::brushwood_cracks, Interaction::breakable},
     ObstacleLook{"speed", {1, 0.5}, behind_rider, {}, Interaction::breakable, "blue"},
     ObstacleLook{"finish", {1, 1}, behind_rider, Streamed::finish_fanfare, Interaction::breakable},
@@ -146,8 +146,8 @@ void RoadDigit::reached() {
     taken_ = true;
     play_sound(Streamed::digit_taken);
     play("action");
-    create<OneShotAnimation>(position, depth - 1, OneShot{.sprite = slot(road_slot("samokat_boom")),
-                                                           .animation_names = {"action_take"}});
+    create<OneShotAnimation>(position, depth - 1,
+                             OneShot{.sprite = slot(road_slot("samokat_boom")), .animation_names = {"action_take"}});
     on_taken_();
 }
 

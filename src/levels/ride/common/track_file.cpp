@@ -20,7 +20,7 @@ struct TypeFooting {
 };
 
 constexpr std::array obstacle_footings{
-    TypeFooting{"start", {30}},     TypeFooting{"conus", {30}},         TypeFooting{"luja", {35}},
+    TypeFooting{"start", {30}},     TypeFooting{"conus", {30}},          TypeFooting{"luja", {35}},
     TypeFooting{"yashik", {10}},    TypeFooting{"petlia_part_1", {-80}}, TypeFooting{"tramplin_0", {-30}},
     TypeFooting{"tramplin_1", {0}}, TypeFooting{"grib_samokat", {20}},   TypeFooting{"hvorost", {30}},
     TypeFooting{"speed", {27}},     TypeFooting{"finish", {-10}},
@@ -126,7 +126,8 @@ double RideTrack::height_at(double x) const {
     const double piece_left = road_x + road_piece_width * double(piece);
     const double into = x - piece_left;
     const int last_part = int(heights.size()) - 2;
-    const int part = into > 0 && into < road_piece_width ? int(clamp(std::floor(into / part_width()), 0, last_part)) : 0;
+    const int part =
+        into > 0 && into < road_piece_width ? int(clamp(std::floor(into / part_width()), 0, last_part)) : 0;
     if (x >= road_end()) return road.back().back();
     const double part_left = piece_left + part_width() * part;
     return lerp(heights[part], heights[part + 1], clamp((x - part_left) / part_width(), 0, 1));
@@ -175,8 +176,8 @@ std::optional<RideTrack> read_track(std::string_view text, std::string& problem)
         problem = "it is not a JSON object";
         return std::nullopt;
     }
-    for (const char* key : {"road_x", "road_y", "obstacle_pos", "road_pos", "max_road_parts", "numbers_pos",
-                            "signs_pos", "trees_pos"})
+    for (const char* key :
+         {"road_x", "road_y", "obstacle_pos", "road_pos", "max_road_parts", "numbers_pos", "signs_pos", "trees_pos"})
         if (!json.contains(key)) {
             problem = std::string("it has no ") + key;
             return std::nullopt;

@@ -9,8 +9,8 @@
 #include "core/scenery/animations.h"
 #include "core/view/camera.h"
 #include "engine/storage/storage.h"
-#include "levels/ride/common/road.h"
 #include "levels/ride/common/ride_rules.h"
+#include "levels/ride/common/road.h"
 #include "levels/ride/ride/controls.h"
 #include "levels/ride/ride/scenery.h"
 #include "scene/room_change.h"
@@ -45,8 +45,8 @@ constexpr double camera_slack = 512;
 constexpr double camera_ease = 7;
 constexpr double camera_start_lift = 20;
 
-constexpr Vec2 progress_place{150, 50};   // from the view's top left
-constexpr Vec2 horn_place{120, -70};      // from the view's bottom left
+constexpr Vec2 progress_place{150, 50};  // from the view's top left
+constexpr Vec2 horn_place{120, -70};     // from the view's bottom left
 constexpr double horn_hint_delay = seconds(30);
 constexpr double horn_hint_wait_for_hand = seconds(2);
 constexpr double horn_hint_wait_for_bird = seconds(0.5);
@@ -119,12 +119,11 @@ private:
         place_beside_road(*track);
         make_rider(track);
         const double lowest = std::ranges::max(track->road, {}, [](const auto& heights) {
-            return heights.empty() ? 0 : heights.front();
-        }).front();
+                                  return heights.empty() ? 0 : heights.front();
+                              }).front();
         create<RideSky>(screen_centre, sky_depth);
-        scenery_ = create<RideScenery>(off_screen, 0,
-                                       SceneryGround{track->road_x, track->road_y, std::max(lowest, track->road_y),
-                                                     view_margin()});
+        scenery_ = create<RideScenery>(
+            off_screen, 0, SceneryGround{track->road_x, track->road_y, std::max(lowest, track->road_y), view_margin()});
         make_controls();
         make_camera(*track);
         follow_camera();  // nothing far away may be seen, or scared off, before the first frame's culling
@@ -138,8 +137,8 @@ private:
     void lay_road(const RideTrack& track) {
         for (std::size_t piece = 0; piece < track.road.size(); ++piece) {
             const double x = track.road_x + road_piece_width * double(piece);
-            strips_.push_back(create<RoadStrip>(Vec2{x, track.road[piece].front()}, road_depth,
-                                                slot(road_slot("road")), track.road[piece]));
+            strips_.push_back(create<RoadStrip>(Vec2{x, track.road[piece].front()}, road_depth, slot(road_slot("road")),
+                                                track.road[piece]));
             strips_.push_back(create<GrassStrip>(Vec2{x, track.road[piece].front() + GrassStrip::below_road},
                                                  grass_depth, slot(road_slot("grass")), track.road[piece]));
         }
@@ -186,11 +185,11 @@ private:
             transport_name_ = "samokat";
         }
         const Transport& transport = transports[*transport_index(transport_name_)];
-        const double x = clamp(start_x_ - ride_rules::wait_before_start, track->road_x + ride_rules::road_margin,
-                               start_x_);
-        rider_ = create<Rider>(Vec2{x, track->road_y}, rider_depth, track, transport,
-                               RiderReports{then([this] { report("start"); }), then(&Ride::finish),
-                                            then(&Ride::report_passing)});
+        const double x =
+            clamp(start_x_ - ride_rules::wait_before_start, track->road_x + ride_rules::road_margin, start_x_);
+        rider_ = create<Rider>(
+            Vec2{x, track->road_y}, rider_depth, track, transport,
+            RiderReports{then([this] { report("start"); }), then(&Ride::finish), then(&Ride::report_passing)});
     }
 
     void make_controls() {
@@ -323,7 +322,8 @@ private:
     }
 
     void report(const std::string& action) {
-        metrics().level_pair(fmt::format("platformer_{}", track_), {transport_number_, action, settings().launch_count});
+        metrics().level_pair(fmt::format("platformer_{}", track_),
+                             {transport_number_, action, settings().launch_count});
     }
 
     std::string transport_name_;

@@ -73,7 +73,8 @@ void Rider::on_create() {
     set_sprite(slot("platformer_squirrel"));
     dress_squirrel(*this);
     scale = {rider_scale, rider_scale};
-    for (const auto& [from, to] : {std::pair{moves().start, moves().rolling}, {moves().pushing, moves().rolling},
+    for (const auto& [from, to] : {std::pair{moves().start, moves().rolling},
+                                   {moves().pushing, moves().rolling},
                                    {moves().rolling, moves().start}})
         skeleton().set_mix(from, to, seconds(0.2));
     play(moves().start);
@@ -90,13 +91,15 @@ void Rider::on_create() {
 
 void Rider::queue_marks() {
     each<RoadObstacle>([&](RoadObstacle& obstacle) {
-        obstacles_.push_back({ride_rules::trigger_of({obstacle.position.x, 0, 0, obstacle.kind()}), obstacle.kind(),
-                              &obstacle});
+        obstacles_.push_back(
+            {ride_rules::trigger_of({obstacle.position.x, 0, 0, obstacle.kind()}), obstacle.kind(), &obstacle});
     });
     each<RoadDigit>([&](RoadDigit& digit) {
         digits_.push_back({digit.position.x - ride_rules::digit_lead, digit.kind(), &digit});
     });
-    const auto by_place = [](const RoadMark& a, const RoadMark& b) { return a.object->position.x < b.object->position.x; };
+    const auto by_place = [](const RoadMark& a, const RoadMark& b) {
+        return a.object->position.x < b.object->position.x;
+    };
     std::stable_sort(obstacles_.begin(), obstacles_.end(), by_place);
     std::stable_sort(digits_.begin(), digits_.end(), by_place);
 }
