@@ -4,6 +4,7 @@
 
 #include "progress/progress.h"
 #include "progress/shop.h"
+#include "shell/menu_player.h"
 #include "support/child_process.h"
 #include "support/player.h"
 
@@ -14,6 +15,7 @@ namespace fs = std::filesystem;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 using testing::Not;
 
 constexpr Vec2 middle_icon{512, 400};
@@ -32,66 +34,93 @@ constexpr const char* garage_pieces[] = {"platformer_garage_control",
                                          "tap_blocker"};
 
 // In the second launch: the first one set the garage up.
-std::string report(const std::string& what) { return R"({"choice_menu":{")" + what + R"(":"2"}})"; }
+std::string report(const std::string& what, int launch = 2) {
+    return fmt::format(R"({{"choice_menu":{{"{}":"{}"}}}})", what, launch);
+}
 
 PlayerSetup in_folder(const fs::path& data, bool sound = true) {
     return {.sound = sound, .options = {.game = {.data_dir = data}}};
 }
 
-// Before the garage opens: the nuts owned and the transport that it opens on.
-void prepare(const fs::path& data, int nuts, std::string_view last_transport) {
-    Player player(in_folder(data));
-    player.game().state<Shop>().change_nuts_amount(nuts);
-    player.game().state<Progress>().game_file.store("platformer_last_transport", std::string(last_transport));
+void set_up_garage(Game& game, int nuts, std::string_view last_transport) {
+    game.state<Shop>().change_nuts_amount(nuts);
+    game.state<Progress>().game_file.store("platformer_last_transport", std::string(last_transport));
 }
 
-// A child in the garage of track 1, who notices when the ride is handed its transport.
-struct Driver : Player {
-    explicit Driver(PlayerSetup setup) : Player(Room::ride_track_1, {}, std::move(setup)) {
-        game().log.note.connect([this](std::string_view line) {
+// Before the garage opens: the nuts owned and the transport that it opens on.
+void prepare(const fs::path& data, int nuts, std::string_view last_transport) {
+    set_up_garage(Player(in_folder(data)).game(), nuts, last_transport);
+}
+
+// What the garage has left in the saves and the reports, and whether it has handed over to the ride.
+struct GarageWatch {
+    explicit GarageWatch(Player& player) : player(player) {
+        player.game().log.note.connect([this](std::string_view line) {
             if (line.starts_with("ride starts")) ride_start = line;
         });
-        wait(seconds(1));
     }
 
-    SaveMap& saves() const { return game().state<Progress>().game_file; }
-    int nuts() const { return game().state<Shop>().nuts_count(); }
+    SaveMap& saves() const { return player.game().state<Progress>().game_file; }
+    int nuts() const { return player.game().state<Shop>().nuts_count(); }
     bool bought(std::string_view name) const {
         return saves()[fmt::format("platformer_transport_{}_purchased", name)].flag();
     }
-    std::vector<std::string> reports() const { return analytics("all_platformer_1"); }
-    bool dialog_open() const { return !instances("platformer_garage_dlg_main").empty(); }
-    Ref<Instance> carousel() const { return instances("platformer_garage_carousel").at(0); }
-    std::vector<Ref<Instance>> buttons() const { return instances("platformer_garage_dlg_btn"); }
-    void settle() {
-        EXPECT_TRUE(wait_until([&] { return !dialog_open(); }, seconds(2)));
+    std::vector<std::string> reports() const { return player.analytics("all_platformer_1"); }
+    bool dialog_open() const { return !player.instances("platformer_garage_dlg_main").empty(); }
+    std::vector<Ref<Instance>> buttons() const { return player.instances("platformer_garage_dlg_btn"); }
+    void settle() const {
+        EXPECT_TRUE(player.wait_until([&] { return !dialog_open(); }, seconds(2)));
     }
 
+    Player& player;
     std::string ride_start;
 };
 
-TEST(Garage, TheHintsLeadThroughBuyingToTheDriveOffOnEveryTransport) {
+// A child in the garage of track 1.
+struct Driver : Player, GarageWatch {
+    explicit Driver(PlayerSetup setup)
+        : Player(Room::ride_track_1, {}, std::move(setup)), GarageWatch(static_cast<Player&>(*this)) {
+        wait(seconds(1));
+    }
+};
+
+TEST(Garage, TheHintsLeadFromTheCardThroughBuyingToTheDriveOffOnEveryTransport) {
     for (const bool sound : {true, false}) {
         for (const auto& [name, price, choice] :
              {std::tuple{"samokat", 0, 1}, std::tuple{"skate", 4, 2}, std::tuple{"vagonetka", 5, 3}}) {
             SCOPED_TRACE(fmt::format("{}, sound {}", name, sound));
-            TempFolder folder;
-            prepare(folder.path(), 9, name);
-            Driver player(in_folder(folder.path(), sound));
-            ASSERT_TRUE(player.follow_hints_until([&] { return !player.ride_start.empty(); }, seconds(60)));
+            MenuPlayer player({Room::ride_track_1}, {.sound = sound});
+            const GarageWatch garage(player);
+            ASSERT_EQ(player.settle(), Room::ride_track_1);
+            set_up_garage(player.game(), 9, name);
+            player.tap(player.card());
+            ASSERT_TRUE(player.follow_hints_until([&] { return !garage.ride_start.empty(); }, seconds(60)));
 
-            EXPECT_THAT(player.ride_start, HasSubstr(fmt::format("on {}", name)));
+            EXPECT_THAT(garage.ride_start, HasSubstr(fmt::format("on {}", name)));
             player.wait();
             for (const char* piece : garage_pieces) EXPECT_THAT(player.instances(piece), IsEmpty()) << piece;
-            EXPECT_TRUE(player.bought(name));
-            EXPECT_EQ(player.nuts(), 9 - price);
-            EXPECT_EQ(player.saves()["platformer_last_transport"].text(), name);
+            EXPECT_TRUE(garage.bought(name));
+            EXPECT_EQ(garage.nuts(), 9 - price);
+            EXPECT_EQ(garage.saves()["platformer_last_transport"].text(), name);
             EXPECT_THAT(player.seen("voice"), Contains("g_platformer_menu_1"));
             EXPECT_THAT(player.seen("sound"), Contains("ln_platformer_lobby_2").Times(price > 0 ? 1 : 0));
-            EXPECT_THAT(player.reports(), Contains(report(fmt::format("vehicle_choice_{}", choice))));
-            EXPECT_THAT(player.reports(), Contains(report("purchase_success")).Times(price > 0 ? 1 : 0));
-            EXPECT_EQ(player.reports().front(), R"({"enter_source":{"menu":"2"}})");
+            const auto reports = garage.reports();
+            EXPECT_EQ(reports.front(), R"({"enter_source":{"menu":"1"}})");
+            EXPECT_THAT(reports, Contains(report(fmt::format("vehicle_choice_{}", choice), 1)));
+            EXPECT_THAT(reports, Contains(report("purchase_success", 1)).Times(price > 0 ? 1 : 0));
         }
+    }
+}
+
+TEST(Garage, LeavingForTheMenuIsReportedButNotOnceTheRideHasStarted) {
+    for (const bool ride_first : {false, true}) {
+        Driver player({});
+        if (ride_first) {
+            ASSERT_TRUE(player.follow_hints_until([&] { return !player.ride_start.empty(); }, seconds(60)));
+        }
+        player.back();
+        ASSERT_TRUE(player.wait_for(Room::menu, seconds(5)));
+        EXPECT_THAT(player.reports(), Contains(report("to_main_menu", 1)).Times(ride_first ? 0 : 1));
     }
 }
 
@@ -105,6 +134,14 @@ TEST(Garage, WithTooFewNutsATapOpensNothingAndALaterCancelSaysSo) {
         EXPECT_FALSE(player.dialog_open());
     }
     EXPECT_THAT(player.reports(), Contains(report("purchase_fail")).Times(1));
+
+    // The bars are pressed only to be reported, and the colours, which are not for sale yet, not even that.
+    for (const Vec2 at : {Vec2{875, 185}, Vec2{875, 270}, Vec2{160, 230}}) {
+        player.tap(at);
+        player.wait(seconds(0.5));
+    }
+    EXPECT_THAT(player.reports(), IsSupersetOf({report("tap_time_button"), report("tap_speed_button")}));
+    EXPECT_EQ(player.reports().size(), 5);
 
     player.game().state<Shop>().change_nuts_amount(1);
     player.tap(middle_icon);

@@ -9,6 +9,7 @@
 #include "core/buttons/buttons.h"
 #include "core/hints/hands.h"
 #include "core/overlays/fades.h"
+#include "core/overlays/tap_blocker.h"
 #include "core/scenery/animations.h"
 #include "hub/nuts/indicator.h"
 #include "levels/ride/ride/carousel.h"
@@ -381,6 +382,7 @@ void Garage::hand_over_after_drive_off() {
     play_button_.destroy();
     destroy_all<PurchaseDialog>();
     destroy_all<PurchaseButton>();
+    destroy_all<TapBlocker>();
     nut_counter_.destroy();
     for (const std::string& name : loaded_) state<Sprites>().release(name);
     loaded_.clear();
