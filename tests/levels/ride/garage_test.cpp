@@ -84,30 +84,44 @@ struct Driver : Player, GarageWatch {
     }
 };
 
+struct Visit {
+    const char* opens_on;
+    int nuts;
+    const char* rides;
+    int price;
+    int place;  // in the carousel, from 1
+};
+
+// With too few nuts for the transport that it opens on, the hand goes to the last one that can be had.
+constexpr Visit visits[] = {
+    {"samokat", 9, "samokat", 0, 1}, {"skate", 9, "skate", 4, 2},       {"vagonetka", 9, "vagonetka", 5, 3},
+    {"vagonetka", 4, "skate", 4, 2}, {"vagonetka", 0, "samokat", 0, 1},
+};
+
 TEST(Garage, TheHintsLeadFromTheCardThroughBuyingToTheDriveOffOnEveryTransport) {
     for (const bool sound : {true, false}) {
-        for (const auto& [name, price, choice] :
-             {std::tuple{"samokat", 0, 1}, std::tuple{"skate", 4, 2}, std::tuple{"vagonetka", 5, 3}}) {
-            SCOPED_TRACE(fmt::format("{}, sound {}", name, sound));
+        for (const Visit& visit : visits) {
+            SCOPED_TRACE(fmt::format("{} with {} nuts, sound {}", visit.opens_on, visit.nuts, sound));
             MenuPlayer player({Room::ride_track_1}, {.sound = sound});
             const GarageWatch garage(player);
             ASSERT_EQ(player.settle(), Room::ride_track_1);
-            set_up_garage(player.game(), 9, name);
+            set_up_garage(player.game(), visit.nuts, visit.opens_on);
             player.tap(player.card());
             ASSERT_TRUE(player.follow_hints_until([&] { return !garage.ride_start.empty(); }, seconds(60)));
 
-            EXPECT_THAT(garage.ride_start, HasSubstr(fmt::format("on {}", name)));
+            EXPECT_THAT(garage.ride_start, HasSubstr(fmt::format("on {}", visit.rides)));
             player.wait();
             for (const char* piece : garage_pieces) EXPECT_THAT(player.instances(piece), IsEmpty()) << piece;
-            EXPECT_TRUE(garage.bought(name));
-            EXPECT_EQ(garage.nuts(), 9 - price);
-            EXPECT_EQ(garage.saves()["platformer_last_transport"].text(), name);
+            EXPECT_TRUE(garage.bought(visit.rides));
+            EXPECT_EQ(garage.nuts(), visit.nuts - visit.price);
+            EXPECT_EQ(garage.saves()["platformer_last_transport"].text(), visit.rides);
             EXPECT_THAT(player.seen("voice"), Contains("g_platformer_menu_1"));
-            EXPECT_THAT(player.seen("sound"), Contains("ln_platformer_lobby_2").Times(price > 0 ? 1 : 0));
+            const int purchases = visit.price > 0 ? 1 : 0;
+            EXPECT_THAT(player.seen("sound"), Contains("ln_platformer_lobby_2").Times(purchases));
             const auto reports = garage.reports();
             EXPECT_EQ(reports.front(), R"({"enter_source":{"menu":"1"}})");
-            EXPECT_THAT(reports, Contains(report(fmt::format("vehicle_choice_{}", choice), 1)));
-            EXPECT_THAT(reports, Contains(report("purchase_success", 1)).Times(price > 0 ? 1 : 0));
+            EXPECT_THAT(reports, Contains(report(fmt::format("vehicle_choice_{}", visit.place), 1)));
+            EXPECT_THAT(reports, Contains(report("purchase_success", 1)).Times(purchases));
         }
     }
 }
