@@ -5,6 +5,7 @@
 #include "levels/ride/ride/rider.h"
 #include "progress/progress.h"
 #include "progress/shop.h"
+#include "shell/menu_player.h"
 #include "support/child_process.h"
 #include "support/player.h"
 
@@ -15,6 +16,7 @@ namespace fs = std::filesystem;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 using testing::Not;
 
 constexpr Vec2 middle_icon{512, 400};
@@ -33,65 +35,108 @@ constexpr const char* garage_pieces[] = {"platformer_garage_control",
                                          "tap_blocker"};
 
 // In the second launch: the first one set the garage up.
-std::string report(const std::string& what) { return R"({"choice_menu":{")" + what + R"(":"2"}})"; }
+std::string report(const std::string& what, int launch = 2) {
+    return fmt::format(R"({{"choice_menu":{{"{}":"{}"}}}})", what, launch);
+}
 
 PlayerSetup in_folder(const fs::path& data, bool sound = true) {
     return {.sound = sound, .options = {.game = {.data_dir = data}}};
 }
 
-// Before the garage opens: the nuts owned and the transport that it opens on.
-void prepare(const fs::path& data, int nuts, std::string_view last_transport) {
-    Player player(in_folder(data));
-    player.game().state<Shop>().change_nuts_amount(nuts);
-    player.game().state<Progress>().game_file.store("platformer_last_transport", std::string(last_transport));
+void set_up_garage(Game& game, int nuts, std::string_view last_transport) {
+    game.state<Shop>().change_nuts_amount(nuts);
+    game.state<Progress>().game_file.store("platformer_last_transport", std::string(last_transport));
 }
 
-// A child in the garage of track 1, who notices when the ride is handed its transport.
-struct Driver : Player {
-    explicit Driver(PlayerSetup setup) : Player(Room::ride_track_1, {}, std::move(setup)) { wait(seconds(1)); }
+// Before the garage opens: the nuts owned and the transport that it opens on.
+void prepare(const fs::path& data, int nuts, std::string_view last_transport) {
+    set_up_garage(Player(in_folder(data)).game(), nuts, last_transport);
+}
 
-    SaveMap& saves() const { return game().state<Progress>().game_file; }
-    int nuts() const { return game().state<Shop>().nuts_count(); }
+// What the garage has left in the saves and the reports, and whether it has handed over to the ride.
+struct GarageWatch {
+    explicit GarageWatch(Player& player) : player(player) {}
+
+    // The transport that the ride started with, once it has.
+    std::string riding() const {
+        const Ref<Rider> rider = player.game().find<Rider>();
+        return rider ? std::string(rider->transport().name) : "";
+    }
+
+    SaveMap& saves() const { return player.game().state<Progress>().game_file; }
+    int nuts() const { return player.game().state<Shop>().nuts_count(); }
     bool bought(std::string_view name) const {
         return saves()[fmt::format("platformer_transport_{}_purchased", name)].flag();
     }
-    std::vector<std::string> reports() const { return analytics("all_platformer_1"); }
-    bool dialog_open() const { return !instances("platformer_garage_dlg_main").empty(); }
-    Ref<Instance> carousel() const { return instances("platformer_garage_carousel").at(0); }
-    std::vector<Ref<Instance>> buttons() const { return instances("platformer_garage_dlg_btn"); }
-    void settle() {
-        EXPECT_TRUE(wait_until([&] { return !dialog_open(); }, seconds(2)));
+    std::vector<std::string> reports() const { return player.analytics("all_platformer_1"); }
+    bool dialog_open() const { return !player.instances("platformer_garage_dlg_main").empty(); }
+    std::vector<Ref<Instance>> buttons() const { return player.instances("platformer_garage_dlg_btn"); }
+    void settle() const {
+        EXPECT_TRUE(player.wait_until([&] { return !dialog_open(); }, seconds(2)));
     }
 
-    // The transport that the ride started with, if it has.
-    std::string riding() const {
-        const Ref<Rider> rider = game().find<Rider>();
-        return rider ? std::string(rider->transport().name) : "";
+    Player& player;
+};
+
+// A child in the garage of track 1.
+struct Driver : Player, GarageWatch {
+    explicit Driver(PlayerSetup setup)
+        : Player(Room::ride_track_1, {}, std::move(setup)), GarageWatch(static_cast<Player&>(*this)) {
+        wait(seconds(1));
     }
 };
 
-TEST(Garage, TheHintsLeadThroughBuyingToTheDriveOffOnEveryTransport) {
-    for (const bool sound : {true, false}) {
-        for (const auto& [name, price, choice] :
-             {std::tuple{"samokat", 0, 1}, std::tuple{"skate", 4, 2}, std::tuple{"vagonetka", 5, 3}}) {
-            SCOPED_TRACE(fmt::format("{}, sound {}", name, sound));
-            TempFolder folder;
-            prepare(folder.path(), 9, name);
-            Driver player(in_folder(folder.path(), sound));
-            ASSERT_TRUE(player.follow_hints_until([&] { return !player.riding().empty(); }, seconds(60)));
+struct Visit {
+    const char* opens_on;
+    int nuts;
+    const char* rides;
+    int price;
+    int place;  // in the carousel, from 1
+};
 
-            EXPECT_EQ(player.riding(), name);
+// With too few nuts for the transport that it opens on, the hand goes to the last one that can be had.
+constexpr Visit visits[] = {
+    {"samokat", 9, "samokat", 0, 1}, {"skate", 9, "skate", 4, 2},       {"vagonetka", 9, "vagonetka", 5, 3},
+    {"vagonetka", 4, "skate", 4, 2}, {"vagonetka", 0, "samokat", 0, 1},
+};
+
+TEST(Garage, TheHintsLeadFromTheCardThroughBuyingToTheDriveOffOnEveryTransport) {
+    for (const bool sound : {true, false}) {
+        for (const Visit& visit : visits) {
+            SCOPED_TRACE(fmt::format("{} with {} nuts, sound {}", visit.opens_on, visit.nuts, sound));
+            MenuPlayer player({Room::ride_track_1}, {.sound = sound});
+            const GarageWatch garage(player);
+            ASSERT_EQ(player.settle(), Room::ride_track_1);
+            set_up_garage(player.game(), visit.nuts, visit.opens_on);
+            player.tap(player.card());
+            ASSERT_TRUE(player.follow_hints_until([&] { return !garage.riding().empty(); }, seconds(60)));
+
+            EXPECT_EQ(garage.riding(), visit.rides);
             player.wait();
             for (const char* piece : garage_pieces) EXPECT_THAT(player.instances(piece), IsEmpty()) << piece;
-            EXPECT_TRUE(player.bought(name));
-            EXPECT_EQ(player.nuts(), 9 - price);
-            EXPECT_EQ(player.saves()["platformer_last_transport"].text(), name);
+            EXPECT_TRUE(garage.bought(visit.rides));
+            EXPECT_EQ(garage.nuts(), visit.nuts - visit.price);
+            EXPECT_EQ(garage.saves()["platformer_last_transport"].text(), visit.rides);
             EXPECT_THAT(player.seen("voice"), Contains("g_platformer_menu_1"));
-            EXPECT_THAT(player.seen("sound"), Contains("ln_platformer_lobby_2").Times(price > 0 ? 1 : 0));
-            EXPECT_THAT(player.reports(), Contains(report(fmt::format("vehicle_choice_{}", choice))));
-            EXPECT_THAT(player.reports(), Contains(report("purchase_success")).Times(price > 0 ? 1 : 0));
-            EXPECT_EQ(player.reports().front(), R"({"enter_source":{"menu":"2"}})");
+            const int purchases = visit.price > 0 ? 1 : 0;
+            EXPECT_THAT(player.seen("sound"), Contains("ln_platformer_lobby_2").Times(purchases));
+            const auto reports = garage.reports();
+            EXPECT_EQ(reports.front(), R"({"enter_source":{"menu":"1"}})");
+            EXPECT_THAT(reports, Contains(report(fmt::format("vehicle_choice_{}", visit.place), 1)));
+            EXPECT_THAT(reports, Contains(report("purchase_success", 1)).Times(purchases));
         }
+    }
+}
+
+TEST(Garage, LeavingForTheMenuIsReportedButNotOnceTheRideHasStarted) {
+    for (const bool ride_first : {false, true}) {
+        Driver player({});
+        if (ride_first) {
+            ASSERT_TRUE(player.follow_hints_until([&] { return !player.riding().empty(); }, seconds(60)));
+        }
+        player.back();
+        ASSERT_TRUE(player.wait_for(Room::menu, seconds(5)));
+        EXPECT_THAT(player.reports(), Contains(report("to_main_menu", 1)).Times(ride_first ? 0 : 1));
     }
 }
 
@@ -105,6 +150,14 @@ TEST(Garage, WithTooFewNutsATapOpensNothingAndALaterCancelSaysSo) {
         EXPECT_FALSE(player.dialog_open());
     }
     EXPECT_THAT(player.reports(), Contains(report("purchase_fail")).Times(1));
+
+    // The bars are pressed only to be reported, and the colours, which are not for sale yet, not even that.
+    for (const Vec2 at : {Vec2{875, 185}, Vec2{875, 270}, Vec2{160, 230}}) {
+        player.tap(at);
+        player.wait(seconds(0.5));
+    }
+    EXPECT_THAT(player.reports(), IsSupersetOf({report("tap_time_button"), report("tap_speed_button")}));
+    EXPECT_EQ(player.reports().size(), 5);
 
     player.game().state<Shop>().change_nuts_amount(1);
     player.tap(middle_icon);

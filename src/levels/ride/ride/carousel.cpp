@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 
-#include "core/overlays/dialog.h"
 #include "core/text/text.h"
 #include "engine/storage/storage.h"
 #include "levels/ride/ride/purchase.h"
@@ -205,7 +204,7 @@ void TransportIcon::buy() {
 }
 
 void TransportIcon::on_draw(Canvas& canvas) {
-    safe_draw_self(canvas);
+    Touchable::on_draw(canvas);
     if (purchased) return;
     const double s = scale.x;
     const Vec2 under = position + Vec2{0, price_below * s};

@@ -9,6 +9,7 @@
 #include "core/buttons/buttons.h"
 #include "core/hints/hands.h"
 #include "core/overlays/fades.h"
+#include "core/overlays/tap_blocker.h"
 #include "core/scenery/animations.h"
 #include "hub/nuts/indicator.h"
 #include "levels/ride/ride/carousel.h"
@@ -49,6 +50,11 @@ constexpr double drive_off_speed = 20;
 constexpr double long_blend = seconds(0.5);
 constexpr double short_blend = seconds(0.2);
 
+// A file name from sd/, or one in the garage's folder.
+std::string garage_asset(std::string_view file) {
+    return file.starts_with("sd/") ? std::string(file) : std::string(garage_folder) + std::string(file);
+}
+
 double faded(double alpha, bool fading) { return std::clamp(alpha + (fading ? -1 : 1) * fade_per_frame, 0.0, 1.0); }
 
 }  // namespace
@@ -71,6 +77,8 @@ public:
         alpha = 0;
     }
     void on_press() override { garage_->report("choice_menu", kind_ == 0 ? "tap_time_button" : "tap_speed_button"); }
+    // It only tells, so it is not what the garage waits for.
+    bool awaits_touch() const override { return false; }
     void on_update() override { alpha = faded(alpha, fading); }
     void on_draw(Canvas& canvas) override {
         const Look look{.alpha = alpha};
@@ -265,10 +273,6 @@ private:
     Ref<Garage> garage_;
 };
 
-std::string garage_asset(std::string_view file) {
-    return file.starts_with("sd/") ? std::string(file) : std::string(garage_folder) + std::string(file);
-}
-
 SpriteRef Garage::load_picture(std::string_view path) {
     const std::string file = garage_asset(path);
     if (std::ranges::find(loaded_, file) == loaded_.end()) loaded_.push_back(file);
@@ -381,6 +385,7 @@ void Garage::hand_over_after_drive_off() {
     play_button_.destroy();
     destroy_all<PurchaseDialog>();
     destroy_all<PurchaseButton>();
+    destroy_all<TapBlocker>();
     nut_counter_.destroy();
     for (const std::string& name : loaded_) state<Sprites>().release(name);
     loaded_.clear();

@@ -17,9 +17,6 @@ class SpecBar;
 class ColourPanel;
 class NutCounter;
 
-// Where the garage's own pictures are.
-std::string garage_asset(std::string_view file);
-
 // The first screen of a ride's room: the child picks a transport, buys it with nuts if need be, and presses play;
 // the squirrel drives off and the ride of the room takes over.
 class Garage : public Actor {
@@ -41,7 +38,7 @@ public:
     // The squirrel has driven off: the ride takes over.
     void hand_over_after_drive_off();
 
-    // "choice_menu" reports, in both of the ride's pairs.
+    // Tells analytics, in both of the ride's pairs: `first` is "choice_menu" but for the entry's source.
     void report(std::string_view first, std::string_view second) const;
     void report_purchase_fail();  // once in a visit
     void report_purchase_decline() const;
