@@ -7,11 +7,16 @@
 #include "levels/counting/more_or_fewer/more_or_fewer.h"
 #include "levels/numbers/bathroom/bathroom.h"
 #include "levels/numbers/clock/clock.h"
+#include "levels/numbers/clouds/clouds.h"
+#include "levels/numbers/fog/fog.h"
 #include "levels/numbers/iron/iron.h"
 #include "levels/numbers/lake/lake.h"
 #include "levels/numbers/nest/nest.h"
 #include "levels/numbers/popit_iron/popit_iron.h"
 #include "levels/numbers/sea/sea.h"
+#include "levels/numbers/stones/stones.h"
+#include "levels/numbers/tree/tree.h"
+#include "levels/ride/ride/ride.h"
 #include "localisation/language_room.h"
 #include "scene/home_button.h"
 #include "services/parents/page.h"
@@ -61,10 +66,14 @@ constexpr Row rows[] = {
     {Room::counting_outro, counting_outro_room},
 
     // Numbers: rescues
+    {Room::rescue_0, fog_room},
     {Room::rescue_1, sea_room},
     {Room::rescue_2, nest_of_2_room},
     {Room::rescue_12, nest_of_12_room},
     {Room::rescue_4, lake_room},
+    {Room::rescue_3, clouds_room},
+    {Room::rescue_13, stones_room},
+    {Room::rescue_11, tree_room},
 
     // Numbers: stages
     {Room::bathroom, bathroom_room, Numbers{0, 20}},
@@ -81,6 +90,14 @@ constexpr Row rows[] = {
     // Arcade
     {Room::storeroom, storeroom_room},
     {Room::aquarium, aquarium_room},
+
+    // Numbers: the rides
+    {Room::ride_track_1, ride_room},
+    {Room::ride_track_2, ride_room},
+    {Room::ride_track_3, ride_room},
+    {Room::ride_track_4, ride_room},
+    {Room::ride_track_5, ride_room},
+    {Room::ride, ride_without_garage_room},
 };
 
 }  // namespace

@@ -54,6 +54,7 @@ constexpr Sample samples[] = {
     {"pack_manifest", "packs/manifest.json", Format::json},
     {"pack", "packs/de.zip", Format::binary},
     {"trace", "trace/trace_12.json", Format::json},
+    {"track", "sd/rm_platformer_assets/tracks/lvl_1.0.json", Format::json},
     {"skeleton", "sd/g12_assets/num_12.json", Format::json},
     {"atlas", "sd/g12_assets/num_12.atlas.png", Format::picture},
     {"picture", "sd/g12_assets/valik.png", Format::picture},
@@ -182,6 +183,10 @@ protected:
 
         player.enter(iron, 12);
         std::ignore = player.follow_hints_to(clock, draws ? seconds(6) : seconds(60));
+        ASSERT_TRUE(goes_home(player));
+
+        player.enter(ride);
+        player.wait(seconds(1));
         ASSERT_TRUE(goes_home(player));
 
         player.enter(languages);

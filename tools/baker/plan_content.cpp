@@ -3,6 +3,7 @@
 #include "baker/pages/plan_pages.h"
 #include "baker/plan_art.h"
 #include "baker/sound/plan_sound.h"
+#include "baker/tracks/tracks.h"
 #include "baker/traces/traces.h"
 
 namespace tt::bake {
@@ -12,6 +13,7 @@ void plan_content(Plan& plan) {
     plan_pages(plan);
     plan_sound(plan);
     plan_traces(plan);
+    plan_tracks(plan);
 }
 
 }  // namespace tt::bake

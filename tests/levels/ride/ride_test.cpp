@@ -1,0 +1,168 @@
+#include <gmock/gmock.h>
+
+#include "core/hints/hands.h"
+#include "levels/ride/ride/controls.h"
+#include "levels/ride/ride/rider.h"
+#include "support/player.h"
+
+namespace tt {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+// On the first track, on the scooter, as a developer's room starts it.
+struct RidingPlayer : Player {
+    explicit RidingPlayer(PlayerSetup setup = {}) : Player(Room::ride, {}, std::move(setup)) {}
+
+    Ref<Rider> rider() const { return game().find<Rider>(); }
+    double x() const { return rider()->position.x; }
+
+    // Presses where the hand shows, and holds on.
+    void hold_where_the_hand_shows(int finger = 0) {
+        ASSERT_TRUE(wait_until([&] { return game().exists<TapHand>(); }, seconds(10)));
+        ASSERT_TRUE(wait_until([&] { return game().find<TapHand>()->is_pressing(); }, seconds(2)));
+        playtest().down(finger, game().find<TapHand>()->position);
+        wait();
+    }
+    std::vector<std::string> actions() const {
+        std::vector<std::string> words;
+        for (const std::string& report : analytics("all_platformer_1")) words.push_back(report);
+        return words;
+    }
+};
+
+TEST(Ride, HoldingWhereTheHandShowsRidesHerOverEverythingToTheEnd) {
+    for (const bool sound : {true, false}) {
+        SCOPED_TRACE(sound ? "sound on" : "sound off");
+        RidingPlayer player({.sound = sound});
+        player.hold_where_the_hand_shows();
+        ASSERT_TRUE(player.wait_until([&] { return player.rider()->has_finished(); }, seconds(60)));
+        EXPECT_FALSE(player.game().find<RideFinger>()->touch_enabled);
+        ASSERT_TRUE(player.wait_for(Room::end_of_level, seconds(20)));
+        player.playtest().up(0);
+
+        const auto reports = player.actions();
+        ASSERT_GE(reports.size(), 4u);
+        EXPECT_THAT(reports.front(), HasSubstr("enter"));
+        EXPECT_THAT(reports, Contains(HasSubstr("\"start\"")));
+        for (int digit = 1; digit <= 9; ++digit) {
+            EXPECT_THAT(reports, Contains(HasSubstr("number_" + std::to_string(digit) + "_collected")));
+        }
+        EXPECT_THAT(reports, Contains(HasSubstr("obstacle_passed_passable")));
+        EXPECT_THAT(reports, Contains(HasSubstr("obstacle_passed_breakable")));
+        EXPECT_THAT(reports[reports.size() - 2], HasSubstr("exit"));
+        EXPECT_THAT(reports.back(), HasSubstr("exit_success"));
+        if (sound) {
+            EXPECT_THAT(player.seen("voice"), Contains("g_platformer_3"));
+        }
+    }
+}
+
+TEST(Ride, LetGoUphillSheRollsBackButNeverPastWhereSheStarted) {
+    RidingPlayer player;
+    const double start = player.x();
+    player.hold_where_the_hand_shows();
+    ASSERT_TRUE(player.wait_until([&] { return player.rider()->angle > 8; }, seconds(20)));
+    player.playtest().up(0);
+    const double let_go = player.x();
+    ASSERT_TRUE(player.wait_until([&] { return player.x() < let_go - 50; }, seconds(20)));
+    player.wait(seconds(20));
+    EXPECT_GE(player.x(), start - 1);
+    EXPECT_TRUE(player.wait_until([&] { return player.game().exists<TapHand>(); }, seconds(8)));
+}
+
+TEST(Ride, OnlyTheFirstFingerOnTheScreenDrivesHer) {
+    RidingPlayer player;
+    player.hold_where_the_hand_shows(0);
+    player.wait(seconds(1));
+    player.playtest().down(1, {700, 300});
+    player.wait();
+    player.playtest().up(1);
+    player.wait(seconds(1));
+    const double still_held = player.x();
+    player.wait(10);
+    EXPECT_GT(player.x(), still_held + 50) << "she slowed when the second finger lifted";
+    player.playtest().up(0);
+    player.wait(seconds(5));
+    const double let_go = player.x();
+    player.wait(10);
+    EXPECT_LT(std::abs(player.x() - let_go), 50);
+}
+
+TEST(Ride, TheHornSendsTheBirdsOffOnceItsHonkHasEnded) {
+    RidingPlayer player;
+    const auto horn = player.game().find<HornButton>();
+    player.tap(*horn);  // at once: no bird is in sight yet
+    player.wait(seconds(3));
+    EXPECT_THAT(player.actions(), Contains(HasSubstr("tap_horn_0")));
+    player.hold_where_the_hand_shows();
+    bool birds_in_sight = false;
+    ASSERT_TRUE(player.wait_until([&] {
+        player.game().each<TreeBird>([&](const TreeBird& bird) { birds_in_sight = birds_in_sight || bird.visible; });
+        return birds_in_sight;
+    }, seconds(40)));
+    const int birds = player.game().count<TreeBird>();
+    player.tap(horn->position, 1);
+    player.wait(2);
+    int flying = 0;
+    player.game().each<TreeBird>([&](const TreeBird& bird) { flying += bird.flying(); });
+    EXPECT_GT(flying, 0);
+    const auto reports_after_one = player.actions().size();
+    player.tap(horn->position, 1);  // while it still honks
+    EXPECT_EQ(player.actions().size(), reports_after_one);
+    ASSERT_TRUE(player.wait_until([&] { return player.game().count<TreeBird>() < birds; }, seconds(5)));
+}
+
+TEST(Ride, LeavingForTheMenuReportsAFailedExit) {
+    RidingPlayer player;
+    player.back();
+    ASSERT_TRUE(player.wait_for(Room::menu, seconds(5)));
+    const auto reports = player.actions();
+    ASSERT_GE(reports.size(), 2u);
+    EXPECT_THAT(reports.back(), HasSubstr("exit_fail"));
+}
+
+}  // namespace
+}  // namespace tt
+
+namespace tt {
+namespace {
+
+// A flat road of its own, in place of the track's, with what the test stands on it.
+struct TestRoad : RidingPlayer {
+    TestRoad() {
+        for (const char* type : {"platformer_control", "platformer_squirrel", "platformer_obstacle", "platformer_number"})
+            for (const Ref<Instance>& instance : instances(type)) instance.destroy();
+        wait();
+        track->road.assign(30, {400, 400, 400});
+    }
+    void place(double x, const std::string& type) {
+        Obstacle obstacle{{x, 0, 0, type}};
+        track->stand_on_road(obstacle, ThingKind::obstacle);
+        game().create<RoadObstacle>(Vec2{obstacle.x, obstacle.y}, 6, obstacle, Callback{});
+    }
+    Ref<Rider> ride_from(double x) {
+        const auto rider = game().create<Rider>(Vec2{x, 400}, 4, track, transports[0],
+                                                RiderReports{{}, {&*game().find<Instance>(), [this] { ++finishes; }}, {}});
+        rider->hold(true);
+        return rider;
+    }
+
+    std::shared_ptr<RideTrack> track = std::make_shared<RideTrack>();
+    int finishes = 0;
+};
+
+TEST(Ride, AFinishPassedInTheLoopIsStillReachedAfterIt) {
+    TestRoad road;
+    road.place(1000, "petlia_part_1");
+    road.place(1150, "finish");  // where the loop carries her
+    const auto rider = road.ride_from(700);
+    ASSERT_TRUE(road.wait_until([&] { return rider->has_finished(); }, seconds(30))) << "at " << rider->position.x;
+    EXPECT_EQ(road.finishes, 1);
+    ASSERT_TRUE(road.wait_until([&] { return !rider->is_moving(); }, seconds(10)));
+    EXPECT_NEAR(rider->position.x, 1150 + 200, 10);
+}
+
+}  // namespace
+}  // namespace tt

@@ -1,0 +1,98 @@
+#include "levels/ride/common/track_file.h"
+
+#include <gtest/gtest.h>
+
+namespace tt {
+namespace {
+
+// Two pieces of two parts: level, then a climb of 60 across the second piece.
+RideTrack small_track() {
+    RideTrack track;
+    track.parts = 2;
+    track.road_x = 200;
+    track.road_y = 400;
+    track.road = {{400, 400, 400}, {400, 370, 340}};
+    return track;
+}
+
+TEST(RideTrack, ReadsTheHeightBetweenItsPointsAndHoldsItsEndsBeyondThem) {
+    const RideTrack track = small_track();
+    const struct {
+        double x;
+        double height;
+    } cases[] = {{100, 400}, {200, 400}, {350, 400}, {400, 400}, {450, 385}, {500, 370}, {550, 355},
+                 {600, 340}, {750, 340}};
+    for (const auto& [x, height] : cases) EXPECT_DOUBLE_EQ(track.height_at(x), height) << "at x " << x;
+    EXPECT_NEAR(track.slope_at(500), 16.699, 0.001);  // rising to the right is positive
+}
+
+TEST(RideTrack, StandsThingsOnTheRoadByTheirKind) {
+    const RideTrack track = small_track();
+    RoadThing cone{500, 0, 0, "conus"};
+    track.stand_on_road(cone, ThingKind::obstacle);
+    EXPECT_DOUBLE_EQ(cone.y, 370 + 30);
+    EXPECT_NEAR(cone.angle, 16.699, 0.001);
+    RoadThing digit{500, 0, 0, "number_4"};
+    track.stand_on_road(digit, ThingKind::number);
+    EXPECT_DOUBLE_EQ(digit.y, 370 - 100);
+    EXPECT_DOUBLE_EQ(digit.angle, 0);
+    EXPECT_FALSE(footing_of(ThingKind::number, "number_10"));
+    EXPECT_FALSE(footing_of(ThingKind::tree, "tree_5"));
+}
+
+TEST(RideTrack, ClimbsTowardsEachAnchorAtMostTheSteepestRiseAndComesHomeAfterTheLast) {
+    RideTrack track = small_track();
+    track.road.assign(10, {});
+    track.anchors = {{300, 100}};
+    track.raise_road_from_anchors();
+    for (std::size_t piece = 0; piece < track.road.size(); ++piece) {
+        ASSERT_EQ(track.road[piece].size(), 3u);
+        if (piece > 0) {
+            EXPECT_DOUBLE_EQ(track.road[piece].front(), track.road[piece - 1].back());
+        }
+        for (std::size_t i = 1; i < 3; ++i)
+            EXPECT_LE(std::abs(track.road[piece][i] - track.road[piece][i - 1]), 60 + 1e-9);
+    }
+    EXPECT_DOUBLE_EQ(track.road[0][0], 400);
+    EXPECT_DOUBLE_EQ(track.road[0][1], 340);  // steeply up, as far as one part may go
+    EXPECT_GT(track.road.back().back(), 340);  // and down again towards its start height
+    EXPECT_LE(track.road.back().back(), 400);
+}
+
+TEST(RideTrack, SurvivesBeingWrittenAndRead) {
+    RideTrack track = small_track();
+    track.anchors = {{500, 380}};
+    track.obstacles = {{{600, 430, 0, "start"}, ""}, {{700, 390, 16, "grib_samokat"}, "blue"}};
+    track.numbers = {{650, 300, 0, "number_1"}};
+    track.trees = {{{500, 390, 0, "tree_2"}, 2, {{{480, 300}, 0, "pigeon", true}}}};
+    std::string problem;
+    const auto read = read_track(write_track(track), problem);
+    ASSERT_TRUE(read) << problem;
+    EXPECT_EQ(read->road, track.road);
+    EXPECT_EQ(read->obstacles[1].skin, "blue");
+    EXPECT_EQ(read->trees[0].depth_modifier, 2);
+    ASSERT_EQ(read->trees[0].birds.size(), 1u);
+    EXPECT_EQ(read->trees[0].birds[0].skin, "pigeon");
+    EXPECT_TRUE(read->trees[0].birds[0].faces_away);
+    EXPECT_EQ(read->anchors.size(), 1u);
+}
+
+TEST(RideTrack, RefusesWhatIsNoTrackAndSkipsShortEntries) {
+    std::string problem;
+    EXPECT_FALSE(read_track("not json", problem));
+    EXPECT_FALSE(read_track("[1, 2]", problem));
+    EXPECT_FALSE(read_track(R"({"road_x": 200, "road_y": 400})", problem));
+    EXPECT_NE(problem.find("obstacle_pos"), std::string::npos);
+    const auto track = read_track(R"({"road_x": 200, "road_y": 400, "max_road_parts": 1, "road_pos": [[400, 400]],
+        "obstacle_pos": [[300, 430, 0], [320, 430, 0, "finish"]], "numbers_pos": [], "signs_pos": [],
+        "trees_pos": [[300, 390, 0, "bush_1"]]})",
+                                  problem);
+    ASSERT_TRUE(track) << problem;
+    ASSERT_EQ(track->obstacles.size(), 1u);
+    EXPECT_EQ(track->obstacles[0].skin, "");
+    EXPECT_TRUE(track->trees[0].birds.empty());
+    EXPECT_TRUE(track->creatures.empty());
+}
+
+}  // namespace
+}  // namespace tt
