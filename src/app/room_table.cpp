@@ -5,9 +5,11 @@
 #include "levels/arcade/storeroom/storeroom.h"
 #include "levels/counting/basket_sums/basket_sums.h"
 #include "levels/counting/more_or_fewer/more_or_fewer.h"
+#include "levels/numbers/arrival/arrival.h"
 #include "levels/numbers/bathroom/bathroom.h"
 #include "levels/numbers/clock/clock.h"
 #include "levels/numbers/iron/iron.h"
+#include "levels/numbers/labyrinth/labyrinth.h"
 #include "levels/numbers/lake/lake.h"
 #include "levels/numbers/nest/nest.h"
 #include "levels/numbers/popit_iron/popit_iron.h"
@@ -65,6 +67,8 @@ constexpr Row rows[] = {
     {Room::rescue_2, nest_of_2_room},
     {Room::rescue_12, nest_of_12_room},
     {Room::rescue_4, lake_room},
+    {Room::rescue_10, labyrinth_of_10_room},
+    {Room::arrival_of_10, arrival_of_10_room},
 
     // Numbers: stages
     {Room::bathroom, bathroom_room, Numbers{0, 20}},

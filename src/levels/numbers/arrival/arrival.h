@@ -1,0 +1,10 @@
+#pragma once
+
+#include "scene/room_script.h"
+
+namespace tt {
+
+// After the labyrinth, the number walks into the bag.
+RoomScript arrival_of_10_room();
+
+}  // namespace tt

@@ -1,0 +1,106 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "levels/numbers/common/tracing/trace.h"
+#include "levels/numbers/labyrinth/junctions.h"
+#include "support/player.h"
+
+namespace tt {
+namespace {
+
+using testing::IsSupersetOf;
+
+constexpr Vec2 entrance{113, 421};
+constexpr Vec2 exit_place{896, 416};
+constexpr double beside = 25;  // how near a way back keeps to its twin
+constexpr double token_reach = 70;
+// The hint hand leads one segment every six seconds.
+constexpr int hints_to_exit = 200 * seconds(6);
+
+double distance_to(const TraceSegment& segment, Vec2 point) {
+    return distance(segment.at(segment.share_nearest(point)).position, point);
+}
+
+// The shipped traces must hold every point that the tables name, where the tables expect it.
+TEST(Labyrinth, TracesKeepToTheirTables) {
+    for (const int labyrinth : {1, 2}) {
+        SCOPED_TRACE(fmt::format("labyrinth {}", labyrinth));
+        const LabyrinthPlan& plan = labyrinth_plan(labyrinth);
+        const Trace trace = load_trace(TALLYTAIL_ASSETS, plan.trace_name);
+        ASSERT_EQ(trace.size(), 1u);
+        const TracePart& points = trace.front();
+        const auto at = [&](int index) { return points.at(static_cast<std::size_t>(index)).position; };
+        const auto heading = [&](int from) {
+            const Vec2 way = at(from + 1) - at(from);
+            return way / length(way);
+        };
+        for (const int named : plan.named_points()) EXPECT_LT(named, static_cast<int>(points.size()));
+
+        EXPECT_EQ(at(0), entrance);
+        EXPECT_EQ(at(plan.last_main_point), exit_place);
+        for (const Junction& junction : plan.junctions) {
+            SCOPED_TRACE(fmt::format("junction {}", junction.at));
+            EXPECT_EQ(at(junction.branch), at(junction.at));
+            EXPECT_LT(distance(heading(junction.at), junction.main_way), 0.01);
+            EXPECT_LT(distance(heading(junction.branch), junction.branch_way), 0.01);
+        }
+        for (const auto& [from, to] : plan.turn_backs) {
+            SCOPED_TRACE(fmt::format("turning back from {} to {}", from, to));
+            if (to > plan.last_main_point) {  // a way back's point
+                EXPECT_GT(distance(at(from), at(to)), 1);
+                EXPECT_LT(distance(at(from), at(to)), beside);
+            }
+        }
+        for (const Rejoining& rejoining : plan.rejoinings) {
+            SCOPED_TRACE(fmt::format("rejoining from {}", rejoining.way_back_end));
+            EXPECT_GT(distance(at(rejoining.way_back_end), at(rejoining.main_point)), 1);
+            EXPECT_LT(distance(at(rejoining.way_back_end), at(rejoining.main_point)), beside);
+        }
+        if (plan.second_exit) {
+            EXPECT_LT(distance(at(*plan.second_exit), exit_place), beside);
+        }
+
+        int passed = 0;  // the tokens are met in their order
+        for (const Vec2 token : plan.tokens) {
+            int reached = passed;
+            while (reached < plan.last_main_point &&
+                   distance_to({points[reached], points[reached + 1]}, token) >= token_reach) {
+                ++reached;
+            }
+            EXPECT_LT(reached, plan.last_main_point) << token.x << ", " << token.y;
+            passed = reached;
+        }
+    }
+}
+
+int labyrinth_in_play(const Player& player) {
+    for (const int labyrinth : {1, 2, 3}) {
+        if (!player.instances(fmt::format("lab_shadow{}", labyrinth)).empty()) return labyrinth;
+    }
+    return 0;
+}
+
+TEST(Labyrinth, TheHintsAloneLeadTheRocketToTheBathroom) {
+    std::set<int> labyrinths;
+    int seed = 1;
+    for (const bool sound : {true, false}) {
+        for (const double height : {768, 576}) {
+            SCOPED_TRACE(fmt::format("sound {}, height {}", sound, height));
+            Player player(
+                Room::rescue_10, 10,
+                {.sound = sound,
+                 .options = {.game = {.window = {1024, height}}, .seed = static_cast<std::uint64_t>(seed++)}});
+            player.wait();
+            labyrinths.insert(labyrinth_in_play(player));
+            ASSERT_TRUE(player.follow_hints_to(Room::arrival_of_10, hints_to_exit));
+            ASSERT_TRUE(player.follow_hints_to(Room::bathroom));
+            EXPECT_EQ(player.game().state<Journey>().game_set, 10);
+            EXPECT_THAT(player.seen("voice"),
+                        IsSupersetOf({"g10_space_1", "g10_space_3", "g10_space_5", "g10_space_4"}));
+        }
+    }
+    EXPECT_EQ(labyrinths, (std::set<int>{1, 2}));
+}
+
+}  // namespace
+}  // namespace tt
