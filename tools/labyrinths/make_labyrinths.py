@@ -110,7 +110,8 @@ class Labyrinth:
             if index == tail[-1]:
                 at = self.main(rejoins)
             elif n < len(retrace):
-                at = self.points[retrace[n]]
+                self.points[index] = self.beside(self.points[retrace[n]], max(retrace[n], start + 1), start)
+                continue
             else:
                 between = len(tail) - len(retrace)  # the last one included
                 at = along(along_main, (n - len(retrace) + 1) / between)

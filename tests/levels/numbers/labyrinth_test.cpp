@@ -3,6 +3,8 @@
 
 #include "levels/numbers/common/tracing/trace.h"
 #include "levels/numbers/labyrinth/junctions.h"
+#include "levels/numbers/labyrinth/vehicle.h"
+#include "support/linked_assets.h"
 #include "support/player.h"
 
 namespace tt {
@@ -100,6 +102,76 @@ TEST(Labyrinth, TheHintsAloneLeadTheRocketToTheBathroom) {
         }
     }
     EXPECT_EQ(labyrinths, (std::set<int>{1, 2}));
+}
+
+// The labyrinth of 10 is chosen at random; this finds a seed that brings the first one.
+std::unique_ptr<Player> in_first_labyrinth(PlayerSetup setup = {}) {
+    for (std::uint64_t seed = 1;; ++seed) {
+        setup.options.seed = seed;
+        auto player = std::make_unique<Player>(Room::rescue_10, 10, setup);
+        player->wait();
+        if (labyrinth_in_play(*player) == 1) return player;
+    }
+}
+
+LabyrinthVehicle& vehicle_of(const Player& player) {
+    return dynamic_cast<LabyrinthVehicle&>(*player.instances("g0_rocket_lab1").at(0));
+}
+
+// A finger that runs ahead into a dead end takes the rocket in; a quick one there sends it back along the way back,
+// which rejoins the main route after the junction.
+TEST(Labyrinth, AFingerChoosesTheBranchAndAHurriedOneTurnsBack) {
+    const auto playing = in_first_labyrinth();
+    Player& player = *playing;
+    ASSERT_TRUE(player.wait_until([&] { return !player.instances("g0_rocket_lab1").empty(); }));
+    const TracePart points = load_trace(TALLYTAIL_ASSETS, "011").front();
+    const auto at = [&](int index) { return points.at(static_cast<std::size_t>(index)).position; };
+    std::vector<Vec2> into_branch;
+    for (int point = 0; point <= 23; ++point) into_branch.push_back(at(point));
+    into_branch.push_back(at(92));
+    player.drag(into_branch, 2);
+    EXPECT_GE(vehicle_of(player).current_point(), 90);
+
+    player.drag({vehicle_of(player).position, at(95)}, 12);
+    const int turned = vehicle_of(player).current_point();
+    EXPECT_GE(turned, 96);
+    EXPECT_LE(turned, 102);
+
+    // The hints lead it along the way back, which rejoins the main route after the junction.
+    ASSERT_TRUE(player.follow_hints_until([&] {
+        const int point = vehicle_of(player).current_point();
+        return point > 24 && point <= 85;
+    }));
+    EXPECT_GE(vehicle_of(player).current_point(), 27);  // not at the junction, 24
+}
+
+// A missing trace is our fault; the child still goes on to the number's arrival.
+TEST(Labyrinth, WithoutItsTraceTheSceneGoesOnToTheArrival) {
+    const LinkedAssets assets;
+    assets.take_away("trace/trace_011.json");
+    const auto playing = in_first_labyrinth({.options = {.game = {.assets = assets.path()}}});
+    EXPECT_TRUE(playing->wait_for(Room::arrival_of_10, seconds(2)));
+    EXPECT_THAT(playing->take_faults(), testing::ElementsAre(testing::HasSubstr("trace/trace_011.json")));
+}
+
+TEST(Labyrinth, TheRocketLiftsOffWithItsNumberAndLeavesAfterFiveSeconds) {
+    const auto playing = in_first_labyrinth();
+    Player& player = *playing;
+    ASSERT_TRUE(player.wait_until([&] { return !player.instances("g0_rocket_lab1").empty(); }));
+    const TracePart points = load_trace(TALLYTAIL_ASSETS, "011").front();
+    std::vector<Vec2> route;
+    for (int point = 0; point <= 85; ++point) route.push_back(points[static_cast<std::size_t>(point)].position);
+    player.drag(route, 6);
+    ASSERT_TRUE(vehicle_of(player).has_arrived());
+    const long arrival = player.game().frame();
+    ASSERT_TRUE(player.wait_until([&] { return vehicle_of(player).position.y < 0; }));
+    EXPECT_NEAR(vehicle_of(player).position.x, 896, 5);
+    EXPECT_TRUE(player.wait_for(Room::arrival_of_10));
+    EXPECT_NEAR(player.game().frame() - arrival, seconds(5), 3);
+    auto reports = player.analytics("numbers_all_session");
+    EXPECT_EQ(std::ranges::count_if(reports,
+                                    [](const std::string& r) { return r.find("match_numbers_") != std::string::npos; }),
+              9);
 }
 
 }  // namespace
