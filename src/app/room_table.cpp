@@ -69,6 +69,8 @@ constexpr Row rows[] = {
     {Room::rescue_4, lake_room},
     {Room::rescue_10, labyrinth_of_10_room},
     {Room::arrival_of_10, arrival_of_10_room},
+    {Room::rescue_20, labyrinth_of_20_room},
+    {Room::arrival_of_20, arrival_of_20_room},
 
     // Numbers: stages
     {Room::bathroom, bathroom_room, Numbers{0, 20}},

@@ -168,10 +168,10 @@ def labyrinth_1():
 
 def labyrinth_2():
     route = [(113, 421), (173, 421), (448, 421), (448, 320), (224, 320), (224, 260), (224, 160), (320, 160),
-             (320, 224), (448, 224), (448, 128), (526, 128), (864, 128), (864, 190), (864, 265), (700, 265),
-             (700, 301), (700, 416), (896, 416)]
-    anchors = {(173, 421): 2, (224, 260): 21, (224, 160): 25, (448, 128): 39, (526, 128): 42, (864, 190): 54,
-               (864, 265): 57, (700, 301): 65, (896, 416): 73}
+             (320, 224), (448, 224), (448, 128), (526, 128), (864, 128), (864, 215), (864, 300), (700, 300),
+             (700, 340), (700, 416), (896, 416)]
+    anchors = {(173, 421): 2, (224, 260): 21, (224, 160): 25, (448, 128): 39, (526, 128): 42, (864, 215): 54,
+               (864, 300): 57, (700, 340): 65, (896, 416): 73}
     lab = Labyrinth("2", (497, 266), route, anchors, 73)
     lab.branch(2, 74, [(173, 352)], {74: 2, 75: 2, 76: 2, 77: 78}, 82, 4)
     lab.branch(21, 83, [(170, 260)], {83: 21, 84: 85}, 88, 22)
@@ -179,9 +179,9 @@ def labyrinth_2():
     lab.branch(39, 96, [(400, 128)], {96: 39, 97: 100, 98: 99}, 101, 41)
     lab.fill([102], lab.main(73))  # a filler, which no table names
     lab.branch(42, 103, [(526, 40)], {103: 43, 104: 43, 105: 110, 106: 109, 107: 108}, 114, 45)
-    lab.branch(54, 115, [(806, 190)], {115: 55, 116: 119, 117: 118}, 122, 57)
-    lab.branch(57, 123, [(864, 348)], {123: 57, 124: 129, 125: 128, 126: 127}, 132, 59)
-    lab.branch(65, 133, [(640, 301)], {133: 65, 134: 137, 135: 136}, 139, 67)
+    lab.branch(54, 115, [(808, 215)], {115: 55, 116: 119, 117: 118}, 122, 57)
+    lab.branch(57, 123, [(864, 346)], {123: 57, 124: 129, 125: 128, 126: 127}, 132, 59)
+    lab.branch(65, 133, [(640, 340)], {133: 65, 134: 137, 135: 136}, 139, 67)
     return lab
 
 
@@ -216,8 +216,59 @@ def picture(lab, lit):
             "\n".join(body) + "\n</svg>\n")
 
 
+def labyrinth_3():
+    route = [(113, 421), (240, 421), (240, 301), (160, 301), (160, 128), (230, 128), (373, 128), (373, 212),
+             (373, 288), (512, 288), (512, 401), (700, 401), (700, 275), (780, 275), (780, 138), (900, 138),
+             (900, 475), (800, 475)]
+    anchors = {(240, 421): 2, (240, 301): 6, (230, 128): 17, (373, 212): 26, (512, 288): 32, (700, 275): 46,
+               (780, 138): 51, (800, 475): 63}
+    lab = Labyrinth("3", (512, 256), route, anchors, 63)
+    lab.branch(2, 64, [(322, 421)], {64: 2, 65: 68, 66: 67}, 70, 4)
+    lab.branch(6, 71, [(305, 301), (305, 350)], {71: 6, 72: 85, 73: 84, 74: 83, 75: 82, 76: 81, 77: 80, 78: 79},
+               87, 8)
+    lab.branch(17, 88, [(230, 52)], {88: 17, 89: 94, 90: 93, 91: 92}, 96, 20)
+    lab.branch(26, 97, [(446, 212)], {97: 26, 98: 105, 99: 104, 100: 103, 101: 102}, 107, 27)
+    lab.branch(32, 108, [(612, 288)], {108: 32, 109: 118, 110: 117, 111: 116, 112: 115, 113: 114}, 120, 33)
+    lab.branch(46, 121, [(700, 208)], {121: 46, 122: 123}, 127, 47)
+    lab.branch(51, 128, [(780, 58)], {128: 51, 129: 132, 130: 131}, 134, 52)
+    return lab
+
+
+# The river winds between grassy banks; where the ship has been, the water sparkles.
+def river(lab):
+    (CONTENT / "trace" / "trace_013.svg").write_text(lab.trace_svg())
+    paths = lab.corridors()
+    ways = "".join(f'<path d="{d}"/>' for d in paths)
+    folder = CONTENT / "sd" / "g0_assets_20"
+    folder.mkdir(parents=True, exist_ok=True)
+    water = [("#e8d9a0", CORRIDOR + 26), ("#7fcde0", CORRIDOR + 10), ("#4fb3d9", CORRIDOR), ("#5cc0e2", CORRIDOR - 26)]
+    body = "\n".join(f'<g fill="none" stroke="{c}" stroke-width="{w}">{ways}</g>' for c, w in water)
+    (folder / "labirint.svg").write_text(
+        '<svg viewBox="0 0 1024 512">\n<!-- Made by tools/labyrinths/make_labyrinths.py: the river\'s channels. -->\n'
+        + body + "\n</svg>\n")
+    lit = [("#bff3ff", CORRIDOR + 4), ("#8ee5f7", CORRIDOR - 8)]
+    shine = "\n".join(f'<g fill="none" stroke="{c}" stroke-width="{w}">{ways}</g>' for c, w in lit)
+    shine += f'\n<g fill="none" stroke="#ffffff" stroke-width="5" stroke-dasharray="14 26" opacity=".8">{ways}</g>'
+    shadow = CONTENT / "sd" / "g0_planet" / "labirinth_3"
+    shadow.mkdir(parents=True, exist_ok=True)
+    (shadow / "spr_lab_shadow3.svg").write_text(
+        '<svg viewBox="0 0 1024 512">\n<!-- Made by tools/labyrinths/make_labyrinths.py: sunlit water where the ship '
+        'has been. -->\n' + shine + "\n</svg>\n")
+    ripples = []
+    for n, index in enumerate(range(3, lab.last, 5)):
+        x, y = lab.points[index]
+        ripples.append(f'<g id="ripple{n + 1}" transform="translate({x:.0f} {y:.0f})"><path d="M-12 0q6-6 12 0t12 0" '
+                       'fill="none" stroke="#ffffff" stroke-width="3.5" opacity=".85"/></g>')
+    (folder / "labirynth_volna.svg").write_text(
+        '<svg viewBox="0 0 1024 512">\n<!-- Made by tools/labyrinths/make_labyrinths.py: ripples on the river. '
+        '-->\n' + "\n".join(ripples) + "\n</svg>\n")
+
+
 def main():
-    for lab in (labyrinth_1(), labyrinth_2()):
+    for lab in (labyrinth_1(), labyrinth_2(), labyrinth_3()):
+        if lab.name == "3":
+            river(lab)
+            continue
         (CONTENT / "trace" / f"trace_01{lab.name}.svg").write_text(lab.trace_svg())
         folder = CONTENT / "sd" / "g0_planet" / f"labirinth_{lab.name}"
         folder.mkdir(parents=True, exist_ok=True)

@@ -14,6 +14,7 @@ using testing::IsSupersetOf;
 
 constexpr Vec2 entrance{113, 421};
 constexpr Vec2 exit_place{896, 416};
+constexpr Vec2 river_exit_place{800, 475};
 constexpr double beside = 25;  // how near a way back keeps to its twin
 constexpr double token_reach = 70;
 // The hint hand leads one segment every six seconds.
@@ -25,7 +26,7 @@ double distance_to(const TraceSegment& segment, Vec2 point) {
 
 // The shipped traces must hold every point that the tables name, where the tables expect it.
 TEST(Labyrinth, TracesKeepToTheirTables) {
-    for (const int labyrinth : {1, 2}) {
+    for (const int labyrinth : {1, 2, 3}) {
         SCOPED_TRACE(fmt::format("labyrinth {}", labyrinth));
         const LabyrinthPlan& plan = labyrinth_plan(labyrinth);
         const Trace trace = load_trace(TALLYTAIL_ASSETS, plan.trace_name);
@@ -39,7 +40,7 @@ TEST(Labyrinth, TracesKeepToTheirTables) {
         for (const int named : plan.named_points()) EXPECT_LT(named, static_cast<int>(points.size()));
 
         EXPECT_EQ(at(0), entrance);
-        EXPECT_EQ(at(plan.last_main_point), exit_place);
+        EXPECT_EQ(at(plan.last_main_point), labyrinth == 3 ? river_exit_place : exit_place);
         for (const Junction& junction : plan.junctions) {
             SCOPED_TRACE(fmt::format("junction {}", junction.at));
             EXPECT_EQ(at(junction.branch), at(junction.at));
@@ -116,6 +117,27 @@ std::unique_ptr<Player> in_first_labyrinth(PlayerSetup setup = {}) {
 
 LabyrinthVehicle& vehicle_of(const Player& player) {
     return dynamic_cast<LabyrinthVehicle&>(*player.instances("g0_rocket_lab1").at(0));
+}
+
+TEST(Labyrinth, TheHintsAloneLeadTheShipToTheBathroom) {
+    for (const bool sound : {true, false}) {
+        for (const double height : {768, 576}) {
+            SCOPED_TRACE(fmt::format("sound {}, height {}", sound, height));
+            Player player(Room::rescue_20, 20, {.sound = sound, .options = {.game = {.window = {1024, height}}}});
+            player.wait();
+            EXPECT_EQ(labyrinth_in_play(player), 3);
+            ASSERT_TRUE(player.follow_hints_to(Room::arrival_of_20, hints_to_exit));
+            ASSERT_TRUE(player.follow_hints_to(Room::bathroom));
+            EXPECT_EQ(player.game().state<Journey>().game_set, 20);
+            EXPECT_THAT(player.seen("voice"), IsSupersetOf({"g20_ship_1", "g20_ship_2", "g20_ship_3", "g20_ship_4"}));
+            auto reports = player.analytics("numbers_all_session");
+            EXPECT_EQ(std::ranges::count_if(reports,
+                                            [](const std::string& report) {
+                                                return report.find("match_numbers_1") != std::string::npos;
+                                            }),
+                      9);
+        }
+    }
 }
 
 // A finger that runs ahead into a dead end takes the rocket in; a quick one there sends it back along the way back,

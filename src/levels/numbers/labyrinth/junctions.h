@@ -49,7 +49,7 @@ struct LabyrinthPlan {
     int last_main_point = 0;
     std::optional<int> second_exit;  // the end of a branch that leads out too
     Vec2 maze_place;
-    std::vector<Vec2> tokens;  // 1 to 9
+    std::vector<Vec2> tokens;  // 1 to 9, or 11 to 19 on the river
     std::vector<Junction> junctions;
     std::vector<Rejoining> rejoinings;
     std::map<int, int> turn_backs;

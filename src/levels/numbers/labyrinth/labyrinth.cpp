@@ -16,7 +16,7 @@ namespace {
 
 constexpr double maze_depth = 10;
 constexpr double backdrop_depth = 20;
-constexpr double shadow_depth = 5;
+constexpr double shadow_depth = 3;  // over the river too
 constexpr double river_depth = 4;
 constexpr double water_depth = -10;
 constexpr double token_depth = -20;
@@ -42,15 +42,7 @@ constexpr double rocket_leaves = seconds(5);
 constexpr double ship_leaves = seconds(3);
 
 constexpr Vec2 exit_place{896, 416};
-constexpr Vec2 river_exit_place{900, 410};
-
-struct TokenPlace {
-    int number;
-    Vec2 at;
-};
-constexpr TokenPlace river_tokens[] = {{11, {297, 425}}, {12, {256, 256}}, {13, {288, 128}},
-                                       {14, {373, 212}}, {15, {512, 288}}, {16, {584, 401}},
-                                       {17, {727, 275}}, {18, {827, 138}}, {19, {756, 475}}};
+constexpr Vec2 river_exit_place{800, 475};
 
 const TypeName<Backdrop> maze_names[] = {{"g0_back_part1"}, {"g0_back_part2"}, {"g0_back_part3"}};
 const TypeName<LabyrinthShadow> shadow_names[] = {{"lab_shadow1"}, {"lab_shadow2"}, {"lab_shadow3"}};
@@ -176,8 +168,8 @@ void LabyrinthScene::build_river() {
     create<Backdrop>(screen_centre, river_depth, slot("spr_g0_back_river"));
     create<Backdrop>(screen_centre, water_depth, slot("spr_g20_water"))->play("idle");
     const auto counted = [this](int token) { then([this, token] { count_token(token); })(); };
-    for (const auto& [token, at] : river_tokens) {
-        auto made = create<Token>(at, token_depth, token, &vehicle_, counted);
+    for (int token = 11; token <= 19; ++token) {
+        auto made = create<Token>(plan().tokens[token - 11], token_depth, token, &vehicle_, counted);
         made->set_sprite(slot(fmt::format("spr_g{}_number", token)));
     }
 }
