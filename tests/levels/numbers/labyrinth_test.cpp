@@ -167,6 +167,22 @@ TEST(Labyrinth, AFingerChoosesTheBranchAndAHurriedOneTurnsBack) {
     EXPECT_GE(vehicle_of(player).current_point(), 27);  // not at the junction, 24
 }
 
+// A finger that runs ahead and lifts leaves the vehicle gliding on to where it led it, so that no segment whose
+// progress is complete is left out of its reach.
+TEST(Labyrinth, AGlideRunsOnAfterTheFingerLifts) {
+    Player player(Room::rescue_20, 20);
+    ASSERT_TRUE(player.wait_until([&] { return !player.instances("g0_rocket_lab1").empty(); }));
+    const TracePart points = load_trace(TALLYTAIL_ASSETS, "013").front();
+    const Vec2 start = points[0].position;
+    const Vec2 led_to = lerp(start, points[1].position, 0.7);
+    player.drag({start, led_to}, 100);  // in one frame, ahead of the glide
+    player.wait(10);
+    EXPECT_LT(distance(vehicle_of(player).position, led_to), 0.001);
+
+    player.drag({led_to, points[1].position + Vec2{8, 0}}, 2);
+    EXPECT_EQ(vehicle_of(player).current_point(), 1);
+}
+
 // A missing trace is our fault; the child still goes on to the number's arrival.
 TEST(Labyrinth, WithoutItsTraceTheSceneGoesOnToTheArrival) {
     const LinkedAssets assets;
