@@ -183,6 +183,16 @@ TEST(Labyrinth, AGlideRunsOnAfterTheFingerLifts) {
     EXPECT_EQ(vehicle_of(player).current_point(), 1);
 }
 
+TEST(Labyrinth, LeavingForTheMenuReportsTheTimeAndTheWayOut) {
+    Player player(Room::rescue_20, 20);
+    player.wait(seconds(12));
+    player.back();
+    ASSERT_TRUE(player.wait_for(Room::menu));
+    EXPECT_THAT(player.analytics("numbers_all_session"),
+                testing::ElementsAre(R"({"number_20":{"rescue":"enter"}})", testing::HasSubstr("spent_10"),
+                                     R"({"number_20":"to_map"})"));
+}
+
 // A missing trace is our fault; the child still goes on to the number's arrival.
 TEST(Labyrinth, WithoutItsTraceTheSceneGoesOnToTheArrival) {
     const LinkedAssets assets;

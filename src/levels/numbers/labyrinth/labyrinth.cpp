@@ -194,6 +194,7 @@ void LabyrinthScene::start_vehicle() {
     if (!trace) return leave();
     const VehicleManner manner{.look = slot(is_space() ? "spr_g0_rocket_lab" : "spr_g20_ship"),
                                .animated = !is_space(),
+                               .faces_its_heading = !is_space(),
                                .hint_voice = is_space() ? "g10_space_5" : "g20_ship_3"};
     vehicle_ = create<LabyrinthVehicle>(trace->front().front().position, 0, plan(), std::move(*trace), shadow_, manner,
                                         then(&LabyrinthScene::finish_route));

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/hints/hands.h"
 
@@ -22,6 +23,7 @@ constexpr double hint_lead_in = 20;
 constexpr double fade_step = 0.05;
 constexpr double pulse_step = 0.05;
 constexpr double pulse_peak = 1.2;
+constexpr double facing_threshold = 0.3;
 
 // The stamps near two tight corners are drawn a little off the route, so that the walls stay whole.
 TracePoint offset_stamp(const TracePoint& stamp, int point) {
@@ -104,6 +106,7 @@ void LabyrinthVehicle::follow_finger() {
 void LabyrinthVehicle::mark(const TraceStep& step) {
     if (++advances_ % 2 == 1) vibrate(buzz_milliseconds);
     glide_to(step.stretch.to.position);
+    face(step.stretch.direction());
     const int at = current_point();
     const TraceSegment drawn{offset_stamp(step.stretch.from, at), offset_stamp(step.stretch.to, at)};
     if (shadow_) shadow_->mask().roll(drawn);
@@ -174,19 +177,30 @@ void LabyrinthVehicle::pulse() {
     }
 }
 
+void LabyrinthVehicle::face(double heading) {
+    if (!manner_.faces_its_heading) return;
+    const double across = std::cos(radians(heading));
+    if (std::abs(across) < facing_threshold) return;  // up or down keeps the way it faced
+    facing_ = across < 0 ? -1 : 1;
+    apply_scale();
+}
+
 void LabyrinthVehicle::grow() {
-    if (greater(scale.x, pulse_peak)) return shrink_timer_.start(1);
-    if (equal(scale.x, 1)) ++pulses_;
-    scale = scale + uniform(pulse_step);
+    if (greater(size_, pulse_peak)) return shrink_timer_.start(1);
+    if (equal(size_, 1)) ++pulses_;
+    size_ += pulse_step;
+    apply_scale();
     grow_timer_.start(1);
 }
 
 void LabyrinthVehicle::shrink() {
-    if (greater(scale.x, 1)) {
-        scale = scale - uniform(pulse_step);
+    if (greater(size_, 1)) {
+        size_ -= pulse_step;
+        apply_scale();
         return shrink_timer_.start(1);
     }
-    scale = uniform(1);
+    size_ = 1;
+    apply_scale();
     if (--pulses_ > 0) {
         --pulses_;
         grow_timer_.start(1);

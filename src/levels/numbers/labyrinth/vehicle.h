@@ -11,7 +11,8 @@ namespace tt {
 
 struct VehicleManner {
     SpriteRef look;
-    bool animated = false;  // a skeleton, playing "action"
+    bool animated = false;           // a skeleton, playing "action"
+    bool faces_its_heading = false;  // drawn heading right, and turned round to sail left
     std::string hint_voice;
 };
 
@@ -54,6 +55,8 @@ private:
     void grow();
     void shrink();
     void fade_in();
+    void face(double heading);
+    void apply_scale() { scale = {facing_ * size_, size_}; }
 
     const LabyrinthPlan& plan_;
     Trace trace_;
@@ -70,6 +73,8 @@ private:
     bool interrupted_ = false;
     int advances_ = 0;
     int pulses_ = 0;
+    double size_ = 1;    // while it pulses
+    double facing_ = 1;  // -1 heading left
     Timer hint_timer_{this, &LabyrinthVehicle::give_hint};
     Timer fade_timer_{this, &LabyrinthVehicle::fade_in};
     Timer grow_timer_{this, &LabyrinthVehicle::grow};
