@@ -55,13 +55,11 @@ class LabyrinthScene;
 class Token : public Actor {
     OBJECT_TYPE(Token, Actor, "objnumber");
 
-    Token(int number, Ref<LabyrinthVehicle>* vehicle, std::function<void(int)> on_counted)
-        : number_(number), vehicle_(vehicle), on_counted_(std::move(on_counted)) {}
+    Token(int number, std::function<void(int)> on_counted) : number_(number), on_counted_(std::move(on_counted)) {}
     void on_update() override;
 
 private:
     int number_;
-    Ref<LabyrinthVehicle>* vehicle_;
     std::function<void(int)> on_counted_;
     bool met_ = false;
     bool counted_ = false;
@@ -77,7 +75,7 @@ void Token::on_update() {
             on_counted_(number_);
         }
     }
-    const Ref<LabyrinthVehicle>& vehicle = *vehicle_;
+    const Ref<LabyrinthVehicle> vehicle = find<LabyrinthVehicle>();
     if (!met_ && vehicle && less(distance(vehicle->position, position), meeting_reach)) {
         vehicle->pulse();
         met_ = true;
@@ -158,7 +156,7 @@ void LabyrinthScene::build_space() {
     decoration->held_on_screen = true;
     const auto counted = [this](int token) { then([this, token] { count_token(token); })(); };
     for (int token = 1; token <= 9; ++token) {
-        auto made = create<Token>(plan().tokens[token - 1], token_depth, token, &vehicle_, counted);
+        auto made = create<Token>(plan().tokens[token - 1], token_depth, token, counted);
         made->set_sprite(slot("spr_objnumber" + std::to_string(token)));
     }
 }
@@ -169,7 +167,7 @@ void LabyrinthScene::build_river() {
     create<Backdrop>(screen_centre, water_depth, slot("spr_g20_water"))->play("idle");
     const auto counted = [this](int token) { then([this, token] { count_token(token); })(); };
     for (int token = 11; token <= 19; ++token) {
-        auto made = create<Token>(plan().tokens[token - 11], token_depth, token, &vehicle_, counted);
+        auto made = create<Token>(plan().tokens[token - 11], token_depth, token, counted);
         made->set_sprite(slot(fmt::format("spr_g{}_number", token)));
     }
 }

@@ -153,7 +153,6 @@ void LabyrinthVehicle::on_press() {
 void LabyrinthVehicle::on_global_release() {
     if (!is_held()) return;
     finger_ = no_finger;
-    interrupted_ = true;
 }
 
 void LabyrinthVehicle::give_hint() {

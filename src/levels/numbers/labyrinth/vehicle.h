@@ -70,7 +70,6 @@ private:
     Vec2 finger_before_;
     bool active_ = false;
     bool arrived_ = false;
-    bool interrupted_ = false;
     int advances_ = 0;
     int pulses_ = 0;
     double size_ = 1;    // while it pulses
