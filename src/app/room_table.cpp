@@ -5,11 +5,13 @@
 #include "levels/arcade/storeroom/storeroom.h"
 #include "levels/counting/basket_sums/basket_sums.h"
 #include "levels/counting/more_or_fewer/more_or_fewer.h"
+#include "levels/numbers/arrival/arrival.h"
 #include "levels/numbers/bathroom/bathroom.h"
 #include "levels/numbers/clock/clock.h"
 #include "levels/numbers/clouds/clouds.h"
 #include "levels/numbers/fog/fog.h"
 #include "levels/numbers/iron/iron.h"
+#include "levels/numbers/labyrinth/labyrinth.h"
 #include "levels/numbers/lake/lake.h"
 #include "levels/numbers/nest/nest.h"
 #include "levels/numbers/popit_iron/popit_iron.h"
@@ -74,6 +76,10 @@ constexpr Row rows[] = {
     {Room::rescue_3, clouds_room},
     {Room::rescue_13, stones_room},
     {Room::rescue_11, tree_room},
+    {Room::rescue_10, labyrinth_of_10_room},
+    {Room::arrival_of_10, arrival_of_10_room},
+    {Room::rescue_20, labyrinth_of_20_room},
+    {Room::arrival_of_20, arrival_of_20_room},
 
     // Numbers: stages
     {Room::bathroom, bathroom_room, Numbers{0, 20}},

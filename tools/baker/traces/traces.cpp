@@ -10,7 +10,7 @@
 namespace tt::bake {
 namespace {
 
-constexpr int version = 1;
+constexpr int version = 2;
 constexpr int deepest_nesting = 32;
 
 double number_of(const Element& element, std::string_view attribute) {
@@ -23,13 +23,15 @@ struct Pen {
     Affine to_room;
     double radius = 0;
     bool joined = false;
+    bool exact = false;  // every vertex a point, and no others: for traces that code names by index
     int depth = 0;
 
     Pen entering(const Element& element) const {
-        Pen inner{to_room * element.transform(), radius, joined, depth + 1};
+        Pen inner{to_room * element.transform(), radius, joined, exact, depth + 1};
         if (inner.depth > deepest_nesting) throw Fault("an element uses itself");
         if (element.find("data-radius")) inner.radius = number_of(element, "data-radius");
         if (element.find("data-joined")) inner.joined = number_of(element, "data-joined") != 0;
+        if (element.find("data-exact")) inner.exact = number_of(element, "data-exact") != 0;
         return inner;
     }
 };
@@ -59,17 +61,18 @@ private:
         Stroke whole;
         for (Stroke& stroke : flatten_path(data)) {
             for (Vec2& point : stroke) point = pen.to_room(point);
-            if (!pen.joined) add_part(stroke, pen.radius);
+            if (!pen.joined) add_part(stroke, pen);
             whole.insert(whole.end(), stroke.begin(), stroke.end());
         }
-        if (pen.joined && !whole.empty()) add_part(whole, pen.radius);
+        if (pen.joined && !whole.empty()) add_part(whole, pen);
     }
 
-    void add_part(const Stroke& stroke, double radius) {
+    void add_part(const Stroke& stroke, const Pen& pen) {
         const auto to_tenths = [](double value) { return std::round(value * 10) / 10; };
+        const double radius = pen.radius;
         ++parts_;
         int index = 0;
-        for (const auto [x, y] : space_evenly(stroke))
+        for (const auto [x, y] : pen.exact ? stroke : space_evenly(stroke))
             points_.push_back({{"x", to_tenths(x)}, {"y", to_tenths(y)}, {"r", radius}, {"p", parts_}, {"i", index++}});
     }
 

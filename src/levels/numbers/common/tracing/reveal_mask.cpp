@@ -18,6 +18,13 @@ void for_each_stamp(const TraceSegment& stretch, Stamp stamp) {
     for (int step = 0; step <= steps; ++step) stamp(stretch.at(step / steps));
 }
 
+void print_roll(Canvas& canvas, const SpriteRef& bar, const TracePoint& point, double direction) {
+    const RingSector behind{
+        .centre = point.position, .outer_radius = point.radius, .start = radians(90 - direction), .share = 0.5};
+    canvas.fill_ring(behind, paint);
+    canvas.draw(bar, point.position, {.scale = {point.radius / stroke_bar_radius, 1}, .angle = direction + 90});
+}
+
 }  // namespace
 
 RevealMask::RevealMask(Game& game) : game_(game), surface_(game.graphics.make_surface(Vec2{ref_width, ref_height})) {}
@@ -43,12 +50,13 @@ void RevealMask::roll(const TraceSegment& stretch) {
     const double direction = stretch.direction();
     Canvas& canvas = game_.graphics.canvas();
     const auto onto_mask = canvas.onto(surface_);
-    for_each_stamp(stretch, [&](const TracePoint& point) {
-        const RingSector behind{
-            .centre = point.position, .outer_radius = point.radius, .start = radians(90 - direction), .share = 0.5};
-        canvas.fill_ring(behind, paint);
-        canvas.draw(bar, point.position, {.scale = {point.radius / stroke_bar_radius, 1}, .angle = direction + 90});
-    });
+    for_each_stamp(stretch, [&](const TracePoint& point) { print_roll(canvas, bar, point, direction); });
+}
+
+void RevealMask::roll(const TracePoint& point, double direction) {
+    Canvas& canvas = game_.graphics.canvas();
+    const auto onto_mask = canvas.onto(surface_);
+    print_roll(canvas, game_.state<Sprites>().picture(Picture::stroke_bar), point, direction);
 }
 
 }  // namespace tt

@@ -20,6 +20,8 @@ public:
     void stamp(const TraceSegment& stretch);
     // Round behind and straight in front, as a roller leaves it.
     void roll(const TraceSegment& stretch);
+    // One such print, heading that way.
+    void roll(const TracePoint& point, double direction);
 
 private:
     Game& game_;

@@ -17,8 +17,8 @@ constexpr double aim_tolerance = 30;
 
 }  // namespace
 
-TraceFollower::TraceFollower(TracePart points, Way way, Notes notes)
-    : points_(std::move(points)), way_(way), notes_(std::move(notes)), place_(points_.front().position) {
+TraceFollower::TraceFollower(TracePart points, Way way, Notes notes, FollowRules rules)
+    : points_(std::move(points)), way_(way), notes_(std::move(notes)), rules_(rules), place_(points_.front().position) {
     begin_segment(0);
 }
 
@@ -35,8 +35,18 @@ std::vector<Vec2> TraceFollower::way_ahead() const {
     return way;
 }
 
+void TraceFollower::start_segment_at(Vec2 place) {
+    moved_start_ = TracePoint{place, points_[segment_start_].radius};
+    place_ = place;
+}
+
+TraceSegment TraceFollower::segment() const {
+    return {moved_start_.value_or(points_[segment_start_]), points_[segment_start_ + 1]};
+}
+
 void TraceFollower::follow_forward(Vec2 finger) {
     if (at_least(distance(place_, finger), lead_reach)) return;
+    if (!rules_.grants_corners_and_end) return advance(segment(), along_, finger, led);
     if (is_nearly_done()) {
         note("end autocomplete");
         return grant_segment();
@@ -47,7 +57,7 @@ void TraceFollower::follow_forward(Vec2 finger) {
         return advance(segment(), along_, finger, granted);
     }
     advance(segment(), along_, finger, led);
-    if (equal(along_, 1)) begin_segment(segment_start_ + 1);
+    if (rules_.steps_on && equal(along_, 1)) begin_segment(segment_start_ + 1);
 }
 
 void TraceFollower::follow_either_way(Vec2 finger) {
@@ -100,6 +110,7 @@ void TraceFollower::begin_segment(std::size_t index) {
     note(fmt::format("NEXT POINT:{}/{}", index, points_.size() - 1));
     segment_start_ = index;
     along_ = 0;
+    moved_start_.reset();
     place_ = points_[index].position;
     if (!finished()) direction_ = segment().direction();
 }
