@@ -122,7 +122,7 @@ TEST(Canal, WrongAndShortSwipesLeaveTheStoneWhereItIs) {
 }
 
 TEST(Canal, TheSecondGardenStartsWithTheViewBackOnTheTrench) {
-    Digger player;
+    Digger player({.options = {.game = {.window = {1024, 768}}}});
     ASSERT_TRUE(player.follow_hints_until(
         [&] { return testing::Value(reports(player), Contains(HasSubstr(R"({"enter_2":{"enter_)"))); }));
     const auto camera = player.game().find<Camera>();
