@@ -132,5 +132,21 @@ TEST(Canal, TheSecondGardenStartsWithTheViewBackOnTheTrench) {
     EXPECT_NEAR(player.game().view.left, 0, 0.01);
 }
 
+TEST(Canal, ADeveloperTakesTheStonesWithKeypadOneAndDragsThem) {
+    PlayerSetup setup;
+    setup.options.game.developer = true;
+    Digger player(std::move(setup));
+    player.wait(seconds(1));
+    EXPECT_FALSE(player.instances("canal_swipe_control").empty());
+    player.playtest().key("keypad 1");
+    player.wait();
+    EXPECT_TRUE(player.instances("canal_swipe_control").empty());
+
+    const auto plate = player.instances("canal_rock").back();
+    const Vec2 from = plate->position;
+    player.drag({from, from + Vec2{0, 60}}, 10);
+    EXPECT_LT(distance(plate->position, from + Vec2{0, 60}), 1);
+}
+
 }  // namespace
 }  // namespace tt

@@ -41,17 +41,32 @@ constexpr double next_frame = 1;
 constexpr double camera_easing = 30;
 constexpr int pause_after_praise = 10;
 
+// Developers lay out trenches by dragging the stones, which red lines join where they are in line.
+constexpr double in_line = 8;
+constexpr Ink line_ink{Colour::hex(0xff0000), 1, 3};
+
 // A plate at a corner of the trench, or the loose stone, which shows the number of the plate it must reach next.
-class Stone : public Actor {
-    OBJECT_TYPE(Stone, Actor, "canal_rock");
+// With --developer, once the catcher has gone, the mouse moves it.
+class Stone : public Touchable {
+    OBJECT_TYPE(Stone, Touchable, "canal_rock");
 
     Stone(int number, bool loose, Callback when_arrived = {})
         : num(number), moved(loose), when_arrived_(std::move(when_arrived)) {
         depth = stone_depth;
         scale = uniform(stone_scale);
     }
-    void on_create() override { show_number(); }
+    void on_create() override {
+        touch_enabled = game().developer;
+        show_number();
+    }
     void on_path_end() override { when_arrived_(); }
+    void on_update() override {
+        if (holding_finger != no_finger) position = finger_at;
+    }
+    void on_draw(Canvas& canvas) override {
+        safe_draw_self(canvas);
+        draw_outline_box(canvas);
+    }
 
     void show_number() { set_sprite(slot("spr_plate_" + std::to_string(num))); }
 
@@ -102,6 +117,32 @@ class Canal : public LevelController {
         arm_hint();
     }
 
+    void on_draw(Canvas& canvas) override {
+        if (!game().developer) return;
+        const auto stones = all<Stone>();
+        for (std::size_t a = 0; a < stones.size(); ++a) {
+            for (std::size_t b = a + 1; b < stones.size(); ++b) {
+                const Vec2 gap = absolute(stones[a]->position - stones[b]->position);
+                if (gap.x < in_line || gap.y < in_line) canvas.line(stones[a]->position, stones[b]->position, line_ink);
+            }
+        }
+    }
+
+    // Keypad 1 frees the stones for the mouse, and writes where they lie as a layout.
+    void on_key(std::string_view key) override {
+        LevelController::on_key(key);
+        if (key != "keypad 1") return;
+        stop_hints();
+        catcher_.destroy();
+        log_debug(game(), fmt::format("num : {}", layout_->number));
+        log_debug(game(), "[ ");
+        const auto stones = all<Stone>();
+        for (auto stone = stones.rbegin(); stone != stones.rend(); ++stone) {
+            log_debug(game(), fmt::format("[{}, {}],", (*stone)->position.x, (*stone)->position.y));
+        }
+        log_debug(game(), "]");
+    }
+
 private:
     void start() override { begin_stage(); }
 
@@ -112,8 +153,12 @@ private:
         snapshot_fade(game());
         bring_camera_home();
         build_scenery_once();
+        if (!catcher_) {
+            catcher_ =
+                create<SwipeCatcher>(screen_centre, {}, this, [this](Vec2 from, Vec2 to) { judge_swipe(from, to); });
+        }
         catcher_->touch_enabled = true;
-        catcher_->locked = false;
+        lock_catcher(false);
 
         layout_ = &trench_layouts.at(draw_layout() - 1);
         garden_->reset(layout_->inlet);
@@ -149,12 +194,11 @@ private:
     }
 
     void build_scenery_once() {
-        if (catcher_) return;
+        if (garden_) return;
         const auto background = create<Backdrop>({}, background_depth, slot("spr_canal_bg"));
         background_width_ = background->size().x;
         background->position = {ref_width - background_width_ / 2, screen_centre.y};
         create<Backdrop>(fence_place, fence_depth, slot("spr_fence"))->scale = uniform(fence_scale);
-        catcher_ = create<SwipeCatcher>(screen_centre, {}, this, [this](Vec2 from, Vec2 to) { judge_swipe(from, to); });
         garden_ = create<Garden>({10, 316});
         pond_ = create<Pond>();
         pond_->when_trench_reached = then(&Canal::fill_trench);
@@ -178,7 +222,7 @@ private:
 
     // The stone unlocks the catcher when it lands, so that no swipe can move it on in flight.
     void make_tutorial_move() {
-        catcher_->finish_tutorial();
+        if (catcher_) catcher_->finish_tutorial();
         move_stone();
     }
 
@@ -202,7 +246,7 @@ private:
     }
 
     void move_stone() {
-        catcher_->locked = true;
+        lock_catcher(true);
         progress_ = std::min(progress_ + 1, static_cast<int>(layout_->waypoints.size()) - 1);
         const auto stone = loose_stone();
         const auto plate = plate_numbered(progress_);
@@ -224,11 +268,11 @@ private:
             if (count<Stone>() == 1) {
                 slide_timer_.start(pause_before_slide);
             } else {
-                catcher_->locked = false;
+                lock_catcher(false);
                 arm_hint();
             }
         } else {
-            catcher_->locked = true;
+            lock_catcher(true);
             release_water();
             stone->destroy();
         }
@@ -271,6 +315,11 @@ private:
     }
 
     void next_stage_or_end() { stage_ == stage_count ? finish() : begin_stage(); }
+
+    // The catcher is gone only once a developer has taken the stones.
+    void lock_catcher(bool locked) {
+        if (catcher_) catcher_->locked = locked;
+    }
 
     void arm_hint() {
         if (catcher_ && !catcher_->locked) idle_hint_timer.start(help_timer);
