@@ -4,6 +4,7 @@
 #include "levels/arcade/aquarium/aquarium.h"
 #include "levels/arcade/canal/canal.h"
 #include "levels/arcade/storeroom/storeroom.h"
+#include "levels/arcade/stump_jump/stump_jump.h"
 #include "levels/counting/basket_sums/basket_sums.h"
 #include "levels/counting/more_or_fewer/more_or_fewer.h"
 #include "levels/numbers/bathroom/bathroom.h"
@@ -83,6 +84,7 @@ constexpr Row rows[] = {
     {Room::storeroom, storeroom_room},
     {Room::aquarium, aquarium_room},
     {Room::canal, canal_room},
+    {Room::stump_jump, stump_jump_room},
 };
 
 }  // namespace
