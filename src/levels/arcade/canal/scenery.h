@@ -54,7 +54,10 @@ class Carrot : public Actor {
     void on_update() override;
 
     void grow() { wait_timer_.start(seconds(1)); }
-    void appear() { alpha = 0, fading_in_ = true; }
+    void appear() {
+        alpha = 0;
+        fading_in_ = true;
+    }
 
 private:
     void fade_into_next();
