@@ -141,7 +141,7 @@ void CanalSquirrel::on_create() {
 void CanalSquirrel::stand_by(GardenInlet inlet) {
     // Below the trench's mouth when it is high, else above it.
     position = {250, inlet == GardenInlet::high ? 470.0 : 245.0};
-    play("idle");
+    if (animation() != "hi") play("idle");  // her first greeting ends in idle by itself
 }
 
 void CanalSquirrel::dance(bool second) { play(dances_[second ? 1 : 0]); }
