@@ -2,7 +2,9 @@
 
 #include "hub/daily/daily_reward.h"
 #include "levels/arcade/aquarium/aquarium.h"
+#include "levels/arcade/canal/canal.h"
 #include "levels/arcade/storeroom/storeroom.h"
+#include "levels/arcade/stump_jump/stump_jump.h"
 #include "levels/counting/basket_sums/basket_sums.h"
 #include "levels/counting/more_or_fewer/more_or_fewer.h"
 #include "levels/numbers/arrival/arrival.h"
@@ -104,6 +106,8 @@ constexpr Row rows[] = {
     {Room::ride_track_4, ride_room},
     {Room::ride_track_5, ride_room},
     {Room::ride, ride_without_garage_room},
+    {Room::canal, canal_room},
+    {Room::stump_jump, stump_jump_room},
 };
 
 }  // namespace

@@ -28,8 +28,8 @@ class LevelController : public Actor {
     void on_room_end() override;
     void on_key(std::string_view key) override;
 
-    // Tells analytics of a step in this level.
-    void report(EventWords words) const;
+    // Tells analytics of a step in this level. A level may nest its steps under words of its own.
+    virtual void report(EventWords words) const;
     // To the end-of-level screen.
     void finish();
 
