@@ -2,6 +2,7 @@
 
 #include "hub/daily/daily_reward.h"
 #include "levels/arcade/aquarium/aquarium.h"
+#include "levels/arcade/jumps/jumps.h"
 #include "levels/arcade/storeroom/storeroom.h"
 #include "levels/counting/basket_sums/basket_sums.h"
 #include "levels/counting/more_or_fewer/more_or_fewer.h"
@@ -81,6 +82,7 @@ constexpr Row rows[] = {
     // Arcade
     {Room::storeroom, storeroom_room},
     {Room::aquarium, aquarium_room},
+    {Room::jumps, jumps_room},
 };
 
 }  // namespace
