@@ -73,6 +73,8 @@ class Jumps : public LevelController {
 private:
     void start() override {
         depth = controller_depth;
+        // A restart may come from another theme, whose pictures fill the same slots.
+        for (const JumpsTheme& theme : jumps_themes()) release_resources(game(), theme.key);
         load_resources(game(), theme_.key);
         numbers_ = {create<LeapingNumber>(first_number_place, number_depth, 1),
                     create<LeapingNumber>(first_number_place + Vec2{step, 0}, number_depth, 2)};
