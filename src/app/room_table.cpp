@@ -2,6 +2,7 @@
 
 #include "hub/daily/daily_reward.h"
 #include "levels/arcade/aquarium/aquarium.h"
+#include "levels/arcade/cooking/cooking.h"
 #include "levels/arcade/jumps/jumps.h"
 #include "levels/arcade/storeroom/storeroom.h"
 #include "levels/counting/basket_sums/basket_sums.h"
@@ -83,6 +84,9 @@ constexpr Row rows[] = {
     {Room::storeroom, storeroom_room},
     {Room::aquarium, aquarium_room},
     {Room::jumps, jumps_room},
+    {Room::cooking_1, cooking_1_room},
+    {Room::cooking_2, cooking_2_room},
+    {Room::cooking_3, cooking_3_room},
 };
 
 }  // namespace
