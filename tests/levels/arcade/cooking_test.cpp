@@ -88,6 +88,8 @@ TEST(Cooking, TheHintsAloneLeadFromTheCardToTheEndInEveryKitchen) {
             reports.resize(expected.size());
             EXPECT_EQ(reports, expected);
             EXPECT_EQ(most_on_board, 4);
+            // Every piece is in the pot before the squirrel has done cheering.
+            EXPECT_THAT(player.seen("sound"), Contains("gg1_soap").Times(12));
             EXPECT_THAT(player.seen("voice"), testing::IsSupersetOf({"mg_cooking_1", "mg_cooking_2"}));
         }
         EXPECT_EQ(finished.size(), vegetables.size());
