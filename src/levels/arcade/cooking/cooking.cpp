@@ -124,6 +124,7 @@ private:
             create<VegetablePiece>({x, kitchen_.shelf_y}, shelf_depth, slot(picture),
                                    VegetablePiece::Hooks{
                                        .slot_for = [this](Vec2 at) { return slot_on_board(at); },
+                                       .on_pick = then(&Actor::stop_hints),
                                        .on_hit = then(&Cooking::count_drop),
                                        .on_miss = then(&Cooking::note_miss),
                                        .on_slotted = [this](VegetablePiece& piece) { fill_slot(piece); },
@@ -148,10 +149,7 @@ private:
         return nearest;
     }
 
-    void count_drop() {
-        stop_hints();
-        report({vegetable_key(), fmt::format("success_<{}>", ++on_board_)});
-    }
+    void count_drop() { report({vegetable_key(), fmt::format("success_<{}>", ++on_board_)}); }
 
     void note_miss() { report({vegetable_key(), fmt::format("fail_<{}>", on_board_ + 1)}); }
 

@@ -12,6 +12,7 @@ class VegetablePiece : public DragPiece {
 
     struct Hooks {
         std::function<std::optional<Vec2>(Vec2)> slot_for;  // the free slot that a piece let go there goes to
+        Callback on_pick;
         Callback on_hit;
         Callback on_miss;
         std::function<void(VegetablePiece&)> on_slotted;
@@ -30,6 +31,7 @@ class VegetablePiece : public DragPiece {
 
 private:
     std::optional<Vec2> landing_place() const override { return hooks_.slot_for(position); }
+    void on_picked_up() override { hooks_.on_pick(); }
     void on_dropped(bool hit) override;
     void on_landed() override { hooks_.on_slotted(*this); }
     void on_returned() override { hooks_.on_return(); }

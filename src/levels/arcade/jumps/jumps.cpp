@@ -106,7 +106,10 @@ private:
 
     Ref<SteppingItem> make_item(Vec2 at, double at_depth) {
         return create<SteppingItem>(at, at_depth, ItemRules{theme_.spot, spot_image_, theme_.bottom_margin},
-                                    then(&Jumps::jump), then(&Jumps::note_miss), then(&Jumps::arm_first_hint));
+                                    SteppingItem::Hooks{.on_pick = then(&Actor::stop_hints),
+                                                        .on_arrival = then(&Jumps::jump),
+                                                        .on_miss = then(&Jumps::note_miss),
+                                                        .on_return = then(&Jumps::arm_first_hint)});
     }
 
     // The world stands: the next item may be dragged.

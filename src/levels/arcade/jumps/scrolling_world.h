@@ -22,7 +22,7 @@ struct WrappingLayer {
 class ScrollingWorld : public Actor {
     OBJECT_TYPE(ScrollingWorld, Actor);
 
-    // Two copies: one in the middle of the room, the next to its right.
+    // Two copies side by side, the first starting at the room's left edge.
     void add_layer(const WrappingLayer& layer);
     // Moves every layer to the left by `step` times its parallax.
     void move_by(double step);

@@ -12,12 +12,8 @@ constexpr const char* miss_vibration = "0,30,20,30";
 
 }  // namespace
 
-SteppingItem::SteppingItem(ItemRules rules, Callback on_arrival, Callback on_miss, Callback on_return)
-    : DragPiece(item_drag),
-      rules_(std::move(rules)),
-      on_arrival_(std::move(on_arrival)),
-      on_miss_(std::move(on_miss)),
-      on_return_(std::move(on_return)) {}
+SteppingItem::SteppingItem(ItemRules rules, Hooks hooks)
+    : DragPiece(item_drag), rules_(std::move(rules)), hooks_(std::move(hooks)) {}
 
 void SteppingItem::on_create() {
     set_sprite(slot("spr_dummy_item"));
@@ -51,7 +47,7 @@ void SteppingItem::keep_in_sight() {
 
 void SteppingItem::on_dropped(bool hit) {
     if (hit) return play_game_drop_success();
-    on_miss_();
+    hooks_.on_miss();
     vibrate_in_pattern(miss_vibration);
     if (!audio().is_playing(complaint_)) complaint_ = play_sound(Streamed::ln_deny_2);
 }

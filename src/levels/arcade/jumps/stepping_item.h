@@ -14,7 +14,14 @@ struct ItemRules {
 class SteppingItem : public DragPiece {
     OBJECT_TYPE(SteppingItem, DragPiece, "jumps_dummy");
 
-    SteppingItem(ItemRules rules, Callback on_arrival, Callback on_miss, Callback on_return);
+    struct Hooks {
+        Callback on_pick;
+        Callback on_arrival;
+        Callback on_miss;
+        Callback on_return;
+    };
+
+    SteppingItem(ItemRules rules, Hooks hooks);
     void on_create() override;
     void on_animation_end() override;
 
@@ -26,14 +33,13 @@ class SteppingItem : public DragPiece {
 private:
     std::optional<Vec2> landing_place() const override;
     void keep_in_sight() override;
+    void on_picked_up() override { hooks_.on_pick(); }
     void on_dropped(bool hit) override;
-    void on_landed() override { on_arrival_(); }
-    void on_returned() override { on_return_(); }
+    void on_landed() override { hooks_.on_arrival(); }
+    void on_returned() override { hooks_.on_return(); }
 
     ItemRules rules_;
-    Callback on_arrival_;
-    Callback on_miss_;
-    Callback on_return_;
+    Hooks hooks_;
     SoundHandle complaint_;
 };
 
