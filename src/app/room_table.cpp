@@ -3,6 +3,8 @@
 #include "hub/daily/daily_reward.h"
 #include "levels/arcade/aquarium/aquarium.h"
 #include "levels/arcade/canal/canal.h"
+#include "levels/arcade/cooking/cooking.h"
+#include "levels/arcade/jumps/jumps.h"
 #include "levels/arcade/storeroom/storeroom.h"
 #include "levels/arcade/stump_jump/stump_jump.h"
 #include "levels/counting/basket_sums/basket_sums.h"
@@ -108,6 +110,10 @@ constexpr Row rows[] = {
     {Room::ride, ride_without_garage_room},
     {Room::canal, canal_room},
     {Room::stump_jump, stump_jump_room},
+    {Room::jumps, jumps_room},
+    {Room::cooking_1, cooking_1_room},
+    {Room::cooking_2, cooking_2_room},
+    {Room::cooking_3, cooking_3_room},
 };
 
 }  // namespace

@@ -89,6 +89,12 @@ void load_resources(Game& game, std::string_view key) {
     log_loaded_count(game);
 }
 
+void release_resources(Game& game, std::string_view key) {
+    for (const resource_request& request : game.state<AssetTable>().add_loaded_resources(key, {})) {
+        game.state<Sprites>().release(request.slot);
+    }
+}
+
 void unload_resources(Game& game, bool destroy_instances) {
     if (destroy_instances) end_instances(game);
     game.world.discard_kept();  // a room left standing cannot go on without its files

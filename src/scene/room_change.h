@@ -33,6 +33,8 @@ SpriteRef blurred_screenshot(Game& game);
 
 // `key` names a room or a theme in the asset table.
 void load_resources(Game& game, std::string_view key);
+// Frees the slots that the list of `key` fills, so that another list may fill them anew.
+void release_resources(Game& game, std::string_view key);
 void unload_resources(Game& game, bool destroy_instances = true);
 
 }  // namespace tt

@@ -7,7 +7,8 @@ namespace tt {
 void ScrollingWorld::on_create() {
     const Rect view = game().view;
     for (const WrappingLayer& layer : layers_) {
-        Row row{&layer, layer.picture ? layer.picture->width() * std::abs(layer.scale.x) : 0, {}};
+        const double own_width = layer.picture ? layer.picture->width() * std::abs(layer.scale.x) : 0;
+        Row row{&layer, layer.width > 0 ? layer.width : own_width, {}};
         if (!greater(row.width, 0)) {
             rows_.push_back(std::move(row));
             continue;
@@ -16,7 +17,9 @@ void ScrollingWorld::on_create() {
         const int count = std::max(2, static_cast<int>(std::ceil(view.width() / row.width)) + 1);
         for (int i = 0; i < count; ++i) {
             const Vec2 at{view.left + row.width * (i + 0.5), layer.y};
-            const auto copy = create<Backdrop>(at, layer.depth, layer.picture, layer.back_picture);
+            const auto copy = layer.copies_named
+                                  ? create(*layer.copies_named, at, layer.depth, layer.picture, layer.back_picture)
+                                  : create<Backdrop>(at, layer.depth, layer.picture, layer.back_picture);
             copy->scale = copy->back_image_scale = layer.scale;
             row.copies.push_back(copy);
         }

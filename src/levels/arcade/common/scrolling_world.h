@@ -15,6 +15,8 @@ struct WrappingLayer {
     double speed_share = 1;
     Vec2 scale{1, 1};
     SpriteRef back_picture;  // drawn under each copy
+    double width = 0;        // where the picture joins itself; its own width when 0
+    const TypeName<Backdrop>* copies_named = nullptr;  // what the copies are known as, if not as backdrops
 };
 
 // A world that scrolls to the left for ever. Each layer starts with its first copy's left edge on the view's, and a
