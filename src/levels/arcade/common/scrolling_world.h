@@ -14,8 +14,8 @@ struct WrappingLayer {
     double depth = 0;
     double speed_share = 1;
     Vec2 scale{1, 1};
-    SpriteRef back_picture;  // drawn under each copy
-    double width = 0;        // where the picture joins itself; its own width when 0
+    SpriteRef back_picture;                            // drawn under each copy
+    double width = 0;                                  // where the picture joins itself; its own width when 0
     const TypeName<Backdrop>* copies_named = nullptr;  // what the copies are known as, if not as backdrops
 };
 

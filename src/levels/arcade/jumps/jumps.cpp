@@ -5,8 +5,8 @@
 #include <cmath>
 #include <exception>
 
-#include "levels/arcade/jumps/leaping_number.h"
 #include "levels/arcade/common/scrolling_world.h"
+#include "levels/arcade/jumps/leaping_number.h"
 #include "levels/arcade/jumps/stepping_item.h"
 #include "levels/arcade/jumps/themes.h"
 #include "levels/common/level_controller.h"
