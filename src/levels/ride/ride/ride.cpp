@@ -292,11 +292,12 @@ private:
         play_voice("g_platformer_3", then([this] { end_level(game()); }), {.pause = finish_pause});
     }
 
-    // How near the next obstacle is, and what the rider does with it.
-    const RoadMark* obstacle_within_reach() const {
-        const auto& next = rider_ ? rider_->next_obstacle() : std::nullopt;
-        if (!next || is_unreported(next->type)) return nullptr;
-        return next->trigger - rider_->position.x <= stop_report_reach ? &*next : nullptr;
+    // The rider's next obstacle, if it is near enough to be the reason for a stop or a honk.
+    std::optional<RoadMark> obstacle_within_reach() const {
+        if (!rider_ || !rider_->next_obstacle()) return std::nullopt;
+        const RoadMark& next = *rider_->next_obstacle();
+        if (is_unreported(next.type) || next.trigger - rider_->position.x > stop_report_reach) return std::nullopt;
+        return next;
     }
 
     std::string interaction_of(const RoadMark& mark) const {
@@ -310,14 +311,14 @@ private:
     }
 
     void report_stop() {
-        const RoadMark* near = obstacle_within_reach();
+        const std::optional<RoadMark> near = obstacle_within_reach();
         if (!near || near->object == last_stop_reported_) return;
         last_stop_reported_ = near->object;
         report("obstacle_stopped_" + interaction_of(*near));
     }
 
     void report_honk() {
-        const RoadMark* near = obstacle_within_reach();
+        const std::optional<RoadMark> near = obstacle_within_reach();
         report(near ? "tap_horn_1_" + interaction_of(*near) : "tap_horn_0");
     }
 
