@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "core/hints/hands.h"
@@ -73,6 +74,28 @@ TEST(Ride, LetGoUphillSheRollsBackButNeverPastWhereSheStarted) {
     player.wait(seconds(20));
     EXPECT_GE(player.x(), start - 1);
     EXPECT_TRUE(player.wait_until([&] { return player.game().exists<TapHand>(); }, seconds(8)));
+}
+
+TEST(Ride, LettingGoJustBeforeAnObstacleIsReportedOnceAsAStop) {
+    RidingPlayer player;
+    player.hold_where_the_hand_shows();
+    const auto near_a_cone = [&] {
+        const auto& next = player.rider()->next_obstacle();
+        return next && next->type == "conus" && next->trigger - player.x() < 250;
+    };
+    ASSERT_TRUE(player.wait_until(near_a_cone, seconds(20)));
+    player.playtest().up(0);
+    player.wait(2);
+    player.playtest().down(0, {512, 300});
+    player.wait(2);
+    player.playtest().up(0);
+    player.wait();
+    const auto reports = player.actions();
+    EXPECT_EQ(std::ranges::count_if(reports,
+                                    [](const std::string& report) {
+                                        return report.find("obstacle_stopped_breakable") != std::string::npos;
+                                    }),
+              1);
 }
 
 TEST(Ride, OnlyTheFirstFingerOnTheScreenDrivesHer) {
