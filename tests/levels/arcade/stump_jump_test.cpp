@@ -41,6 +41,14 @@ TEST(StumpJump, TheHintsAloneLeadFromTheCardPastThreeBushesAndTheRockToTheEnd) {
         }));
         EXPECT_EQ(player.game().find<BasketSquirrel>()->berries_in_basket(), 0);
         EXPECT_EQ(player.game().count<Berry>(), 6);
+        const auto basket = player.game().find<BasketSquirrel>()->basket();
+
+        // The front view that she dances in has no basket: the full one stays where it landed.
+        ASSERT_TRUE(player.follow_hints_until(
+            [&] { return player.game().find<BasketSquirrel>()->animation() == "action_dance"; }));
+        const auto set_down = player.game().find<BasketSquirrel>()->set_down_basket();
+        ASSERT_TRUE(basket && set_down);
+        EXPECT_LT(distance(*basket, *set_down), 1);
         ASSERT_TRUE(player.follow_hints_to(Room::end_of_level));
 
         const auto reports = player.analytics("numbers_all_session");

@@ -110,11 +110,17 @@ void BasketSquirrel::berry_came_back() {
 
 void BasketSquirrel::dance() {
     berries_in_basket_ = 0;
+    set_down_basket_ = basket();  // read before the front view replaces the skeleton
     set_sprite(slot("spr_squirrel"));
     dress_squirrel(*this);
     animation_speed = 1;
     play("action_dance");
     level_->celebrate();
+}
+
+void BasketSquirrel::on_draw(Canvas& canvas) {
+    safe_draw_self(canvas);
+    if (set_down_basket_) canvas.draw(slot("spr_stump_basket"), *set_down_basket_);
 }
 
 void BasketSquirrel::show_basket() {

@@ -16,6 +16,7 @@ class BasketSquirrel : public Actor {
     void on_create() override;
     void on_animation_event(std::string_view name) override;
     void on_animation_end() override;
+    void on_draw(Canvas& canvas) override;
 
     void walk();
     void jump();
@@ -27,6 +28,8 @@ class BasketSquirrel : public Actor {
     // The middle of the basket, where berries are dropped; nothing while she has none.
     std::optional<Vec2> basket() const;
     int berries_in_basket() const { return berries_in_basket_; }
+    // Where the full basket stands while she dances; the front view has none of its own.
+    std::optional<Vec2> set_down_basket() const { return set_down_basket_; }
 
 private:
     void stop_steps();
@@ -37,6 +40,7 @@ private:
     Ref<StumpJump> level_;
     int berries_in_basket_ = 0;
     int berries_in_sky_ = 0;  // still to be brought back
+    std::optional<Vec2> set_down_basket_;
     SoundHandle steps_;
     Timer fall_timer_{this, [this] {
                           level_->stop_world();
