@@ -87,6 +87,7 @@ private:
         lay_out_world();
         for (const double x : theme_.placed_x) make_item({x, theme_.spot.y}, item_depth)->lie_flat();
         item_ = make_item({waiting_x, items_wait_at_y}, item_depth);
+        prop_up_waiting_item(*this, item_->position);
         offer_item();
     }
 
@@ -150,6 +151,7 @@ private:
         item_ = make_item({ref_width + step / 2, items_wait_at_y}, item_depth);
         item_->touch_enabled = false;
         item_->start_position = {waiting_x, items_wait_at_y};
+        prop_up_waiting_item(*this, item_->position);
     }
 
     void scroll() {

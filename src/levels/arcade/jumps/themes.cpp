@@ -34,6 +34,7 @@ constexpr double can_spacing = 258;
 constexpr double can_y = 537;
 constexpr double can_depth = 2;
 constexpr int can_looks = 4;
+constexpr double perch_depth = 1.5;  // behind the item, before the scenery
 
 void set_up_kitchen(Actor& level) {
     std::vector<Thing> below(std::begin(bottom_things), std::end(bottom_things));
@@ -107,6 +108,8 @@ void scatter_decoration(Actor& level, const JumpsTheme& theme) {
         logging(level.game(), LogLevel::warning, std::string("error with cosmetics creation: ") + error.what());
     }
 }
+
+void prop_up_waiting_item(Actor& level, Vec2 at) { level.create<Decoration>(at, perch_depth, level.slot("spr_perch")); }
 
 void play_landing_sound(const Actor& level, const JumpsTheme& theme) {
     switch (theme.kind) {

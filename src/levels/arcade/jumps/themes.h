@@ -39,6 +39,8 @@ class Decoration : public Backdrop {
 
 // The scenery that scrolls by with the items, which the theme scatters ahead.
 void scatter_decoration(Actor& level, const JumpsTheme& theme);
+// What the next item waits on, where it waits: a shelf, a stump or a can on a crate.
+void prop_up_waiting_item(Actor& level, Vec2 at);
 // When a number lands.
 void play_landing_sound(const Actor& level, const JumpsTheme& theme);
 
