@@ -195,6 +195,22 @@ void Canvas::fill_strip(std::span<const StripColumn> columns, const Ink& ink) {
 
 void Canvas::fill_circle(Vec2 centre, double radius, const Ink& ink) { fill_ring({centre, 0, radius}, ink); }
 
+void Canvas::fill_soft_circle(Vec2 centre, double solid, double outer, const Ink& ink) {
+    if (!is_seen() || !greater(outer, solid)) return;
+    constexpr int bands = 4;  // enough that the fade shows no rings
+    const RingSector disc{centre, 0, outer};
+    const auto strength = [&](int band) {
+        const double fade = 1 - static_cast<double>(band) / bands;
+        return premultiplied(ink.colour, ink.alpha * fade * fade * (3 - 2 * fade));
+    };
+    if (solid > 0) fill_shaded(columns_of(disc, 0, solid), strength(0), strength(0));
+    for (int band = 0; band < bands; ++band) {
+        const double from = solid + (outer - solid) * band / bands;
+        const double to = solid + (outer - solid) * (band + 1) / bands;
+        fill_shaded(columns_of(disc, from, to), strength(band + 1), strength(band));
+    }
+}
+
 void Canvas::outline_circle(Vec2 centre, double radius, const Ink& ink) {
     fill_ring({centre, std::max(0.0, radius - ink.width / 2), radius + ink.width / 2}, ink);
 }

@@ -112,6 +112,8 @@ public:
     void fill_quad(const Quad& corners, const Ink& ink = {});
     void fill_strip(std::span<const StripColumn> columns, const Ink& ink = {});
     void fill_circle(Vec2 centre, double radius, const Ink& ink = {});
+    // Whole out to `solid`, then fading smoothly away until `outer`.
+    void fill_soft_circle(Vec2 centre, double solid, double outer, const Ink& ink = {});
     void fill_ring(const RingSector& ring, const Ink& ink = {});
     void line(Vec2 from, Vec2 to, const Ink& ink = {});
     void outline_rect(const Rect& area, const Ink& ink = {});

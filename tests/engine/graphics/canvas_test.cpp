@@ -190,6 +190,11 @@ TEST_F(CanvasTest, Shapes) {
              canvas.fill_circle({40, 40}, 20, {red});
          },
          {{{40, 40}, red}, {{53, 53}, red}, {{55, 55}, black}}},
+        {"soft circle",  // whole inside 10, then fading smoothly until 30
+         [&] {
+             canvas.fill_soft_circle({40, 40}, 10, 30, {red});
+         },
+         {{{40, 40}, red}, {{49, 40}, red}, {{55, 40}, {215, 0, 0}, 8}, {{40, 65}, {40, 0, 0}, 8}, {{71, 40}, black}}},
         {"outline",
          [&] {
              canvas.outline_rect({0, 0, 40, 40}, {red, 0.5, 4});

@@ -14,7 +14,7 @@ using testing::IsSupersetOf;
 
 constexpr Vec2 entrance{113, 421};
 constexpr Vec2 exit_place{896, 416};
-constexpr Vec2 river_exit_place{800, 475};
+constexpr Vec2 river_exit_place{900, 475};
 constexpr double beside = 25;  // how near a way back keeps to its twin
 constexpr double token_reach = 70;
 // The hint hand leads one segment every six seconds.

@@ -11,6 +11,8 @@ constexpr double check_every = 30;
 constexpr int fog_thickness = 3;  // the picture is thin, and drawn over itself
 constexpr Vec2 fog_picture_place{512, 412};
 constexpr Ink wipe_ink{.colour = white};
+// The wiped edge fades over this width, centred on the stamp's radius, so the fog thins out like mist.
+constexpr double feather = 50;
 
 // One step from `from` towards `to`: the longer axis moves by at most `step`, the other in proportion.
 Vec2 step_towards(Vec2 from, Vec2 to, double step) {
@@ -72,12 +74,15 @@ void FogLayer::wipe_towards(Vec2 target) {
     last_stamp_ = target;
 }
 
+// A still finger stamps the same place every frame; painting it again would harden the soft edge.
 void FogLayer::stamp(Vec2 at) {
+    grid_->mark(at);
+    if (at == last_painted_) return;
+    last_painted_ = at;
     Canvas& canvas = game().graphics.canvas();
     const auto onto_fog = canvas.onto(surface_);
     const auto cutting = canvas.with(Blend::subtract);
-    canvas.fill_circle(at, stamp_radius, wipe_ink);
-    grid_->mark(at);
+    canvas.fill_soft_circle(at, stamp_radius - feather / 2, stamp_radius + feather / 2, wipe_ink);
 }
 
 void FogLayer::check_coverage() {

@@ -44,6 +44,7 @@ private:
     int finger_ = 0;
     bool wiping_ = false;
     Vec2 last_stamp_;
+    std::optional<Vec2> last_painted_;
     int frames_since_check_ = 0;
     bool cleared_ = false;
 };

@@ -42,7 +42,7 @@ constexpr double rocket_leaves = seconds(5);
 constexpr double ship_leaves = seconds(3);
 
 constexpr Vec2 exit_place{896, 416};
-constexpr Vec2 river_exit_place{800, 475};
+constexpr Vec2 river_exit_place{900, 475};
 
 const TypeName<Backdrop> maze_names[] = {{"g0_back_part1"}, {"g0_back_part2"}, {"g0_back_part3"}};
 const TypeName<LabyrinthShadow> shadow_names[] = {{"lab_shadow1"}, {"lab_shadow2"}, {"lab_shadow3"}};
