@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "levels/numbers/common/row_player.h"
 #include "shell/menu_player.h"
 
 namespace tt {
@@ -15,22 +16,11 @@ constexpr Vec2 bridge[] = {{238, 300}, {379, 300}, {521, 300}, {663, 300}};
 
 std::string step(const std::string& name) { return R"({"number_3":{"rescue":")" + name + R"("}})"; }
 
-class CloudPlayer : public Player {
+class CloudPlayer : public RowPlayer {
 public:
-    explicit CloudPlayer(PlayerSetup setup = {}) : Player(Room::rescue_3, 3, std::move(setup)) {
-        EXPECT_TRUE(wait_until([&] { return instances("g3_cloud").size() == 4; }));
-        clouds = instances("g3_cloud");
-        for (const auto& cloud : clouds) starts.push_back(cloud->position);
-    }
+    explicit CloudPlayer(PlayerSetup setup = {}) : RowPlayer(Room::rescue_3, 3, "g3_cloud", std::move(setup)) {}
 
-    void carry(int cloud, Vec2 to, double then_wait = seconds(1.5)) {
-        drag({clouds.at(cloud)->position, to}, 60);
-        wait(then_wait);
-    }
-    Vec2 at(int cloud) const { return clouds.at(cloud)->position; }
-
-    std::vector<Ref<Instance>> clouds;  // in the order they were made
-    std::vector<Vec2> starts;
+    std::vector<Ref<Instance>>& clouds = pieces;
 };
 
 TEST(Clouds, TheHintsAloneLeadFromTheCardToTheBathroomOnEveryScreen) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "levels/numbers/common/row_player.h"
 #include "shell/menu_player.h"
 
 namespace tt {
@@ -16,22 +17,12 @@ constexpr Vec2 outlines[] = {{220, 295}, {370, 295}, {521, 295}, {672, 295}};
 
 std::string step(const std::string& name) { return R"({"number_13":{"rescue":")" + name + R"("}})"; }
 
-class StonePlayer : public Player {
+class StonePlayer : public RowPlayer {
 public:
-    explicit StonePlayer(PlayerSetup setup = {}) : Player(Room::rescue_13, 13, std::move(setup)) {
-        EXPECT_TRUE(wait_until([&] { return instances("g3_game_13_stone").size() == 4; }));
-        stones = instances("g3_game_13_stone");
-        for (const auto& stone : stones) starts.push_back(stone->position);
-    }
+    explicit StonePlayer(PlayerSetup setup = {})
+        : RowPlayer(Room::rescue_13, 13, "g3_game_13_stone", std::move(setup)) {}
 
-    void carry(int stone, Vec2 to, double then_wait = seconds(1.5)) {
-        drag({at(stone), to}, 60);
-        wait(then_wait);
-    }
-    Vec2 at(int stone) const { return stones.at(stone)->position; }
-
-    std::vector<Ref<Instance>> stones;  // in the order they were made
-    std::vector<Vec2> starts;
+    std::vector<Ref<Instance>>& stones = pieces;
 };
 
 TEST(Stones, TheHintsAloneLeadFromTheCardToTheBathroomOnEveryScreen) {

@@ -33,9 +33,9 @@ constexpr double lock_depth = 13;
 constexpr double lock_scale = 0.5;
 constexpr Vec2 carousel_place{512, 400};
 constexpr double carousel_depth = -10;
-constexpr double spec_x = 875;
-constexpr std::array<double, 2> spec_y{185, 270};
-constexpr double spec_depth = -11;
+constexpr double bars_x = 875;
+constexpr std::array<double, 2> bars_y{185, 270};
+constexpr double side_panels_depth = -11;
 constexpr Vec2 colour_panel_place{160, 230};
 constexpr Vec2 play_place{965, 58};
 constexpr double play_depth = -100;
@@ -60,11 +60,11 @@ double faded(double alpha, bool fading) { return std::clamp(alpha + (fading ? -1
 }  // namespace
 
 // The marks of one of the two bars, for a transport: its speed for "speed", its speed on a pad for "dash".
-class SpecBar : public Touchable {
-    OBJECT_TYPE(SpecBar, Touchable, "platformer_garage_transport_specs");
+class PowerBar : public Touchable {
+    OBJECT_TYPE(PowerBar, Touchable, "platformer_garage_transport_specs");
 
 public:
-    SpecBar(Ref<Garage> garage, int kind) : kind_(kind), garage_(std::move(garage)) {}
+    PowerBar(Ref<Garage> garage, int kind) : kind_(kind), garage_(std::move(garage)) {}
     void on_create() override {
         if (kind_ != 0 && kind_ != 1) {
             log_debug(game(), fmt::format("Error wrong index for spec :{}", kind_));
@@ -303,9 +303,9 @@ void Garage::build() {
     lock_ = lock;
     carousel_ = create<TransportCarousel>(carousel_place, carousel_depth, this);
     for (int kind = 0; kind < 2; ++kind) {
-        spec_bars_.push_back(create<SpecBar>({spec_x, spec_y[kind]}, spec_depth, this, kind));
+        power_bars_.push_back(create<PowerBar>({bars_x, bars_y[kind]}, side_panels_depth, this, kind));
     }
-    colour_panel_ = create<ColourPanel>(colour_panel_place, spec_depth, this);
+    colour_panel_ = create<ColourPanel>(colour_panel_place, side_panels_depth, this);
     play_button_ = create<PlayButton>(play_place, play_depth, this);
     nut_counter_ = create<NutCounter>({nut_counter_x, fit().indicator_pos().y}, {});
     nut_counter_->close_timer.cancel();
@@ -323,7 +323,7 @@ void Garage::refresh() {
     shown_position_ = centred();
     const Transport& transport = centred_transport();
     const bool bought = carousel_->icons[shown_position_]->purchased;
-    for (const Ref<SpecBar>& bar : spec_bars_) {
+    for (const Ref<PowerBar>& bar : power_bars_) {
         if (bar) bar->show(transport);
     }
     squirrel_->stand_on(transport);
@@ -365,7 +365,7 @@ void Garage::play() {
     carousel_->target = position;
     carousel_->fading = true;
     play_button_->enable(false);
-    for (const Ref<SpecBar>& bar : spec_bars_) bar->fading = true;
+    for (const Ref<PowerBar>& bar : power_bars_) bar->fading = true;
     colour_panel_->fading = true;
     squirrel_->drive_off();
     report("choice_menu", fmt::format("vehicle_choice_{}", position + 1));
@@ -380,7 +380,7 @@ void Garage::hand_over_after_drive_off() {
     lock_.destroy();
     for (const Ref<TransportIcon>& icon : carousel_->icons) icon.destroy();
     carousel_.destroy();
-    for (const Ref<SpecBar>& bar : spec_bars_) bar.destroy();
+    for (const Ref<PowerBar>& bar : power_bars_) bar.destroy();
     colour_panel_.destroy();
     play_button_.destroy();
     destroy_all<PurchaseDialog>();

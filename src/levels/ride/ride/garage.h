@@ -13,7 +13,7 @@ class TransportCarousel;
 class TransportIcon;
 class GarageSquirrel;
 class PlayButton;
-class SpecBar;
+class PowerBar;
 class ColourPanel;
 class NutCounter;
 
@@ -53,7 +53,7 @@ private:
     Ref<TransportCarousel> carousel_;
     Ref<GarageSquirrel> squirrel_;
     Ref<PlayButton> play_button_;
-    std::vector<Ref<SpecBar>> spec_bars_;
+    std::vector<Ref<PowerBar>> power_bars_;
     Ref<ColourPanel> colour_panel_;
     Ref<Instance> background_;
     Ref<Instance> lock_;
