@@ -18,7 +18,10 @@ constexpr Colour price_brown = Colour::hex(0x75341b);
 constexpr double niche_drop = 10;
 constexpr Vec2 price_offset{-95, 160};
 constexpr double price_scale = 0.8;
-constexpr double dialog_depth = -100;
+// The price sits on a round badge with a nut at its side, so that a child sees it is paid in nuts.
+constexpr double badge_scale = 0.62;
+constexpr Vec2 badge_nut_offset{34, 14};
+constexpr double badge_nut_scale = 0.75;
 constexpr double dialog_frame_scale = 1.3;
 
 std::string costume_name(int costume) { return fmt::format("costum_{}", costume); }
@@ -38,7 +41,10 @@ void CostumeCard::on_draw(Canvas& canvas) {
     canvas.draw(sprite(), at, card_look);
     canvas.draw(slot("spr_frame"), at, card_look);
     if (owned) return;
-    draw_text(game(), canvas, position + price_offset * scale.x, std::to_string(price),
+    const Vec2 price_at = position + price_offset * scale.x;
+    canvas.draw(slot("spr_count_circle"), price_at, {0, scale * badge_scale, 0, white, alpha});
+    canvas.draw(slot("spr_nut"), price_at + badge_nut_offset * scale.x, {0, scale * badge_nut_scale, 0, white, alpha});
+    draw_text(game(), canvas, price_at, std::to_string(price),
               {.colour = price_brown, .scale = price_scale * scale.x, .alpha = alpha});
 }
 
@@ -69,7 +75,6 @@ void CostumeCard::offer() {
                                               .frame_scale = dialog_frame_scale,
                                               .on_ok = then(&CostumeCard::buy)});
     if (!dialog) return;
-    dialog->depth = dialog_depth;
     for (const auto& blocker : all<TapBlocker>()) {
         if (blocker != dialog->blocker()) blocker->fade = true;
     }

@@ -1,0 +1,118 @@
+#include <gmock/gmock.h>
+
+#include "hub/common/purchase_dialog.h"
+#include "hub/showroom/showroom_parts.h"
+#include "hub/showroom/showroom_tutorial.h"
+#include "progress/prices.h"
+#include "progress/progress.h"
+#include "progress/shop.h"
+#include "progress/tracks.h"
+#include "support/player.h"
+
+namespace tt {
+namespace {
+
+using testing::Contains;
+using testing::IsSubsetOf;
+
+int costumes_owned(const Shop& shop) {
+    int owned = 0;
+    for (int costume = 1; costume <= last_costume; ++costume) owned += shop.owns_costume(costume);
+    return owned;
+}
+
+// A child who has been through the showroom's tutorial and comes with nuts.
+struct Shopper : Player {
+    explicit Shopper(int nuts, PlayerSetup setup = {}) : Player(std::move(setup)) {
+        shop.set_hub_tutorial_stage(HubTutorial::cafe_due);
+        shop.change_nuts_amount(nuts);
+        enter(Room::showroom);
+    }
+
+    void open_wardrobe() {
+        EXPECT_TRUE(wait_until([&] { return game().exists<WardrobeButton>(); }, seconds(1)));
+        tap(*game().find<WardrobeButton>());
+        wait();
+    }
+    Ref<CostumeCard> card(int costume) const {
+        for (const auto& card : game().all<CostumeCard>()) {
+            if (card->costume == costume) return card;
+        }
+        return {};
+    }
+
+    Shop& shop = game().state<Shop>();
+};
+
+TEST(Showroom, ATutorialLeadsAFirstFinishOfTwoToAFirstCostumeAndOnToTheNextLevel) {
+    for (const bool sound : {true, false}) {
+        Player player({.sound = sound});
+        const Shop& shop = player.game().state<Shop>();
+        player.game().state<Progress>().open_level(Room::rescue_2);
+        player.enter(Room::end_of_level, set_of(Room::rescue_2));
+        ASSERT_TRUE(player.follow_hints_to(Room::showroom)) << "sound " << sound;
+        const int nuts_before = shop.nuts_count();
+        const Room next = player.game().state<Progress>().next_or_random_level();
+        ASSERT_TRUE(player.follow_hints_to(next)) << "sound " << sound;
+
+        EXPECT_EQ(shop.hub_tutorial_stage(), HubTutorial::cafe_due);
+        EXPECT_EQ(shop.nuts_count(), nuts_before) << "the gift of ten bought one costume";
+        EXPECT_EQ(costumes_owned(shop), 1);
+        EXPECT_TRUE(shop.owns_costume(shop.selected_skin()) && shop.selected_skin() != 0) << "she wears it";
+        const std::vector<std::string> lines{"cg_shop_3",       "gm_tutorial_1_change", "cg_shop_6_let",
+                                             "gm_tutorial_buy", "cg_shop_7_let",        "gm_play_1"};
+        EXPECT_THAT(lines, IsSubsetOf(player.seen("voice")));
+        EXPECT_THAT(player.analytics("get_nuts"), Contains(testing::HasSubstr("tutorial_showroom_v2_reward")));
+    }
+}
+
+TEST(Showroom, TheHintsBuyWhatTheNutsCoverAndThenLeadBackToTheHub) {
+    for (const bool sound : {true, false}) {
+        Shopper player(12, {.sound = sound});
+        ASSERT_TRUE(
+            player.follow_hints_until([&] { return !player.seen("room").empty() && player.room() != Room::showroom; }));
+        for (const std::string& fault : player.take_faults()) EXPECT_THAT(fault, testing::HasSubstr("unbuilt room"));
+        const auto rooms = player.seen("room");
+        EXPECT_EQ(*(std::ranges::find(rooms, "rm_mg_21") + 1), "rm_hub");
+        EXPECT_LT(player.shop.nuts_count(), 5) << "no costume costs less than 5";
+        EXPECT_EQ(costumes_owned(player.shop), 2);
+        EXPECT_THAT(player.analytics("shop_behavior*0"), Contains(testing::HasSubstr("total_purch+2")));
+    }
+}
+
+TEST(Showroom, AnOwnedCostumeIsPutOnAgainAndAnUnaffordableOneIsRefusedOnlyInSilence) {
+    Shopper player(3);
+    player.wait(seconds(6));  // the greeting is over
+    player.open_wardrobe();
+    player.tap(*player.card(0));
+    EXPECT_EQ(player.shop.selected_skin(), 0);
+    EXPECT_FALSE(player.game().exists<CostumeCard>()) << "putting on closes the wardrobe";
+    EXPECT_EQ(player.game().find<ShowroomSquirrel>()->animation(), "hi");
+
+    player.open_wardrobe();
+    player.tap(player.card(1)->position);
+    ASSERT_TRUE(
+        player.wait_until([&] { return player.card(1)->active && !player.game().find<ShopCarousel>()->scrolling(); }));
+    player.forget_events();
+    player.tap(player.card(1)->position);
+    player.tap(player.card(1)->position);
+    EXPECT_EQ(player.seen("voice"), std::vector<std::string>{"cg_shop_4"}) << "not over itself";
+    EXPECT_FALSE(player.game().exists<ShopPurchaseDialog>());
+}
+
+// Costumes 0, 1, 6 and 7 keep her shape and greet alike; each other costume has its own greeting.
+TEST(Showroom, EachCostumeGreetsAndRestsInItsOwnAnimation) {
+    Shopper player(0);
+    const auto squirrel = player.game().find<ShowroomSquirrel>();
+    for (int costume = 0; costume <= last_costume; ++costume) {
+        squirrel->greet(costume);
+        const bool plain = costume == 0 || costume == 1 || costume == 6 || costume == 7;
+        EXPECT_EQ(squirrel->animation(), plain ? std::string("hi") : "hi_costum" + std::to_string(costume));
+        EXPECT_TRUE(player.wait_until([&] { return squirrel->animation().starts_with("idle"); }, seconds(5)));
+        EXPECT_EQ(squirrel->animation(), plain ? std::string("idle") : "idle_costum" + std::to_string(costume));
+    }
+    EXPECT_TRUE(player.take_faults().empty()) << "every skin and animation is in the skeleton";
+}
+
+}  // namespace
+}  // namespace tt
