@@ -17,6 +17,10 @@ class Showroom : public PurchaseWatcher {
     void on_room_end() override;
     void on_idle() override;
     void on_purchase_dialog_closed() override { rearm_hint(); }
+    // Only developers have a keyboard.
+    void on_key(std::string_view key) override {
+        if (key == "space") game().rooms.restart();
+    }
 
     void rearm_hint() { idle_hint_timer.start(help_timer); }
     void open_wardrobe();
