@@ -1,6 +1,7 @@
 #include "app/room_table.h"
 
 #include "hub/daily/daily_reward.h"
+#include "hub/home/home.h"
 #include "hub/showroom/showroom.h"
 #include "levels/arcade/aquarium/aquarium.h"
 #include "levels/arcade/canal/canal.h"
@@ -56,6 +57,7 @@ constexpr Row rows[] = {
     {Room::way_to_menu, transition_to_menu_room},
     {Room::end_of_level, level_end_room},
     {Room::daily_reward, daily_reward_room},
+    {Room::hub, hub_room},
     {Room::showroom, showroom_room},
     {Room::empty_template, empty_room},
 
