@@ -219,6 +219,15 @@ TEST(Showroom, LeavingReportsTheTimeThePurchasesAndTheShareOfTheVisitsNutsSpent)
     EXPECT_EQ(player.game().state<ShopVisit>().shop_total_spent_nuts, 5);
 }
 
+TEST(Showroom, ItsTutorialMadeElsewhereLeavesAtOnceAndGivesNothing) {
+    Player player(Room::empty_template);
+    player.game().create<ShowroomTutorial>();
+    player.wait(seconds(2));
+    EXPECT_FALSE(player.game().exists<ShowroomTutorial>());
+    EXPECT_EQ(player.game().state<Shop>().nuts_count(), 0);
+    EXPECT_EQ(player.game().state<Shop>().hub_tutorial_stage(), HubTutorial::showroom_due);
+}
+
 // Costumes 0, 1, 6 and 7 keep her shape and greet alike; each other costume has its own greeting.
 TEST(Showroom, EachCostumeGreetsAndRestsInItsOwnAnimation) {
     Shopper player(0);
