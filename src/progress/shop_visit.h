@@ -9,6 +9,7 @@ struct ShopVisit {
     std::string shop_enter_source = "undefined";
     std::string shop_enter_last_activity = "undefined";
     bool shop_visited = false;
+    std::string shop_last = "undefined";  // the analytics name of the shop opened last
     int inter_item_tapped_when_disabled = 0;
     int shop_start_spent_nuts = 0;
     int shop_total_spent_nuts = 0;

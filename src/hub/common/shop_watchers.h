@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/actor.h"
+
+namespace tt {
+
+// What the shops' controllers and tutorials hear of the purchase dialog.
+class PurchaseWatcher : public Actor {
+    OBJECT_TYPE(PurchaseWatcher, Actor);
+
+    // Closed, whether bought or not.
+    virtual void on_purchase_dialog_closed() {}
+};
+
+// A guided first visit to a shop. While one exists, the shops' close buttons ignore the back key.
+class ShopTutorial : public PurchaseWatcher {
+    OBJECT_TYPE(ShopTutorial, PurchaseWatcher);
+
+    // The close button of a shop room asks first; true keeps the child in the shop.
+    virtual bool take_close_press() { return false; }
+    // True leaves an open purchase dialog deaf to the back key.
+    virtual bool holds_back_key() const { return false; }
+};
+
+}  // namespace tt
