@@ -91,6 +91,11 @@ TEST_F(CloseButtons, InAShopATutorialTakesThePressAndTheBackKeyIsIgnoredWhileItR
     player.tap(button->position);
     EXPECT_EQ(tutorial->presses, 1);
     EXPECT_EQ(player.room(), Room::empty_template);
+
+    tutorial->destroy();
+    player.back();
+    player.wait(2);
+    EXPECT_EQ(player.room(), Room::hub);
 }
 
 }  // namespace
