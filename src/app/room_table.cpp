@@ -2,6 +2,7 @@
 
 #include "hub/daily/daily_reward.h"
 #include "hub/home/home.h"
+#include "hub/showroom/showroom.h"
 #include "levels/arcade/aquarium/aquarium.h"
 #include "levels/arcade/canal/canal.h"
 #include "levels/arcade/cooking/cooking.h"
@@ -57,6 +58,7 @@ constexpr Row rows[] = {
     {Room::end_of_level, level_end_room},
     {Room::daily_reward, daily_reward_room},
     {Room::hub, hub_room},
+    {Room::showroom, showroom_room},
     {Room::empty_template, empty_room},
 
     // Languages and parents

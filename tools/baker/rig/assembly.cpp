@@ -92,7 +92,8 @@ private:
         } else if (line.command == "box") {
             box_ = &line;
             return;
-        } else if (line.command == "skin" || line.command == "keep" || line.command == "still") {
+        } else if (line.command == "skin" || line.command == "rename_skin" || line.command == "keep" ||
+                   line.command == "still") {
             return;
         } else {
             throw Fault(in_quotes(line.command) + " means nothing outside an animation");
@@ -331,8 +332,11 @@ private:
         const auto is_part = [&](std::string_view id) { return part_with_id(id).has_value(); };
         std::map<std::string, std::size_t> layer_after;
         for (std::size_t skin = 0; skin < rig_.skins.size(); ++skin) {
-            const Artwork art(source_.drawings[index_or_first(source_.skins, rig_.skins[skin])]);
-            for (Artwork::Stretch& stretch : art.stretches(is_part, rig_.skins[skin])) {
+            const auto own = std::ranges::find(source_.skins, rig_.skins[skin]);
+            const std::size_t drawing = own == source_.skins.end() ? 0 : own - source_.skins.begin();
+            const Artwork art(source_.drawings[drawing]);
+            const std::string& art_skin = own == source_.skins.end() ? rig_.skins[skin] : source_.art_skins[drawing];
+            for (Artwork::Stretch& stretch : art.stretches(is_part, art_skin)) {
                 const auto [layer, is_new] = layer_after.emplace(stretch.after, rig_.layers.size());
                 if (is_new) {
                     rig_.layers.push_back({part_with_id(stretch.owner).value_or(Rig::root),

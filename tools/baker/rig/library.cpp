@@ -12,17 +12,30 @@ namespace {
 
 constexpr int deepest_cast = 8;
 
-void declare_skins(Arguments arguments, std::vector<std::string>& names, std::vector<Bindings>& variables) {
+void declare_skins(Arguments arguments, RigSource& source, std::vector<Bindings>& variables) {
     const Bindings given = arguments.bindings();
     if (arguments.empty()) throw Fault("a skin needs a name");
+    std::vector<std::string>& names = source.skins;
     for (const std::string& name : arguments.rest()) {
         const std::size_t index = std::ranges::find(names, name) - names.begin();
         if (index == names.size()) {
             names.push_back(name);
+            source.art_skins.push_back(name);
             variables.push_back({{"skin", name}});
         }
         for (const auto& [variable, value] : given) variables[index][variable] = value;
     }
+}
+
+// A rig that extends another may give its skins the names that its game asks for; the art keeps the old ones.
+void rename_skin(Arguments arguments, RigSource& source) {
+    const std::string old_name = arguments.next("the skin");
+    const std::string new_name = arguments.next("its new name");
+    arguments.finish();
+    const auto found = std::ranges::find(source.skins, old_name);
+    if (found == source.skins.end()) throw Fault("there is no skin " + in_quotes(old_name));
+    if (std::ranges::count(source.skins, new_name) != 0) throw Fault("there is already a skin " + in_quotes(new_name));
+    *found = new_name;
 }
 
 std::string digest_of(const RigSource& source) {
@@ -57,7 +70,8 @@ std::shared_ptr<const RigSource> RigLibrary::read(const fs::path& file, const Bi
     for (const Line& line : source->script.setup) {
         at_place(line.place(), [&] {
             Arguments arguments(line);
-            if (line.command == "skin") declare_skins(arguments, source->skins, skin_variables);
+            if (line.command == "skin") declare_skins(arguments, *source, skin_variables);
+            if (line.command == "rename_skin") rename_skin(arguments, *source);
             if (line.command != "cast") return;
             const Bindings passed = arguments.bindings();
             const std::string name = arguments.next("a name");

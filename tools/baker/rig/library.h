@@ -10,8 +10,9 @@ namespace tt::bake {
 // Everything that goes into one rig. Reading it is quick, so every run does, to learn whether it has changed.
 struct RigSource {
     Script script;
-    std::vector<std::string> skins;  // those it declares
-    std::vector<Drawing> drawings;   // one for each of them, or just one
+    std::vector<std::string> skins;      // those it declares
+    std::vector<std::string> art_skins;  // the name its art's `data-skin` knows each of them by
+    std::vector<Drawing> drawings;       // one for each of them, or just one
     std::map<std::string, std::shared_ptr<const RigSource>> cast;
     std::string digest;
 };

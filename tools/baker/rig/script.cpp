@@ -13,7 +13,7 @@ namespace tt::bake {
 namespace {
 
 constexpr std::string_view spaces = " \t\r";
-constexpr std::array setup_commands{"part",   "bone", "looks",   "skin", "cast",
+constexpr std::array setup_commands{"part",   "bone", "looks",   "skin", "rename_skin", "cast",
                                     "origin", "view", "density", "keep", "still"};
 
 struct RawLine {
