@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/view/camera.h"
@@ -146,6 +147,35 @@ TEST(Home, AWishForFurnitureShowsALookNotYetBoughtOfTheLeastFurnishedPiece) {
                 wished == sprites.slot("spr_plaid_3").get());
     player.wait(seconds(4.5));
     EXPECT_FALSE(bubble->visible) << "it fades after holding for 3 s";
+}
+
+TEST(Home, TheBubbleShowsEachKindOfWishAndTheFoodIsTheDearestThatFits) {
+    Resident player(5, 40);
+    player.home()->stop_hints();
+    const auto bubble = player.game().find<ThinkingBubble>();
+    const Sprites& sprites = player.game().state<Sprites>();
+    ASSERT_EQ(player.shop.best_affordable_price(), 4);
+    const int food = player.shop.food_at_price(4, false);
+    bubble->wish_food();
+    player.wait(seconds(2));
+    EXPECT_EQ(bubble->wished().get(), sprites.slot(fmt::format("spr_item_{}", food)).get());
+    for (const auto wish : {&ThinkingBubble::wish_furniture, &ThinkingBubble::wish_costume}) {
+        const SpriteRef before = bubble->wished();
+        ((*bubble).*wish)();
+        player.wait(seconds(2.5));
+        EXPECT_TRUE(bubble->visible);
+        EXPECT_TRUE(bubble->wished() && bubble->wished().get() != before.get());
+    }
+}
+
+TEST(Home, AtFullness92TheFoodWishIsThePlainestAndTheFurnitureTutorialIsKept) {
+    Resident player(1, 92);
+    player.game().state<Shop>().shops_file.store("tutorial_v2_inter_shop", 0);
+    player.game().find<ThinkingBubble>()->wish_food();
+    player.wait(seconds(2));
+    EXPECT_EQ(player.game().find<ThinkingBubble>()->wished().get(),
+              player.game().state<Sprites>().slot("spr_item_1").get());
+    EXPECT_FALSE(player.shop.furniture_tutorial_done());
 }
 
 // The first finish of the level of 7: the furniture's first visit, a gift of ten nuts, a look bought for them, and on

@@ -15,9 +15,9 @@ struct InvitedChild : testing::Test {
         const auto data = folder.path() / std::to_string(++launches);
         if (running) std::filesystem::copy(folder.path() / std::to_string(launches - 1), data, copy_all);
         running.reset();
-        running = std::make_unique<Player>(PlayerSetup{
-            .options = {.game = {.data_dir = data},
-                        .date = DateTime({.year = 2026, .month = 6, .day = day, .hour = 10})}});
+        running = std::make_unique<Player>(
+            PlayerSetup{.options = {.game = {.data_dir = data},
+                                    .date = DateTime({.year = 2026, .month = 6, .day = day, .hour = 10})}});
         Player& player = *running;
         player.game().state<Progress>().open_level(Room::rescue_3);
         player.game().state<Shop>().set_hub_tutorial_stage(HubTutorial::cafe_due);
