@@ -118,6 +118,25 @@ TEST(Home, TheHintsLeadAFullSquirrelThroughTheFurnitureAndOnToPlay) {
     }
 }
 
+// Six nuts, and nothing left to furnish but one look of the fireplace: the hints lead to both shops, in either order.
+TEST(Home, TheHintsLeadThroughTheFurnitureAndTheShowroomBackHomeAndOnToPlay) {
+    for (const bool sound : {true, false}) {
+        Resident player(6, 100, {.sound = sound});
+        for (const auto& row : furniture_rows) {
+            for (int look = 1; look <= 3; ++look) {
+                if (row.type != "spr_chimney_" || look != 2) player.shop.buy_furniture(row.type, look, 0);
+            }
+        }
+        const Room next = player.game().state<Progress>().next_or_random_level();
+        ASSERT_TRUE(player.follow_hints_until([&] { return player.room() == next; }, seconds(400)));
+        EXPECT_EQ(player.shop.nuts_count(), 0);
+        EXPECT_TRUE(player.shop.owns_furniture("spr_chimney_", 2));
+        EXPECT_THAT(player.seen("room"), Contains("rm_mg_21"));
+        EXPECT_EQ(std::ranges::count(player.seen("room"), "rm_hub"), 2) << "the showroom's close button comes home";
+        EXPECT_THAT(player.analytics("shop_behavior*1"), Contains(HasSubstr(R"({"spend_nuts":{"total":"100"}})")));
+    }
+}
+
 TEST(Home, WithNoNutsEveryHelpTurnPointsAtPlayAndTheHungrySquirrelSaysSoByTurns) {
     Resident player(0, 40);
     player.wait(seconds(7 * 4 + 1));
