@@ -134,6 +134,31 @@ TEST(Home, TheHintsLeadThroughTheFurnitureAndTheShowroomBackHomeAndOnToPlay) {
         EXPECT_THAT(player.seen("room"), Contains("rm_mg_21"));
         EXPECT_EQ(std::ranges::count(player.seen("room"), "rm_hub"), 2) << "the showroom's close button comes home";
         EXPECT_THAT(player.analytics("shop_behavior*1"), Contains(HasSubstr(R"({"spend_nuts":{"total":"100"}})")));
+        EXPECT_EQ(player.analytics("shop_behavior*0").size(), 1u) << "coming back from a shop is the same visit";
+    }
+}
+
+TEST(Home, ThePurchaseDialogHangsFromTheTopOfTheZoomedViewAndTheMiddleOneLower) {
+    Resident player(20, 100, {.options = {.game = {.window = {1024, 768}}}});
+    player.open_furniture();
+    player.tap(furniture_rows[9].hint);
+    player.wait(seconds(3));
+    for (const int variant : {1, 2}) {
+        const auto frames = player.game().all<VariantFrame>();
+        const auto frame = std::ranges::find_if(frames, [&](const auto& each) { return each->variant == variant; });
+        ASSERT_NE(frame, frames.end());
+        player.tap((*frame)->cart->position);
+        player.wait(12);
+        const auto dialog = player.game().find<ShopPurchaseDialog>();
+        ASSERT_TRUE(dialog);
+        const Rect view = player.game().view;
+        EXPECT_NEAR(dialog->frame_scale(), 0.7 * view.width() / 1024, 1e-9);
+        const double top = dialog->position.y - dialog->size().y / 2;
+        EXPECT_NEAR(top - view.top, variant == 2 ? 25.4 * dialog->frame_scale() : 0, 1e-6);
+        player.back();
+        player.wait(12);
+        EXPECT_FALSE(player.game().exists<ShopPurchaseDialog>());
+        EXPECT_FALSE(player.shop.owns_furniture("spr_sofa_", variant));
     }
 }
 
