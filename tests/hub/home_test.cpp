@@ -115,6 +115,8 @@ TEST(Home, TheHintsLeadAFullSquirrelThroughTheFurnitureAndOnToPlay) {
         EXPECT_THAT(behaviour, Contains(HasSubstr(R"({"spend_nuts":{"total":"100"}})")));
         EXPECT_THAT(player.analytics("shop_enter_undefined"), Contains(HasSubstr(R"({"exit":"visit_shop_1"})")));
         EXPECT_THAT(player.analytics("shop_behavior*0"), Contains(HasSubstr("last_activity_")));
+        EXPECT_THAT(player.analytics("goods_shop_interrior"), Contains(HasSubstr(R"({"exit":"to_game"})")))
+            << "the play button names the shop opened last";
     }
 }
 
