@@ -84,6 +84,29 @@ TEST(Showroom, TheHintsBuyWhatTheNutsCoverAndThenLeadBackToTheHub) {
     }
 }
 
+// The home is furnished and the squirrel is full, so that the home's hints offer only the showroom and play.
+TEST(Showroom, FromTheHomeTheHintsLeadThroughTheShowroomAndBackUntilTheyPointAtPlay) {
+    for (const bool sound : {true, false}) {
+        Player player({.sound = sound});
+        Shop& shop = player.game().state<Shop>();
+        shop.set_hub_tutorial_stage(HubTutorial::done);
+        shop.finish_furniture_tutorial();
+        shop.set_squirrel_hunger(Shop::full);
+        for (const auto& [type, price] : furniture_types) {
+            for (int variant = 1; variant <= furniture_variants; ++variant) shop.buy_furniture(type, variant, 0);
+        }
+        shop.change_nuts_amount(20);
+        const Room next = player.game().state<Progress>().next_or_random_level();
+        player.enter(Room::hub);
+        ASSERT_TRUE(player.follow_hints_to(next, 3 * Player::long_enough)) << "sound " << sound;
+        const auto rooms = player.seen("room");
+        EXPECT_EQ(std::ranges::count(rooms, "rm_mg_21"), 1);
+        EXPECT_EQ(*(std::ranges::find(rooms, "rm_mg_21") + 1), "rm_hub") << "back home from the showroom";
+        EXPECT_GE(costumes_owned(shop), 2);
+        EXPECT_LT(shop.nuts_count(), 5) << "nothing left to buy";
+    }
+}
+
 TEST(Showroom, AnOwnedCostumeIsPutOnAgainAndAnUnaffordableOneIsRefusedOnlyInSilence) {
     Shopper player(3);
     player.wait(seconds(6));  // the greeting is over
@@ -194,6 +217,15 @@ TEST(Showroom, LeavingReportsTheTimeThePurchasesAndTheShareOfTheVisitsNutsSpent)
     EXPECT_THAT(player.analytics("shop_behavior*0"), Contains(testing::HasSubstr(R"("shop_showroom":"25")")));
     EXPECT_THAT(player.analytics("counts_all_session"), Contains(testing::HasSubstr("spent_")));
     EXPECT_EQ(player.game().state<ShopVisit>().shop_total_spent_nuts, 5);
+}
+
+TEST(Showroom, ItsTutorialMadeElsewhereLeavesAtOnceAndGivesNothing) {
+    Player player(Room::empty_template);
+    player.game().create<ShowroomTutorial>();
+    player.wait(seconds(2));
+    EXPECT_FALSE(player.game().exists<ShowroomTutorial>());
+    EXPECT_EQ(player.game().state<Shop>().nuts_count(), 0);
+    EXPECT_EQ(player.game().state<Shop>().hub_tutorial_stage(), HubTutorial::showroom_due);
 }
 
 // Costumes 0, 1, 6 and 7 keep her shape and greet alike; each other costume has its own greeting.
