@@ -3,11 +3,13 @@
 #include "core/scenery/bag.h"
 #include "core/utilities.h"
 #include "engine/game.h"
+#include "hub/invitation/invitation.h"
 #include "hub/nuts/indicator.h"
 #include "progress/progress.h"
 #include "progress/shop.h"
 #include "scene/room_change.h"
 #include "scene/room_script.h"
+#include "shell/menu/popups.h"
 
 namespace tt {
 namespace {
@@ -29,6 +31,7 @@ void wire_records(Game& game) {
 void wire_nuts(Game& game) {
     game.state<RoomWidgetMakers>().make_nuts_indicator.connect(
         [&game](Vec2 place, double depth) { game.create<NutCounter>(place, depth); });
+    game.state<ShopInvitations>().due.connect([&game] { invite_to_shops(game); });
 }
 
 }  // namespace

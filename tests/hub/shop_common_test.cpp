@@ -5,18 +5,22 @@
 #include "hub/common/hub_buttons.h"
 #include "hub/common/no_repeat_bag.h"
 #include "hub/common/shop_watchers.h"
+#include "hub/common/tutorial_check.h"
 #include "hub/common/visit_report.h"
+#include "progress/shop.h"
 #include "support/empty_room.h"
 
 namespace tt {
 namespace {
 
+// 7 of 7 is 100, where dividing by a hundredth of the total in floating point gives 99.99... and so 95.
 TEST(SpendPercentage, IsInStepsOfFiveAndAtLeastFiveOnceAnythingIsSpent) {
     struct Case {
         int spent, starting, percent;
     };
-    for (const auto [spent, starting, percent] : {Case{3, 10, 30}, Case{1, 30, 5}, Case{12, 10, 120}, Case{7, 10, 70},
-                                                  Case{1, 3, 30}, Case{0, 10, 0}, Case{5, 0, 0}, Case{29, 100, 25}}) {
+    for (const auto [spent, starting, percent] :
+         {Case{3, 10, 30}, Case{1, 30, 5}, Case{12, 10, 120}, Case{7, 10, 70}, Case{1, 3, 30}, Case{0, 10, 0},
+          Case{5, 0, 0}, Case{29, 100, 25}, Case{7, 7, 100}, Case{7, 28, 25}}) {
         EXPECT_EQ(spend_percentage(spent, starting), percent) << spent << " of " << starting;
     }
 }
@@ -61,6 +65,18 @@ TEST(Fading, TenStepsShowAWidgetFullyAndTenMoreTakeItAway) {
     EXPECT_TRUE(fade_step(widget, true));
 }
 
+TEST(TutorialCheck, AnswersByTheSavedStagesAndNoToAnUnknownName) {
+    Player player;
+    Shop& shop = player.game().state<Shop>();
+    const auto due = [&](std::string_view name) { return check_if_tutorial_available(player.game(), name); };
+    EXPECT_TRUE(due("showroom_v2") && due("showroom") && due("interrior"));
+    EXPECT_FALSE(due("cafe"));
+    shop.set_hub_tutorial_stage(HubTutorial::cafe_due);
+    shop.finish_furniture_tutorial();
+    EXPECT_TRUE(due("cafe"));
+    EXPECT_FALSE(due("showroom_v2") || due("interrior") || due("garden"));
+}
+
 class KeepingTutorial : public ShopTutorial {
     OBJECT_TYPE(KeepingTutorial, ShopTutorial);
 
@@ -91,6 +107,11 @@ TEST_F(CloseButtons, InAShopATutorialTakesThePressAndTheBackKeyIsIgnoredWhileItR
     player.tap(button->position);
     EXPECT_EQ(tutorial->presses, 1);
     EXPECT_EQ(player.room(), Room::empty_template);
+
+    tutorial->destroy();
+    player.back();
+    player.wait(2);
+    EXPECT_EQ(player.room(), Room::hub);
 }
 
 }  // namespace

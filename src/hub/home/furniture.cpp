@@ -21,6 +21,8 @@ constexpr int tutorial_price = 10;
 constexpr double middle_frame_drop = 12.7 * 2;  // in frame units
 constexpr double cart_offset = 90;              // from the frame's middle, in frame units
 constexpr double price_text_scale = 1.5;
+constexpr double developer_dot_radius = 3;
+constexpr Colour developer_red{255, 0, 0};
 constexpr Colour price_colour{131, 51, 0};
 // The lamp answers only on its shade and pole, in pixels from its first look's top left corner.
 constexpr Rect lamp_touch_area{100, 0, 250, 240};
@@ -126,6 +128,9 @@ void FurniturePiece::on_draw(Canvas& canvas) {
         }
     }
     safe_draw_self(canvas);
+    if (!game().developer) return;
+    draw_outline_box(canvas, developer_red);
+    canvas.fill_circle(position, developer_dot_radius, {developer_red});
 }
 
 void VariantFrame::on_create() {

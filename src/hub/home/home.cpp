@@ -8,6 +8,7 @@
 #include "core/scenery/animations.h"
 #include "core/view/camera.h"
 #include "hub/common/purchase_dialog.h"
+#include "hub/common/tutorial_check.h"
 #include "hub/common/visit_report.h"
 #include "hub/home/furniture.h"
 #include "hub/home/squirrel.h"
@@ -66,7 +67,8 @@ void HubHome::build() {
     for (int row = 0; row < furniture_pieces; ++row) create<FurniturePiece>(row_of(row).place, {}, row);
     if (const auto counter = find<NutCounter>()) counter->position.x = counter->start_position.x = counter_x;
     Shop& shop = state<Shop>();
-    if (!exists<FurnitureTutorial>() && !shop.furniture_tutorial_done() && shop.furniture_tutorial_due) {
+    if (!exists<FurnitureTutorial>() && check_if_tutorial_available(game(), "interrior") &&
+        shop.furniture_tutorial_due) {
         enter_furniture_mode();
         create<FurnitureTutorial>(off_screen, 0);
     }

@@ -10,11 +10,6 @@
 namespace tt {
 
 class Camera;
-class ShopCloseButton;
-class HubSquirrel;
-class ThinkingBubble;
-class FurnitureTutorial;
-class NutCounter;
 class TapBlocker;
 
 RoomScript hub_room();
@@ -37,7 +32,7 @@ class HubHome : public PurchaseWatcher {
     void rearm_hints();
     void say_nuts_are_short();
 
-    bool in_furniture_mode() const { return close_button_.operator bool(); }
+    bool in_furniture_mode() const { return static_cast<bool>(close_button_); }
     bool zoomed() const;
     int zoomed_row() const { return zoomed_row_; }
 

@@ -96,9 +96,11 @@ void ThinkingBubble::on_animation_end() {
 void ThinkingBubble::show(const SpriteRef& picture) {
     if (!picture) return;
     wish_ = picture;
-    const double fit = std::min(wish_width / picture->width(), wish_height / picture->height());
+    // By what is drawn, since a piece's picture keeps the empty canvas that it shares with its other looks.
+    const Rect drawn = picture->opaque_bounds();
+    const double fit = std::min(wish_width / drawn.width(), wish_height / drawn.height());
     play("bubble_left");
-    attach("wish", picture, uniform(fit));
+    attach("wish", picture, uniform(fit), -drawn.centre() * fit);
     set_frame(1);
     animation_speed = 1;
     alpha = 1;

@@ -3,6 +3,7 @@
 #include "core/buttons/buttons.h"
 #include "core/utilities.h"
 #include "hub/daily/daily.h"
+#include "hub/invitation/invitation.h"
 #include "progress/progress.h"
 #include "progress/shop.h"
 #include "progress/shop_visit.h"
@@ -57,6 +58,7 @@ class HubButton : public PictureButton {
 
     void on_click() override {
         if (is_menu_covered(game())) return;
+        if (const auto invitation = find<ShopInvitation>()) return invitation->accept();
         metrics().send_prefixed("bottom_menu", {"shop"});
         state<ShopVisit>().shop_enter_source = "bottom_menu_button";
         change_room(game(), Room::hub);
