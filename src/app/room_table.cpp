@@ -18,6 +18,7 @@
 #include "levels/numbers/labyrinth/labyrinth.h"
 #include "levels/numbers/lake/lake.h"
 #include "levels/numbers/nest/nest.h"
+#include "levels/numbers/padlocks/padlocks.h"
 #include "levels/numbers/popit_iron/popit_iron.h"
 #include "levels/numbers/sea/sea.h"
 #include "levels/numbers/stones/stones.h"
@@ -79,6 +80,7 @@ constexpr Row rows[] = {
     {Room::rescue_4, lake_room},
     {Room::rescue_3, clouds_room},
     {Room::rescue_13, stones_room},
+    {Room::rescue_7, padlocks_room},
     {Room::rescue_11, tree_room},
     {Room::rescue_10, labyrinth_of_10_room},
     {Room::arrival_of_10, arrival_of_10_room},
