@@ -14,6 +14,7 @@
 #include "levels/numbers/clock/clock.h"
 #include "levels/numbers/clouds/clouds.h"
 #include "levels/numbers/fog/fog.h"
+#include "levels/numbers/four_locks/four_locks.h"
 #include "levels/numbers/iron/iron.h"
 #include "levels/numbers/labyrinth/labyrinth.h"
 #include "levels/numbers/lake/lake.h"
@@ -81,6 +82,7 @@ constexpr Row rows[] = {
     {Room::rescue_3, clouds_room},
     {Room::rescue_13, stones_room},
     {Room::rescue_7, padlocks_room},
+    {Room::rescue_17, four_locks_room},
     {Room::rescue_11, tree_room},
     {Room::rescue_10, labyrinth_of_10_room},
     {Room::arrival_of_10, arrival_of_10_room},
