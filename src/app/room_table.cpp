@@ -11,6 +11,7 @@
 #include "levels/counting/more_or_fewer/more_or_fewer.h"
 #include "levels/numbers/arrival/arrival.h"
 #include "levels/numbers/bathroom/bathroom.h"
+#include "levels/numbers/bear/bear.h"
 #include "levels/numbers/clock/clock.h"
 #include "levels/numbers/clouds/clouds.h"
 #include "levels/numbers/fog/fog.h"
@@ -83,6 +84,7 @@ constexpr Row rows[] = {
     {Room::rescue_13, stones_room},
     {Room::rescue_7, padlocks_room},
     {Room::rescue_17, four_locks_room},
+    {Room::rescue_9, bear_room},
     {Room::rescue_11, tree_room},
     {Room::rescue_10, labyrinth_of_10_room},
     {Room::arrival_of_10, arrival_of_10_room},

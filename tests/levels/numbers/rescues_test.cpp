@@ -20,6 +20,7 @@ constexpr Rescue rescues[] = {
     {3, Room::rescue_3, "g3_number", "number.digits"},
     {4, Room::rescue_4, "g4_a_number", "number.digits"},
     {7, Room::rescue_7, "g7_door", "number.digits"},
+    {9, Room::rescue_9, "g9_number", "number.digits"},
     {11, Room::rescue_11, "g1_game_11_number", "number.digits"},
     {12, Room::rescue_12, "g2_number", "number.digits"},
     {13, Room::rescue_13, "g3_game_13_number", "number.digits"},

@@ -17,7 +17,9 @@ public:
         if (crier.animation() == animation_ && crier.crossed_frame(frame_)) playing_ = crier.play_sound(sound_);
     }
     // Cuts short a cry that is sounding.
-    void silence(const Actor& crier) const { crier.audio().stop(playing_); }
+    void silence(const Actor& crier) const {
+        if (playing_) crier.audio().stop(playing_);
+    }
 
 private:
     std::string animation_;
