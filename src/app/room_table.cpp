@@ -14,6 +14,7 @@
 #include "levels/numbers/bear/bear.h"
 #include "levels/numbers/clock/clock.h"
 #include "levels/numbers/clouds/clouds.h"
+#include "levels/numbers/fireflies/fireflies.h"
 #include "levels/numbers/fog/fog.h"
 #include "levels/numbers/four_locks/four_locks.h"
 #include "levels/numbers/iron/iron.h"
@@ -85,6 +86,7 @@ constexpr Row rows[] = {
     {Room::rescue_7, padlocks_room},
     {Room::rescue_17, four_locks_room},
     {Room::rescue_9, bear_room},
+    {Room::rescue_19, fireflies_room},
     {Room::rescue_11, tree_room},
     {Room::rescue_10, labyrinth_of_10_room},
     {Room::arrival_of_10, arrival_of_10_room},
