@@ -24,6 +24,7 @@
 #include "levels/numbers/padlocks/padlocks.h"
 #include "levels/numbers/popit_iron/popit_iron.h"
 #include "levels/numbers/sea/sea.h"
+#include "levels/numbers/snow/snow.h"
 #include "levels/numbers/stones/stones.h"
 #include "levels/numbers/tree/tree.h"
 #include "levels/ride/ride/ride.h"
@@ -87,6 +88,7 @@ constexpr Row rows[] = {
     {Room::rescue_17, four_locks_room},
     {Room::rescue_9, bear_room},
     {Room::rescue_19, fireflies_room},
+    {Room::rescue_6, snow_room},
     {Room::rescue_11, tree_room},
     {Room::rescue_10, labyrinth_of_10_room},
     {Room::arrival_of_10, arrival_of_10_room},

@@ -19,6 +19,7 @@ constexpr Rescue rescues[] = {
     {2, Room::rescue_2, "g2_number", "number.digits"},
     {3, Room::rescue_3, "g3_number", "number.digits"},
     {4, Room::rescue_4, "g4_a_number", "number.digits"},
+    {6, Room::rescue_6, "g6_number", "number.digits"},
     {7, Room::rescue_7, "g7_door", "number.digits"},
     {9, Room::rescue_9, "g9_number", "number.digits"},
     {11, Room::rescue_11, "g1_game_11_number", "number.digits"},
