@@ -20,6 +20,7 @@
 #include "levels/numbers/iron/iron.h"
 #include "levels/numbers/labyrinth/labyrinth.h"
 #include "levels/numbers/lake/lake.h"
+#include "levels/numbers/lianas/lianas.h"
 #include "levels/numbers/nest/nest.h"
 #include "levels/numbers/padlocks/padlocks.h"
 #include "levels/numbers/popit_iron/popit_iron.h"
@@ -89,6 +90,7 @@ constexpr Row rows[] = {
     {Room::rescue_9, bear_room},
     {Room::rescue_19, fireflies_room},
     {Room::rescue_6, snow_room},
+    {Room::rescue_16, lianas_room},
     {Room::rescue_11, tree_room},
     {Room::rescue_10, labyrinth_of_10_room},
     {Room::arrival_of_10, arrival_of_10_room},

@@ -25,6 +25,7 @@ constexpr Rescue rescues[] = {
     {11, Room::rescue_11, "g1_game_11_number", "number.digits"},
     {12, Room::rescue_12, "g2_number", "number.digits"},
     {13, Room::rescue_13, "g3_game_13_number", "number.digits"},
+    {16, Room::rescue_16, "g6_game_16_number", "number.digits"},
     {17, Room::rescue_17, "g7_game_17_number", "number.digits"},
     {19, Room::rescue_19, "g9_game_19_number", "number.digits"},
 };
