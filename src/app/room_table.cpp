@@ -13,15 +13,21 @@
 #include "levels/counting/more_or_fewer/more_or_fewer.h"
 #include "levels/numbers/arrival/arrival.h"
 #include "levels/numbers/bathroom/bathroom.h"
+#include "levels/numbers/bear/bear.h"
 #include "levels/numbers/clock/clock.h"
 #include "levels/numbers/clouds/clouds.h"
+#include "levels/numbers/fireflies/fireflies.h"
 #include "levels/numbers/fog/fog.h"
+#include "levels/numbers/four_locks/four_locks.h"
 #include "levels/numbers/iron/iron.h"
 #include "levels/numbers/labyrinth/labyrinth.h"
 #include "levels/numbers/lake/lake.h"
+#include "levels/numbers/lianas/lianas.h"
 #include "levels/numbers/nest/nest.h"
+#include "levels/numbers/padlocks/padlocks.h"
 #include "levels/numbers/popit_iron/popit_iron.h"
 #include "levels/numbers/sea/sea.h"
+#include "levels/numbers/snow/snow.h"
 #include "levels/numbers/stones/stones.h"
 #include "levels/numbers/tree/tree.h"
 #include "levels/ride/ride/ride.h"
@@ -83,6 +89,12 @@ constexpr Row rows[] = {
     {Room::rescue_4, lake_room},
     {Room::rescue_3, clouds_room},
     {Room::rescue_13, stones_room},
+    {Room::rescue_7, padlocks_room},
+    {Room::rescue_17, four_locks_room},
+    {Room::rescue_9, bear_room},
+    {Room::rescue_19, fireflies_room},
+    {Room::rescue_6, snow_room},
+    {Room::rescue_16, lianas_room},
     {Room::rescue_11, tree_room},
     {Room::rescue_10, labyrinth_of_10_room},
     {Room::arrival_of_10, arrival_of_10_room},

@@ -28,6 +28,11 @@ void DragPiece::on_press() {
 
 void DragPiece::on_update() {
     if (stage_ != Stage::held) return;
+    follow_finger();
+    if (drops_itself()) let_go();
+}
+
+void DragPiece::follow_finger() {
     position = finger_at + grip_;
     keep_in_sight();
 }
@@ -41,13 +46,17 @@ void DragPiece::keep_in_sight() {
 
 void DragPiece::on_global_release() {
     if (stage_ != Stage::held) return;
-    DragPiece::on_update();  // a flick may move and lift within one frame
+    follow_finger();  // a flick may move and lift within one frame
+    let_go();
+}
+
+void DragPiece::let_go() {
     const std::optional<Vec2> target = landing_place();
     if (target) {
         stage_ = Stage::landing;
         follow_smooth_path(rules.speed, {*target});
     } else {
-        send_home();
+        send_home(rules.return_speed);
     }
     on_dropped(target.has_value());
 }

@@ -10,7 +10,8 @@ namespace tt {
 struct DragRules {
     enum class Banner { ignored, top, bottom };
 
-    double speed = 20;  // to its target, and back home
+    double speed = 20;                   // to its target, and back home
+    std::optional<double> return_speed;  // back home, where it differs
     std::optional<double> held_depth;
     bool keeps_grip = true;    // false: it jumps to the finger
     double margin = 10;        // from the view's edges
@@ -20,6 +21,7 @@ struct DragRules {
 };
 
 // Something that the child drags to a target. Let go over it, it flies there; otherwise back to its start position.
+// One that `drops_itself` lets go as soon as it is within reach, so that a small hand need not aim and lift.
 class DragPiece : public Touchable {
     OBJECT_TYPE(DragPiece, Touchable);
 
@@ -41,6 +43,8 @@ protected:
     // Where it should fly if it were let go now; nothing for a miss.
     virtual std::optional<Vec2> landing_place() const = 0;
 
+    // While held: whether it is close enough to its target to let go of the finger.
+    virtual bool drops_itself() const { return false; }
     virtual bool may_pick_up() const;
     virtual void on_picked_up() {}
     virtual void keep_in_sight();
@@ -51,6 +55,8 @@ protected:
 private:
     template <class Visit>
     void each_of_its_type(Visit visit) const;
+    void follow_finger();
+    void let_go();
 
     Stage stage_ = Stage::resting;
     Vec2 grip_;

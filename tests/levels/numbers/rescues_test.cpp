@@ -19,9 +19,15 @@ constexpr Rescue rescues[] = {
     {2, Room::rescue_2, "g2_number", "number.digits"},
     {3, Room::rescue_3, "g3_number", "number.digits"},
     {4, Room::rescue_4, "g4_a_number", "number.digits"},
+    {6, Room::rescue_6, "g6_number", "number.digits"},
+    {7, Room::rescue_7, "g7_door", "number.digits"},
+    {9, Room::rescue_9, "g9_number", "number.digits"},
     {11, Room::rescue_11, "g1_game_11_number", "number.digits"},
     {12, Room::rescue_12, "g2_number", "number.digits"},
     {13, Room::rescue_13, "g3_game_13_number", "number.digits"},
+    {16, Room::rescue_16, "g6_game_16_number", "number.digits"},
+    {17, Room::rescue_17, "g7_game_17_number", "number.digits"},
+    {19, Room::rescue_19, "g9_game_19_number", "number.digits"},
 };
 
 class Rescues : public testing::TestWithParam<Rescue> {};
@@ -44,8 +50,11 @@ TEST_P(Rescues, TheHintsAloneLeadFromTheCardToTheEndOfTheLevel) {
 TEST_P(Rescues, TheNumberIsInTheBagAsItShuts) {
     const Rescue& rescue = GetParam();
     Player player(rescue.room, rescue.number);
-    const auto bag = player.game().find<Bag>();
-    ASSERT_TRUE(player.follow_hints_until([&] { return bag->animation() == "action_2"; }));
+    Ref<Bag> bag;  // some scenes bring it only later
+    ASSERT_TRUE(player.follow_hints_until([&] {
+        bag = player.game().find<Bag>();
+        return bag && bag->animation() == "action_2";
+    }));
 
     const auto number = player.instances(rescue.figure).at(0)->get_bone_state(rescue.digits);
     ASSERT_TRUE(number);
