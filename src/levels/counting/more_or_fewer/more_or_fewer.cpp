@@ -4,7 +4,7 @@
 
 #include <fmt/core.h>
 
-#include "levels/counting/more_or_fewer/comparison.h"
+#include "levels/counting/common/comparison.h"
 
 // The three levels of comparing, berries, nuts and apples, as three rows for one `Comparison`.
 namespace tt {
@@ -69,9 +69,9 @@ Garden berry_bushes() {
             .closing_trace = "ALARM 11 CONTROL 1 START!",
             .voices = "cg_1_berry_",
             .backdrop = "spr_mg_1_background",
-            .backdrop_scale = 0.502,
-            .plants = {{{"spr_bush_2", {180, 310}, {0.54, 0.56}, 1.5, {365, 100}, left_berries},
-                        {"spr_bush_1", {880, 280}, {0.5, 0.58}, 1, {710, 100}, right_berries}}},
+            .backdrop_scale = uniform(0.502),
+            .plants = {{{"spr_bush_2", {180, 310}, {0.54, 0.56}, 1.5, {365, 100}, left_berries, {180, 330}},
+                        {"spr_bush_1", {880, 280}, {0.5, 0.58}, 1, {710, 100}, right_berries, {880, 300}}}},
             .number_scale = 0.4,
             .leaf_size = 0.5,
             .first_crops = first_berries,
@@ -98,8 +98,8 @@ Garden two_trees(const GardenNames& names, const Slots& left, const Slots& right
             .closing_trace = "ALARM 11 CONTROL 2 START!",
             .voices = crop.voices,
             .backdrop = "spr_mg_2_background",
-            .plants = {{{"spr_tree_1", {140, 185}, {1, 1}, 1, {300, 390}, left},
-                        {"spr_tree_2", {940, 185}, {1, 1}, 1.5, {760, 390}, right}}},
+            .plants = {{{"spr_tree_1", {140, 185}, {1, 1}, 1, {300, 390}, left, {140, 205}},
+                        {"spr_tree_2", {940, 185}, {1, 1}, 1.5, {760, 390}, right, {940, 205}}}},
             .has_grass = true,
             .number_scale = 0.6,
             .first_crops = crop.first_crops,

@@ -1,8 +1,8 @@
-#include "levels/counting/more_or_fewer/garden.h"
+#include "levels/counting/common/garden.h"
 
 #include <fmt/core.h>
 
-#include "levels/counting/more_or_fewer/comparison.h"
+#include "levels/counting/common/comparison.h"
 
 namespace tt {
 namespace {
