@@ -44,7 +44,7 @@ void Comparison::start() {
     if (garden_.has_grass) create<TreeGrass>({}, on_plant_depth);
     if (garden_.leaves_drift) create<DriftingLeaves>({}, on_plant_depth);
     leaves_ = create<TornLeaves>({}, {}, garden_.leaves_per_burst, garden_.leaf_size);
-    grow(garden_.first_crops(dragging()));
+    grow(first_crops_ = garden_.first_crops(dragging(), random()));
     if (dragging()) {
         play_voice(drag_request, then(&Comparison::open_round));
     } else if (sizes()) {
@@ -216,7 +216,7 @@ void Comparison::close_round() {
 
 void Comparison::start_second_round() {
     last_round_ = true;
-    grow(garden_.second_crops(dragging(), random()));
+    grow(garden_.second_crops(dragging(), random(), first_crops_));
     const std::string request = dragging() ? drag_request : voice(Line::which_has_more);
     if (garden_.second_question == SecondQuestion::open_when_spoken) {
         play_voice(request, then(&Comparison::open_round), {.pause = sizes() ? pause_after_line : 0});

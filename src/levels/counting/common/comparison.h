@@ -64,6 +64,7 @@ private:
     std::array<Side, 2> sides_;  // left, right
     Ref<FruitBasket> basket_;
     Ref<TornLeaves> leaves_;
+    Crops first_crops_;
     bool last_round_ = false;
     int first_ = 0;           // the side with more, or with the bigger
     std::optional<int> due_;  // the side to tap next, if any

@@ -39,6 +39,8 @@ class GardenNames {
 public:
     GardenNames(int level_number, std::string_view left_plant_piece, std::string_view right_plant_piece,
                 std::string_view fruit_piece);
+    // For a garden in which nothing grows the fruit.
+    GardenNames(int level_number, std::string_view fruit_piece) : GardenNames(level_number, {}, {}, fruit_piece) {}
     GardenNames(const GardenNames&) = delete;
     GardenNames& operator=(const GardenNames&) = delete;
 
@@ -106,8 +108,8 @@ struct Garden {
     double leaf_size = 1;
     bool leaves_drift = false;  // down from the trees all the time
 
-    Crops (*first_crops)(bool dragging) = nullptr;
-    Crops (*second_crops)(bool dragging, Random& random) = nullptr;
+    Crops (*first_crops)(bool dragging, Random& random) = nullptr;
+    Crops (*second_crops)(bool dragging, Random& random, const Crops& first) = nullptr;
 
     double hint_after_tap = 0;
     Story story = Story::counts;

@@ -121,11 +121,13 @@ void DriftingLeaves::on_update() {
     frames_since_fall_ = 0;
     const ParticleKind leaf{.sprite = picture(Picture::leaf_particle),
                             .frames = ParticleKind::Frames::random,
+                            .size = {0.8},
                             .life = {240, 480},
                             .speed = {1.5, 2.5},
-                            .direction = {220, 250, 0, 20},  // down and to the left, fluttering
+                            .direction = {195, 230, 0, 20},  // to the left and down, fluttering
                             .angle = {0, 359, 0, 5},
-                            .faces_motion = true};
+                            .faces_motion = true,
+                            .alpha = {1, 0.9, 0}};
     leaves_->burst(leaf, leaf_fall_line, leaves_per_fall);
 }
 

@@ -15,7 +15,7 @@ const GardenNames nut_tree_names{2, "tree1", "tree2", "nut"};
 const GardenNames apple_tree_names{3, "tree1", "tree2", "apple"};
 
 // One bush always has a single berry. Dragging takes longer, so it uses only the smaller crops.
-Crops second_berries(bool dragging, Random& random) {
+Crops second_berries(bool dragging, Random& random, const Crops& /*first*/) {
     constexpr std::array<std::pair<int, int>, 7> counts{{{1, 2}, {1, 3}, {3, 1}, {2, 1}, {1, 5}, {4, 1}, {5, 1}}};
     const auto [left, right] = counts.at(random.between(0, dragging ? 3 : 6));
     const std::string kind = "spr_berries_" + std::to_string(random.between(1, 5));
@@ -30,18 +30,22 @@ Crops two_different_crops(std::vector<std::string> kinds, bool dragging, Random&
     return {{{left, kinds[0]}, {right, kinds[1]}}};
 }
 
-Crops second_nuts(bool dragging, Random& random) {
+Crops second_nuts(bool dragging, Random& random, const Crops& /*first*/) {
     return two_different_crops({"spr_nut_1", "spr_nut_2", "spr_nut_3"}, dragging, random);
 }
 
-Crops second_fruit(bool dragging, Random& random) {
+Crops second_fruit(bool dragging, Random& random, const Crops& /*first*/) {
     return two_different_crops({"spr_gr2", "spr_gr1", "spr_green_apple", "spr_apple_3", "spr_apple_2", "spr_apple_1"},
                                dragging, random);
 }
 
-Crops first_berries(bool dragging) { return {{{1, "spr_berries_1"}, {dragging ? 3 : 4, "spr_berries_2"}}}; }
-Crops first_nuts(bool dragging) { return {{{2, "spr_nut_1"}, {dragging ? 3 : 5, "spr_nut_3"}}}; }
-Crops first_fruit(bool dragging) { return {{{3, "spr_green_apple"}, {dragging ? 2 : 5, "spr_apple_2"}}}; }
+Crops first_berries(bool dragging, Random& /*random*/) {
+    return {{{1, "spr_berries_1"}, {dragging ? 3 : 4, "spr_berries_2"}}};
+}
+Crops first_nuts(bool dragging, Random& /*random*/) { return {{{2, "spr_nut_1"}, {dragging ? 3 : 5, "spr_nut_3"}}}; }
+Crops first_fruit(bool dragging, Random& /*random*/) {
+    return {{{3, "spr_green_apple"}, {dragging ? 2 : 5, "spr_apple_2"}}};
+}
 
 // Where fruit may hang, as drawn on each plant.
 // clang-format off
@@ -84,8 +88,8 @@ struct TreeCrop {
     const char* level_name;
     const char* counted;  // as analytics names it
     const char* voices;
-    Crops (*first_crops)(bool dragging);
-    Crops (*second_crops)(bool dragging, Random& random);
+    Crops (*first_crops)(bool dragging, Random& random);
+    Crops (*second_crops)(bool dragging, Random& random, const Crops& first);
 };
 
 // The nuts and the apples grow on the same two trees.
