@@ -7,6 +7,7 @@
 #include "levels/arcade/jumps/jumps.h"
 #include "levels/arcade/storeroom/storeroom.h"
 #include "levels/arcade/stump_jump/stump_jump.h"
+#include "levels/counting/apples/apples.h"
 #include "levels/counting/basket_sums/basket_sums.h"
 #include "levels/counting/more_or_fewer/more_or_fewer.h"
 #include "levels/counting/mushrooms/mushrooms.h"
@@ -97,6 +98,7 @@ constexpr Row rows[] = {
     {Room::nut_trees, nut_trees_room},
     {Room::apple_trees, fruit_trees_room},
     {Room::tall_and_short, tall_and_short_room},
+    {Room::big_and_small, big_and_small_room},
     {Room::basket_sums, basket_sums_room},
 
     // Arcade

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "core/settings.h"
+#include "shell/level_end/ceremony.h"
 
 namespace tt {
 namespace {
@@ -23,9 +24,12 @@ constexpr int pause_after_first_dragged_praise = 30;
 
 constexpr const char* drag_request = "new_fruits_1";
 
+constexpr Vec2 ceremony_place{512, 340};
+constexpr double pause_under_leaves = 35;
+
 }  // namespace
 
-Comparison::Comparison(Garden garden)
+Comparison::Comparison(GardenSetup garden)
     : LevelController({.name = garden.level_name, .ambient = Sound::forest}), garden_(std::move(garden)) {}
 
 void Comparison::on_idle() {
@@ -50,21 +54,22 @@ void Comparison::start() {
     } else if (sizes()) {
         intro_timer_.start(pause_before_pointing);
     } else {
-        play_voices({voice(Line::one_plant), voice(Line::other_plant), voice(Line::which_has_more)},
+        play_voices({garden_.lines.one_side, garden_.lines.other_side, garden_.lines.which_first},
                     then(&Comparison::open_round));
     }
 }
 
-void Comparison::introduce() { point_at(first_, Line::one_plant, &Comparison::introduce_second); }
+void Comparison::introduce() { point_at(first_, garden_.lines.one_side, &Comparison::introduce_second); }
 
-// A hand that came without her words would only puzzle.
-void Comparison::point_at(int side, Line line, void (Comparison::*next)()) {
-    if (game().state<Settings>().sound && !is_bare(side)) show_tap_hand(garden_.plants[side].hint_place);
-    play_voice(voice(line), then(next), {.pause = pause_after_line});
+// At the fruit itself, as she speaks of its size. A hand that came without her words would only puzzle.
+void Comparison::point_at(int side, const std::string& line, void (Comparison::*next)()) {
+    const auto fruit = std::ranges::find_if(sides_[side].fruit, [](const Ref<Fruit>& fruit) { return bool(fruit); });
+    if (game().state<Settings>().sound && fruit != sides_[side].fruit.end()) show_tap_hand((*fruit)->position);
+    play_voice(line, then(next), {.pause = pause_after_line});
 }
 
 void Comparison::ask_for_first() {
-    play_voice(voice(Line::which_has_more), then(&Comparison::open_round), {.pause = pause_after_line});
+    play_voice(garden_.lines.which_first, then(&Comparison::open_round), {.pause = pause_after_line});
 }
 
 // The right side is made first, so that a find by type meets its pieces first.
@@ -110,7 +115,7 @@ void Comparison::grow(const Crops& crops) {
 void Comparison::grow_fruit(int side, Vec2 at, const Crop& crop) {
     const auto fruit = create(garden_.names.fruit, at, on_plant_depth, this, slot(crop.picture), crop.scale);
     fruit->plant = sides_[side].plant;
-    fruit->touch_enabled = last_round_ && !sizes();
+    fruit->touch_enabled = last_round_ && (!sizes() || garden_.second_question == SecondQuestion::open_at_once);
     fruit->when_tapped = then([this, side, fruit] {
         const Ref<Plant>& plant = sides_[side].plant;
         const bool answers =
@@ -161,7 +166,7 @@ void Comparison::pick(int side) {
     if (side == first_) {
         due_.reset();
         if (garden_.second_side == SecondSide::due_when_first_picked) due_ = other_than(side);
-        if (!sizes()) play_voice(voice(Line::now_the_fewer));
+        if (!sizes()) play_voice(garden_.lines.now_the_other);
     } else {
         due_.reset();
         let_plants_be_tapped(false);
@@ -172,8 +177,10 @@ void Comparison::collect(int side, const Fruit& fruit) {
     basket_->collect(fruit.sprite());
     const bool was_last = !exists<Fruit>();
     if (dragging()) {
-        const std::string item = "drag+<item" + std::to_string(basket_->collected()) + ">";
-        metrics().send_event("count", {garden_.level_name, word_for(side), item, fruit.drag_attempt});
+        if (garden_.reports_drags) {
+            const std::string item = "drag+<item" + std::to_string(basket_->collected()) + ">";
+            metrics().send_event("count", {garden_.level_name, word_for(side), item, fruit.drag_attempt});
+        }
         if (was_last) close_round();
     } else if (sizes()) {
         if (!is_bare(side)) return;
@@ -192,7 +199,7 @@ void Comparison::collect(int side, const Fruit& fruit) {
 
 void Comparison::first_side_landed() {
     due_ = other_than(first_);
-    play_voice(voice(Line::now_the_fewer));
+    play_voice(garden_.lines.now_the_other);
     idle_hint_timer.start(garden_.hint_after_tap);
 }
 
@@ -201,23 +208,23 @@ void Comparison::close_round() {
         if (!last_round_) {
             praise(then(&Comparison::start_second_round),
                    dragging() ? pause_after_first_dragged_praise : pause_after_first_praise);
-        } else if (dragging()) {
-            praise(then(&Comparison::leave), pause_after_line);
+        } else if (dragging() && garden_.last_drag == LastDrag::praised) {
+            praise(then(&Comparison::say_goodbye), pause_after_line);
         } else {
-            play_voice(voice(Line::all_picked), then(&Comparison::leave), {.pause = pause_after_line});
+            play_voice(garden_.lines.all_picked, then(&Comparison::say_goodbye), {.pause = pause_after_line});
         }
     } else if (!last_round_) {
         praise();
         second_round_timer_.start(pause_after_round);
     } else {
-        play_voice(voice(Line::all_picked));
+        play_voice(garden_.lines.all_picked);
     }
 }
 
 void Comparison::start_second_round() {
     last_round_ = true;
     grow(garden_.second_crops(dragging(), random(), first_crops_));
-    const std::string request = dragging() ? drag_request : voice(Line::which_has_more);
+    const std::string request = dragging() ? drag_request : garden_.lines.which_first;
     if (garden_.second_question == SecondQuestion::open_when_spoken) {
         play_voice(request, then(&Comparison::open_round), {.pause = sizes() ? pause_after_line : 0});
     } else {
@@ -225,6 +232,14 @@ void Comparison::start_second_round() {
         let_plants_be_tapped(!dragging());
         idle_hint_timer.start(later_hint);
     }
+}
+
+void Comparison::say_goodbye() {
+    if (garden_.farewell == Farewell::level_end_screen) return leave();
+    idle_hint_timer.cancel();
+    create<NutCeremony>(
+        ceremony_place, {},
+        CeremonyHost{.control = this, .when_covered = then([this] { next_level_timer_.start(pause_under_leaves); })});
 }
 
 void Comparison::leave() {

@@ -7,6 +7,7 @@
 #include "levels/counting/common/garden.h"
 #include "levels/counting/common/harvest.h"
 #include "levels/counting/common/number_figure.h"
+#include "progress/progress.h"
 
 namespace tt {
 
@@ -16,16 +17,13 @@ namespace tt {
 class Comparison : public LevelController {
     OBJECT_TYPE(Comparison, LevelController);
 
-    explicit Comparison(Garden garden);
+    explicit Comparison(GardenSetup garden);
     void on_idle() override;
 
 private:
     static constexpr double backdrop_depth = 10;
     static constexpr double plant_depth = 2;
     static constexpr double on_plant_depth = 1;  // but behind the basket, so that flying fruit drops into it
-
-    // The last digit of a garden's voices.
-    enum class Line { one_plant = 2, other_plant, which_has_more, now_the_fewer, all_picked };
 
     struct Side {
         Ref<Plant> plant;               // if anything grows here
@@ -37,8 +35,8 @@ private:
     Side build_side(int index, const TypeName<Plant>& name);
     void start() override;
     void introduce();
-    void point_at(int side, Line line, void (Comparison::*next)());
-    void introduce_second() { point_at(other_than(first_), Line::other_plant, &Comparison::ask_for_first); }
+    void point_at(int side, const std::string& line, void (Comparison::*next)());
+    void introduce_second() { point_at(other_than(first_), garden_.lines.other_side, &Comparison::ask_for_first); }
     void ask_for_first();
     void grow(const Crops& crops);
     void grow_fruit(int side, Vec2 at, const Crop& crop);
@@ -51,16 +49,16 @@ private:
     void close_round();
     void start_second_round();
     void leave();
+    void say_goodbye();
 
     bool dragging() const { return remote().drag_fruit; }
     bool sizes() const { return garden_.story == Story::sizes; }
     static int other_than(int side) { return 1 - side; }
     bool is_bare(int side) const;
-    std::string voice(Line line) const { return garden_.voices + std::to_string(static_cast<int>(line)); }
     std::string in_round(const std::string& word) const { return word + (last_round_ ? "2" : "1"); }
     std::string word_for(int side) const { return in_round(side == first_ ? garden_.more_word : garden_.fewer_word); }
 
-    Garden garden_;
+    GardenSetup garden_;
     std::array<Side, 2> sides_;  // left, right
     Ref<FruitBasket> basket_;
     Ref<TornLeaves> leaves_;
@@ -71,6 +69,7 @@ private:
     Timer intro_timer_{this, &Comparison::introduce};
     Timer second_round_timer_{this, &Comparison::start_second_round};
     Timer end_timer_{this, &Comparison::leave};
+    Timer next_level_timer_{this, [this] { go_to_next_level(game()); }};
 };
 
 }  // namespace tt

@@ -57,6 +57,18 @@ public:
     TypeName<Fruit> fruit;
 };
 
+// What the squirrel says, by its moment.
+struct Lines {
+    std::string one_side;  // with more, or bigger
+    std::string other_side;
+    std::string which_first;  // asks for the one with more, or the bigger
+    std::string now_the_other;
+    std::string all_picked;
+};
+
+// The usual names of a garden's lines: the prefix followed by 2 to 6.
+Lines numbered_lines(std::string_view prefix);
+
 // How the gardens tell their story where they differ: each was paced on its own.
 enum class Story {
     counts,  // the squirrel names both crops in one breath, asks for the second as the first is picked, pauses
@@ -79,13 +91,21 @@ enum class FruitTaps {
     always_answer_for_their_plant,
     answer_only_while_their_plant_listens,
 };
+enum class LastDrag {
+    praised,
+    named,  // with the line for all picked
+};
+enum class Farewell {
+    level_end_screen,
+    nut_ceremony,  // for a level that stands in no list
+};
 enum class HintAfterTap {
     on_right_answers,
     also_on_the_right_plant,  // on any tap on it, once the fuller plant is picked
 };
 
 // All that sets one level of comparing apart from the others.
-struct Garden {
+struct GardenSetup {
     const GardenNames& names;
 
     // In analytics.
@@ -95,7 +115,7 @@ struct Garden {
     std::string fewer_word;
 
     std::string closing_trace;  // for the log
-    std::string voices;         // their names but for the last digit
+    Lines lines;
 
     std::string backdrop;
     Vec2 backdrop_scale = uniform(0.5);
@@ -115,6 +135,9 @@ struct Garden {
     Story story = Story::counts;
     SecondSide second_side = SecondSide::due_when_first_picked;
     SecondQuestion second_question = SecondQuestion::open_at_once;
+    LastDrag last_drag = LastDrag::named;
+    Farewell farewell = Farewell::level_end_screen;
+    bool reports_drags = true;
     LastWord last_word = LastWord::after_first_fruit;
     FruitTaps fruit_taps = FruitTaps::always_answer_for_their_plant;
     HintAfterTap hint_restarts = HintAfterTap::on_right_answers;

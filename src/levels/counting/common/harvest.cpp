@@ -121,13 +121,13 @@ void DriftingLeaves::on_update() {
     frames_since_fall_ = 0;
     const ParticleKind leaf{.sprite = picture(Picture::leaf_particle),
                             .frames = ParticleKind::Frames::random,
-                            .size = {0.8},
+                            .size = {0.7},
                             .life = {240, 480},
                             .speed = {1.5, 2.5},
                             .direction = {195, 230, 0, 20},  // to the left and down, fluttering
                             .angle = {0, 359, 0, 5},
                             .faces_motion = true,
-                            .alpha = {1, 0.9, 0}};
+                            .alpha = {0.85, 0.7, 0}};
     leaves_->burst(leaf, leaf_fall_line, leaves_per_fall);
 }
 

@@ -64,14 +64,14 @@ constexpr Slots right_fruit{{{990, 245}, {920, 80}, {785, 139}, {880, 141}, {963
                              {855, 280}, {988, 58}, {915, 235}, {826, 200}}};
 // clang-format on
 
-Garden berry_bushes() {
+GardenSetup berry_bushes() {
     return {.names = bush_names,
             .level_name = "level_1_berries",
             .show_word = "show_berries_",
             .more_word = "few_berries_",
             .fewer_word = "one_berries_",
             .closing_trace = "ALARM 11 CONTROL 1 START!",
-            .voices = "cg_1_berry_",
+            .lines = numbered_lines("cg_1_berry_"),
             .backdrop = "spr_mg_1_background",
             .backdrop_scale = uniform(0.502),
             .plants = {{{"spr_bush_2", {180, 310}, {0.54, 0.56}, 1.5, {365, 100}, left_berries, {180, 330}},
@@ -93,14 +93,14 @@ struct TreeCrop {
 };
 
 // The nuts and the apples grow on the same two trees.
-Garden two_trees(const GardenNames& names, const Slots& left, const Slots& right, const TreeCrop& crop) {
+GardenSetup two_trees(const GardenNames& names, const Slots& left, const Slots& right, const TreeCrop& crop) {
     return {.names = names,
             .level_name = crop.level_name,
             .show_word = fmt::format("show_{}_", crop.counted),
             .more_word = fmt::format("more_{}_", crop.counted),
             .fewer_word = fmt::format("less_{}_", crop.counted),
             .closing_trace = "ALARM 11 CONTROL 2 START!",
-            .voices = crop.voices,
+            .lines = numbered_lines(crop.voices),
             .backdrop = "spr_mg_2_background",
             .plants = {{{"spr_tree_1", {140, 185}, {1, 1}, 1, {300, 390}, left, {140, 205}},
                         {"spr_tree_2", {940, 185}, {1, 1}, 1.5, {760, 390}, right, {940, 205}}}},
@@ -113,21 +113,21 @@ Garden two_trees(const GardenNames& names, const Slots& left, const Slots& right
             .last_word = LastWord::after_all_fruit};
 }
 
-Garden nut_trees() {
+GardenSetup nut_trees() {
     return two_trees(nut_tree_names, left_nuts, right_nuts,
                      {"level_2_nuts", "nuts", "cg_1_nut_", first_nuts, second_nuts});
 }
 
-Garden apple_trees() {
-    Garden garden = two_trees(apple_tree_names, left_fruit, right_fruit,
-                              {"level_3_apple", "apple", "cg_1_fruit_", first_fruit, second_fruit});
+GardenSetup apple_trees() {
+    GardenSetup garden = two_trees(apple_tree_names, left_fruit, right_fruit,
+                                   {"level_3_apple", "apple", "cg_1_fruit_", first_fruit, second_fruit});
     garden.leaves_per_burst = 10;
     garden.fruit_taps = FruitTaps::answer_only_while_their_plant_listens;
     garden.hint_restarts = HintAfterTap::also_on_the_right_plant;
     return garden;
 }
 
-RoomScript comparison_room(const Garden& garden) { return controlled_by(garden.names.level, {}, garden); }
+RoomScript comparison_room(const GardenSetup& garden) { return controlled_by(garden.names.level, {}, garden); }
 
 }  // namespace
 

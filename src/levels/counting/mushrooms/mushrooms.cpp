@@ -33,13 +33,13 @@ Crops second_mushrooms(bool /*dragging*/, Random& random, const Crops& first) {
     return mushrooms_of_kind(random.between_except(1, kinds, kind_of(first)), random);
 }
 
-Garden mushrooms() {
+GardenSetup mushrooms() {
     return {.names = mushroom_names,
             .level_name = "level_4_mushrooms",
             .show_word = "show_mushrooms_",
             .more_word = "tall_mushrooms_",
             .fewer_word = "short_mushrooms_",
-            .voices = "cg_1_mushrooms_",
+            .lines = numbered_lines("cg_1_mushrooms_"),
             .backdrop = "spr_mg_4_background",
             .backdrop_scale = {1.002, 1},
             .basket_place = {530, 180},
@@ -53,7 +53,8 @@ Garden mushrooms() {
             .hint_after_tap = seconds(5),
             .story = Story::sizes,
             .second_side = SecondSide::due_when_first_lands,
-            .second_question = SecondQuestion::open_when_spoken};
+            .second_question = SecondQuestion::open_when_spoken,
+            .last_drag = LastDrag::praised};
 }
 
 }  // namespace
