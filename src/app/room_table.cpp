@@ -11,6 +11,7 @@
 #include "levels/counting/basket_sums/basket_sums.h"
 #include "levels/counting/more_or_fewer/more_or_fewer.h"
 #include "levels/counting/mushrooms/mushrooms.h"
+#include "levels/counting/roads/roads.h"
 #include "levels/numbers/arrival/arrival.h"
 #include "levels/numbers/bathroom/bathroom.h"
 #include "levels/numbers/clock/clock.h"
@@ -99,6 +100,7 @@ constexpr Row rows[] = {
     {Room::apple_trees, fruit_trees_room},
     {Room::tall_and_short, tall_and_short_room},
     {Room::big_and_small, big_and_small_room},
+    {Room::roads, long_and_short_roads_room},
     {Room::basket_sums, basket_sums_room},
 
     // Arcade
