@@ -152,6 +152,21 @@ TEST_P(SizesLevel, TheSmallerOneIsRefusedUntilItIsDue) {
     EXPECT_THAT(reported, ElementsAreArray(expected));
 }
 
+// A child who only watches is shown the way again and again.
+TEST_P(SizesLevel, DragHintsComeBackWhileNothingIsDragged) {
+    Player player(GetParam().room, {}, {.sound = false, .remote_values = drag_mode});
+    ASSERT_TRUE(player.wait_until([&] { return fruit_is_open(player); }));
+    int hints = 0;
+    bool shown = false;
+    for (int frame = 0; frame < seconds(25); ++frame) {
+        player.wait(1);
+        const bool now = player.game().exists<DragHand>();
+        hints += now && !shown;
+        shown = now;
+    }
+    EXPECT_GE(hints, 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Counting, SizesLevel,
     testing::Values(Level{"mushrooms",
