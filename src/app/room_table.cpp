@@ -9,8 +9,11 @@
 #include "levels/arcade/jumps/jumps.h"
 #include "levels/arcade/storeroom/storeroom.h"
 #include "levels/arcade/stump_jump/stump_jump.h"
+#include "levels/counting/apples/apples.h"
 #include "levels/counting/basket_sums/basket_sums.h"
 #include "levels/counting/more_or_fewer/more_or_fewer.h"
+#include "levels/counting/mushrooms/mushrooms.h"
+#include "levels/counting/roads/roads.h"
 #include "levels/numbers/arrival/arrival.h"
 #include "levels/numbers/bathroom/bathroom.h"
 #include "levels/numbers/bear/bear.h"
@@ -111,6 +114,9 @@ constexpr Row rows[] = {
     {Room::bushes, berry_bushes_room},
     {Room::nut_trees, nut_trees_room},
     {Room::apple_trees, fruit_trees_room},
+    {Room::tall_and_short, tall_and_short_room},
+    {Room::big_and_small, big_and_small_room},
+    {Room::roads, long_and_short_roads_room},
     {Room::basket_sums, basket_sums_room},
 
     // Arcade

@@ -1,13 +1,14 @@
 #include "levels/counting/common/harvest.h"
 
 #include "core/hints/hands.h"
+#include "core/view/fitted_view.h"
 #include "levels/counting/common/pile.h"
 
 namespace tt {
 namespace {
 
 // In the basket's mouth, below its bow, small enough for nine to lie apart in two rows: an apple is 43 across there.
-constexpr Vec2 front_of_pile{535, 214};
+constexpr Vec2 front_of_pile{5, 14};
 constexpr Pile pile_in_basket{.gap = 45, .rise = 38, .widest = 5};
 constexpr double scale_in_basket = 0.25;
 
@@ -20,6 +21,11 @@ constexpr double hint_after_drop = seconds(7);
 constexpr Vec2 left_tuft{50, 470};
 constexpr Vec2 right_tuft{990, 475};
 constexpr double tuft_scale = 0.5;
+
+// Above the view, from the left of the trees to far beyond the right, as the wind blows from there.
+constexpr Rect leaf_fall_line{150, -150, ref_width + 900, -150};
+constexpr double leaf_fall_period = 40;
+constexpr int leaves_per_fall = 5;
 
 constexpr Vec2 left_flight_bend{350, 160};
 constexpr Vec2 right_flight_bend{700, 160};
@@ -42,7 +48,7 @@ void FruitBasket::on_update() {
 void FruitBasket::on_draw(Canvas& canvas) {
     const double swell = pulse_.scale() / BasketPulse::rest_scale;
     for (int i = std::min(collected(), pile_capacity); i-- > 0;) {  // the top lies behind
-        const Vec2 place = front_of_pile + place_in_pile(pile_in_basket, i);
+        const Vec2 place = position + front_of_pile + place_in_pile(pile_in_basket, i);
         canvas.draw(collected_[i], lerp(position, place, swell), {.scale = uniform(scale_in_basket * swell)});
     }
     safe_draw_self(canvas);
@@ -108,6 +114,22 @@ void Fruit::on_landed() {
 }
 
 void Fruit::on_returned() { depth = over_basket_depth; }
+
+void DriftingLeaves::on_update() {
+    leaves_->update();
+    if (++frames_since_fall_ < leaf_fall_period) return;
+    frames_since_fall_ = 0;
+    const ParticleKind leaf{.sprite = picture(Picture::leaf_particle),
+                            .frames = ParticleKind::Frames::random,
+                            .size = {0.7},
+                            .life = {240, 480},
+                            .speed = {1.5, 2.5},
+                            .direction = {195, 230, 0, 20},  // to the left and down, fluttering
+                            .angle = {0, 359, 0, 5},
+                            .faces_motion = true,
+                            .alpha = {0.85, 0.7, 0}};
+    leaves_->burst(leaf, leaf_fall_line, leaves_per_fall);
+}
 
 TornLeaves::TornLeaves(int per_burst, double size) : per_burst_(per_burst), size_(size) { depth = over_basket_depth; }
 

@@ -91,6 +91,19 @@ private:
     PopIn pop_;
 };
 
+// Leaves that come down from the trees above all the time, a few at once.
+class DriftingLeaves : public Actor {
+    OBJECT_TYPE(DriftingLeaves, Actor);
+
+    void on_create() override { leaves_.emplace(random()); }
+    void on_update() override;
+    void on_draw(Canvas& canvas) override { leaves_->draw(canvas); }
+
+private:
+    std::optional<ParticleSystem> leaves_;
+    int frames_since_fall_ = 0;
+};
+
 // The leaves that scatter where something is picked.
 class TornLeaves : public Actor {
     OBJECT_TYPE(TornLeaves, Actor);

@@ -1,8 +1,8 @@
-#include "levels/counting/more_or_fewer/garden.h"
+#include "levels/counting/common/garden.h"
 
 #include <fmt/core.h>
 
-#include "levels/counting/more_or_fewer/comparison.h"
+#include "levels/counting/common/comparison.h"
 
 namespace tt {
 namespace {
@@ -12,6 +12,11 @@ std::string piece_name(int level_number, std::string_view piece) {
 }
 
 }  // namespace
+
+Lines numbered_lines(std::string_view prefix) {
+    const auto line = [prefix](int number) { return fmt::format("{}{}", prefix, number); };
+    return {line(2), line(3), line(4), line(5), line(6)};
+}
 
 GardenNames::GardenNames(int level_number, std::string_view left_plant_piece, std::string_view right_plant_piece,
                          std::string_view fruit_piece)
