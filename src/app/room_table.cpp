@@ -22,6 +22,7 @@
 #include "levels/numbers/sea/sea.h"
 #include "levels/numbers/stones/stones.h"
 #include "levels/numbers/tree/tree.h"
+#include "levels/numbers/volcano/volcano.h"
 #include "levels/ride/ride/ride.h"
 #include "localisation/language_room.h"
 #include "scene/home_button.h"
@@ -77,6 +78,7 @@ constexpr Row rows[] = {
     {Room::rescue_2, nest_of_2_room},
     {Room::rescue_12, nest_of_12_room},
     {Room::rescue_4, lake_room},
+    {Room::rescue_8, volcano_room},
     {Room::rescue_3, clouds_room},
     {Room::rescue_13, stones_room},
     {Room::rescue_11, tree_room},

@@ -19,6 +19,7 @@ constexpr Rescue rescues[] = {
     {2, Room::rescue_2, "g2_number", "number.digits"},
     {3, Room::rescue_3, "g3_number", "number.digits"},
     {4, Room::rescue_4, "g4_a_number", "number.digits"},
+    {8, Room::rescue_8, "g8_number", "number.digits"},
     {11, Room::rescue_11, "g1_game_11_number", "number.digits"},
     {12, Room::rescue_12, "g2_number", "number.digits"},
     {13, Room::rescue_13, "g3_game_13_number", "number.digits"},
@@ -44,8 +45,13 @@ TEST_P(Rescues, TheHintsAloneLeadFromTheCardToTheEndOfTheLevel) {
 TEST_P(Rescues, TheNumberIsInTheBagAsItShuts) {
     const Rescue& rescue = GetParam();
     Player player(rescue.room, rescue.number);
+    // Some scenes make their bag a little after they start.
+    const auto bag_shuts = [&] {
+        const auto bag = player.game().find<Bag>();
+        return bag && bag->animation() == "action_2";
+    };
+    ASSERT_TRUE(player.follow_hints_until(bag_shuts));
     const auto bag = player.game().find<Bag>();
-    ASSERT_TRUE(player.follow_hints_until([&] { return bag->animation() == "action_2"; }));
 
     const auto number = player.instances(rescue.figure).at(0)->get_bone_state(rescue.digits);
     ASSERT_TRUE(number);
