@@ -36,7 +36,9 @@ constexpr double taps_apart = 5;  // the others wait 4 frames after a tap
 
 class Volcano : public testing::Test {
 protected:
-    Volcano() { EXPECT_TRUE(player.wait_until([&] { return player.instances("g8_tile").size() == 17; })); }
+    Volcano() {
+        EXPECT_TRUE(player.wait_until([&] { return player.instances("g8_tile").size() == 17; }));
+    }
 
     void take_turns_with_every_tile() {
         player.wait(seconds(2));
@@ -123,9 +125,9 @@ TEST_F(Volcano, AColumnCountsWhenItsLastPathTileIsTappedAndOnlyOnce) {
 
 TEST_F(Volcano, ColumnsAreNumberedInTheOrderCompletedAndTheOpenPathLeadsToTheBag) {
     take_turns_with_every_tile();
-    EXPECT_THAT(column_reports(player), ElementsAre(step(R"("open_row_1")"), step(R"("open_row_2")"),
-                                                    step(R"("open_row_3")"), step(R"("open_row_4")"),
-                                                    step(R"("open_row_5")")));
+    EXPECT_THAT(column_reports(player),
+                ElementsAre(step(R"("open_row_1")"), step(R"("open_row_2")"), step(R"("open_row_3")"),
+                            step(R"("open_row_4")"), step(R"("open_row_5")")));
     player.wait(seconds(1.5));
     const auto left = player.instances("g8_tile");
     EXPECT_GE(left.size(), 5u);
