@@ -13,6 +13,7 @@
 #include "levels/numbers/bathroom/bathroom.h"
 #include "levels/numbers/clock/clock.h"
 #include "levels/numbers/clouds/clouds.h"
+#include "levels/numbers/fishing/fishing.h"
 #include "levels/numbers/fog/fog.h"
 #include "levels/numbers/iron/iron.h"
 #include "levels/numbers/labyrinth/labyrinth.h"
@@ -79,6 +80,8 @@ constexpr Row rows[] = {
     {Room::rescue_2, nest_of_2_room},
     {Room::rescue_12, nest_of_12_room},
     {Room::rescue_4, lake_room},
+    {Room::rescue_5, fishing_of_5_room},
+    {Room::rescue_15, fishing_of_15_room},
     {Room::rescue_8, volcano_room},
     {Room::rescue_3, clouds_room},
     {Room::rescue_13, stones_room},
