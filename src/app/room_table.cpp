@@ -20,6 +20,7 @@
 #include "levels/numbers/lake/lake.h"
 #include "levels/numbers/mole/mole.h"
 #include "levels/numbers/nest/nest.h"
+#include "levels/numbers/pond/pond.h"
 #include "levels/numbers/popit_iron/popit_iron.h"
 #include "levels/numbers/sea/sea.h"
 #include "levels/numbers/stones/stones.h"
@@ -85,6 +86,7 @@ constexpr Row rows[] = {
     {Room::rescue_8, volcano_room},
     {Room::rescue_3, clouds_room},
     {Room::rescue_13, stones_room},
+    {Room::rescue_14, pond_room},
     {Room::rescue_18, mole_room},
     {Room::rescue_11, tree_room},
     {Room::rescue_10, labyrinth_of_10_room},

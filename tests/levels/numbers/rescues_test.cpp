@@ -14,11 +14,16 @@ struct Rescue {
 };
 
 constexpr Rescue rescues[] = {
-    {0, Room::rescue_0, "g0_number_lodka", "number.digits"},     {1, Room::rescue_1, "g1_number", "saved.digits"},
-    {2, Room::rescue_2, "g2_number", "number.digits"},           {3, Room::rescue_3, "g3_number", "number.digits"},
-    {4, Room::rescue_4, "g4_a_number", "number.digits"},         {8, Room::rescue_8, "g8_number", "number.digits"},
-    {11, Room::rescue_11, "g1_game_11_number", "number.digits"}, {12, Room::rescue_12, "g2_number", "number.digits"},
+    {0, Room::rescue_0, "g0_number_lodka", "number.digits"},
+    {1, Room::rescue_1, "g1_number", "saved.digits"},
+    {2, Room::rescue_2, "g2_number", "number.digits"},
+    {3, Room::rescue_3, "g3_number", "number.digits"},
+    {4, Room::rescue_4, "g4_a_number", "number.digits"},
+    {8, Room::rescue_8, "g8_number", "number.digits"},
+    {11, Room::rescue_11, "g1_game_11_number", "number.digits"},
+    {12, Room::rescue_12, "g2_number", "number.digits"},
     {13, Room::rescue_13, "g3_game_13_number", "number.digits"},
+    {14, Room::rescue_14, "g4_game_14_number", "number.digits"},
 };
 
 class Rescues : public testing::TestWithParam<Rescue> {};
