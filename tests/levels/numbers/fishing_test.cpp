@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Number, Fishing, testing::ValuesIn(ponds),
 
 class FishingFor5 : public testing::Test {
 protected:
-    FishingFor5() {
+    explicit FishingFor5(std::uint64_t seed = 2) : player{Room::rescue_5, 5, {.options = {.seed = seed}}} {
         EXPECT_TRUE(player.wait_until([&] {
             return player.instances("g5_background").at(0)->box() &&
                    dynamic_cast<const Touchable&>(*player.instances("g5_background").at(0)).touch_enabled;
@@ -139,8 +139,12 @@ protected:
         return {};
     }
 
-    // With this seed a fish is hooked before the number.
-    Player player{Room::rescue_5, 5, {.options = {.seed = 2}}};
+    Player player;  // by default with a seed that hooks a fish before the number
+};
+
+class FishingFor5NumberFirst : public FishingFor5 {
+protected:
+    FishingFor5NumberFirst() : FishingFor5(3) {}
 };
 
 TEST_F(FishingFor5, ATapOnASwimmerCastsNothing) {
@@ -171,6 +175,15 @@ TEST_F(FishingFor5, AWaitingOrFlyingFishKeepsTheRodOutOfTheWater) {
     ASSERT_TRUE(player.wait_until([&] { return !caught; }));
     cast();
     EXPECT_EQ(casts(), before + 1);
+}
+
+TEST_F(FishingFor5NumberFirst, ANumberCaughtBeforeAnyFishBringsNoBucketAndSilencesTheRest) {
+    const auto caught = catch_something();
+    ASSERT_TRUE(caught);
+    ASSERT_EQ(caught->type().name(), "g5_number") << "this seed catches a fish first";
+    player.wait(seconds(10));
+    EXPECT_EQ(player.seen("voice").back(), "g5_fishing_5");
+    EXPECT_LT(player.instances("g5_bucket").at(0)->position.y, player.game().view.top);
 }
 
 }  // namespace

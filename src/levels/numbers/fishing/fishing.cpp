@@ -240,8 +240,8 @@ class Bucket : public Actor {
     }
 
     void on_update() override {
-        if (wobble_ && (progress_ = std::min(progress_ + wobble_step, 1.0)) <= 1) wobble();
-        if (squash_ && (progress_ = std::min(progress_ + squash_step, 1.0)) <= 1) squash();
+        if (wobble_) wobble();
+        if (squash_) squash();
     }
 
     void on_path_end() override {
@@ -273,16 +273,22 @@ private:
 
     // Taller and narrower in turn, settling as it goes.
     void wobble() {
+        progress_ = std::min(progress_ + wobble_step, 1.0);
         const double stretch = least_stretch + (1 - least_stretch) * progress_;
         const double w = (std::sin(4 * pi * progress_) + 1) / 2;
         scale = {base_scale * lerp(stretch, 1 / stretch, w), base_scale * lerp(1 / stretch, stretch, w)};
-        if (progress_ >= 1) wobble_ = false, scale = uniform(base_scale);
+        if (at_least(progress_, 1)) settle();
     }
     // Flattest half way.
     void squash() {
+        progress_ = std::min(progress_ + squash_step, 1.0);
         const double c = std::abs(2 * progress_ - 1);
         scale = {lerp(0.96, base_scale, c), lerp(0.64, base_scale, c)};
-        if (progress_ >= 1) squash_ = false, scale = uniform(base_scale);
+        if (at_least(progress_, 1)) settle();
+    }
+    void settle() {
+        wobble_ = squash_ = false;
+        scale = uniform(base_scale);
     }
 
     bool dropped_ = false;
