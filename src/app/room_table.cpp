@@ -20,19 +20,23 @@
 #include "levels/numbers/clock/clock.h"
 #include "levels/numbers/clouds/clouds.h"
 #include "levels/numbers/fireflies/fireflies.h"
+#include "levels/numbers/fishing/fishing.h"
 #include "levels/numbers/fog/fog.h"
 #include "levels/numbers/four_locks/four_locks.h"
 #include "levels/numbers/iron/iron.h"
 #include "levels/numbers/labyrinth/labyrinth.h"
 #include "levels/numbers/lake/lake.h"
 #include "levels/numbers/lianas/lianas.h"
+#include "levels/numbers/mole/mole.h"
 #include "levels/numbers/nest/nest.h"
 #include "levels/numbers/padlocks/padlocks.h"
+#include "levels/numbers/pond/pond.h"
 #include "levels/numbers/popit_iron/popit_iron.h"
 #include "levels/numbers/sea/sea.h"
 #include "levels/numbers/snow/snow.h"
 #include "levels/numbers/stones/stones.h"
 #include "levels/numbers/tree/tree.h"
+#include "levels/numbers/volcano/volcano.h"
 #include "levels/ride/ride/ride.h"
 #include "localisation/language_room.h"
 #include "scene/home_button.h"
@@ -90,6 +94,9 @@ constexpr Row rows[] = {
     {Room::rescue_2, nest_of_2_room},
     {Room::rescue_12, nest_of_12_room},
     {Room::rescue_4, lake_room},
+    {Room::rescue_5, fishing_of_5_room},
+    {Room::rescue_15, fishing_of_15_room},
+    {Room::rescue_8, volcano_room},
     {Room::rescue_3, clouds_room},
     {Room::rescue_13, stones_room},
     {Room::rescue_7, padlocks_room},
@@ -98,6 +105,8 @@ constexpr Row rows[] = {
     {Room::rescue_19, fireflies_room},
     {Room::rescue_6, snow_room},
     {Room::rescue_16, lianas_room},
+    {Room::rescue_14, pond_room},
+    {Room::rescue_18, mole_room},
     {Room::rescue_11, tree_room},
     {Room::rescue_10, labyrinth_of_10_room},
     {Room::arrival_of_10, arrival_of_10_room},
