@@ -1,5 +1,7 @@
 #include "levels/quest/hero/demonstration.h"
 
+#include "levels/quest/hero/screen.h"
+
 namespace tt {
 
 void JoystickDemonstration::on_create() {
@@ -8,14 +10,9 @@ void JoystickDemonstration::on_create() {
     stick_ = load_sprite("spr_joystick_stick", "sd/rm_rogalik_assets/joystick/x.png");
     end_pos_ = start_pos_ + Vec2{push * towards_, 0};
     start_position = start_pos_;
-    position = in_room(start_pos_);
+    position = in_room(*this, start_pos_);
     scale = uniform(game().view.width() / fit().game_width);
     held_on_screen = true;
-}
-
-Vec2 JoystickDemonstration::in_room(Vec2 view_place) const {
-    const Rect fitted = fit().rect();
-    return game().view.top_left() + (view_place - fitted.top_left()) * game().view.size() / fitted.size();
 }
 
 void JoystickDemonstration::on_update() {
@@ -24,7 +21,7 @@ void JoystickDemonstration::on_update() {
     ++step_;
     const double share = std::min(1., step_ / move_frames);
     start_position = start_pos_ + (end_pos_ - start_pos_) * share;
-    position = in_room(start_position);
+    position = in_room(*this, start_position);
     if (share < 1) return;
     moving_ = false;
     let_go(fades_after, gone_after);
@@ -33,7 +30,7 @@ void JoystickDemonstration::on_update() {
 // The stick's base stays where the thumb came down; the knob goes with the hand.
 void JoystickDemonstration::on_draw(Canvas& canvas) {
     const Look stick_look{0, scale, 0, white, alpha};
-    canvas.draw(base_, in_room(start_pos_), stick_look);
+    canvas.draw(base_, in_room(*this, start_pos_), stick_look);
     canvas.draw(stick_, position, stick_look);
     safe_draw_self(canvas);
 }

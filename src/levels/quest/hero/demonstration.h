@@ -26,7 +26,6 @@ private:
     static constexpr double gone_after = fades_after + 10;
 
     void on_pressed() override { move_timer_.start(frames_before_move); }
-    Vec2 in_room(Vec2 view_place) const;
 
     Vec2 start_pos_;
     double towards_;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "levels/quest/hero/quest_box.h"
+#include "levels/quest/hero/screen.h"
 
 namespace tt {
 namespace {
@@ -31,17 +32,10 @@ bool Joystick::is_hit(Vec2 point) const {
     return round_mask_ ? length(point - position) <= radius() : Touchable::is_hit(point);
 }
 
-// Where a room point shows, in view units: the fitted view's own coordinates, whatever the camera does.
-Vec2 Joystick::on_screen(Vec2 room_point) const {
-    const Rect fitted = fit().rect();
-    const Rect& view = game().view;
-    return fitted.top_left() + (room_point - view.top_left()) * fitted.size() / view.size();
-}
-
 void Joystick::take_finger(const Touchable& area) {
     take_finger_from(area);
     position = area.finger_at;
-    start_position = on_screen(area.finger_at);
+    start_position = on_screen(*this, area.finger_at);
     on_press();
 }
 
@@ -54,7 +48,7 @@ void Joystick::on_press() {
     fading_ = false;
     alpha = 1;
     dims_to_half_ = false;
-    centre_on_screen_ = on_screen(finger_at);
+    centre_on_screen_ = on_screen(*this, finger_at);
     dim_timer_.start(seconds(1));
     fade_timer_.cancel();
     pressed();
@@ -88,7 +82,7 @@ void Joystick::on_end_update() {
 
 void Joystick::follow_finger() {
     fading_ = false;
-    const Vec2 offset = on_screen(finger_at) - centre_on_screen_;
+    const Vec2 offset = on_screen(*this, finger_at) - centre_on_screen_;
     const double reach = inner_radius();
     knob_ = length(offset) > reach ? offset / length(offset) * reach : offset;
     if (dims_to_half_) alpha = approach(alpha, half_alpha, fade_step);
@@ -125,9 +119,7 @@ void Joystick::on_draw(Canvas& canvas) {
     if (alpha <= 0) return;
     const Look base_look{0, scale, angle, colour, alpha};
     canvas.draw(base_, position, base_look);
-    const Rect fitted = fit().rect();
-    const Vec2 zoom = game().view.size() / fitted.size();
-    canvas.draw(stick_, position + knob_ * zoom, base_look);
+    canvas.draw(stick_, position + knob_ * screen_zoom(*this), base_look);
 }
 
 void JoystickArea::on_create() {

@@ -42,7 +42,6 @@ private:
     static constexpr double dead_zone_share = 0.3;
     static constexpr double speed_per_scale = 15;
 
-    Vec2 on_screen(Vec2 room_point) const;
     void follow_finger();
     void spring_back();
     void ignore_small_offsets();
