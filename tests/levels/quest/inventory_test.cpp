@@ -13,8 +13,8 @@ class QuestInventoryTest : public EmptyRoom {
 protected:
     QuestInventoryTest() {
         collision_cells(game).reset(8, 4);
-        bar = game.create<Inventory>();
-        squirrel = game.create<QuestSquirrel>({100, 450});
+        bar = game.create<Inventory>({810, 28});
+        squirrel = game.create<RouteSquirrel>({100, 450});
     }
 
     // She walks up to the item, and it lands in the bar.
@@ -36,14 +36,13 @@ protected:
     }
 
     Ref<Inventory> bar;
-    Ref<QuestSquirrel> squirrel;
+    Ref<RouteSquirrel> squirrel;
 };
 
 TEST_F(QuestInventoryTest, ATakenKeyFliesEasedIntoTheFirstSlotAndFitsIt) {
     const auto key = game.create<QuestKey>({500, 300});
     int reached = 0;
     key->objective_reached.connect([&] { ++reached; });
-    key->cells_to_change = {{2, 1}};
     player.wait(10);
     EXPECT_FALSE(key->held_on_screen);  // she is too far
 
@@ -64,7 +63,6 @@ TEST_F(QuestInventoryTest, ATakenKeyFliesEasedIntoTheFirstSlotAndFitsIt) {
     EXPECT_LE(fitted.x, bar->slot_size().x + 0.001);
     EXPECT_LE(fitted.y, bar->slot_size().y + 0.001);
     EXPECT_EQ(reached, 1);
-    EXPECT_EQ(collision_cells(game).at(2, 1), 0);
     player.wait(10);
     EXPECT_EQ(bar->alpha, 1);
 }
@@ -104,7 +102,7 @@ TEST_F(QuestInventoryTest, UsingAnItemMovesTheLaterOnesLeftAndTheyLandAgain) {
     for (const auto& pot : pots) ASSERT_TRUE(player.wait_until([&] { return pot->picked_up(); }, seconds(2)));
     landings = 0;
 
-    pots[0]->use({{600, 400}, 1, 0, 0});
+    pots[0]->use({{600, 400}, 1, 0, 0}, {});
     EXPECT_TRUE(player.wait_until([&] { return pots[1]->picked_up() && pots[2]->picked_up(); }, seconds(3)));
     EXPECT_EQ(pots[1]->slot(), 0);
     EXPECT_EQ(pots[2]->slot(), 1);

@@ -21,12 +21,10 @@ protected:
         cells.set(4, 1, 1);
         joystick = game.create<Joystick>({150, 400});
         left = game.create<JoystickArea>({210, 295});
-        left->fit_to(JoystickArea::Side::left);
         right = game.create<JoystickArea>({814, 280});
-        right->fit_to(JoystickArea::Side::right);
     }
 
-    Ref<QuestSquirrel> squirrel_at(Vec2 at) { return game.create<QuestSquirrel>(at); }
+    Ref<RouteSquirrel> squirrel_at(Vec2 at) { return game.create<RouteSquirrel>(at); }
 
     // A thumb down in the left area and pushed by `share` of the stick's reach.
     void push(Vec2 share, int finger = 0) {
@@ -34,6 +32,10 @@ protected:
         player.wait();
         fingers.move(finger, thumb + share * joystick->inner_radius());
         player.wait();
+    }
+
+    void lock(bool locked) {
+        game.each<JoystickPart>([&](JoystickPart& part) { locked ? part.lock() : part.unlock(); });
     }
 
     Ref<Joystick> joystick;
@@ -90,20 +92,20 @@ TEST_F(QuestSquirrelTest, ShortChangesOfDirectionAddUpBeforeTheWalkChanges) {
     const auto squirrel = squirrel_at({300, 300});
     push({0.8, 0});
     player.wait(3);
-    EXPECT_EQ(squirrel->state(), QuestSquirrel::State::idle);
+    EXPECT_EQ(squirrel->state(), RouteSquirrel::State::idle);
     EXPECT_EQ(squirrel->animation(), "idle_right_bez_korzinki");
     player.wait(3);
-    EXPECT_EQ(squirrel->state(), QuestSquirrel::State::right);
+    EXPECT_EQ(squirrel->state(), RouteSquirrel::State::right);
     EXPECT_EQ(squirrel->animation(), "rogalik_go_right");
     EXPECT_EQ(squirrel->walk_sound(), "ln_quest_1");
     // Walking down shows her front.
     fingers.move(0, thumb + Vec2{0, 0.8} * joystick->inner_radius());
     player.wait(6);
-    EXPECT_EQ(squirrel->state(), QuestSquirrel::State::down);
+    EXPECT_EQ(squirrel->state(), RouteSquirrel::State::down);
     EXPECT_EQ(squirrel->animation(), "rogalik_go2");
     fingers.up(0);
     player.wait(10);
-    EXPECT_EQ(squirrel->state(), QuestSquirrel::State::idle);
+    EXPECT_EQ(squirrel->state(), RouteSquirrel::State::idle);
     EXPECT_EQ(squirrel->walk_sound(), "");
 }
 
@@ -122,18 +124,18 @@ TEST_F(QuestSquirrelTest, AStillThumbBarelyOffCentreMovesNothing) {
 TEST_F(QuestSquirrelTest, ALockedAreaBringsNoStickAndTellsOfTheTap) {
     int taps = 0;
     left->tapped_while_locked.connect([&] { ++taps; });
-    lock_joystick(game);
+    lock(true);
     player.tap(thumb);
     player.wait();
     EXPECT_FALSE(joystick->held());
     EXPECT_EQ(joystick->alpha, 0);
     EXPECT_EQ(taps, 1);
-    unlock_joystick(game);
+    lock(false);
     fingers.down(0, thumb);
     player.wait(2);
     EXPECT_TRUE(joystick->held());
     // Locked again while held: the finger is forgotten and the stick fades.
-    lock_joystick(game);
+    lock(true);
     player.wait(seconds(1));
     EXPECT_FALSE(joystick->held());
     EXPECT_EQ(joystick->alpha, 0);
@@ -162,12 +164,14 @@ TEST_F(QuestSquirrelTest, TheStickDimsWhenHeldAndFadesAwayAfterLettingGo) {
 }
 
 TEST_F(QuestSquirrelTest, TheDemonstrationPushesADrawnStickAndGoes) {
-    const auto hand = game.create<JoystickDemonstration>({}, {}, JoystickDemonstration::place, -1.);
+    const auto lesson = game.create<JoystickLesson>();
+    lesson->start({100, 412}, {75, 412});
+    const auto hand = lesson->hand();
     const Vec2 start = hand->position;
     EXPECT_TRUE(player.wait_until([&] { return hand->is_pressing(); }, seconds(1)));
     player.wait(12 + 15);
-    EXPECT_EQ(hand->position, (start - Vec2{JoystickDemonstration::push, 0}));
-    EXPECT_TRUE(player.wait_until([&] { return !hand; }, seconds(2)));
+    EXPECT_EQ(hand->position, (start - Vec2{25, 0}));
+    EXPECT_TRUE(player.wait_until([&] { return !lesson; }, seconds(2)));
 }
 
 }  // namespace

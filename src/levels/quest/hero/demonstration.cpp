@@ -4,18 +4,17 @@
 
 namespace tt {
 
-void JoystickDemonstration::on_create() {
+void StickPushingHand::on_create() {
     Base::on_create();
     base_ = load_sprite("spr_joystick_base", "sd/rm_rogalik_assets/joystick/base.png");
     stick_ = load_sprite("spr_joystick_stick", "sd/rm_rogalik_assets/joystick/x.png");
-    end_pos_ = start_pos_ + Vec2{push * towards_, 0};
     start_position = start_pos_;
     position = in_room(*this, start_pos_);
-    scale = uniform(game().view.width() / fit().game_width);
+    scale = uniform(screen_zoom(*this).x);
     held_on_screen = true;
 }
 
-void JoystickDemonstration::on_update() {
+void StickPushingHand::on_update() {
     Base::on_update();
     if (!moving_) return;
     ++step_;
@@ -28,11 +27,20 @@ void JoystickDemonstration::on_update() {
 }
 
 // The stick's base stays where the thumb came down; the knob goes with the hand.
-void JoystickDemonstration::on_draw(Canvas& canvas) {
+void StickPushingHand::on_draw(Canvas& canvas) {
     const Look stick_look{0, scale, 0, white, alpha};
     canvas.draw(base_, in_room(*this, start_pos_), stick_look);
     canvas.draw(stick_, position, stick_look);
     safe_draw_self(canvas);
+}
+
+void JoystickLesson::start(Vec2 from, Vec2 to) {
+    hand_ = create<StickPushingHand>({}, depth, from, to);
+    started_ = true;
+}
+
+void JoystickLesson::on_update() {
+    if (started_ && !hand_) destroy();
 }
 
 }  // namespace tt

@@ -1,20 +1,17 @@
 #pragma once
 
 #include "core/hints/hands.h"
+#include "levels/quest/common/quest_cast.h"
 
 namespace tt {
 
-// A hand that puts a thumb on a drawn stick and pushes it aside, to show how the squirrel is walked. It stays on the
-// screen while the view moves.
-class JoystickDemonstration : public PressingHand {
-    OBJECT_TYPE(JoystickDemonstration, PressingHand, "rogalik_joy_help");
+// A hand that puts a thumb on a drawn stick and pushes it aside, on the screen while the view moves.
+class StickPushingHand : public PressingHand {
+    OBJECT_TYPE(StickPushingHand, PressingHand);
 
 public:
-    static constexpr Vec2 place{100, 412};  // a view position inside the left area
-    static constexpr double push = 25;
-
-    // At a view position; `towards` is -1 for a push to the left, 1 for one to the right.
-    JoystickDemonstration(Vec2 at, double towards) : start_pos_(at), towards_(towards) { depth = -100; }
+    // From and to are view positions.
+    StickPushingHand(Vec2 from, Vec2 to) : start_pos_(from), end_pos_(to) { depth = -100; }
     void on_create() override;
     void on_update() override;
     void on_draw(Canvas& canvas) override;
@@ -28,13 +25,27 @@ private:
     void on_pressed() override { move_timer_.start(frames_before_move); }
 
     Vec2 start_pos_;
-    double towards_;
     Vec2 end_pos_;
     int step_ = 0;
     bool moving_ = false;
     SpriteRef base_;
     SpriteRef stick_;
     Timer move_timer_{this, [this] { moving_ = true; }};
+};
+
+// The joystick's demonstration as the controllers know it: it lasts as long as its hand, which the hints' end
+// removes like any other.
+class JoystickLesson : public JoystickDemonstration {
+    OBJECT_TYPE(JoystickLesson, JoystickDemonstration, "rogalik_joy_help");
+
+public:
+    void start(Vec2 from, Vec2 to) override;
+    void on_update() override;
+    const Ref<StickPushingHand>& hand() const { return hand_; }
+
+private:
+    Ref<StickPushingHand> hand_;
+    bool started_ = false;
 };
 
 }  // namespace tt

@@ -2,9 +2,10 @@
 
 #include <cmath>
 
+#include "levels/quest/common/collision_grid.h"
+#include "levels/quest/common/navigator.h"
+#include "levels/quest/common/quest_control.h"
 #include "levels/quest/hero/screen.h"
-#include "levels/quest/hero/squirrel.h"
-#include "levels/quest/hero/walls.h"
 
 namespace tt {
 namespace {
@@ -17,7 +18,7 @@ double shortest_turn(double from, double to) { return std::remainder(to - from, 
 
 void Inventory::on_create() {
     set_sprite(load_sprite("spr_rogalik_inventory", "sd/rm_rogalik_assets/inventory.png"));
-    start_position = place + Vec2{0, fit().view_y};
+    start_position = position;
     position = in_room(*this, start_position);
     held_on_screen = true;
     alpha = 0;
@@ -57,16 +58,14 @@ void Inventory::leave(const InventoryItem& item) {
 }
 
 void InventoryItem::on_create() {
+    Base::on_create();
     dress();
-    depth = depth_from_height(game(), position.y);
-    visibility_timer_.start(visibility_frames);
+    take_depth_from_height();
+    start_visibility_test();
     pick_up_timer_.start(pick_up_check_frames);
 }
 
-void InventoryItem::check_visibility() {
-    visible = length(game().view.centre() - position) <= visible_distance;
-    visibility_timer_.start(visibility_frames);
-}
+Ref<QuestControl> InventoryItem::controller() const { return find<QuestControl>(); }
 
 bool InventoryItem::squirrel_is_near() const {
     const auto squirrel = find<QuestSquirrel>();
@@ -83,7 +82,7 @@ void InventoryItem::check_pick_up() {
 
 void InventoryItem::on_reached() {
     take();
-    if (hides_arrow_on_pickup) arrow_off();
+    if (const auto quest = controller(); quest && hides_arrow_on_pickup) quest->guide_arrow_off(type().name());
 }
 
 // A full bar leaves it lying, not taken, and it is not offered again.
@@ -98,7 +97,6 @@ void InventoryItem::fly_to_slot() {
     if (slot_ < 0) slot_ = bar->take_slot(*this);
     if (slot_ < 0) return;  // a full bar: it stays where it lies
     pick_up_timer_.cancel();
-    visibility_timer_.cancel();
     visible = true;
     picked_up_ = false;
     if (!held_on_screen) {
@@ -107,7 +105,7 @@ void InventoryItem::fly_to_slot() {
         start_scale_for_camera = scale;
     }
     const Vec2 fit_into = bar->slot_size() / (sprite() ? sprite()->size() : size_without_picture);
-    const Pose to{bar->slot_centre(slot_), std::min(fit_into.x, fit_into.y), 0, bar->depth - 1};
+    const FlightEnd to{bar->slot_centre(slot_), std::min(fit_into.x, fit_into.y), 0, bar->depth - 1};
     depth = to.depth;
     start_flight(Flight::to_slot, {start_position, std::abs(start_scale_for_camera->y), angle, depth}, to);
     if (!sound_played_ && !pickup_sound().empty()) play_sound(pickup_sound());
@@ -119,22 +117,22 @@ void InventoryItem::move_one_slot_left() {
     fly_to_slot();
 }
 
-void InventoryItem::use(const Pose& target, Callback on_arrival) {
+void InventoryItem::use(const FlightEnd& end, Callback arrived) {
     if (const auto bar = find<Inventory>()) bar->leave(*this);
     slot_ = -1;
     picked_up_ = false;
     held_on_screen = false;
-    on_arrival_ = std::move(on_arrival);
-    start_flight(Flight::to_use, {position, std::abs(scale.y), angle, depth}, target);
+    on_arrival_ = std::move(arrived);
+    start_flight(Flight::to_use, {position, std::abs(scale.y), angle, depth}, end);
 }
 
-void InventoryItem::start_flight(Flight flight, const Pose& from, const Pose& to) {
+void InventoryItem::start_flight(Flight flight, const FlightEnd& from, const FlightEnd& to) {
     flight_ = flight;
     start_ = from;
     end_ = to;
-    step_ = {(to.at - from.at) * ease_share, (to.scale - from.scale) * ease_share,
+    step_ = {(to.position - from.position) * ease_share, (to.scale - from.scale) * ease_share,
              shortest_turn(from.angle, to.angle) * ease_share, 0};
-    distance_ = std::max(std::abs(to.at.x - from.at.x), std::abs(to.at.y - from.at.y));
+    distance_ = std::max(std::abs(to.position.x - from.position.x), std::abs(to.position.y - from.position.y));
 }
 
 void InventoryItem::on_update() {
@@ -146,8 +144,8 @@ void InventoryItem::on_update() {
 
 // One easing for both flights: slow at the start, a tenth of the way a frame at mid-way, slow again at the end.
 void InventoryItem::fly() {
-    const Pose now = current_pose();
-    const Vec2 travelled = absolute(now.at - start_.at);
+    const FlightEnd now = current_pose();
+    const Vec2 travelled = absolute(now.position - start_.position);
     const double share = distance_ > 0 ? std::max(travelled.x, travelled.y) / distance_ : 1;
     if (share >= flight_ends) {
         put(end_);
@@ -155,24 +153,25 @@ void InventoryItem::fly() {
         return;
     }
     const double ease = std::sin(ease_from + (ease_to - ease_from) * share);
-    put({now.at + step_.at * ease, now.scale + step_.scale * ease, now.angle + step_.angle * ease, now.depth});
+    put({now.position + step_.position * ease, now.scale + step_.scale * ease, now.angle + step_.angle * ease,
+         now.depth});
 }
 
-InventoryItem::Pose InventoryItem::current_pose() const {
+FlightEnd InventoryItem::current_pose() const {
     if (flight_ == Flight::to_slot) return {start_position, std::abs(start_scale_for_camera->y), angle, depth};
     return {position, std::abs(scale.y), angle, depth};
 }
 
-void InventoryItem::put(const Pose& pose) {
+void InventoryItem::put(const FlightEnd& pose) {
     angle = pose.angle;
     depth = pose.depth;
     if (flight_ == Flight::to_slot) {
-        start_position = pose.at;
+        start_position = pose.position;
         start_scale_for_camera = uniform(pose.scale);
-        position = in_room(*this, pose.at);
+        position = in_room(*this, pose.position);
         scale = uniform(pose.scale) * screen_zoom(*this);
     } else {
-        position = pose.at;
+        position = pose.position;
         scale = uniform(pose.scale);
     }
 }
@@ -180,12 +179,13 @@ void InventoryItem::put(const Pose& pose) {
 void InventoryItem::land() {
     flight_ = Flight::none;
     picked_up_ = true;
-    CollisionCells& cells = collision_cells(game());
-    for (const auto& [column, row] : cells_to_change) cells.set(column, row, cells_become);
-    cells_changed();
+    for (const Cell cell : opens) set_collision(game(), cell, 0);
+    if (const auto navigator = find<Navigator>(); navigator && !opens.empty()) navigator->rebuild();
     on_landed();
+    landed();
     if (advances_objective) {
         advances_objective = false;
+        if (const auto quest = controller()) quest->next_objective();
         objective_reached();
     }
     logging(game(), LogLevel::debug, "move to inv end");
@@ -195,7 +195,7 @@ void InventoryItem::arrive() {
     flight_ = Flight::none;
     const Callback arrival = std::exchange(on_arrival_, {});
     arrival();
-    fading_ = fades_after_use;
+    fading_ = true;
     on_used();
     logging(game(), LogLevel::debug, "move to interract end");
 }

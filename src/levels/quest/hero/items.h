@@ -8,17 +8,14 @@ namespace tt {
 class QuestKey : public InventoryItem {
     OBJECT_TYPE(QuestKey, InventoryItem, "rogalik_key");
 
-public:
-    // The key has been taken, before its flight.
-    Signal<> taken;
-    // It has landed in the bar.
-    Signal<> landed;
-
 protected:
     void dress() override;
     std::string pickup_sound() const override { return "ln_quest_item_1"; }
     void on_reached() override;
-    void on_landed() override { landed(); }
+    void on_landed() override;
+
+private:
+    void go_on_after_its_voice();
 };
 
 // Route 2's honey for the bear. Only the pot taken while two others rest in the bar advances the objective.
@@ -28,16 +25,11 @@ class HoneyPot : public InventoryItem {
 public:
     static constexpr int pots_for_the_bear = 3;
 
-    std::pair<int, int> cell() const;
-
-    Signal<> landed;
-    Signal<> eaten;
-
 protected:
     void dress() override;
     void on_reached() override;
-    void on_landed() override { landed(); }
-    void on_used() override { eaten(); }
+    void on_landed() override;
+    void on_used() override;
 };
 
 }  // namespace tt

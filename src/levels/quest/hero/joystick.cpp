@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "levels/quest/common/quest_control.h"
 #include "levels/quest/hero/quest_box.h"
 #include "levels/quest/hero/screen.h"
 
@@ -21,6 +22,8 @@ void Joystick::on_create() {
     touch_enabled = false;
     alpha = 0;
     held_on_screen = true;
+    start_position = position;  // its creator gives a place on the screen
+    position = in_room(*this, start_position);
     place_last_frame_ = position;
 }
 
@@ -51,6 +54,7 @@ void Joystick::on_press() {
     centre_on_screen_ = on_screen(*this, finger_at);
     dim_timer_.start(seconds(1));
     fade_timer_.cancel();
+    if (const auto controller = find<QuestControl>()) controller->stop_hints();
     pressed();
 }
 
@@ -59,6 +63,7 @@ void Joystick::on_global_release() {
     held_ = false;
     if (dim_timer_.running()) dim_timer_.start(1);
     fade_timer_.start(seconds(2));
+    if (const auto controller = find<QuestControl>()) controller->arm_joystick_hint();
     released();
 }
 
@@ -123,9 +128,10 @@ void Joystick::on_draw(Canvas& canvas) {
 }
 
 void JoystickArea::on_create() {
-    give_quest_box(*this, {area_scale, area_scale});
     held_on_screen = true;
-    visible = false;
+    start_position = position;  // its creator gives a place on the screen
+    position = in_room(*this, start_position);
+    fit_to(start_position.x > screen_centre.x ? Side::right : Side::left);
 }
 
 void JoystickArea::fit_to(Side side) {
@@ -159,16 +165,6 @@ void JoystickArea::lock() {
 
 void JoystickArea::on_draw(Canvas& canvas) {
     if (game().developer) draw_outline_box(canvas);
-}
-
-void lock_joystick(Game& game) {
-    game.each<JoystickArea>([](JoystickArea& area) { area.lock(); });
-    game.each<Joystick>([](Joystick& joystick) { joystick.lock(); });
-}
-
-void unlock_joystick(Game& game) {
-    game.each<JoystickArea>([](JoystickArea& area) { area.unlock(); });
-    game.each<Joystick>([](Joystick& joystick) { joystick.unlock(); });
 }
 
 }  // namespace tt

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "core/touch/touch.h"
 #include "engine/base/signal.h"
+#include "levels/quest/common/quest_cast.h"
 
 namespace tt {
 
 // A floating stick: a finger put down in one of its areas brings it up there, and the knob's offset, measured on the
 // screen so that the view may glide under a still finger, steers the squirrel. It fades when let go.
-class Joystick : public Touchable {
-    OBJECT_TYPE(Joystick, Touchable, "rogalik_joystick");
+class Joystick : public JoystickPart {
+    OBJECT_TYPE(Joystick, JoystickPart, "rogalik_joystick");
 
 public:
     Joystick() { depth = -99; }
@@ -23,13 +23,15 @@ public:
     Vec2 knob() const { return knob_; }
     double inner_radius() const;
     double radius() const;
-    bool held() const { return held_; }
 
     // An area hands over its finger, which brings the stick up under it.
     void take_finger(const Touchable& area);
     // The controller's lock: the finger is forgotten and the stick fades; unlocked, it takes touches where it stands.
-    void lock();
-    void unlock() { touch_enabled = true; }
+    void lock() override;
+    void unlock() override { touch_enabled = true; }
+    bool is_area() const override { return false; }
+    bool held() const override { return held_; }
+    bool takes_touches() const override { return touch_enabled; }
 
     Signal<> pressed;
     Signal<> released;
@@ -61,8 +63,8 @@ private:
 };
 
 // One of the two screen areas where a thumb rests. Drawn only for developers.
-class JoystickArea : public Touchable {
-    OBJECT_TYPE(JoystickArea, Touchable, "rogalik_joystick_area");
+class JoystickArea : public JoystickPart {
+    OBJECT_TYPE(JoystickArea, JoystickPart, "rogalik_joystick_area");
 
 public:
     enum class Side { left, right };
@@ -73,23 +75,21 @@ public:
     void on_global_release() override;
     void on_draw(Canvas& canvas) override;
 
-    // Sizes it for its side: taller screens get taller areas.
-    void fit_to(Side side);
-    void lock();
-    void unlock() { taking_touches = true; }
-    bool held() const { return held_; }
-    bool takes_touches() const { return taking_touches; }
+    void lock() override;
+    void unlock() override { taking_touches = true; }
+    bool is_area() const override { return true; }
+    bool held() const override { return held_; }
+    bool takes_touches() const override { return taking_touches; }
 
     // A tap while locked: no stick comes.
     Signal<> tapped_while_locked;
 
 private:
+    // Sizes it for its side: taller screens get taller areas.
+    void fit_to(Side side);
+
     bool held_ = false;
     bool taking_touches = true;
 };
-
-// Locks or unlocks every joystick and area of the room.
-void lock_joystick(Game& game);
-void unlock_joystick(Game& game);
 
 }  // namespace tt

@@ -21,16 +21,17 @@ double cell_start(double coordinate, double cell) { return coordinate - std::fmo
 
 double depth_from_height(const Game& game, double y) { return 100 - 100 * clamp(y / game.rooms.size().y, 0, 1); }
 
-void QuestSquirrel::on_create() {
+void RouteSquirrel::on_create() {
+    Base::on_create();
     load_sprite(side_view, "sd/mg_6_assets/belka2.json");
     load_sprite(front_view, "sd/mg_6_assets/belka_fas.json");
     scale = {faces_left_at_start() ? -start_scale : start_scale, start_scale};
     show_view(false);
     play(looks().side_idle);
-    depth = depth_from_height(game(), position.y);
+    take_depth_from_height();
 }
 
-void QuestSquirrel::on_update() {
+void RouteSquirrel::on_update() {
     const Vec2 start = position;
     const Vec2 wanted = wanted_direction();
     double h = wanted.x;
@@ -48,7 +49,7 @@ void QuestSquirrel::on_update() {
         touched_upright = v_before != 0 && v == 0;
     }
     position += Vec2{hs, vs};
-    if (position.y != start.y) depth = depth_from_height(game(), position.y);
+    if (position.y != start.y) take_depth_from_height();
     steering_ = {h, v};
 
     const bool upright = std::abs(vs) - 1 > std::abs(hs);
@@ -58,7 +59,7 @@ void QuestSquirrel::on_update() {
     report_walls(touched_sideways, touched_upright);
 }
 
-Vec2 QuestSquirrel::wanted_direction() const {
+Vec2 RouteSquirrel::wanted_direction() const {
     Vec2 wanted;
     if (game().developer) {
         const Input& input = game().input;
@@ -75,7 +76,7 @@ Vec2 QuestSquirrel::wanted_direction() const {
 
 // A probe ahead of the leading edge at the top and bottom of her feet; on a wall that edge is put on the last (or
 // first) pixel column of her own cell.
-void QuestSquirrel::collide_sideways(Vec2 start, double& h, double& hs) {
+void RouteSquirrel::collide_sideways(Vec2 start, double& h, double& hs) {
     if (h == 0) return;
     const Box& feet = box_of_feet();
     const CollisionCells& cells = collision_cells(game());
@@ -88,7 +89,7 @@ void QuestSquirrel::collide_sideways(Vec2 start, double& h, double& hs) {
 }
 
 // The same on the other axis, from her place after the sideways snap.
-void QuestSquirrel::collide_upright(Vec2 start, double& v, double& vs) {
+void RouteSquirrel::collide_upright(Vec2 start, double& v, double& vs) {
     if (v == 0) return;
     const Box& feet = box_of_feet();
     const CollisionCells& cells = collision_cells(game());
@@ -100,7 +101,7 @@ void QuestSquirrel::collide_upright(Vec2 start, double& v, double& vs) {
     check_blocked(upright_checks);
 }
 
-void QuestSquirrel::check_blocked(std::vector<BlockedPathCheck>& checks) {
+void RouteSquirrel::check_blocked(std::vector<BlockedPathCheck>& checks) {
     if (!reports_blocked_paths) return;
     for (size_t index = checks.size(); index-- > 0;) {
         if (!checks[index].area.contains(position)) continue;
@@ -112,7 +113,7 @@ void QuestSquirrel::check_blocked(std::vector<BlockedPathCheck>& checks) {
 }
 
 // A change of direction must last: differing frames add up, agreeing ones are not counted.
-void QuestSquirrel::settle_state(State wanted, double multiplier) {
+void RouteSquirrel::settle_state(State wanted, double multiplier) {
     if (wanted != state_ && ++differing_frames_ >= frames_to_change_state) {
         differing_frames_ = 0;
         enter_state(wanted);
@@ -123,7 +124,7 @@ void QuestSquirrel::settle_state(State wanted, double multiplier) {
     update_walk_sound();
 }
 
-void QuestSquirrel::enter_state(State state) {
+void RouteSquirrel::enter_state(State state) {
     state_ = state;
     log_debug(game(), "new_state : " + std::to_string(static_cast<int>(state)));
     if (state == State::idle) {
@@ -142,7 +143,7 @@ void QuestSquirrel::enter_state(State state) {
 }
 
 // Each view wears the costume bought in the shop.
-void QuestSquirrel::show_view(bool front) {
+void RouteSquirrel::show_view(bool front) {
     if (front == front_view_ && sprite()) return;
     front_view_ = front;
     set_sprite(slot(front ? front_view : side_view));
@@ -151,7 +152,7 @@ void QuestSquirrel::show_view(bool front) {
                        view_blend);
 }
 
-void QuestSquirrel::update_walk_sound() {
+void RouteSquirrel::update_walk_sound() {
     std::string wanted = default_walk_sound();
     for (const WalkArea& area : walk_areas()) {
         if (area.area.contains(position)) {
@@ -167,7 +168,7 @@ void QuestSquirrel::update_walk_sound() {
     audio().set_gain(walk_sound_handle_, std::max(std::abs(steering_.x), std::abs(steering_.y)), sound_volume_ms);
 }
 
-void QuestSquirrel::stop_walk_sound() {
+void RouteSquirrel::stop_walk_sound() {
     if (walk_sound_.empty()) return;
     audio().stop(walk_sound_handle_);
     walk_sound_.clear();
@@ -175,7 +176,7 @@ void QuestSquirrel::stop_walk_sound() {
 }
 
 // Reported once on leaving a wall behind: an axis forgets its wall when she walks along it freely.
-void QuestSquirrel::report_walls(bool touched_sideways, bool touched_upright) {
+void RouteSquirrel::report_walls(bool touched_sideways, bool touched_upright) {
     if (!near_side_wall_ && !near_upright_wall_ && (touched_sideways || touched_upright)) {
         near_side_wall_ = touched_sideways;
         near_upright_wall_ = touched_upright;
@@ -185,37 +186,37 @@ void QuestSquirrel::report_walls(bool touched_sideways, bool touched_upright) {
     if (steering_.y != 0) near_upright_wall_ = touched_upright;
 }
 
-void QuestSquirrel::on_draw(Canvas& canvas) {
+void RouteSquirrel::on_draw(Canvas& canvas) {
     safe_draw_self(canvas);
     if (game().developer) canvas.fill_circle(position, origin_dot, {.colour = Colour::hex(0xff0000)});
 }
 
-const QuestSquirrel::Looks& QuestSquirrel::looks() const {
+const RouteSquirrel::Looks& RouteSquirrel::looks() const {
     static const Looks walks{"rogalik_go_right", "idle_right_bez_korzinki", "rogalik_go2", "idle"};
     return walks;
 }
 
-const QuestSquirrel::Box& QuestSquirrel::box_of_feet() const {
+const RouteSquirrel::Box& RouteSquirrel::box_of_feet() const {
     static const Box feet{-50 * start_scale, 50 * start_scale, -20 * start_scale, 60 * start_scale};
     return feet;
 }
 
-const std::string& QuestSquirrel::default_walk_sound() const {
+const std::string& RouteSquirrel::default_walk_sound() const {
     static const std::string grass = "ln_quest_1";
     return grass;
 }
 
-const std::vector<QuestSquirrel::WalkArea>& QuestSquirrel::walk_areas() const {
+const std::vector<RouteSquirrel::WalkArea>& RouteSquirrel::walk_areas() const {
     static const std::vector<WalkArea> bridge{{{1918, 386, 2197, 525}, "ln_quest_2"}};
     return bridge;
 }
 
-const QuestSquirrel::Looks& DungeonSquirrel::looks() const {
+const RouteSquirrel::Looks& DungeonSquirrel::looks() const {
     static const Looks walks{"tunnel_go_right", "tunnel_idle_right", "rogalik_go", "rogalik_idle"};
     return walks;
 }
 
-const QuestSquirrel::Box& DungeonSquirrel::box_of_feet() const {
+const RouteSquirrel::Box& DungeonSquirrel::box_of_feet() const {
     static const Box feet{-50 * start_scale, 50 * start_scale, -20 * start_scale, 10};
     return feet;
 }
@@ -225,7 +226,7 @@ const std::string& DungeonSquirrel::default_walk_sound() const {
     return stone;
 }
 
-const std::vector<QuestSquirrel::WalkArea>& DungeonSquirrel::walk_areas() const {
+const std::vector<RouteSquirrel::WalkArea>& DungeonSquirrel::walk_areas() const {
     static const std::vector<WalkArea> none;
     return none;
 }

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/actor.h"
 #include "engine/base/signal.h"
+#include "levels/quest/common/quest_cast.h"
 
 namespace tt {
 
@@ -17,8 +17,8 @@ struct BlockedPathCheck {
 
 // The squirrel of the quest, walked by the joystick (or WASD for developers) over the "collision" cells. Only her
 // feet collide, and the front view shows while she walks down.
-class QuestSquirrel : public Actor {
-    OBJECT_TYPE(QuestSquirrel, Actor, "rogalik_squirrel");
+class RouteSquirrel : public QuestSquirrel {
+    OBJECT_TYPE(RouteSquirrel, QuestSquirrel, "rogalik_squirrel");
 
 public:
     enum class State { idle = 0, left = -1, right = 1, up = 2, down = 4 };
@@ -90,8 +90,8 @@ private:
 };
 
 // The same squirrel in the dungeon's low tunnels, with her own walks and one walking sound.
-class DungeonSquirrel : public QuestSquirrel {
-    OBJECT_TYPE(DungeonSquirrel, QuestSquirrel, "rogalik_dungeon_squirrel");
+class DungeonSquirrel : public RouteSquirrel {
+    OBJECT_TYPE(DungeonSquirrel, RouteSquirrel, "rogalik_dungeon_squirrel");
 
 protected:
     const Looks& looks() const override;
@@ -100,8 +100,5 @@ protected:
     const std::vector<WalkArea>& walk_areas() const override;
     bool faces_left_at_start() const override { return true; }
 };
-
-// The depth of a thing standing at that height: 100 at the top of the room, 0 at its bottom.
-double depth_from_height(const Game& game, double y);
 
 }  // namespace tt
