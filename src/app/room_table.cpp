@@ -22,6 +22,7 @@
 #include "levels/numbers/sea/sea.h"
 #include "levels/numbers/stones/stones.h"
 #include "levels/numbers/tree/tree.h"
+#include "levels/quest/dungeon/dungeon.h"
 #include "levels/ride/ride/ride.h"
 #include "localisation/language_room.h"
 #include "scene/home_button.h"
@@ -111,6 +112,8 @@ constexpr Row rows[] = {
     {Room::canal, canal_room},
     {Room::stump_jump, stump_jump_room},
     {Room::jumps, jumps_room},
+    {Room::quest_dungeon_1, quest_dungeon_room},
+    {Room::quest_dungeon_2, quest_dungeon_room},
     {Room::cooking_1, cooking_1_room},
     {Room::cooking_2, cooking_2_room},
     {Room::cooking_3, cooking_3_room},
