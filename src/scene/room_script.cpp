@@ -38,12 +38,14 @@ void name_all_rooms(Game& game) {
         game.rooms.define(room, {.name = std::string(room_name(Room{room})), .creation_code = refuse_unbuilt_room});
     }
     game.rooms.entering.connect([&game](int room) { fit_view(game, Room{room}); });
+    // The warning names the file; a room without its map has nothing to stand on.
+    game.rooms.map_unreadable.connect([&game](int) { change_room(game, Room::menu, {}, Interstitial::never); });
 }
 
 void define_room(Game& game, Room room, RoomScript script) {
     game.state<BuiltRooms>().rooms.insert(room);
     game.rooms.define(static_cast<int>(room), {std::string(room_name(room)), script.size, std::move(script.layout),
-                                               std::move(script.creation_code)});
+                                               std::move(script.creation_code), std::move(script.map)});
 }
 
 bool is_built(Game& game, Room room) { return game.state<BuiltRooms>().rooms.contains(room); }

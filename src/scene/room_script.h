@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "core/rooms.h"
 #include "core/view/fitted_view.h"
@@ -13,6 +14,7 @@ struct RoomScript {
     std::function<void(Game&)> layout;         // creates the instances that the room holds from its start
     std::function<void(Game&)> creation_code;  // runs after them
     Vec2 size{ref_width, ref_height};
+    std::string map;  // the baked tile map's asset path, for a room laid out on one
 };
 
 // Names every room. Until it gets a script, entering one is a fault that leads back to the menu.

@@ -1,5 +1,6 @@
 #include "baker/plan_content.h"
 
+#include "baker/maps/maps.h"
 #include "baker/pages/plan_pages.h"
 #include "baker/plan_art.h"
 #include "baker/sound/plan_sound.h"
@@ -14,6 +15,7 @@ void plan_content(Plan& plan) {
     plan_sound(plan);
     plan_traces(plan);
     plan_tracks(plan);
+    plan_maps(plan);
 }
 
 }  // namespace tt::bake

@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/base/geometry.h"
 #include "engine/base/signal.h"
+#include "engine/world/tile_map.h"
 
 namespace tt {
 
@@ -17,6 +19,9 @@ struct RoomPlan {
     Vec2 size{1024, 512};
     std::function<void(Game&)> layout;         // creates the placed instances
     std::function<void(Game&)> creation_code;  // runs after them
+    // The baked tile map, if the room has one. It is read afresh at every entry, so that its changes last until the
+    // room is left; the instances it places are made after the layout's.
+    std::string map;
 };
 
 // The rooms by number, and the plain change from one to the next.
@@ -45,16 +50,24 @@ public:
 
     // A room is being entered, before any of its instances is made or woken.
     Signal<int> entering;
+    // The room's map could not be read, so nothing of the room was made.
+    Signal<int> map_unreadable;
+
+    // The current room's, if it has one.
+    TileMap* map() const { return map_.get(); }
 
 private:
     void leave();
     void enter(int room);
+    bool load_map(const RoomPlan& plan);
     void build(const RoomPlan& plan);
 
     Game& game_;
     std::map<int, RoomPlan> plans_;
     int current_ = none;
     std::optional<int> requested_;
+    std::shared_ptr<TileMap> map_;
+    std::map<int, std::shared_ptr<TileMap>> kept_maps_;
 };
 
 }  // namespace tt

@@ -1,0 +1,130 @@
+#include "engine/world/tile_map.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+namespace tt {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr int version = 1;
+// A damaged size must not ask for gigabytes.
+constexpr long most_cells = 1 << 20;
+constexpr double largest_cell = 4096;
+
+int index_of(int column, int row, int columns) { return row * columns + column; }
+
+std::vector<int> read_cells(const Json& cells, std::size_t count) {
+    if (!cells.is_array() || cells.size() != count) throw std::runtime_error("a layer has the wrong number of cells");
+    std::vector<int> values;
+    values.reserve(count);
+    for (const Json& value : cells) {
+        if (!value.is_number_integer()) throw std::runtime_error("a cell is not a whole number");
+        values.push_back(value.get<int>());
+    }
+    return values;
+}
+
+TileMap read_map(const Json& file) {
+    if (!file.is_object() || file.value("version", 0) != version) throw std::runtime_error("not a tile map");
+    const int columns = file.at("columns").get<int>();
+    const int rows = file.at("rows").get<int>();
+    const double cell = file.at("cell").get<double>();
+    if (columns < 1 || rows < 1 || long(columns) * rows > most_cells) throw std::runtime_error("a wrong size");
+    if (!(cell >= 1 && cell <= largest_cell)) throw std::runtime_error("a wrong cell size");
+    const auto count = std::size_t(columns) * std::size_t(rows);
+
+    TileMap map(columns, rows, cell);
+    for (const auto& [name, cells] : file.at("layers").items())
+        map.layers().emplace_back(name, columns, rows, read_cells(cells, count));
+    for (const Json& art : file.at("art")) {
+        map.art_layers().push_back({art.at("name").get<std::string>(), art.at("tiles").get<std::string>(),
+                                    art.at("depth").get<double>(), read_cells(art.at("cells"), count)});
+    }
+    for (const Json& thing : file.at("things")) {
+        const Vec2 at{thing.at("x").get<double>(), thing.at("y").get<double>()};
+        if (!std::isfinite(at.x) || !std::isfinite(at.y)) throw std::runtime_error("a thing has no place");
+        map.things().push_back({thing.at("type").get<std::string>(), at});
+    }
+    return map;
+}
+
+}  // namespace
+
+TileLayer::TileLayer(std::string name, int columns, int rows, std::vector<int> cells)
+    : name_(std::move(name)), columns_(columns), rows_(rows), cells_(std::move(cells)) {
+    cells_.resize(std::size_t(columns) * std::size_t(rows));
+}
+
+int TileLayer::at(int column, int row) const {
+    if (column < 0 || row < 0 || column >= columns_ || row >= rows_) return outside;
+    return cells_[index_of(column, row, columns_)];
+}
+
+void TileLayer::set(int column, int row, int value) {
+    if (column < 0 || row < 0 || column >= columns_ || row >= rows_) return;
+    cells_[index_of(column, row, columns_)] = value;
+}
+
+TileMap::TileMap(int columns, int rows, double cell_size) : columns_(columns), rows_(rows), cell_size_(cell_size) {}
+
+Cell TileMap::cell_at(Vec2 point) const {
+    return {int(std::floor(point.x / cell_size_)), int(std::floor(point.y / cell_size_))};
+}
+
+Vec2 TileMap::centre_of(Cell cell) const { return area_of(cell).centre(); }
+
+Rect TileMap::area_of(Cell cell) const {
+    return Rect::at({cell.column * cell_size_, cell.row * cell_size_}, {cell_size_, cell_size_});
+}
+
+bool TileMap::contains(Cell cell) const {
+    return cell.column >= 0 && cell.row >= 0 && cell.column < columns_ && cell.row < rows_;
+}
+
+TileLayer* TileMap::find_layer(std::string_view name) {
+    for (TileLayer& layer : layers_)
+        if (layer.name() == name) return &layer;
+    return nullptr;
+}
+
+TileLayer& TileMap::layer(std::string_view name) {
+    if (TileLayer* found = find_layer(name)) return *found;
+    throw std::out_of_range("the map has no layer " + std::string(name));
+}
+
+const TileLayer& TileMap::layer(std::string_view name) const { return const_cast<TileMap&>(*this).layer(name); }
+
+ArtLayer* TileMap::art(std::string_view name) {
+    for (ArtLayer& layer : art_)
+        if (layer.name == name) return &layer;
+    return nullptr;
+}
+
+std::optional<TileMap> read_tile_map(std::string_view text, std::string& problem) {
+    try {
+        return read_map(Json::parse(text));
+    } catch (const std::exception& error) {
+        problem = error.what();
+        return std::nullopt;
+    }
+}
+
+std::string write_tile_map(const TileMap& map) {
+    Json layers = Json::object();
+    for (const TileLayer& layer : map.layers()) layers[layer.name()] = layer.cells();
+    Json art = Json::array();
+    for (const ArtLayer& layer : map.art_layers())
+        art.push_back({{"name", layer.name}, {"tiles", layer.tiles}, {"depth", layer.depth}, {"cells", layer.cells}});
+    Json things = Json::array();
+    for (const PlacedThing& thing : map.things())
+        things.push_back({{"type", thing.type}, {"x", thing.position.x}, {"y", thing.position.y}});
+    const Json file{{"version", version},      {"columns", map.columns()}, {"rows", map.rows()},
+                    {"cell", map.cell_size()}, {"layers", layers},         {"art", art},
+                    {"things", things}};
+    return file.dump();
+}
+
+}  // namespace tt

@@ -1,0 +1,87 @@
+#include "baker/maps/maps.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/world/tile_map.h"
+
+namespace tt::bake {
+namespace {
+
+// Four by three cells: a pond of water in grass, a road, and a frog.
+std::string source(const std::string& cells = "....\n.~~.\n==..", const std::string& extra = "") {
+    return "# a small meadow\n"
+           "size 4 3 128\n"
+           "art grass tiles/grass.png 140 plain 3\n"
+           "art water tiles/water.png 130 joined 2  # water joins water\n"
+           "legend . collision=0 grass\n"
+           "legend ~ collision=1 grass water\n"
+           "legend = road=1 grass\n"
+           "legend # collision=1\n"
+           "cells\n" +
+           cells + "\nthing frog 200 100\n" + extra;
+}
+
+int tile_of(int mask) {
+    const auto masks = joined_tile_masks();
+    return int(std::ranges::find(masks, mask) - masks.begin());
+}
+
+TEST(MapBaking, GivesEachCellItsValuesAndJoinsTheArtByItsNeighbours) {
+    std::string problem;
+    auto map = read_tile_map(complete_map(source(), "meadow.map"), problem);
+    ASSERT_TRUE(map) << problem;
+    EXPECT_THAT(map->layer("collision").cells(), testing::ElementsAre(0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0));
+    EXPECT_THAT(map->layer("road").cells(), testing::ElementsAre(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0));
+    const ArtLayer& water = *map->art("water");
+    constexpr int east = 4, west = 64;
+    EXPECT_EQ(water.cells[5], tile_of(east));
+    EXPECT_EQ(water.cells[6], tile_of(west));
+    EXPECT_EQ(water.cells[0], ArtLayer::empty);
+    for (const int tile : map->art("grass")->cells) EXPECT_THAT(tile, testing::AllOf(testing::Ge(0), testing::Lt(3)));
+    EXPECT_EQ(map->things()[0].position, (Vec2{200, 100}));
+}
+
+TEST(MapBaking, GoesOnBeyondTheEdgeAndVariesOnlyTheInterior) {
+    std::string problem;
+    auto map = read_tile_map(complete_map(source("~~~~\n~~~~\n~~~~"), "sea.map"), problem);
+    ASSERT_TRUE(map) << problem;
+    for (const int tile : map->art("water")->cells) EXPECT_THAT(tile, testing::AnyOf(tile_of(255), 47));
+}
+
+TEST(MapBaking, KnowsTheFortySevenWaysOfBordering) {
+    const auto masks = joined_tile_masks();
+    EXPECT_EQ(masks.front(), 0);
+    EXPECT_EQ(masks.back(), 255);
+    EXPECT_TRUE(std::ranges::is_sorted(masks));
+    EXPECT_EQ(std::ranges::find(masks, 2), masks.end());  // a corner without its two sides
+}
+
+TEST(MapBaking, RefusesAMapThatARoomCannotStandOnAndSaysWhichLine) {
+    const struct {
+        std::string text;
+        std::string fault;
+    } cases[] = {
+        {source("....\n.~x.\n==.."), "meadow.map:11: 'x' in column 2 has no legend"},
+        {source("....\n.~~\n==.."), "meadow.map:11: a row has 3 cells, not 4"},
+        {"size 2 3 128\nlegend .\ncells\n..\n..", "meadow.map:3: the map has 2 rows, not 3"},
+        {source("....\n.#..\n#..."), "meadow.map:11: open cells touch only at a corner at columns 0 and 1"},
+        {source("....\n.~~.\n==..", "thing bee 900 10\n"), "meadow.map:14: bee at (900, 10) lies outside"},
+        {"size 4 3 128\nart grass g.png 90 plain\n", "meadow.map:2: art lies behind every instance"},
+        {"size 4 3 128\nlegend . stone\n", "meadow.map:2: no art layer stone above"},
+        {"size 4 x 128\n", "meadow.map:1: 'x' is no number"},
+        {"cells\n", "meadow.map:1: the size comes before the cells"},
+        {"size 4 3 128\nroad\n", "meadow.map:2: unknown line 'road'"},
+        {"size 4 3 128\n", "meadow.map:1: a map needs its cells"},
+    };
+    for (const auto& [text, fault] : cases) {
+        try {
+            complete_map(text, "meadow.map");
+            ADD_FAILURE() << "accepted: " << fault;
+        } catch (const Fault& error) {
+            EXPECT_THAT(error.what(), testing::StartsWith(fault));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tt::bake

@@ -1,0 +1,312 @@
+#include "baker/maps/maps.h"
+
+#include <fmt/format.h>
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "engine/world/tile_map.h"
+
+namespace tt::bake {
+namespace {
+
+constexpr int version = 1;
+// Art lies behind every instance, which stand at depths up to 100.
+constexpr double deepest_instance = 100;
+constexpr int interior_mask = 255;
+
+enum class Joining { plain, joined };
+
+struct ArtSource {
+    std::string name;
+    std::string tiles;
+    double depth = 0;
+    Joining joining = Joining::plain;
+    int variants = 1;  // plain: its tiles; joined: interior tiles beyond the 47
+};
+
+struct Kind {
+    std::map<std::string, int> values;
+    std::set<std::string> art;
+};
+
+struct Source {
+    int columns = 0;
+    int rows = 0;
+    double cell = 0;
+    std::vector<ArtSource> art;
+    std::map<char, Kind> legend;
+    std::vector<std::string> cells;
+    std::vector<PlacedThing> things;
+    std::vector<int> thing_lines;
+};
+
+// The words of a line, up to a comment; a legend's own character may be '#'.
+std::vector<std::string> words_of(const std::string& line) {
+    std::istringstream stream(line);
+    std::vector<std::string> words;
+    for (std::string word; stream >> word;) {
+        const bool legend_character = words.size() == 1 && words[0] == "legend";
+        if (word.starts_with('#') && !legend_character) break;
+        words.push_back(word);
+    }
+    return words;
+}
+
+template <class Number>
+Number number(const std::string& word, const std::string& where) {
+    Number value{};
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size()) throw Fault(where, "'" + word + "' is no number");
+    return value;
+}
+
+class Reader {
+public:
+    Reader(std::string_view text, std::string name) : name_(std::move(name)) {
+        std::istringstream stream{std::string(text)};
+        for (std::string line; std::getline(stream, line);) {
+            if (line.ends_with('\r')) line.pop_back();
+            lines_.push_back(line);
+        }
+    }
+
+    Source read() {
+        for (line_ = 0; line_ < lines_.size(); ++line_) {
+            const std::vector<std::string> words = words_of(lines_[line_]);
+            if (words.empty()) continue;
+            if (words[0] == "size")
+                read_size(words);
+            else if (words[0] == "art")
+                read_art(words);
+            else if (words[0] == "legend")
+                read_legend(words);
+            else if (words[0] == "cells")
+                read_cells();
+            else if (words[0] == "thing")
+                read_thing(words);
+            else
+                fail("unknown line '" + words[0] + "'");
+        }
+        if (source_.cells.empty()) throw Fault(fmt::format("{}:1", name_), "a map needs its cells");
+        return std::move(source_);
+    }
+
+    std::string where(std::size_t line) const { return fmt::format("{}:{}", name_, line + 1); }
+
+private:
+    [[noreturn]] void fail(const std::string& what) const { throw Fault(where(line_), what); }
+
+    void expect(const std::vector<std::string>& words, std::size_t least, std::size_t most, const char* form) const {
+        if (words.size() < least || words.size() > most) fail(std::string("write it as: ") + form);
+    }
+
+    void read_size(const std::vector<std::string>& words) {
+        expect(words, 4, 4, "size COLUMNS ROWS CELL");
+        source_.columns = number<int>(words[1], where(line_));
+        source_.rows = number<int>(words[2], where(line_));
+        source_.cell = number<double>(words[3], where(line_));
+        if (source_.columns < 1 || source_.rows < 1 || source_.columns * long(source_.rows) > 1 << 20)
+            fail("a map has 1 to a million cells");
+        if (source_.cell < 1) fail("a cell is at least 1 unit wide");
+    }
+
+    void read_art(const std::vector<std::string>& words) {
+        expect(words, 5, 6, "art NAME PICTURE DEPTH plain|joined [VARIANTS]");
+        ArtSource art{words[1], words[2], number<double>(words[3], where(line_))};
+        if (words[4] != "plain" && words[4] != "joined") fail("an art layer is plain or joined");
+        art.joining = words[4] == "plain" ? Joining::plain : Joining::joined;
+        art.variants = words.size() == 6 ? number<int>(words[5], where(line_)) : 1;
+        if (art.variants < 1) fail("an art layer has at least one variant");
+        if (art.depth <= deepest_instance)
+            fail(fmt::format("art lies behind every instance: its depth is more than {}", deepest_instance));
+        for (const ArtSource& other : source_.art)
+            if (other.name == art.name) fail("a second art layer " + art.name);
+        source_.art.push_back(std::move(art));
+    }
+
+    void read_legend(const std::vector<std::string>& words) {
+        expect(words, 2, 64, "legend CHARACTER [LAYER=VALUE ...] [ART ...]");
+        if (words[1].size() != 1) fail("a legend gives one character");
+        const char character = words[1][0];
+        if (source_.legend.contains(character)) fail(fmt::format("'{}' has a legend already", character));
+        Kind kind;
+        for (std::size_t i = 2; i < words.size(); ++i) {
+            const auto equals = words[i].find('=');
+            if (equals != std::string::npos) {
+                kind.values[words[i].substr(0, equals)] = number<int>(words[i].substr(equals + 1), where(line_));
+            } else if (std::ranges::any_of(source_.art, [&](const ArtSource& art) { return art.name == words[i]; })) {
+                kind.art.insert(words[i]);
+            } else {
+                fail("no art layer " + words[i] + " above");
+            }
+        }
+        source_.legend[character] = std::move(kind);
+    }
+
+    void read_cells() {
+        if (source_.columns == 0) fail("the size comes before the cells");
+        if (!source_.cells.empty()) fail("a second block of cells");
+        const std::size_t start = line_;
+        for (int row = 0; row < source_.rows; ++row) {
+            if (++line_ >= lines_.size())
+                throw Fault(where(start), fmt::format("the map has {} rows, not {}", row, source_.rows));
+            const std::string& cells = lines_[line_];
+            if (int(cells.size()) != source_.columns)
+                fail(fmt::format("a row has {} cells, not {}", cells.size(), source_.columns));
+            for (std::size_t column = 0; column < cells.size(); ++column)
+                if (!source_.legend.contains(cells[column]))
+                    fail(fmt::format("'{}' in column {} has no legend", cells[column], column));
+            source_.cells.push_back(cells);
+        }
+    }
+
+    void read_thing(const std::vector<std::string>& words) {
+        expect(words, 4, 4, "thing TYPE X Y");
+        const Vec2 at{number<double>(words[2], where(line_)), number<double>(words[3], where(line_))};
+        if (at.x < 0 || at.y < 0 || at.x > source_.columns * source_.cell || at.y > source_.rows * source_.cell)
+            fail(fmt::format("{} at ({}, {}) lies outside the map", words[1], at.x, at.y));
+        source_.things.push_back({words[1], at});
+        source_.thing_lines.push_back(int(line_));
+    }
+
+    std::string name_;
+    std::vector<std::string> lines_;
+    std::size_t line_ = 0;
+    Source source_;
+};
+
+// A hash of the place, so that the same map always bakes the same variants.
+int variant_at(int column, int row, int variants) {
+    const unsigned mixed = unsigned(column) * 73856093u ^ unsigned(row) * 19349663u;
+    return int((mixed >> 4) % unsigned(variants));
+}
+
+int reduced(int mask) {
+    constexpr int north = 1, north_east = 2, east = 4, south_east = 8, south = 16, south_west = 32, west = 64,
+                  north_west = 128;
+    const auto keep_corner = [&](int corner, int side_a, int side_b) {
+        if ((mask & side_a) == 0 || (mask & side_b) == 0) mask &= ~corner;
+    };
+    keep_corner(north_east, north, east);
+    keep_corner(south_east, south, east);
+    keep_corner(south_west, south, west);
+    keep_corner(north_west, north, west);
+    return mask;
+}
+
+class ArtBaker {
+public:
+    ArtBaker(const Source& source, const ArtSource& art) : source_(source), art_(art) {}
+
+    ArtLayer bake() const {
+        ArtLayer layer{art_.name, art_.tiles, art_.depth, {}};
+        for (int row = 0; row < source_.rows; ++row)
+            for (int column = 0; column < source_.columns; ++column) layer.cells.push_back(tile_at(column, row));
+        return layer;
+    }
+
+private:
+    // Beyond the map's edge the art goes on, so that it shows no border there.
+    bool in_layer(int column, int row) const {
+        if (column < 0 || row < 0 || column >= source_.columns || row >= source_.rows) return true;
+        return source_.legend.at(source_.cells[row][column]).art.contains(art_.name);
+    }
+
+    int tile_at(int column, int row) const {
+        if (!in_layer(column, row)) return ArtLayer::empty;
+        if (art_.joining == Joining::plain) return variant_at(column, row, art_.variants);
+        constexpr std::array<std::array<int, 2>, 8> around{
+            {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}}};
+        int mask = 0;
+        for (std::size_t i = 0; i < around.size(); ++i)
+            if (in_layer(column + around[i][0], row + around[i][1])) mask |= 1 << i;
+        mask = reduced(mask);
+        static const std::array<int, 47> masks = joined_tile_masks();
+        const int tile = int(std::ranges::find(masks, mask) - masks.begin());
+        if (mask != interior_mask) return tile;
+        const int variant = variant_at(column, row, art_.variants);
+        return variant == 0 ? tile : int(masks.size()) + variant - 1;
+    }
+
+    const Source& source_;
+    const ArtSource& art_;
+};
+
+// Two open cells that meet only at a corner look joined to the path search, but nothing can pass between them.
+void check_corners(const TileLayer& collision, const Source& source, const Reader& reader, std::size_t cells_line) {
+    for (int row = 0; row + 1 < source.rows; ++row) {
+        for (int column = 0; column + 1 < source.columns; ++column) {
+            const bool top_left = collision.at(column, row) == 0, top_right = collision.at(column + 1, row) == 0;
+            const bool bottom_left = collision.at(column, row + 1) == 0,
+                       bottom_right = collision.at(column + 1, row + 1) == 0;
+            if (top_left == bottom_right && top_right == bottom_left && top_left != top_right)
+                throw Fault(reader.where(cells_line + 1 + row),
+                            fmt::format("open cells touch only at a corner at columns {} and {}, rows {} and {}",
+                                        column, column + 1, row, row + 1));
+        }
+    }
+}
+
+std::size_t line_of_cells(std::string_view text) {
+    std::size_t line = 0;
+    std::istringstream stream{std::string(text)};
+    for (std::string each; std::getline(stream, each); ++line) {
+        const auto words = words_of(each);
+        if (!words.empty() && words[0] == "cells") return line;
+    }
+    return 0;
+}
+
+TileMap baked(const Source& source) {
+    TileMap map(source.columns, source.rows, source.cell);
+    std::set<std::string> layer_names;
+    for (const auto& [character, kind] : source.legend)
+        for (const auto& [layer, value] : kind.values) layer_names.insert(layer);
+    for (const std::string& name : layer_names) {
+        std::vector<int> cells;
+        for (const std::string& row : source.cells)
+            for (const char character : row) {
+                const auto& values = source.legend.at(character).values;
+                const auto found = values.find(name);
+                cells.push_back(found == values.end() ? 0 : found->second);
+            }
+        map.layers().emplace_back(name, source.columns, source.rows, std::move(cells));
+    }
+    for (const ArtSource& art : source.art) map.art_layers().push_back(ArtBaker(source, art).bake());
+    map.things() = source.things;
+    return map;
+}
+
+}  // namespace
+
+std::array<int, 47> joined_tile_masks() {
+    std::set<int> masks;
+    for (int mask = 0; mask < 256; ++mask) masks.insert(reduced(mask));
+    std::array<int, 47> ordered{};
+    std::ranges::copy(masks, ordered.begin());
+    return ordered;
+}
+
+std::string complete_map(std::string_view source_text, const std::string& source_name) {
+    Reader reader(source_text, source_name);
+    const Source source = reader.read();
+    const TileMap map = baked(source);
+    for (const TileLayer& layer : map.layers())
+        if (layer.name() == "collision") check_corners(layer, source, reader, line_of_cells(source_text));
+    return write_tile_map(map);
+}
+
+void plan_maps(Plan& plan) {
+    plan.for_each(plan.files("sd", ".map"), [&](const fs::path& source) {
+        const fs::path relative = fs::relative(source, plan.content());
+        const std::string name = (relative.parent_path() / (source.stem().string() + ".map.json")).generic_string();
+        const std::string finished = complete_map(read_file(source), relative.generic_string());
+        plan.add({name, source, Fingerprint("map", version).add(finished),
+                  [name, finished](const Workshop& workshop) { write_file(workshop.output(name), finished); }});
+    });
+}
+
+}  // namespace tt::bake
