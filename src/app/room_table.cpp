@@ -22,6 +22,7 @@
 #include "levels/numbers/sea/sea.h"
 #include "levels/numbers/stones/stones.h"
 #include "levels/numbers/tree/tree.h"
+#include "levels/quest/world/quest_rooms.h"
 #include "levels/ride/ride/ride.h"
 #include "localisation/language_room.h"
 #include "scene/home_button.h"
@@ -90,6 +91,11 @@ constexpr Row rows[] = {
     {Room::iron, iron_room, Numbers{11, 20}},
     {Room::popit, popit_iron_room, Numbers{0, 10}},
     {Room::clock, clock_room, Numbers{0, 20}},
+
+    // The quest
+    {Room::quest_route_1, quest_route_1_room},
+    {Room::quest_route_2, quest_route_2_room},
+    {Room::quest, quest_developers_room},
 
     // Counting
     {Room::bushes, berry_bushes_room},
