@@ -25,6 +25,11 @@ void set_collision(Game& game, Cell cell, int value) {
 
 bool is_open(Game& game, Cell cell) { return collision_at(game, cell) == 0; }
 
+bool is_wall_at(Game& game, Vec2 point) {
+    const TileMap* map = game.rooms.map();
+    return map == nullptr || !is_open(game, map->cell_at(point));
+}
+
 Cell collision_grid_size(Game& game) {
     const TileMap* map = game.rooms.map();
     return map != nullptr && find_layer(game, collision) != nullptr ? Cell{map->columns(), map->rows()} : Cell{};
