@@ -23,6 +23,7 @@
 #include "levels/numbers/stones/stones.h"
 #include "levels/numbers/tree/tree.h"
 #include "levels/quest/dungeon/dungeon.h"
+#include "levels/quest/world/quest_rooms.h"
 #include "levels/ride/ride/ride.h"
 #include "localisation/language_room.h"
 #include "scene/home_button.h"
@@ -92,6 +93,13 @@ constexpr Row rows[] = {
     {Room::popit, popit_iron_room, Numbers{0, 10}},
     {Room::clock, clock_room, Numbers{0, 20}},
 
+    // The quest
+    {Room::quest_route_1, quest_route_1_room},
+    {Room::quest_route_2, quest_route_2_room},
+    {Room::quest, quest_developers_room},
+    {Room::quest_dungeon_1, quest_dungeon_room},
+    {Room::quest_dungeon_2, quest_dungeon_room},
+
     // Counting
     {Room::bushes, berry_bushes_room},
     {Room::nut_trees, nut_trees_room},
@@ -112,8 +120,6 @@ constexpr Row rows[] = {
     {Room::canal, canal_room},
     {Room::stump_jump, stump_jump_room},
     {Room::jumps, jumps_room},
-    {Room::quest_dungeon_1, quest_dungeon_room},
-    {Room::quest_dungeon_2, quest_dungeon_room},
     {Room::cooking_1, cooking_1_room},
     {Room::cooking_2, cooking_2_room},
     {Room::cooking_3, cooking_3_room},

@@ -1,61 +1,49 @@
 #include "levels/quest/common/collision_grid.h"
 
-#include <map>
-#include <string>
-
 #include "engine/game.h"
 
 namespace tt {
 namespace {
 
-// The room's layers of whole-number cells, by name.
-struct QuestLayers {
-    struct Layer {
-        Cell size;
-        std::vector<int> cells;
-        std::optional<int> at(Cell cell) const {
-            if (cell.column < 0 || cell.row < 0 || cell.column >= size.column || cell.row >= size.row)
-                return std::nullopt;
-            return cells[static_cast<std::size_t>(cell.row * size.column + cell.column)];
-        }
-    };
-    std::map<std::string, Layer, std::less<>> layers;
-    bool shown = false;
-};
+constexpr std::string_view collision = "collision";
 
-const QuestLayers::Layer* find_layer(Game& game, std::string_view name) {
-    auto& layers = game.state<QuestLayers>().layers;
-    const auto found = layers.find(name);
-    return found == layers.end() ? nullptr : &found->second;
+TileLayer* find_layer(Game& game, std::string_view name) {
+    TileMap* map = game.rooms.map();
+    return map != nullptr ? map->find_layer(name) : nullptr;
 }
 
 }  // namespace
 
 int collision_at(Game& game, Cell cell) {
-    const auto* layer = find_layer(game, "collision");
-    return layer ? layer->at(cell).value_or(-1) : -1;
+    const TileLayer* layer = find_layer(game, collision);
+    return layer != nullptr ? layer->at(cell) : TileLayer::outside;
 }
 
 void set_collision(Game& game, Cell cell, int value) {
-    auto& layers = game.state<QuestLayers>().layers;
-    const auto found = layers.find("collision");
-    if (found == layers.end() || !found->second.at(cell)) return;
-    found->second.cells[static_cast<std::size_t>(cell.row * found->second.size.column + cell.column)] = value;
+    if (TileLayer* layer = find_layer(game, collision)) layer->set(cell, value);
 }
 
 bool is_open(Game& game, Cell cell) { return collision_at(game, cell) == 0; }
 
+bool is_wall_at(Game& game, Vec2 point) {
+    const TileMap* map = game.rooms.map();
+    return map == nullptr || !is_open(game, map->cell_at(point));
+}
+
 Cell collision_grid_size(Game& game) {
-    const auto* layer = find_layer(game, "collision");
-    return layer ? layer->size : Cell{};
+    const TileMap* map = game.rooms.map();
+    return map != nullptr && find_layer(game, collision) != nullptr ? Cell{map->columns(), map->rows()} : Cell{};
 }
 
 std::optional<int> layer_value(Game& game, std::string_view name, Cell cell) {
-    const auto* layer = find_layer(game, name);
-    if (!layer) return std::nullopt;
-    return layer->at(cell).value_or(0);
+    const TileLayer* layer = find_layer(game, name);
+    if (layer == nullptr) return std::nullopt;
+    const int value = layer->at(cell);
+    return value == TileLayer::outside ? 0 : value;
 }
 
-void show_collision_layer(Game& game, bool shown) { game.state<QuestLayers>().shown = shown; }
+void show_collision_layer(Game& game, bool shown) {
+    if (TileLayer* layer = find_layer(game, collision)) layer->visible = shown;
+}
 
 }  // namespace tt

@@ -9,6 +9,8 @@ namespace tt {
 int collision_at(Game& game, Cell cell);
 void set_collision(Game& game, Cell cell, int value);
 bool is_open(Game& game, Cell cell);
+// Whether a point of the room lies in a wall cell.
+bool is_wall_at(Game& game, Vec2 point);
 // Columns and rows; none without a map.
 Cell collision_grid_size(Game& game);
 // The value of another layer, such as "road"; none where the map has no such layer.

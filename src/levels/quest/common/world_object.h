@@ -4,18 +4,13 @@
 
 #include "core/sound/effects.h"
 #include "core/touch/touch.h"
+#include "engine/world/tile_map.h"
 
 namespace tt {
 
-// One cell of the quest's tile world, by column and row.
-struct Cell {
-    int column = 0;
-    int row = 0;
-    friend constexpr bool operator==(Cell, Cell) = default;
-};
-
+// The quest's world is laid out in cells of this size.
 constexpr double quest_cell_size = 128;
-constexpr Cell cell_of(Vec2 point) {
+inline Cell cell_of(Vec2 point) {
     return {static_cast<int>(point.x) / static_cast<int>(quest_cell_size),
             static_cast<int>(point.y) / static_cast<int>(quest_cell_size)};
 }
