@@ -16,14 +16,16 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
 
-// Into the first dungeon through route 1, as its lock would lead there.
+// Into a dungeon through its route, as the route's lock would lead there.
 struct DungeonPlayer : Player {
-    explicit DungeonPlayer(PlayerSetup setup = {}, bool played_before = false) : Player(std::move(setup)) {
+    explicit DungeonPlayer(PlayerSetup setup = {}, bool played_before = false, Room route = Room::quest_route_1,
+                           Room dungeon = Room::quest_dungeon_1)
+        : Player(std::move(setup)) {
         if (played_before) game().state<Progress>().game_file.store("rogalik_tutorial_passed", 1);
-        enter(Room::quest_route_1);
+        enter(route);
         wait(seconds(1));
         forget_events();
-        enter(Room::quest_dungeon_1);
+        enter(dungeon);
         EXPECT_TRUE(wait_until([&] { return game().exists<DungeonSquirrel>(); }));
     }
 
@@ -53,6 +55,16 @@ TEST(QuestDungeon, FollowingTheArrowThroughTheDarkLeadsOutAndBackToTheRoute) {
             }
             EXPECT_THAT(reports, Not(Contains(HasSubstr("5_turn_passed_back"))));
         }
+    }
+}
+
+TEST(QuestDungeon, TheSecondDungeonLeadsOutToRouteTwo) {
+    for (const bool sound : {true, false}) {
+        SCOPED_TRACE(sound ? "sound on" : "sound off");
+        DungeonPlayer player({.sound = sound}, false, Room::quest_route_2, Room::quest_dungeon_2);
+        ArrowFollower child(player);
+        ASSERT_TRUE(child.follow_until([&] { return player.room() == Room::quest_route_2; }, seconds(90)));
+        EXPECT_THAT(player.seen("voice"), Not(Contains("g_roguelike_quest_10")));
     }
 }
 
