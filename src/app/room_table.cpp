@@ -22,6 +22,7 @@
 #include "levels/numbers/sea/sea.h"
 #include "levels/numbers/stones/stones.h"
 #include "levels/numbers/tree/tree.h"
+#include "levels/quest/dungeon/dungeon.h"
 #include "levels/quest/world/quest_rooms.h"
 #include "levels/ride/ride/ride.h"
 #include "localisation/language_room.h"
@@ -96,6 +97,8 @@ constexpr Row rows[] = {
     {Room::quest_route_1, quest_route_1_room},
     {Room::quest_route_2, quest_route_2_room},
     {Room::quest, quest_developers_room},
+    {Room::quest_dungeon_1, quest_dungeon_room},
+    {Room::quest_dungeon_2, quest_dungeon_room},
 
     // Counting
     {Room::bushes, berry_bushes_room},
