@@ -97,8 +97,8 @@ constexpr Row rows[] = {
     {Room::quest_route_1, quest_route_1_room},
     {Room::quest_route_2, quest_route_2_room},
     {Room::quest, quest_developers_room},
-    {Room::quest_dungeon_1, quest_dungeon_room},
-    {Room::quest_dungeon_2, quest_dungeon_room},
+    {Room::quest_dungeon_1, quest_dungeon_1_room},
+    {Room::quest_dungeon_2, quest_dungeon_2_room},
 
     // Counting
     {Room::bushes, berry_bushes_room},

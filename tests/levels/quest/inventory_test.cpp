@@ -3,7 +3,6 @@
 #include "levels/quest/hero/items.h"
 #include "levels/quest/hero/screen.h"
 #include "levels/quest/hero/squirrel.h"
-#include "levels/quest/hero/walls.h"
 #include "support/empty_room.h"
 
 namespace tt {
@@ -12,7 +11,6 @@ namespace {
 class QuestInventoryTest : public EmptyRoom {
 protected:
     QuestInventoryTest() {
-        collision_cells(game).reset(8, 4);
         bar = game.create<Inventory>({810, 28});
         squirrel = game.create<RouteSquirrel>({100, 450});
     }

@@ -1,46 +1,56 @@
 #include <gmock/gmock.h>
 
+#include "levels/quest/common/quest_control.h"
 #include "levels/quest/hero/demonstration.h"
 #include "levels/quest/hero/joystick.h"
 #include "levels/quest/hero/squirrel.h"
-#include "levels/quest/hero/walls.h"
+#include "progress/progress.h"
 #include "support/empty_room.h"
 
 namespace tt {
 namespace {
 
-// A small world of 8 by 4 cells of 128, with a wall cell in the middle of row 1, and the stick and its two areas.
-class QuestSquirrelTest : public EmptyRoom {
+// The first dungeon in a later play, where nothing locks the input: she starts at [12,4], in a passage that runs
+// west along row 4 (y 512 to 639) to [4,4] and down column 4 (x 512 to 639); rock lies all round it.
+class QuestSquirrelTest : public testing::Test {
 protected:
-    static constexpr Vec2 wall_cell{4, 1};
-    static constexpr Vec2 thumb{150, 330};  // inside the left area
+    static constexpr Vec2 thumb{150, 330};  // on the screen, inside the left area
 
     QuestSquirrelTest() {
-        CollisionCells& cells = collision_cells(game);
-        cells.reset(8, 4);
-        cells.set(4, 1, 1);
-        joystick = game.create<Joystick>({150, 400});
-        left = game.create<JoystickArea>({210, 295});
-        right = game.create<JoystickArea>({814, 280});
+        player.game().state<Progress>().game_file.store("rogalik_tutorial_passed", 1);
+        player.enter(Room::quest_dungeon_1);
+        EXPECT_TRUE(player.wait_until([&] { return game.exists<DungeonSquirrel>(); }));
+        player.wait(seconds(1));
+        squirrel = game.find<DungeonSquirrel>();
+        joystick = game.find<Joystick>();
     }
 
-    Ref<RouteSquirrel> squirrel_at(Vec2 at) { return game.create<RouteSquirrel>(at); }
+    // The room point under a place on the screen.
+    Vec2 on_screen(Vec2 at) const { return game.view.top_left() + at; }
+
+    // Puts her there, and waits for the camera to come.
+    void put(Vec2 at) {
+        squirrel->place_at(at);
+        player.wait(seconds(2));
+    }
 
     // A thumb down in the left area and pushed by `share` of the stick's reach.
     void push(Vec2 share, int finger = 0) {
-        fingers.down(finger, thumb);
+        fingers.down(finger, on_screen(thumb));
         player.wait();
-        fingers.move(finger, thumb + share * joystick->inner_radius());
+        fingers.move(finger, on_screen(thumb + share * joystick->inner_radius()));
         player.wait();
     }
-
-    void lock(bool locked) {
-        game.each<JoystickPart>([&](JoystickPart& part) { locked ? part.lock() : part.unlock(); });
+    void let_go() {
+        fingers.up(0);
+        player.wait(seconds(3));
     }
 
+    Player player;
+    Playtest& fingers = player.playtest();
+    Game& game = player.game();
+    Ref<DungeonSquirrel> squirrel;
     Ref<Joystick> joystick;
-    Ref<JoystickArea> left;
-    Ref<JoystickArea> right;
 };
 
 TEST_F(QuestSquirrelTest, SpeedIsTheDeflectionTimesTenCutToWholeUnitsOnEachAxis) {
@@ -51,77 +61,107 @@ TEST_F(QuestSquirrelTest, SpeedIsTheDeflectionTimesTenCutToWholeUnitsOnEachAxis)
     for (const Case& push_by :
          {Case{{0.5, 0}, {5, 0}}, Case{{0.99, 0}, {9, 0}}, Case{{0, -0.5}, {0, -5}}, Case{{0.6, 0.6}, {6, 6}}}) {
         SCOPED_TRACE(testing::Message() << push_by.share.x << ", " << push_by.share.y);
-        const auto squirrel = squirrel_at({300, 300});
+        put({1000, 580});
         push(push_by.share);
         const Vec2 before = squirrel->position;
         player.wait();
         EXPECT_EQ(squirrel->position - before, push_by.step);
-        fingers.up(0);
-        player.wait(seconds(3));
-        squirrel->destroy();
+        let_go();
     }
 }
 
 TEST_F(QuestSquirrelTest, AWallStopsHerFeetFlushWithTheCellEdgeAndSheSlidesAlongIt) {
-    // Her feet reach 25 to each side, 10 up and 30 down; the wall cell spans x 512..639 and y 128..255.
+    // Her feet reach 25 to each side, 10 up and 10 down.
     struct Case {
         Vec2 start;
         Vec2 share;
         Vec2 rest;
     };
-    for (const Case& walk : {Case{{400, 200}, {1, 0}, {511 - 25, 200}}, Case{{750, 200}, {-1, 0}, {640 + 25, 200}},
-                             Case{{570, 50}, {0, 1}, {570, 127 - 30}}, Case{{570, 350}, {0, -1}, {570, 256 + 10}}}) {
+    for (const Case& walk :
+         {Case{{1600, 580}, {1, 0}, {1663 - 25, 580}}, Case{{700, 580}, {-1, 0}, {512 + 25, 580}},
+          Case{{1000, 580}, {0, -1}, {1000, 512 + 10}}, Case{{1000, 580}, {0, 1}, {1000, 639 - 10}}}) {
         SCOPED_TRACE(testing::Message() << walk.start.x << ", " << walk.start.y);
-        const auto squirrel = squirrel_at(walk.start);
+        put(walk.start);
         push(walk.share);
         player.wait(seconds(1));
         EXPECT_EQ(squirrel->position, walk.rest);
-        fingers.up(0);
-        player.wait(seconds(3));
-        squirrel->destroy();
+        let_go();
     }
-    // Pushing into the wall and down along it, she slides on.
-    const auto squirrel = squirrel_at({480, 150});
+    // Pushing down into the wall and along it to the right, she slides on.
+    put({1000, 600});
     push({0.7, 0.7});
-    player.wait(5);
-    EXPECT_EQ(squirrel->position.x, 511 - 25);
-    EXPECT_GT(squirrel->position.y, 180);
+    player.wait(10);
+    EXPECT_EQ(squirrel->position.y, 639 - 10);
+    EXPECT_GT(squirrel->position.x, 1050);
 }
 
 TEST_F(QuestSquirrelTest, ShortChangesOfDirectionAddUpBeforeTheWalkChanges) {
-    const auto squirrel = squirrel_at({300, 300});
+    put({600, 580});  // where the passage turns down, so that she may go right, left and down
     push({0.8, 0});
-    player.wait(3);
+    player.wait(2);  // two frames to the right
     EXPECT_EQ(squirrel->state(), RouteSquirrel::State::idle);
-    EXPECT_EQ(squirrel->animation(), "idle_right_bez_korzinki");
-    player.wait(3);
-    EXPECT_EQ(squirrel->state(), RouteSquirrel::State::right);
-    EXPECT_EQ(squirrel->animation(), "rogalik_go_right");
-    EXPECT_EQ(squirrel->walk_sound(), "ln_quest_1");
+    EXPECT_EQ(squirrel->animation(), "tunnel_idle_right");
+    fingers.move(0, on_screen(thumb));
+    player.wait(3);  // a third, then two at rest, which are not counted
+    fingers.move(0, on_screen(thumb + Vec2{-0.8, 0} * joystick->inner_radius()));
+    player.wait(2);  // one still at rest, and a fourth frame that differs
+    EXPECT_EQ(squirrel->state(), RouteSquirrel::State::idle);
+    player.wait();
+    EXPECT_EQ(squirrel->state(), RouteSquirrel::State::left);
+    EXPECT_EQ(squirrel->animation(), "tunnel_go_right");
+    EXPECT_LT(squirrel->scale.x, 0);
+    EXPECT_EQ(squirrel->walk_sound(), "ln_quest_3");
     // Walking down shows her front.
-    fingers.move(0, thumb + Vec2{0, 0.8} * joystick->inner_radius());
+    fingers.move(0, on_screen(thumb + Vec2{0, 0.8} * joystick->inner_radius()));
     player.wait(6);
     EXPECT_EQ(squirrel->state(), RouteSquirrel::State::down);
-    EXPECT_EQ(squirrel->animation(), "rogalik_go2");
+    EXPECT_EQ(squirrel->animation(), "rogalik_go");
     fingers.up(0);
     player.wait(10);
     EXPECT_EQ(squirrel->state(), RouteSquirrel::State::idle);
+    EXPECT_EQ(squirrel->animation(), "rogalik_idle");
     EXPECT_EQ(squirrel->walk_sound(), "");
 }
 
 TEST_F(QuestSquirrelTest, AStillThumbBarelyOffCentreMovesNothing) {
-    const auto squirrel = squirrel_at({300, 300});
-    fingers.down(0, thumb);
+    put({1000, 580});
+    fingers.down(0, on_screen(thumb));
     player.wait();
-    fingers.move(0, thumb + Vec2{4, -4});
+    fingers.move(0, on_screen(thumb + Vec2{4, -4}));
     player.wait(10);
-    EXPECT_EQ(squirrel->position, (Vec2{300, 300}));
-    fingers.move(0, thumb + Vec2{6, 0});
+    EXPECT_EQ(squirrel->position, (Vec2{1000, 580}));
+    fingers.move(0, on_screen(thumb + Vec2{6, 0}));
     player.wait(2);
-    EXPECT_GT(squirrel->position.x, 300);
+    EXPECT_GT(squirrel->position.x, 1000);
 }
 
-TEST_F(QuestSquirrelTest, ALockedAreaBringsNoStickAndTellsOfTheTap) {
+// The stick and its areas alone.
+class QuestJoystickTest : public EmptyRoom {
+protected:
+    static constexpr Vec2 thumb{150, 330};
+
+    QuestJoystickTest() {
+        joystick = game.create<Joystick>({150, 400});
+        left = game.create<JoystickArea>({210, 295});
+        right = game.create<JoystickArea>({814, 280});
+    }
+
+    void push(Vec2 share, int finger = 0) {
+        fingers.down(finger, thumb);
+        player.wait();
+        fingers.move(finger, thumb + share * joystick->inner_radius());
+        player.wait();
+    }
+    void lock(bool locked) {
+        game.each<JoystickPart>([&](JoystickPart& part) { locked ? part.lock() : part.unlock(); });
+    }
+
+    Ref<Joystick> joystick;
+    Ref<JoystickArea> left;
+    Ref<JoystickArea> right;
+};
+
+TEST_F(QuestJoystickTest, ALockedAreaBringsNoStickAndTellsOfTheTap) {
     int taps = 0;
     left->tapped_while_locked.connect([&] { ++taps; });
     lock(true);
@@ -141,7 +181,7 @@ TEST_F(QuestSquirrelTest, ALockedAreaBringsNoStickAndTellsOfTheTap) {
     EXPECT_EQ(joystick->alpha, 0);
 }
 
-TEST_F(QuestSquirrelTest, ASecondThumbOnTheOtherAreaLeavesTheStickWithTheFirst) {
+TEST_F(QuestJoystickTest, ASecondThumbOnTheOtherAreaLeavesTheStickWithTheFirst) {
     push({0.5, 0});
     const Vec2 stick = joystick->position;
     fingers.down(1, {820, 300});
@@ -150,7 +190,7 @@ TEST_F(QuestSquirrelTest, ASecondThumbOnTheOtherAreaLeavesTheStickWithTheFirst) 
     EXPECT_GT(joystick->knob().x, 0);
 }
 
-TEST_F(QuestSquirrelTest, TheStickDimsWhenHeldAndFadesAwayAfterLettingGo) {
+TEST_F(QuestJoystickTest, TheStickDimsWhenHeldAndFadesAwayAfterLettingGo) {
     push({0.5, 0});
     EXPECT_EQ(joystick->alpha, 1);
     player.wait(seconds(1.5));
@@ -163,7 +203,7 @@ TEST_F(QuestSquirrelTest, TheStickDimsWhenHeldAndFadesAwayAfterLettingGo) {
     EXPECT_FALSE(joystick->touch_enabled);
 }
 
-TEST_F(QuestSquirrelTest, TheDemonstrationPushesADrawnStickAndGoes) {
+TEST_F(QuestJoystickTest, TheDemonstrationPushesADrawnStickAndGoes) {
     const auto lesson = game.create<JoystickLesson>();
     lesson->start({100, 412}, {75, 412});
     const auto hand = lesson->hand();

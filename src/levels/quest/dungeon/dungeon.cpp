@@ -146,10 +146,18 @@ void DungeonExit::on_draw(Canvas& canvas) {
     if (game().developer) draw_outline_box(canvas);
 }
 
-RoomScript quest_dungeon_room() {
+namespace {
+
+RoomScript dungeon_on(std::string map) {
     RoomScript script = controlled_by<DungeonControl>();
     script.size = dungeon_size;
+    script.map = "sd/rm_rogalik_assets/maps/" + map + ".map.json";
     return script;
 }
+
+}  // namespace
+
+RoomScript quest_dungeon_1_room() { return dungeon_on("dungeon_1"); }
+RoomScript quest_dungeon_2_room() { return dungeon_on("dungeon_2"); }
 
 }  // namespace tt

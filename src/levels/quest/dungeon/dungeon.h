@@ -40,6 +40,7 @@ public:
     void on_reached() override;
 };
 
-RoomScript quest_dungeon_room();
+RoomScript quest_dungeon_1_room();
+RoomScript quest_dungeon_2_room();
 
 }  // namespace tt

@@ -51,7 +51,7 @@ void Joystick::on_press() {
     fading_ = false;
     alpha = 1;
     dims_to_half_ = false;
-    centre_on_screen_ = on_screen(*this, finger_at);
+    centre_on_screen_ = finger_on_screen_ = on_screen(*this, finger_at);
     dim_timer_.start(seconds(1));
     fade_timer_.cancel();
     if (const auto controller = find<QuestControl>()) controller->stop_hints();
@@ -75,6 +75,10 @@ void Joystick::lock() {
     fading_ = true;
 }
 
+void Joystick::on_begin_update() {
+    if (holding_finger != no_finger) finger_on_screen_ = on_screen(*this, game().input.finger(holding_finger).position);
+}
+
 void Joystick::on_end_update() {
     if (held_) {
         follow_finger();
@@ -87,7 +91,7 @@ void Joystick::on_end_update() {
 
 void Joystick::follow_finger() {
     fading_ = false;
-    const Vec2 offset = on_screen(*this, finger_at) - centre_on_screen_;
+    const Vec2 offset = finger_on_screen_ - centre_on_screen_;
     const double reach = inner_radius();
     knob_ = length(offset) > reach ? offset / length(offset) * reach : offset;
     if (dims_to_half_) alpha = approach(alpha, half_alpha, fade_step);

@@ -15,6 +15,7 @@ public:
     void on_create() override;
     void on_press() override;
     void on_global_release() override;
+    void on_begin_update() override;
     void on_end_update() override;
     void on_draw(Canvas& canvas) override;
     bool is_hit(Vec2 point) const override;
@@ -56,6 +57,7 @@ private:
     bool dims_to_half_ = false;
     bool round_mask_ = false;
     Vec2 centre_on_screen_;
+    Vec2 finger_on_screen_;  // read before the camera moves the view under it
     Vec2 knob_;
     Vec2 place_last_frame_;
     Timer dim_timer_{this, [this] { dims_to_half_ = true; }};

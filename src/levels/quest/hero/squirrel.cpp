@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "core/scenery/bag.h"
+#include "levels/quest/common/collision_grid.h"
 #include "levels/quest/hero/joystick.h"
-#include "levels/quest/hero/walls.h"
 
 namespace tt {
 namespace {
@@ -79,11 +79,12 @@ Vec2 RouteSquirrel::wanted_direction() const {
 void RouteSquirrel::collide_sideways(Vec2 start, double& h, double& hs) {
     if (h == 0) return;
     const Box& feet = box_of_feet();
-    const CollisionCells& cells = collision_cells(game());
     const double probe_x = start.x + (h > 0 ? feet.right : feet.left) + hs;
-    if (!cells.is_wall({probe_x, start.y + feet.top}) && !cells.is_wall({probe_x, start.y + feet.bottom})) return;
-    const double cell_x = cell_start(start.x, cells.cell_size);
-    position.x = h > 0 ? cell_x + cells.cell_size - 1 - feet.right : cell_x - feet.left;
+    if (!is_wall_at(game(), {probe_x, start.y + feet.top}) && !is_wall_at(game(), {probe_x, start.y + feet.bottom})) {
+        return;
+    }
+    const double cell_x = cell_start(start.x, quest_cell_size);
+    position.x = h > 0 ? cell_x + quest_cell_size - 1 - feet.right : cell_x - feet.left;
     h = hs = 0;
     check_blocked(sideways_checks);
 }
@@ -92,11 +93,13 @@ void RouteSquirrel::collide_sideways(Vec2 start, double& h, double& hs) {
 void RouteSquirrel::collide_upright(Vec2 start, double& v, double& vs) {
     if (v == 0) return;
     const Box& feet = box_of_feet();
-    const CollisionCells& cells = collision_cells(game());
     const double probe_y = start.y + (v > 0 ? feet.bottom : feet.top) + vs;
-    if (!cells.is_wall({position.x + feet.left, probe_y}) && !cells.is_wall({position.x + feet.right, probe_y})) return;
-    const double cell_y = cell_start(start.y, cells.cell_size);
-    position.y = v > 0 ? cell_y + cells.cell_size - 1 - feet.bottom : cell_y - feet.top;
+    if (!is_wall_at(game(), {position.x + feet.left, probe_y}) &&
+        !is_wall_at(game(), {position.x + feet.right, probe_y})) {
+        return;
+    }
+    const double cell_y = cell_start(start.y, quest_cell_size);
+    position.y = v > 0 ? cell_y + quest_cell_size - 1 - feet.bottom : cell_y - feet.top;
     v = vs = 0;
     check_blocked(upright_checks);
 }
