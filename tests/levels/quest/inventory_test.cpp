@@ -1,9 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "core/hints/hands.h"
 #include "levels/quest/hero/items.h"
 #include "levels/quest/hero/joystick.h"
-#include "levels/quest/world/objective_hint.h"
 #include "levels/quest/hero/screen.h"
 #include "levels/quest/hero/squirrel.h"
 #include "support/empty_room.h"
@@ -157,7 +158,9 @@ TEST(QuestKey, TheFirstPlayShowsTheTakenKeyInItsSlotBeforeTheWalkGoesOn) {
             EXPECT_FALSE(area->takes_touches());
         }
         EXPECT_TRUE(player.wait_until([&] { return area->takes_touches(); }, seconds(6)));
-        EXPECT_TRUE(player.wait_until([&] { return game.exists<ObjectiveHint>(); }, seconds(1)));
+        // The next objective's hint comes at once, unless a demonstration is showing.
+        EXPECT_TRUE(player.wait_until(
+            [&] { return std::ranges::count(player.seen("voice"), "g_roguelike_train_4") > 0; }, seconds(4)));
         EXPECT_THAT(player.seen("sound"), testing::Contains("ln_quest_item_1"));
     }
 }

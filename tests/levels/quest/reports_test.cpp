@@ -38,6 +38,7 @@ void enter_route(Player& player, bool played_before = true) {
 void leave_for_menu(Player& player) {
     player.tap(on_screen(player, {47, 47}));
     EXPECT_TRUE(player.wait_for(Room::menu, seconds(5)));
+    player.wait(seconds(3));  // until the leaves of the way there have fallen
 }
 
 TEST(QuestReports, TheFirstRunSendsEachReportTwiceAndALaterRunOnce) {
@@ -77,7 +78,7 @@ TEST(QuestReports, LeavingForTheMenuTellsWhereTheChildWasAndANewPlayReportsAfres
     EXPECT_THAT(sent, Contains(StartsWith(R"({"nut_chest":{"1_enter":)")));
     EXPECT_THAT(sent, Contains(StartsWith(R"({"nut_chest":{"103_main_menu_tap":)")));
     // Each play made its own reporter, which told of its entering.
-    EXPECT_EQ(count_of(sent, R"({"1_enter":)"), 3);
+    EXPECT_EQ(std::ranges::count_if(sent, [](const std::string& one) { return one.starts_with(R"({"1_enter":)"); }), 3);
 }
 
 TEST(QuestReports, TheFirstPlayTellsOfLockedTapsTheDemonstrationTheFirstMoveAndTheBorders) {

@@ -33,7 +33,7 @@ void QuestKey::on_landed() {
     const auto quest = controller();
     if (!quest || !quest->tutorial) return;
     if (!settings().sound) {
-        go_on_after_its_voice();
+        silent_voice_timer_.start(1);
         return;
     }
     quest->stop_hints();

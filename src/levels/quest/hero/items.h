@@ -16,6 +16,9 @@ protected:
 
 private:
     void go_on_after_its_voice();
+
+    // Without sound the walk goes on when the landing is over, once the objective has moved on to the lock.
+    Timer silent_voice_timer_{this, &QuestKey::go_on_after_its_voice};
 };
 
 // Route 2's honey for the bear. Only the pot taken while two others rest in the bar advances the objective.
