@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "core/hints/hands.h"
 #include "levels/quest/hero/items.h"
+#include "levels/quest/hero/joystick.h"
+#include "levels/quest/world/objective_hint.h"
 #include "levels/quest/hero/screen.h"
 #include "levels/quest/hero/squirrel.h"
 #include "support/empty_room.h"
+#include "support/player.h"
 
 namespace tt {
 namespace {
@@ -127,6 +131,35 @@ TEST_F(QuestInventoryTest, APotStillFlyingIsNotCountedAsResting) {
     squirrel->position = {600, 260};
     EXPECT_TRUE(player.wait_until([&] { return second->picked_up() && third->picked_up(); }, seconds(3)));
     EXPECT_EQ(calls, 0);
+}
+
+// In the first play of route 1 the key, once taken, is shown in its slot while its voice says what it opens, and the
+// child's input waits for it.
+TEST(QuestKey, TheFirstPlayShowsTheTakenKeyInItsSlotBeforeTheWalkGoesOn) {
+    for (const bool sound : {true, false}) {
+        SCOPED_TRACE(sound ? "sound on" : "sound off");
+        Player player({.sound = sound});
+        player.enter(Room::quest_route_1);
+        ASSERT_TRUE(player.wait_until([&] { return player.game().exists<QuestKey>(); }, seconds(2)));
+        Game& game = player.game();
+        const auto key = game.find<QuestKey>();
+        const auto area = game.find<JoystickArea>();
+        player.wait(seconds(3));  // past the first lessons
+        player.forget_events();
+        game.find<QuestSquirrel>()->place_at(key->position + Vec2{0, 120});
+        ASSERT_TRUE(player.wait_until([&] { return key->held_on_screen; }, seconds(2)));
+        EXPECT_FALSE(area->takes_touches());
+        ASSERT_TRUE(player.wait_until([&] { return key->picked_up(); }, seconds(2)));
+        EXPECT_EQ(key->slot(), 0);
+        if (sound) {
+            EXPECT_THAT(player.seen("voice"), testing::Contains("g_roguelike_train_5"));
+            EXPECT_TRUE(game.exists<TapHand>());
+            EXPECT_FALSE(area->takes_touches());
+        }
+        EXPECT_TRUE(player.wait_until([&] { return area->takes_touches(); }, seconds(6)));
+        EXPECT_TRUE(player.wait_until([&] { return game.exists<ObjectiveHint>(); }, seconds(1)));
+        EXPECT_THAT(player.seen("sound"), testing::Contains("ln_quest_item_1"));
+    }
 }
 
 }  // namespace

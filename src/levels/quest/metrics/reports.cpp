@@ -142,9 +142,9 @@ void QuestAnalytics::check_turns() {
         const double other = line.across_x ? now.y : now.x;
         const double from = line.across_x ? before.x : before.y;
         const double to = line.across_x ? now.x : now.y;
-        if (other < line.from || other > line.to || line.at <= std::min(from, to) || line.at >= std::max(from, to)) {
-            continue;
-        }
+        // A step that ends on the line crosses it; one that starts there crossed it the frame before.
+        const bool crossed = (from < line.at && line.at <= to) || (to <= line.at && line.at < from);
+        if (other < line.from || other > line.to || !crossed) continue;
         if (line.wanted == line.first) {
             send({"labirinth", "4_turn_" + std::to_string(line.number) + "_passed"});
         } else {
