@@ -100,5 +100,24 @@ TEST(QuestReports, TheFirstPlayTellsOfLockedTapsTheDemonstrationTheFirstMoveAndT
     EXPECT_EQ(count_of(sent, "3_start_moving"), 1);
 }
 
+TEST(QuestReports, ARouteOnePlayTellsEachStepOfItsWayOnce) {
+    Player player;
+    enter_route(player);
+    ArrowFollower child(player);
+    ASSERT_TRUE(child.follow_until([&] { return player.room() == Room::end_of_level; }, seconds(240)));
+    const auto sent = reports(player);
+    for (const char* step :
+         {R"({"3_start_moving":)", R"({"5_half_of_road":)", R"({"6_lever_appeared":)", R"({"7_lever_pushed":)",
+          R"({"9_bridge_crossed":)", R"({"10_key_1_passed":)", R"({"11_key_collected":)", R"({"12_key_2_passed":)",
+          R"({"15_lock_opened":)", R"({"labirinth":{"1_enter":)", R"({"labirinth":{"103_exit_success":)",
+          R"({"nut_chest":{"1_enter":)", R"({"nut_chest":{"4_half_of_road":)",
+          R"({"nut_chest":{"6_nut_chest_found":)"}) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(std::ranges::count_if(sent, [&](const std::string& one) { return one.starts_with(step); }), 1);
+    }
+    ASSERT_FALSE(sent.empty());
+    EXPECT_THAT(sent.back(), StartsWith(R"({"nut_chest":{"103_exit_success":)"));
+}
+
 }  // namespace
 }  // namespace tt
