@@ -5,6 +5,9 @@ cmake_minimum_required(VERSION 3.22)
 string(REPLACE "," ";" layers "${layers}")
 cmake_path(ABSOLUTE_PATH root)
 
+# The folders of these families are the parts of one level, which may include one another.
+set(one_level_families quest)
+
 # -1 for a path in no layer.
 function(rank_of path result)
     string(REGEX MATCH "^[^/]+" folder "${path}")
@@ -20,7 +23,12 @@ function(check source included)
     elseif(included_rank GREATER own_rank)
         set(problem "that layer lies above this one")
     elseif(included MATCHES "^levels/" AND source MATCHES "^levels/(common|([^/]+)/[^/]+)/")
-        if(NOT included MATCHES "^levels/(${CMAKE_MATCH_1}|${CMAKE_MATCH_2}/common|common)/")
+        set(family "${CMAKE_MATCH_2}")
+        set(scene "${CMAKE_MATCH_1}")
+        if(family IN_LIST one_level_families)
+            set(scene "${family}/[^/]+")
+        endif()
+        if(NOT included MATCHES "^levels/(${scene}|${family}/common|common)/")
             set(problem "what scenes share belongs in common/")
         endif()
     endif()

@@ -37,6 +37,8 @@
 #include "levels/numbers/stones/stones.h"
 #include "levels/numbers/tree/tree.h"
 #include "levels/numbers/volcano/volcano.h"
+#include "levels/quest/dungeon/dungeon.h"
+#include "levels/quest/world/quest_rooms.h"
 #include "levels/ride/ride/ride.h"
 #include "localisation/language_room.h"
 #include "scene/home_button.h"
@@ -118,6 +120,13 @@ constexpr Row rows[] = {
     {Room::iron, iron_room, Numbers{11, 20}},
     {Room::popit, popit_iron_room, Numbers{0, 10}},
     {Room::clock, clock_room, Numbers{0, 20}},
+
+    // The quest
+    {Room::quest_route_1, quest_route_1_room},
+    {Room::quest_route_2, quest_route_2_room},
+    {Room::quest, quest_developers_room},
+    {Room::quest_dungeon_1, quest_dungeon_1_room},
+    {Room::quest_dungeon_2, quest_dungeon_2_room},
 
     // Counting
     {Room::bushes, berry_bushes_room},

@@ -55,6 +55,7 @@ constexpr Sample samples[] = {
     {"pack", "packs/de.zip", Format::binary},
     {"trace", "trace/trace_12.json", Format::json},
     {"track", "sd/rm_platformer_assets/tracks/lvl_1.0.json", Format::json},
+    {"tile_map", "sd/rm_rogalik_assets/maps/route_1.map.json", Format::json},
     {"skeleton", "sd/g12_assets/num_12.json", Format::json},
     {"atlas", "sd/g12_assets/num_12.atlas.png", Format::picture},
     {"picture", "sd/g12_assets/valik.png", Format::picture},
@@ -186,6 +187,10 @@ protected:
         ASSERT_TRUE(goes_home(player));
 
         player.enter(ride);
+        player.wait(seconds(1));
+        ASSERT_TRUE(goes_home(player));
+
+        player.enter(quest_route_1);
         player.wait(seconds(1));
         ASSERT_TRUE(goes_home(player));
 

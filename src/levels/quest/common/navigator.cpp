@@ -1,0 +1,76 @@
+#include "levels/quest/common/navigator.h"
+
+#include "levels/quest/common/collision_grid.h"
+#include "levels/quest/common/quest_cast.h"
+
+namespace tt {
+namespace {
+
+constexpr double road_weight = 0.9;
+constexpr double arrow_radius = 100;
+constexpr double arrow_lift = 50;
+constexpr double arrow_turn_share = 0.3;
+constexpr double arrow_fade_step = 0.1;
+
+}  // namespace
+
+void Navigator::on_create() {
+    arrow = create<GuideArrow>(position, depth);
+    search_timer_.start(path_update_time);
+}
+
+void Navigator::rebuild() {
+    Game& at = game();
+    const bool has_road = layer_value(at, "road", {0, 0}).has_value();
+    search_.build({.size = collision_grid_size(at),
+                   .is_open = [&at](Cell cell) { return is_open(at, cell); },
+                   .weight =
+                       [&at, has_road](Cell cell) {
+                           return has_road && layer_value(at, "road", cell).value_or(0) != 0 ? road_weight : 1.0;
+                       },
+                   .also_open = additional_tiles});
+    search_timer_.start(path_update_time);
+}
+
+void Navigator::switch_arrow_off() {
+    adjust_direction = false;
+    hide_arrow();
+}
+
+void Navigator::search() {
+    const Ref<QuestSquirrel> squirrel = find<QuestSquirrel>();
+    const Cell start = search_.clamped(cell_of(squirrel ? squirrel->position : position));
+    const std::vector<Cell>& path = search_.find(start, search_.clamped(target_tile));
+    if (path.size() < 2) return hide_arrow();
+    arrow_target_direction = step_direction(path[0], path[1]);
+    if (!adjust_direction) return;
+    arrow_direction = arrow_target_direction;
+    if (arrow) arrow->angle = arrow_direction;
+    draw_direction = true;
+    adjust_direction = false;
+}
+
+void GuideArrow::on_create() {
+    set_sprite(slot("spr_rogalik_navigation_arrow"));
+    animation_speed = 0;
+    alpha = 0;
+}
+
+void GuideArrow::on_end_update() {
+    const Ref<Navigator> navigator = find<Navigator>();
+    const Ref<QuestSquirrel> squirrel = find<QuestSquirrel>();
+    if (navigator) {
+        shown = navigator->draw_direction;
+        target_direction = navigator->arrow_target_direction;
+    }
+    angle += angle_difference(target_direction, angle) * arrow_turn_share;
+    const Vec2 centre = squirrel ? squirrel->position : Vec2{-1, -1};
+    position = centre - Vec2{0, arrow_lift} + polar(arrow_radius, angle);
+    alpha = clamp(alpha + (shown ? arrow_fade_step : -arrow_fade_step), 0.0, 1.0);
+}
+
+void GuideArrow::on_draw(Canvas& canvas) {
+    if (shown) Actor::on_draw(canvas);
+}
+
+}  // namespace tt

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/actor.h"
+#include "levels/quest/common/quest_cast.h"
+
+namespace tt {
+
+class Navigator;
+
+// One step of a route: the cell that the guide arrow leads to, and the place and voice of its hint.
+struct Objective {
+    Cell target;
+    std::optional<Vec2> hint_point;  // none: no hint is shown, though it is still counted
+    std::string voice;               // empty: none
+};
+
+// A one-way zone: a rectangle beside two cells, which become walls once she has walked into it.
+struct OneWayZone {
+    Vec2 at;
+    Vec2 scale;
+    std::array<Cell, 2> closes;
+};
+
+// The controller of the quest's rooms. It builds the world, holds the chain of objectives and points the path search
+// at the current one, runs the first play's lessons and the hints, locks the child's input for the short scenes
+// that show something, and finishes the level. The dungeon's controller derives from it.
+class QuestControl : public Actor {
+    OBJECT_TYPE(QuestControl, Actor, "rogalik_control");
+
+    void on_create() override;
+    void on_update() override;
+    void on_room_end() override { end_sound_session(); }
+    void on_key(std::string_view key) override;
+
+    // The child's input lets go and refuses touches; the hints and the guide arrow go.
+    virtual void lock_input();
+    virtual void unlock_input();
+    // `caller` names who asked, for the log.
+    virtual void guide_arrow_off(std::string_view caller);
+    virtual void speak_objective();
+    virtual void arm_joystick_hint();
+    virtual void arm_objective_hint();
+    // Stays on the last objective.
+    virtual void next_objective();
+    virtual void finish();
+    // The objective hint, at once.
+    void hint_objective_now() { objective_hint_timer.start(1); }
+    void cancel_objective_hint() { objective_hint_timer.cancel(); }
+
+    const Objective* current_objective() const;
+    int current_objective_index = -1;
+    std::vector<Objective> objectives;
+    bool tutorial = false;
+    bool chest_opened = false;
+
+    Timer objective_hint_timer{this, &QuestControl::give_objective_hint};
+
+protected:
+    // What the dungeon does differently.
+    virtual void start_sound();
+    virtual void set_up();
+    virtual void give_joystick_hint();
+    virtual void update_developer_aids();
+
+    // The joystick, its areas, the path search and the inventory, as every quest room has them.
+    void create_input();
+    Ref<Navigator> create_navigator();
+    void create_camera(Vec2 at, const Rect& borders);
+    // Puts her and the camera there at once, so that the camera does not glide.
+    void place_squirrel(Vec2 at);
+    // The hand that shows how a finger walks her; `reach` is the hand's move, in view units.
+    void show_joystick_demonstration(double reach);
+    bool joystick_is_free() const;
+    bool demonstration_is_showing() const;
+    Ref<QuestReports> reports() const;
+    // An instance of a type that another part of the quest defines, made by its registered name.
+    template <class Base>
+    Ref<Base> create_named(std::string_view name, Vec2 at, double at_depth) const;
+    Ref<Actor> create_named_actor(std::string_view name, Vec2 at, double at_depth) const;
+
+    int previous_inspiration = 0;
+    int inspirations = 4;
+
+private:
+    void on_idle() override { give_joystick_hint(); }
+    void give_objective_hint();
+    void set_up_route_1();
+    void set_up_route_2();
+    void set_up_return();
+    void set_up_route_objects(Vec2 cave_at, Room dungeon);
+    void create_zones();
+    void start_tutorial();
+    void teach_walking();
+    void count_joystick_use();
+
+    bool first_prompt_pending_ = false;
+    int joystick_use_frames_ = 0;
+    bool developer_aids_shown_ = false;
+};
+
+template <class Base>
+Ref<Base> QuestControl::create_named(std::string_view name, Vec2 at, double at_depth) const {
+    return Ref<Base>(dynamic_cast<Base*>(create_named_actor(name, at, at_depth).get()));
+}
+
+// The cells of the zone table, the same in every route room.
+const std::vector<OneWayZone>& one_way_zones();
+
+}  // namespace tt

@@ -1,0 +1,339 @@
+#include "levels/quest/common/quest_control.h"
+
+#include "core/view/camera.h"
+#include "levels/quest/common/collision_grid.h"
+#include "levels/quest/common/navigator.h"
+#include "levels/quest/world/objective_hint.h"
+#include "levels/quest/world/world_objects.h"
+#include "progress/progress.h"
+#include "scene/room_change.h"
+
+namespace tt {
+namespace {
+
+constexpr Vec2 world_size{4096, 3584};
+constexpr Vec2 first_view{512, 256};
+constexpr double camera_width = 1024;
+
+constexpr Vec2 common_squirrel_start{2567, 569};
+constexpr Vec2 route_1_start{555, 450};
+constexpr Vec2 route_2_start{660, 450};
+constexpr Vec2 return_start{2830, 3250};
+
+constexpr Vec2 joystick_place{150, 400};
+constexpr double joystick_depth = -99;
+constexpr double area_depth = -90;
+constexpr double squirrel_depth = -1;
+constexpr double navigator_depth = -10;
+constexpr double inventory_x = 810;
+constexpr double inventory_drop = 28;
+
+constexpr Vec2 demonstration_place{100, 412};
+constexpr double demonstration_depth = -100;
+constexpr double demonstration_reach = 25;
+constexpr double first_demonstration_reach = 25;
+
+constexpr double joystick_hint_delay = help_timer + seconds(3);
+constexpr double objective_hint_period = seconds(30);
+constexpr double objective_hint_wait = seconds(3);
+constexpr int joystick_use_for_first_prompt = 60;
+constexpr int first_voice_pause = 15;
+
+constexpr const char* tutorial_passed_key = "rogalik_tutorial_passed";
+
+bool in_dungeon(Room room) { return room == Room::quest_dungeon_1 || room == Room::quest_dungeon_2; }
+
+}  // namespace
+
+const std::vector<OneWayZone>& one_way_zones() {
+    static const std::vector<OneWayZone> zones{
+        {{1666, 801}, {3.56, 2}, {{{12, 4}, {13, 4}}}},    {{377, 805}, {3.56, 2}, {{{2, 4}, {3, 4}}}},
+        {{2314, 441}, {2, 4.84}, {{{16, 2}, {16, 3}}}},    {{2685, 1565}, {3.56, 2}, {{{20, 10}, {21, 10}}}},
+        {{2690, 2335}, {3.56, 2}, {{{20, 16}, {21, 16}}}}, {{3586, 3230}, {5.5, 2}, {{{26, 23}, {27, 23}}}},
+        {{3668, 1293}, {4.84, 2}, {{{27, 11}, {28, 11}}}}, {{3465, 3258}, {2, 4.5}, {{{25, 25}, {25, 26}}}},
+    };
+    return zones;
+}
+
+Ref<Actor> QuestControl::create_named_actor(std::string_view name, Vec2 at, double at_depth) const {
+    const ObjectType* type = ObjectType::find(name);
+    std::unique_ptr<Instance> made = type != nullptr ? type->make() : nullptr;
+    auto* actor = dynamic_cast<Actor*>(made.get());
+    if (actor == nullptr) {
+        game().log.fault(std::string("the quest lacks ") + std::string(name));
+        return {};
+    }
+    (void)made.release();
+    game().world.add(std::unique_ptr<Instance>(actor), at, at_depth);
+    return Ref<Actor>(actor);
+}
+
+void QuestControl::on_create() {
+    start_sound();
+    create_camera(first_view, Rect::at({}, world_size));
+    set_up();
+    const Room from = journey().previous_room;
+    if (in_dungeon(from)) {
+        set_up_return();
+    } else if (room() == Room::quest_route_2) {
+        set_up_route_2();
+    } else {
+        set_up_route_1();
+    }
+    next_objective();
+    create_zones();
+    arm_joystick_hint();
+    if (tutorial) lock_input();
+    update_developer_aids();
+}
+
+void QuestControl::start_sound() {
+    begin_sound_session();
+    play_sound(Streamed::quest_meadow, {.loop = true, .use_session = true});
+}
+
+void QuestControl::create_camera(Vec2 at, const Rect& borders) {
+    start_camera(game(), at, {.width = camera_width, .borders = borders});
+}
+
+void QuestControl::set_up() {
+    const auto squirrel = create_named<QuestSquirrel>("rogalik_squirrel", common_squirrel_start, squirrel_depth);
+    if (const Ref<Camera> camera = find<Camera>(); camera && squirrel) {
+        camera->followed_instance = squirrel;
+        camera->follow_target_x = camera->follow_target_y = true;
+    }
+    create_input();
+    create_navigator();
+    if (!exists<QuestTree>()) create<QuestTree>({3968, 3200}, QuestTree::own_depth);
+    if (!exists<NutChest>()) create<NutChest>({3879, 3278}, 90);
+}
+
+void QuestControl::create_input() {
+    create_named_actor("rogalik_joystick", joystick_place, joystick_depth);
+    create_named_actor("rogalik_joystick_area", {210, 295}, area_depth);
+    create_named_actor("rogalik_joystick_area", {fit().view_x2 - 210, 280}, area_depth);
+    create_named_actor("rogalik_inventory", {inventory_x, fit().view_y + inventory_drop}, joystick_depth);
+}
+
+Ref<Navigator> QuestControl::create_navigator() {
+    const auto navigator = create<Navigator>(first_view, navigator_depth);
+    navigator->rebuild();
+    return navigator;
+}
+
+void QuestControl::place_squirrel(Vec2 at) {
+    if (const Ref<QuestSquirrel> squirrel = find<QuestSquirrel>()) squirrel->place_at(at);
+    if (const Ref<Camera> camera = find<Camera>()) {
+        camera->position = camera->reachable(at, camera->current_width);
+        camera->target = camera->position;
+    }
+}
+
+void QuestControl::set_up_route_1() {
+    if (!exists<Lever>()) create<Lever>({1859, 366}, 0);
+    if (!exists<Bridge>()) create<Bridge>({2048, 512}, Bridge::own_depth);
+    set_up_route_objects({2814, 221}, Room::quest_dungeon_1);
+    place_squirrel(route_1_start);
+    objectives = {{{14, 2}, Vec2{1859, 366}, "g_roguelike_train_3"},
+                  {{22, 2}, Vec2{2815, 300}, "g_roguelike_train_4"},
+                  {{26, 3}, Vec2{3400, 380}, "g_roguelike_quest_7"}};
+    if (const Ref<Navigator> navigator = find<Navigator>()) {
+        navigator->additional_tiles.insert(navigator->additional_tiles.end(), {{14, 2}, {22, 2}});
+        navigator->rebuild();
+    }
+    if (!reports()) create_named_actor("rogalik_metrics_route_1", {-100, -100}, 0);
+    tutorial = !state<Progress>().game_file.has(tutorial_passed_key);
+    first_prompt_pending_ = true;
+    if (tutorial) start_tutorial();
+}
+
+void QuestControl::set_up_route_2() {
+    place_squirrel(route_2_start);
+    if (ObjectType::find("rogalik_honey") != nullptr && game().world.count(*ObjectType::find("rogalik_honey")) == 0)
+        for (const Vec2 at : {Vec2{1567, 1248}, Vec2{2141, 976}, Vec2{2781, 1108}})
+            create_named_actor("rogalik_honey", at, 99);
+    if (!exists<Bear>()) create<Bear>({2864, 1467}, 99);
+    if (const Ref<Navigator> navigator = find<Navigator>()) {
+        navigator->additional_tiles.insert(navigator->additional_tiles.end(), {{22, 10}, {25, 13}});
+        navigator->rebuild();
+    }
+    objectives = {{{0, 0}, {}, ""}, {{22, 10}, {}, ""}, {{25, 13}, {}, ""}, {{28, 8}, {}, ""}};
+    set_up_route_objects({3200, 1639}, Room::quest_dungeon_2);
+}
+
+void QuestControl::set_up_route_objects(Vec2 cave_at, Room dungeon) {
+    if (!exists<Cave>()) create<Cave>(cave_at, Cave::own_depth);
+    const Ref<Cave> cave = find<Cave>();
+    const Vec2 at = cave->position;
+    const double s = cave->scale.x;
+    constexpr double front = -10;
+    create<CaveStone>(at + Vec2{51, 96} * s, front);
+    const auto key = create_named<QuestItem>("rogalik_key", at + Vec2{20, 79} * s, front);
+    create<CaveSpider>(at + Vec2{-50, 44} * s, front);
+    if (key && dungeon == Room::quest_dungeon_2) key->opens = {{28, 12}};
+    create<DungeonEntrance>(dungeon == Room::quest_dungeon_1 ? Vec2{3400, 380} : Vec2{3650, 1024}, 99, dungeon);
+}
+
+void QuestControl::set_up_return() {
+    place_squirrel(return_start);
+    objectives = {{{30, 25}, Vec2{3860, 3250}, ""}};
+    if (const Ref<Navigator> navigator = find<Navigator>()) {
+        navigator->additional_tiles.push_back({30, 25});
+        navigator->rebuild();
+    }
+    play_voice("g_roguelike_quest_11");
+    if (const Ref<QuestReports> report = reports()) report->route_ended();
+    tutorial = false;
+}
+
+void QuestControl::create_zones() {
+    int number = 0;
+    for (const OneWayZone& zone : one_way_zones()) {
+        const auto switcher =
+            create<CollisionSwitcher>(zone.at, 0, std::vector<Cell>(zone.closes.begin(), zone.closes.end()), 1);
+        switcher->scale = zone.scale;
+        switcher->ind = number++;
+        switcher->arm();
+    }
+}
+
+Ref<QuestReports> QuestControl::reports() const { return find<QuestReports>(); }
+
+const Objective* QuestControl::current_objective() const {
+    if (objectives.empty() || current_objective_index < 0) return nullptr;
+    return &objectives[static_cast<std::size_t>(
+        std::min(current_objective_index, static_cast<int>(objectives.size()) - 1))];
+}
+
+void QuestControl::next_objective() {
+    if (objectives.empty()) return;
+    current_objective_index = std::clamp(current_objective_index + 1, 0, static_cast<int>(objectives.size()) - 1);
+    if (const Ref<Navigator> navigator = find<Navigator>()) {
+        navigator->target_tile = current_objective()->target;
+        navigator->adjust_direction = true;
+    }
+    arm_objective_hint();
+}
+
+void QuestControl::lock_input() {
+    each<JoystickPart>([](JoystickPart& part) { part.lock(); });
+    stop_hints();
+    guide_arrow_off(type().name());
+}
+
+void QuestControl::unlock_input() {
+    each<JoystickPart>([](JoystickPart& part) { part.unlock(); });
+    if (const Ref<Navigator> navigator = find<Navigator>()) navigator->adjust_direction = true;
+    arm_joystick_hint();
+}
+
+void QuestControl::guide_arrow_off(std::string_view caller) {
+    logging(game(), LogLevel::debug, "turning off routing, object, called : " + std::string(caller));
+    if (const Ref<Navigator> navigator = find<Navigator>()) navigator->switch_arrow_off();
+}
+
+void QuestControl::speak_objective() {
+    const Objective* objective = current_objective();
+    if (objective == nullptr || objective->voice.empty()) {
+        stop_voice();
+        return;
+    }
+    play_voice(objective->voice);
+}
+
+void QuestControl::arm_joystick_hint() { idle_hint_timer.start(joystick_hint_delay); }
+
+void QuestControl::arm_objective_hint() { objective_hint_timer.start(objective_hint_period); }
+
+bool QuestControl::joystick_is_free() const {
+    bool free = true;
+    each<JoystickPart>([&](const JoystickPart& part) {
+        if (part.is_area() && (!part.takes_touches() || part.held())) free = false;
+    });
+    return free;
+}
+
+bool QuestControl::demonstration_is_showing() const { return exists<JoystickDemonstration>(); }
+
+void QuestControl::show_joystick_demonstration(double reach) {
+    const auto hand = create_named<JoystickDemonstration>("rogalik_joy_help", demonstration_place, demonstration_depth);
+    if (hand) hand->start(demonstration_place, demonstration_place + Vec2{reach, 0});
+    if (const Ref<QuestReports> report = reports()) report->joystick_demonstrated();
+}
+
+void QuestControl::give_joystick_hint() {
+    if (chest_opened) return;
+    if (!exists<ObjectiveHint>() && joystick_is_free()) {
+        show_joystick_demonstration(demonstration_reach);
+        previous_inspiration = random().between_except(0, inspirations - 1, previous_inspiration);
+        play_voice("gc_inspiration_1" + std::to_string(previous_inspiration));
+    }
+    arm_joystick_hint();
+}
+
+void QuestControl::give_objective_hint() {
+    if (chest_opened || objectives.empty()) return;
+    if (demonstration_is_showing()) {
+        objective_hint_timer.start(objective_hint_wait);
+        return;
+    }
+    const Objective* objective = current_objective();
+    if (objective != nullptr && objective->hint_point && !exists<ObjectiveHint>())
+        create<ObjectiveHint>({}, 0, *objective)->start();
+    if (const Ref<QuestReports> report = reports()) report->objective_hint_given(std::max(current_objective_index, 0));
+    arm_objective_hint();
+}
+
+void QuestControl::start_tutorial() {
+    play_voice("g_roguelike_train_1", then(&QuestControl::teach_walking), {.pause = first_voice_pause});
+}
+
+void QuestControl::teach_walking() {
+    play_voice("g_roguelike_train_2");
+    show_joystick_demonstration(first_demonstration_reach);
+    arm_joystick_hint();
+    unlock_input();
+}
+
+void QuestControl::on_update() {
+    count_joystick_use();
+    update_developer_aids();
+}
+
+void QuestControl::count_joystick_use() {
+    if (!first_prompt_pending_) return;
+    bool held = false;
+    each<JoystickPart>([&](const JoystickPart& part) { held = held || (!part.is_area() && part.held()); });
+    if (held && ++joystick_use_frames_ >= joystick_use_for_first_prompt) {
+        first_prompt_pending_ = false;
+        if (tutorial) {
+            hint_objective_now();
+            if (const Ref<QuestReports> report = reports()) report->first_prompt_done();
+        } else {
+            speak_objective();
+        }
+    }
+}
+
+void QuestControl::update_developer_aids() {
+    const bool shown = game().developer;
+    if (shown == developer_aids_shown_) return;
+    developer_aids_shown_ = shown;
+    show_collision_layer(game(), shown);
+}
+
+void QuestControl::on_key(std::string_view key) {
+    if (!game().developer || key != "space") return;
+    int number = 0;
+    for (const OneWayZone& zone : one_way_zones())
+        log_debug(game(), "zone " + std::to_string(number++) + ": " + to_text(zone.at.x) + ", " + to_text(zone.at.y) +
+                              ", " + to_text(zone.scale.x) + ", " + to_text(zone.scale.y));
+    idle_hint_timer.start(1);
+}
+
+void QuestControl::finish() {
+    state<Progress>().game_file.store(tutorial_passed_key, 1);
+    end_level(game());
+}
+
+}  // namespace tt

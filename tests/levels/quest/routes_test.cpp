@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/storage/storage.h"
+#include "levels/quest/common/quest_control.h"
+
+// Walks each baked route as a child might: any one-way zone that she can step into may close its cells behind her,
+// in any order, and at every such moment the objective that she is on must still be within her reach.
+namespace tt {
+namespace {
+
+// Her feet reach 25 to each side, 10 up and 30 down, so her origin keeps that far inside an open cell.
+constexpr Rect feet_margin{25, 10, 25, 30};
+
+struct Goal {
+    const char* what;
+    Vec2 at;
+    double reach = 150;
+    std::vector<Cell> opens;  // when it is reached
+};
+
+struct Route {
+    const char* map;
+    Vec2 start;
+    std::vector<Goal> goals;
+};
+
+class WalkedRoute {
+public:
+    WalkedRoute(TileMap map, const Route& route) : map_(std::move(map)), route_(route) {}
+
+    // Every moment at which the current goal lies out of reach, as text.
+    std::vector<std::string> dead_ends() {
+        explore({cell_of(route_.start), 0, 0});
+        return dead_ends_;
+    }
+
+    int moments_seen() const { return static_cast<int>(seen_.size()); }
+
+private:
+    struct Moment {
+        Cell at;
+        unsigned fired;  // a bit a zone
+        std::size_t goal;
+        auto key() const { return std::tuple(at.column, at.row, fired, goal); }
+    };
+
+    bool open(Cell cell, const Moment& now) const {
+        if (!map_.contains(cell)) return false;
+        for (std::size_t g = 0; g < now.goal; ++g)
+            for (const Cell opened : route_.goals[g].opens)
+                if (opened == cell) return true;
+        for (std::size_t z = 0; z < one_way_zones().size(); ++z)
+            if ((now.fired >> z & 1) != 0)
+                for (const Cell closed : one_way_zones()[z].closes)
+                    if (closed == cell) return false;
+        return map_.layer("collision").at(cell) == 0;
+    }
+
+    // Where her origin may stand in a cell, however its neighbours lie.
+    Rect standing_room(Cell cell) const {
+        const Rect area = map_.area_of(cell);
+        return {area.left + feet_margin.left, area.top + feet_margin.top, area.right - feet_margin.right,
+                area.bottom - feet_margin.bottom};
+    }
+
+    std::vector<Cell> region(const Moment& now) const {
+        std::vector<Cell> found{now.at};
+        std::set<std::pair<int, int>> known{{now.at.column, now.at.row}};
+        for (std::size_t i = 0; i < found.size(); ++i)
+            for (const Cell step : {Cell{1, 0}, Cell{-1, 0}, Cell{0, 1}, Cell{0, -1}}) {
+                const Cell next{found[i].column + step.column, found[i].row + step.row};
+                if (open(next, now) && known.insert({next.column, next.row}).second) found.push_back(next);
+            }
+        return found;
+    }
+
+    bool reaches(const std::vector<Cell>& cells, const Goal& goal, Cell& from) const {
+        for (const Cell cell : cells)
+            if (distance(clamp(goal.at, standing_room(cell)), goal.at) <= goal.reach) {
+                from = cell;
+                return true;
+            }
+        return false;
+    }
+
+    void explore(const Moment& now) {
+        if (now.goal == route_.goals.size() || !seen_.insert(now.key()).second) return;
+        const std::vector<Cell> cells = region(now);
+        const Goal& goal = route_.goals[now.goal];
+        Cell from;
+        if (!reaches(cells, goal, from)) {
+            dead_ends_.push_back(std::string(route_.map) + ": " + goal.what + " out of reach from [" +
+                                 std::to_string(now.at.column) + "," + std::to_string(now.at.row) + "]");
+            return;
+        }
+        explore({from, now.fired, now.goal + 1});
+        for (std::size_t z = 0; z < one_way_zones().size(); ++z) {
+            if ((now.fired >> z & 1) != 0) continue;
+            const OneWayZone& zone = one_way_zones()[z];
+            const Rect box = Rect::around(zone.at, absolute(zone.scale) * 64.0);
+            for (const Cell cell : cells)
+                if (box.overlaps(standing_room(cell))) explore({cell, now.fired | 1u << z, now.goal});
+        }
+    }
+
+    TileMap map_;
+    const Route& route_;
+    std::set<std::tuple<int, int, unsigned, std::size_t>> seen_;
+    std::vector<std::string> dead_ends_;
+};
+
+TileMap baked(const std::string& name) {
+    const auto text =
+        read_whole_file(std::string(TALLYTAIL_ASSETS) + "/sd/rm_rogalik_assets/maps/" + name + ".map.json");
+    std::string problem;
+    auto map = text ? read_tile_map(*text, problem) : std::nullopt;
+    if (!map) ADD_FAILURE() << name << ": " << problem;
+    return map ? std::move(*map) : TileMap(1, 1, 128);
+}
+
+const Goal chest{"the chest", {3879, 3278}};
+
+TEST(QuestRoutes, EveryObjectiveStaysWithinReachWhateverZonesSheWalksInto) {
+    const Goal lever{"the lever", {1859, 366}, 150, {{15, 3}}};
+    const Goal route_1_key{"the key", {2834, 300}};
+    const std::vector<Route> routes{
+        {"route_1", {555, 450}, {lever, route_1_key, {"the entrance", {3400, 380}}}},
+        {"rogalik", {555, 450}, {lever, route_1_key, {"the entrance", {3400, 380}}}},
+        {"route_2",
+         {660, 450},
+         {{"a honey pot", {1567, 1248}},
+          {"a honey pot", {2141, 976}},
+          {"a honey pot", {2781, 1108}},
+          {"the bear", {2864, 1467}, 200, {{20, 11}, {21, 11}}},
+          {"the key", {3220, 1718}, 150, {{28, 12}}},
+          {"the entrance", {3650, 1024}}}},
+        {"route_1", {2830, 3250}, {chest}},
+        {"route_2", {2830, 3250}, {chest}},
+    };
+    for (const Route& route : routes) {
+        SCOPED_TRACE(std::string(route.map) + " from " + std::to_string(route.start.x));
+        WalkedRoute walk(baked(route.map), route);
+        EXPECT_EQ(walk.dead_ends(), std::vector<std::string>{});
+        EXPECT_GT(walk.moments_seen(), 1);
+    }
+}
+
+TEST(QuestRoutes, TheRiverIsCrossedOnlyByTheBridgeAndTheLockedWaysStayShut) {
+    struct Shut {
+        const char* map;
+        Route route;
+    };
+    // Without what opens it, each goal lies out of reach.
+    for (const Shut& shut : {Shut{"route_1", {"route_1", {555, 450}, {{"the key, bridge up", {2834, 300}}}}},
+                             Shut{"route_2", {"route_2", {660, 450}, {{"the key, bear there", {3220, 1718}}}}},
+                             Shut{"route_2", {"route_2", {2300, 1800}, {{"the entrance, no key", {3650, 1024}}}}}}) {
+        WalkedRoute walk(baked(shut.map), shut.route);
+        EXPECT_FALSE(walk.dead_ends().empty()) << shut.route.goals[0].what;
+    }
+}
+
+}  // namespace
+}  // namespace tt
