@@ -50,6 +50,13 @@ inline Vec2 polar(double reach, double direction) { return rotated({reach, 0}, d
 // Top left, top right, bottom right, bottom left.
 using Quad = std::array<Vec2, 4>;
 
+// A square of a grid, by column and row.
+struct Cell {
+    int column = 0;
+    int row = 0;
+    friend bool operator==(Cell, Cell) = default;
+};
+
 struct Rect {
     double left = 0;
     double top = 0;

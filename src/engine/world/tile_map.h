@@ -9,12 +9,6 @@
 
 namespace tt {
 
-struct Cell {
-    int column = 0;
-    int row = 0;
-    friend bool operator==(Cell, Cell) = default;
-};
-
 // A named grid of whole numbers, one a cell, that the room's objects read and write.
 class TileLayer {
 public:

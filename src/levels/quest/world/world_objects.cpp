@@ -303,7 +303,7 @@ void Frog::on_create() {
     set_sprite(slot("spr_rogalik_frog"));
     play("idle");
     take_depth_from_height();
-    start_periodic_sound(Streamed::frog_croaks, seconds(2));
+    start_periodic_sound(Streamed::quest_frog_croaks, seconds(2));
 }
 
 }  // namespace tt
