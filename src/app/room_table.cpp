@@ -8,6 +8,7 @@
 #include "levels/arcade/storeroom/storeroom.h"
 #include "levels/arcade/stump_jump/stump_jump.h"
 #include "levels/counting/basket_sums/basket_sums.h"
+#include "levels/counting/cracking_nuts/cracking_nuts.h"
 #include "levels/counting/more_or_fewer/more_or_fewer.h"
 #include "levels/numbers/arrival/arrival.h"
 #include "levels/numbers/bathroom/bathroom.h"
@@ -95,6 +96,7 @@ constexpr Row rows[] = {
     {Room::bushes, berry_bushes_room},
     {Room::nut_trees, nut_trees_room},
     {Room::apple_trees, fruit_trees_room},
+    {Room::cracking_nuts, cracking_nuts_room},
     {Room::basket_sums, basket_sums_room},
 
     // Arcade
