@@ -10,6 +10,7 @@
 #include "levels/counting/basket_sums/basket_sums.h"
 #include "levels/counting/cracking_nuts/cracking_nuts.h"
 #include "levels/counting/more_or_fewer/more_or_fewer.h"
+#include "levels/counting/scales/scales.h"
 #include "levels/numbers/arrival/arrival.h"
 #include "levels/numbers/bathroom/bathroom.h"
 #include "levels/numbers/clock/clock.h"
@@ -97,6 +98,7 @@ constexpr Row rows[] = {
     {Room::nut_trees, nut_trees_room},
     {Room::apple_trees, fruit_trees_room},
     {Room::cracking_nuts, cracking_nuts_room},
+    {Room::scales, scales_room},
     {Room::basket_sums, basket_sums_room},
 
     // Arcade
