@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/hints/hands.h"
 #include "core/sound/voices.h"
 #include "levels/counting/common/number_figure.h"
 #include "support/player.h"
@@ -110,6 +111,8 @@ TEST(CrackingNuts, RefusesNutsOffTheTableTapsOutOfTurnAndDropsBesideTheBasket) {
     EXPECT_THAT(player.seen("sound"), testing::Contains("btn_fail"));
     ASSERT_NO_FATAL_FAILURE(carry(player, spot - Vec2{0, 12}, {510, 355}));  // 85 below the middle one
     EXPECT_EQ(table_row(player), std::vector<double>{445});
+    player.tap({445, table_y});  // it stays, and the hints go on
+    ASSERT_TRUE(player.wait_until([&] { return player.game().exists<DragHand>(); }, seconds(9)));
     ASSERT_NO_FATAL_FAILURE(place_all(player));
 
     // The fourth nut to land lies leftmost, so cracking starts there and not with the first.

@@ -294,10 +294,11 @@ void CrackingNuts::on_idle() {
     }
 }
 
-// Whatever a press did, the hints of carrying start afresh.
-void CrackingNuts::after_press(const TableNut& /*nut*/) {
+// Whatever a press did, the hints of carrying start afresh: from the drop of a nut taken, or now.
+void CrackingNuts::after_press(const TableNut& nut) {
     destroy_all<DragHand>();
-    if (stage != Stage::cracking) idle_hint_timer.cancel();
+    if (stage == Stage::cracking) return;
+    nut.is_held() ? idle_hint_timer.cancel() : idle_hint_timer.start(hint_repeat);
 }
 
 void CrackingNuts::drop(TableNut& nut, Vec2 finger) {
