@@ -9,6 +9,7 @@
 #include "levels/arcade/stump_jump/stump_jump.h"
 #include "levels/counting/basket_sums/basket_sums.h"
 #include "levels/counting/cracking_nuts/cracking_nuts.h"
+#include "levels/counting/jam_jar/jam_jar.h"
 #include "levels/counting/more_or_fewer/more_or_fewer.h"
 #include "levels/counting/scales/scales.h"
 #include "levels/numbers/arrival/arrival.h"
@@ -99,6 +100,8 @@ constexpr Row rows[] = {
     {Room::apple_trees, fruit_trees_room},
     {Room::cracking_nuts, cracking_nuts_room},
     {Room::scales, scales_room},
+    {Room::jam_jar_first_part, jam_jar_first_part_room},
+    {Room::jam_jar, jam_jar_room},
     {Room::basket_sums, basket_sums_room},
 
     // Arcade
