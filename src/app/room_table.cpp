@@ -11,9 +11,12 @@
 #include "levels/arcade/stump_jump/stump_jump.h"
 #include "levels/counting/apples/apples.h"
 #include "levels/counting/basket_sums/basket_sums.h"
+#include "levels/counting/cracking_nuts/cracking_nuts.h"
+#include "levels/counting/jam_jar/jam_jar.h"
 #include "levels/counting/more_or_fewer/more_or_fewer.h"
 #include "levels/counting/mushrooms/mushrooms.h"
 #include "levels/counting/roads/roads.h"
+#include "levels/counting/scales/scales.h"
 #include "levels/numbers/arrival/arrival.h"
 #include "levels/numbers/bathroom/bathroom.h"
 #include "levels/numbers/bear/bear.h"
@@ -135,6 +138,10 @@ constexpr Row rows[] = {
     {Room::tall_and_short, tall_and_short_room},
     {Room::big_and_small, big_and_small_room},
     {Room::roads, long_and_short_roads_room},
+    {Room::cracking_nuts, cracking_nuts_room},
+    {Room::scales, scales_room},
+    {Room::jam_jar_first_part, jam_jar_first_part_room},
+    {Room::jam_jar, jam_jar_room},
     {Room::basket_sums, basket_sums_room},
 
     // Arcade

@@ -14,7 +14,7 @@ void NumberFigure::on_update() {
 
 void NumberFigure::show(int value) {
     value_ = value;
-    set_sprite(slot("spr_num_" + std::to_string(value)));
+    set_sprite(slot(pictures_ + std::to_string(value)));
     scale = uniform(value == 10 ? size_ / 2 : size_);  // the 10 is drawn twice as large as the others
 }
 

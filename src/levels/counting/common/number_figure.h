@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/touch/touch.h"
 
 namespace tt {
@@ -8,7 +10,11 @@ namespace tt {
 class NumberFigure : public Touchable {
     OBJECT_TYPE(NumberFigure, Touchable);
 
-    NumberFigure(int value, double size) : value_(value), size_(size) { touch_enabled = false; }
+    // `pictures` names the slots, which end in the number.
+    NumberFigure(int value, double size, std::string pictures = "spr_num_")
+        : value_(value), size_(size), pictures_(std::move(pictures)) {
+        touch_enabled = false;
+    }
     void on_create() override { show(value_); }
     void on_update() override;
 
@@ -22,6 +28,7 @@ class NumberFigure : public Touchable {
 private:
     int value_;
     double size_;
+    std::string pictures_;
     double target_alpha_ = 1;
     Callback when_gone_;
 };
