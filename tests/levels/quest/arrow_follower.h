@@ -1,20 +1,22 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
+#include "levels/quest/common/navigator.h"
+#include "levels/quest/common/quest_cast.h"
 #include "support/player.h"
 
 namespace tt {
 
-// A child who has learnt the stick: a thumb held in the left area, pushed the way the guide arrow points. She sees
-// only the screen: the arrow's turn, and whether the stick came up under her thumb; when it did not, she lifts her
-// thumb and puts it down again.
+// A child who has learnt the stick: one thumb on the left of the screen, pushed the way the guide arrow points from
+// the squirrel, and lifted while there is no arrow to follow.
 class ArrowFollower {
 public:
     explicit ArrowFollower(Player& player) : player_(player) {}
 
-    // Answers false when the time runs out.
-    [[nodiscard]] bool follow_until(const std::function<bool()>& done, int most_frames = Player::long_enough) {
+    // Walks her, frame by frame, until `done` or the time runs out.
+    [[nodiscard]] bool walk_until(const std::function<bool()>& done, int most_frames = Player::long_enough) {
         for (int frame = 0; frame < most_frames; ++frame) {
             if (done()) {
                 lift();
@@ -28,29 +30,35 @@ public:
     }
 
 private:
-    static constexpr Vec2 thumb{150, 330};  // on the screen, where the left area lies
-    static constexpr double push = 60;      // past the stick's reach: full speed
-    static constexpr int frames_to_come_up = 3;
-    static constexpr double seen = 0.5;
+    // Where the thumb rests, as a share of the screen: inside the left touch area on any screen.
+    static constexpr Vec2 thumb_share{0.15, 0.58};
+    static constexpr double push = 60;  // beyond the knob's reach, in screen units
 
-    Vec2 on_screen(Vec2 at) const { return player_.game().view.top_left() + at; }
+    Game& game() const { return player_.game(); }
+
+    std::optional<Vec2> arrow_direction() const {
+        const Ref<GuideArrow> arrow = game().find<GuideArrow>();
+        const Ref<QuestSquirrel> squirrel = game().find<QuestSquirrel>();
+        if (!arrow || !squirrel || !arrow->shown || arrow->alpha < 0.5) return std::nullopt;
+        const Vec2 from_her = arrow->position - (squirrel->position - Vec2{0, 50});
+        const double reach = length(from_her);
+        if (reach == 0) return std::nullopt;
+        return from_her / reach;
+    }
+
+    // A place on the screen, in the room as the view now lies.
+    Vec2 on_screen(Vec2 share) const { return game().view.top_left() + game().view.size() * share; }
 
     void steer() {
+        const auto direction = arrow_direction();
+        if (!direction) return lift();
+        const Vec2 thumb = on_screen(thumb_share);
         if (!down_) {
-            player_.playtest().down(0, on_screen(thumb));
+            player_.playtest().down(0, thumb);
             down_ = true;
-            frames_down_ = 0;
             return;
         }
-        ++frames_down_;
-        const auto sticks = player_.instances("rogalik_joystick");
-        if (frames_down_ > frames_to_come_up && (sticks.empty() || sticks.front()->alpha <= 0)) {
-            lift();
-            return;
-        }
-        const auto arrows = player_.instances("rogalik_navigation_arrow");
-        if (!arrows.empty() && arrows.front()->alpha >= seen) heading_ = polar(1, arrows.front()->angle);
-        player_.playtest().move(0, on_screen(thumb + heading_ * push));
+        player_.playtest().move(0, thumb + *direction * push * (game().view.width() / 1024));
     }
 
     void lift() {
@@ -61,8 +69,6 @@ private:
 
     Player& player_;
     bool down_ = false;
-    int frames_down_ = 0;
-    Vec2 heading_;
 };
 
 }  // namespace tt

@@ -45,7 +45,7 @@ TEST(QuestDungeon, FollowingTheArrowThroughTheDarkLeadsOutAndBackToTheRoute) {
                                             << (played_before ? "a later play" : "the first play"));
             DungeonPlayer player({.sound = sound}, played_before);
             ArrowFollower child(player);
-            ASSERT_TRUE(child.follow_until([&] { return player.room() == Room::quest_route_1; }, seconds(90)));
+            ASSERT_TRUE(child.walk_until([&] { return player.room() == Room::quest_route_1; }, seconds(90)));
             EXPECT_THAT(player.seen("voice"), Contains("g_roguelike_quest_10"));
             EXPECT_THAT(player.seen("sound"), Contains("ln_quest_8"));
             const auto reports = player.labyrinth_reports();
@@ -63,7 +63,7 @@ TEST(QuestDungeon, TheSecondDungeonLeadsOutToRouteTwo) {
         SCOPED_TRACE(sound ? "sound on" : "sound off");
         DungeonPlayer player({.sound = sound}, false, Room::quest_route_2, Room::quest_dungeon_2);
         ArrowFollower child(player);
-        ASSERT_TRUE(child.follow_until([&] { return player.room() == Room::quest_route_2; }, seconds(90)));
+        ASSERT_TRUE(child.walk_until([&] { return player.room() == Room::quest_route_2; }, seconds(90)));
         EXPECT_THAT(player.seen("voice"), Not(Contains("g_roguelike_quest_10")));
     }
 }

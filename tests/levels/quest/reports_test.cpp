@@ -71,7 +71,7 @@ TEST(QuestReports, LeavingForTheMenuTellsWhereTheChildWasAndANewPlayReportsAfres
     player.enter(Room::quest_dungeon_1);
     ASSERT_TRUE(player.wait_for(Room::quest_dungeon_1, seconds(2)));
     ArrowFollower child(player);
-    ASSERT_TRUE(child.follow_until([&] { return player.room() == Room::quest_route_1; }, seconds(90)));
+    ASSERT_TRUE(child.walk_until([&] { return player.room() == Room::quest_route_1; }, seconds(90)));
     player.wait(seconds(1));
     leave_for_menu(player);
     const auto sent = reports(player);
@@ -104,7 +104,7 @@ TEST(QuestReports, ARouteOnePlayTellsEachStepOfItsWayOnce) {
     Player player;
     enter_route(player);
     ArrowFollower child(player);
-    ASSERT_TRUE(child.follow_until([&] { return player.room() == Room::end_of_level; }, seconds(240)));
+    ASSERT_TRUE(child.walk_until([&] { return player.room() == Room::end_of_level; }, seconds(240)));
     const auto sent = reports(player);
     for (const char* step :
          {R"({"3_start_moving":)", R"({"5_half_of_road":)", R"({"6_lever_appeared":)", R"({"7_lever_pushed":)",

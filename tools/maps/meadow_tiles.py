@@ -1,43 +1,17 @@
 #!/usr/bin/env python3
 """Draws the quest's joined tile sets: for each of the 47 ways a cell's neighbours can join, and for each extra
-interior tile, one whole tile, so that no seam shows inside the material. Run it here to remake them."""
+interior tile, one whole tile, so that no seam shows inside the material. Run it to remake them."""
 import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), '../../../../tools/maps'))
-from join_tiles import CORNERS, PER_ROW, joined_masks, kind_of  # noqa: E402
+from join_tiles import PER_ROW, joined_tiles, outline, tile_corner
 
 CELL = 128
-H = CELL / 2
-
-
-def quarter(kind, reach):
-    """The material of the north-west quarter and its outline, with the cell's centre at (H, H)."""
-    n = H - reach
-    if kind == 0:
-        return f'M{H} {H}H{n}A{reach} {reach} 0 0 1 {H} {n}Z', f'M{n} {H}A{reach} {reach} 0 0 1 {H} {n}'
-    if kind == 1:
-        return f'M{n} 0H{H}V{H}H{n}Z', f'M{n} 0V{H}'
-    if kind == 2:
-        return f'M0 {n}H{H}V{H}H0Z', f'M0 {n}H{H}'
-    if kind == 3:
-        return f'M{n} 0H{H}V{H}H0V{n}A{n} {n} 0 0 0 {n} 0Z', f'M0 {n}A{n} {n} 0 0 0 {n} 0'
-    return f'M0 0H{H}V{H}H0Z', ''
-
-
-# How each corner's quarter is mirrored from the north-west one, and where it lies in the tile.
-MIRRORS = [(1, 1), (-1, 1), (-1, -1), (1, -1)]
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '../../content/sd/rm_rogalik_assets/tiles')
 
 
 def tile(index, mask, variant, style):
-    left, top = (index % PER_ROW) * CELL, (index // PER_ROW) * CELL
-    bodies, edges = [], []
-    for (vertical, horizontal, corner, (qx, qy)), (sx, sy) in zip(CORNERS, MIRRORS):
-        body, edge = quarter(kind_of(mask, vertical, horizontal, corner), CELL / 2 - style['inset'])
-        place = f'translate({left + qx * H + (H if sx < 0 else 0)} {top + qy * H + (H if sy < 0 else 0)}) scale({sx} {sy})'
-        bodies.append(f'<path transform="{place}" d="{body}"/>')
-        if edge:
-            edges.append(f'<path transform="{place}" d="{edge}"/>')
+    left, top = tile_corner(index, CELL)
+    bodies, edges = outline(index, mask, CELL, CELL / 2 - style['inset'])
     clip = f'tile{index}'
     out = [f'<clipPath id="{clip}">{"".join(bodies)}</clipPath>',
            f'<g clip-path="url(#{clip})"><rect x="{left - 1}" y="{top - 1}" width="{CELL + 2}" height="{CELL + 2}" '
@@ -90,8 +64,8 @@ STYLES = {
 VARIANTS = 2
 
 for name, style in STYLES.items():
-    tiles = [(mask, 0) for mask in joined_masks()] + [(255, v) for v in range(1, VARIANTS)]
+    tiles = joined_tiles(VARIANTS)
     rows = (len(tiles) + PER_ROW - 1) // PER_ROW
     body = ''.join(tile(i, mask, variant, style) for i, (mask, variant) in enumerate(tiles))
-    with open(os.path.join(os.path.dirname(__file__) or '.', f'{name}.svg'), 'w') as out:
+    with open(os.path.join(OUT, f'{name}.svg'), 'w') as out:
         out.write(f'<svg viewBox="0 0 {PER_ROW * CELL} {rows * CELL}" data-density="1">{body}</svg>\n')

@@ -1,30 +1,13 @@
 #!/usr/bin/env python3
 """Draws the dungeons' tile sets: flagstones for the floor, and rock walls joined by their eight neighbours, with a
-lit rim where a wall meets the floor. Run it here to remake walls.svg and floor.svg."""
+lit rim where a wall meets the floor. Run it to remake walls.svg and floor.svg."""
 import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), '../../../../tools/maps'))
-from join_tiles import CORNERS, PER_ROW, joined_masks, kind_of  # noqa: E402
+from join_tiles import PER_ROW, joined_tiles, outline, tile_corner
 
 CELL = 128
-H = CELL / 2
 INSET = 10  # how far the rock stops short of a floor cell
-MIRRORS = [(1, 1), (-1, 1), (-1, -1), (1, -1)]
-
-
-def quarter(kind, reach):
-    """The north-west quarter of the rock and its rim, with the cell's centre at (H, H)."""
-    n = H - reach
-    if kind == 0:
-        return f'M{H} {H}H{n}A{reach} {reach} 0 0 1 {H} {n}Z', f'M{n} {H}A{reach} {reach} 0 0 1 {H} {n}'
-    if kind == 1:
-        return f'M{n} 0H{H}V{H}H{n}Z', f'M{n} 0V{H}'
-    if kind == 2:
-        return f'M0 {n}H{H}V{H}H0Z', f'M0 {n}H{H}'
-    if kind == 3:
-        return f'M{n} 0H{H}V{H}H0V{n}A{n} {n} 0 0 0 {n} 0Z', f'M0 {n}A{n} {n} 0 0 0 {n} 0'
-    return f'M0 0H{H}V{H}H0Z', ''
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '../../content/sd/rm_rogalik_assets/dungeon')
 
 
 def stones(left, top, seed):
@@ -42,14 +25,8 @@ def stones(left, top, seed):
 
 
 def wall_tile(index, mask, variant):
-    left, top = (index % PER_ROW) * CELL, (index // PER_ROW) * CELL
-    bodies, rims = [], []
-    for (vertical, horizontal, corner, (qx, qy)), (sx, sy) in zip(CORNERS, MIRRORS):
-        body, rim = quarter(kind_of(mask, vertical, horizontal, corner), H - INSET)
-        place = f'translate({left + qx * H + (H if sx < 0 else 0)} {top + qy * H + (H if sy < 0 else 0)}) scale({sx} {sy})'
-        bodies.append(f'<path transform="{place}" d="{body}"/>')
-        if rim:
-            rims.append(f'<path transform="{place}" d="{rim}"/>')
+    left, top = tile_corner(index, CELL)
+    bodies, rims = outline(index, mask, CELL, CELL / 2 - INSET)
     clip = f'wall{index}'
     out = [f'<clipPath id="{clip}">{"".join(bodies)}</clipPath>',
            f'<g clip-path="url(#{clip})"><rect x="{left - 1}" y="{top - 1}" width="{CELL + 2}" height="{CELL + 2}" '
@@ -76,12 +53,11 @@ def floor_tile(index):
 
 VARIANTS = 2
 FLOORS = 4
-here = os.path.dirname(__file__) or '.'
-tiles = [(mask, 0) for mask in joined_masks()] + [(255, v) for v in range(1, VARIANTS)]
+tiles = joined_tiles(VARIANTS)
 rows = (len(tiles) + PER_ROW - 1) // PER_ROW
-with open(os.path.join(here, 'walls.svg'), 'w') as out:
+with open(os.path.join(OUT, 'walls.svg'), 'w') as out:
     body = ''.join(wall_tile(i, mask, variant) for i, (mask, variant) in enumerate(tiles))
     out.write(f'<svg viewBox="0 0 {PER_ROW * CELL} {rows * CELL}" data-density="1">{body}</svg>\n')
-with open(os.path.join(here, 'floor.svg'), 'w') as out:
+with open(os.path.join(OUT, 'floor.svg'), 'w') as out:
     body = ''.join(floor_tile(i) for i in range(FLOORS))
     out.write(f'<svg viewBox="0 0 {FLOORS * CELL} {CELL}" data-density="1">{body}</svg>\n')
