@@ -86,7 +86,7 @@ void Actor::show_arrow(Vec2 tip, double direction, double life_time) {
 }
 
 void Actor::draw_outline_box(Canvas& canvas, Colour outline) const {
-    if (!game().developer) return;
+    if (!game().developer_aids()) return;
     if (const auto bounds = box()) canvas.outline_rect(*bounds, {outline});
 }
 

@@ -15,8 +15,14 @@ Game::Game(Log& game_log, GameSetup setup)
       storage(std::move(setup.data), log),
       audio(log, setup.audio ? std::move(setup.audio) : std::make_unique<SimulatedBackend>()),
       graphics(log, setup.window),
-      display(setup.display) {
+      display(setup.display),
+      developer_aids_(developer) {
     input.has_keyboard = developer;
+}
+
+void Game::set_developer_aids(bool on) {
+    developer_aids_ = developer && on;
+    input.has_keyboard = developer_aids_;
 }
 
 void Game::quit() {

@@ -108,6 +108,9 @@ public:
     Log& log;
     const std::filesystem::path assets;
     const bool developer;  // the developers' desktop build, with its keys, outlines and editors
+    // Its outlines, marks and keys, which a room may switch off; for all others, never on.
+    bool developer_aids() const { return developer_aids_; }
+    void set_developer_aids(bool on);
     Random random;
     Clock clock;
     Storage storage;
@@ -125,6 +128,7 @@ public:
 
 private:
     StateGroups groups_;
+    bool developer_aids_;
 
 public:
     World world{*this};  // after all that instances use until they are freed

@@ -45,7 +45,7 @@ void Camera::on_create() {
 }
 
 void Camera::on_update() {
-    if (game().developer) take_developer_keys();
+    if (game().developer_aids()) take_developer_keys();
     current_width = clamp(current_width + (target_width - current_width) / closing_share, min_width, max_width);
     current_height = clamp(current_width / aspect_ratio, min_height, max_width / aspect_ratio);
     follow();
@@ -60,7 +60,7 @@ void Camera::on_update() {
 }
 
 void Camera::on_draw(Canvas& canvas) {
-    if (!game().developer) return;
+    if (!game().developer_aids()) return;
     const Lettering lettering{.size = readout_line * 0.8, .anchor = {1, 0}};
     Vec2 at{game().view.right, game().view.top};
     for (const auto& [name, value] :

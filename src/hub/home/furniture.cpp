@@ -128,7 +128,7 @@ void FurniturePiece::on_draw(Canvas& canvas) {
         }
     }
     safe_draw_self(canvas);
-    if (!game().developer) return;
+    if (!game().developer_aids()) return;
     draw_outline_box(canvas, developer_red);
     canvas.fill_circle(position, developer_dot_radius, {developer_red});
 }

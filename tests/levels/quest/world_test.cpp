@@ -154,3 +154,26 @@ TEST_F(QuestWorld, AnObjectiveOffScreenIsShownByACameraTourThatComesBack) {
 
 }  // namespace
 }  // namespace tt
+
+namespace tt {
+namespace {
+
+// In the developers' build the aids show outside the quest; entering it leaves them and the keys off.
+TEST(QuestDeveloperAids, AreSwitchedOffByEnteringARouteOrADungeon) {
+    for (const Room room : {Room::quest_route_1, Room::quest_dungeon_1}) {
+        Player player({.options = {.game = {.window = {1024, 512}, .platform = Os::other, .developer = true}}});
+        EXPECT_TRUE(player.game().developer_aids());
+        player.enter(room);
+        player.wait();
+        EXPECT_FALSE(player.game().developer_aids());
+        EXPECT_FALSE(player.game().input.has_keyboard);
+        ASSERT_NE(player.game().rooms.map(), nullptr);
+        EXPECT_FALSE(player.game().rooms.map()->layer("collision").visible);
+        player.game().set_developer_aids(true);
+        player.wait();
+        EXPECT_TRUE(player.game().rooms.map()->layer("collision").visible) << "a developer may still turn them on";
+    }
+}
+
+}  // namespace
+}  // namespace tt

@@ -56,7 +56,7 @@ class Stone : public Touchable {
         scale = uniform(stone_scale);
     }
     void on_create() override {
-        touch_enabled = game().developer;
+        touch_enabled = game().developer_aids();
         show_number();
     }
     void on_path_end() override { when_arrived_(); }
@@ -118,7 +118,7 @@ class Canal : public LevelController {
     }
 
     void on_draw(Canvas& canvas) override {
-        if (!game().developer) return;
+        if (!game().developer_aids()) return;
         const auto stones = all<Stone>();
         for (std::size_t a = 0; a < stones.size(); ++a) {
             for (std::size_t b = a + 1; b < stones.size(); ++b) {

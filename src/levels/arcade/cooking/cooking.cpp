@@ -59,7 +59,7 @@ class Cooking : public LevelController {
 
     void on_draw(Canvas& canvas) override {
         for (const double x : free_slots_) canvas.draw(slot_picture_, {x, kitchen_.slot_y});
-        if (!game().developer) return;
+        if (!game().developer_aids()) return;
         canvas.outline_rect(kitchen_.board, {.colour = Colour::hex(0x0000ff)});
         each<Touchable>([&](Touchable& thing) { thing.draw_outline_box(canvas); });
     }

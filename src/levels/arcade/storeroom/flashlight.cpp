@@ -94,7 +94,7 @@ Ref<HidingNumber> Flashlight::nearest_hidden_number() const {
 void Flashlight::on_draw(Canvas& canvas) {
     canvas.fill_ring({current_, radius, length(canvas.view().size())}, {night_blue, darkness_alpha});
     draw_as(canvas, current_, look());
-    if (game().developer) canvas.fill_circle(current_, developer_dot, {Colour::hex(0x008000)});
+    if (game().developer_aids()) canvas.fill_circle(current_, developer_dot, {Colour::hex(0x008000)});
 }
 
 }  // namespace tt

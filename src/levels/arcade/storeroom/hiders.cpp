@@ -69,7 +69,7 @@ void HidingNumber::on_animation_end() {
 
 void HidingNumber::on_draw(Canvas& canvas) {
     safe_draw_self(canvas);
-    if (game().developer && hideout) canvas.fill_circle(*hideout, developer_dot, {black});
+    if (game().developer_aids() && hideout) canvas.fill_circle(*hideout, developer_dot, {black});
 }
 
 Spider::Spider() { depth = spider_depth; }

@@ -238,7 +238,7 @@ class FourLocksRescue : public RescueScene {
     }
 
     void on_key(std::string_view key) override {
-        if (!game().developer) return;
+        if (!game().developer_aids()) return;
         if (key == "space") add_key(developer_key_place, -1, developer_key_picture, 0);
         if (key == "enter") log_key_places();
     }

@@ -174,7 +174,7 @@ private:
         number_ = create<JumpingNumber>(number_place, number_depth);
         number_->when_in_bag = then([this] { close_bag_after(0); });
         place_bag(bag_place);
-        if (game().developer) let_developer_roam();
+        if (game().developer_aids()) let_developer_roam();
         offer_plank();
     }
 

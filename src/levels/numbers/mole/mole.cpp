@@ -178,7 +178,7 @@ class EarthBlock : public Touchable {
     void on_animation_end() override;
     void on_draw(Canvas& canvas) override {
         Base::on_draw(canvas);
-        if (game().developer && on_path)
+        if (game().developer_aids() && on_path)
             canvas.fill_circle(position, developer_mark, {.colour = Colour::hex(0x2fb84a)});
     }
 

@@ -59,7 +59,7 @@ class Bubble : public Touchable {
 
     void on_draw(Canvas& canvas) override {
         Base::on_draw(canvas);
-        if (!game().developer) return;
+        if (!game().developer_aids()) return;
         for (const int node : stroke()[index].nodes) canvas.line(position, stroke()[node].position, {developer_ink});
     }
 

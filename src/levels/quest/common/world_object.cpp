@@ -97,7 +97,7 @@ bool CollisionSwitcher::squirrel_has_come() const {
 
 void CollisionSwitcher::on_draw(Canvas& canvas) {
     WorldObject::on_draw(canvas);
-    if (game().developer && &type() == &object_type) draw_outline_box(canvas, Colour::hex(0xff8000));
+    if (game().developer_aids() && &type() == &object_type) draw_outline_box(canvas, Colour::hex(0xff8000));
 }
 
 void CollisionSwitcher::switch_cells() {

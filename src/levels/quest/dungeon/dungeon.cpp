@@ -64,6 +64,7 @@ void DungeonControl::on_create() {
     inspirations = ::tt::inspirations;
     set_up();
     arm_joystick_hint();
+    game().set_developer_aids(false);  // the quest starts without the developers' aids and keys
     update_developer_aids();
 }
 
@@ -143,7 +144,7 @@ void DungeonExit::on_reached() {
 }
 
 void DungeonExit::on_draw(Canvas& canvas) {
-    if (game().developer) draw_outline_box(canvas);
+    if (game().developer_aids()) draw_outline_box(canvas);
 }
 
 namespace {

@@ -168,7 +168,7 @@ void JoystickArea::lock() {
 }
 
 void JoystickArea::on_draw(Canvas& canvas) {
-    if (game().developer) draw_outline_box(canvas);
+    if (game().developer_aids()) draw_outline_box(canvas);
 }
 
 }  // namespace tt

@@ -40,7 +40,7 @@ void RouteSquirrel::on_update() {
     double vs = cut(move_speed * v);
     bool touched_sideways = false;
     bool touched_upright = false;
-    if (!(game().developer && game().input.key_held("ctrl"))) {
+    if (!(game().developer_aids() && game().input.key_held("ctrl"))) {
         const double h_before = h;
         const double v_before = v;
         collide_sideways(start, h, hs);
@@ -61,7 +61,7 @@ void RouteSquirrel::on_update() {
 
 Vec2 RouteSquirrel::wanted_direction() const {
     Vec2 wanted;
-    if (game().developer) {
+    if (game().developer_aids()) {
         const Input& input = game().input;
         const auto held = [&](const char* key) { return input.key_held(key) ? 1. : 0.; };
         wanted = {held("d") - held("a"), held("s") - held("w")};
@@ -191,7 +191,7 @@ void RouteSquirrel::report_walls(bool touched_sideways, bool touched_upright) {
 
 void RouteSquirrel::on_draw(Canvas& canvas) {
     safe_draw_self(canvas);
-    if (game().developer) canvas.fill_circle(position, origin_dot, {.colour = Colour::hex(0xff0000)});
+    if (game().developer_aids()) canvas.fill_circle(position, origin_dot, {.colour = Colour::hex(0xff0000)});
 }
 
 const RouteSquirrel::Looks& RouteSquirrel::looks() const {

@@ -289,7 +289,7 @@ void MetricsTapArea::on_create() {
 }
 
 void MetricsTapArea::on_draw(Canvas& canvas) {
-    if (game().developer) draw_outline_box(canvas);
+    if (game().developer_aids()) draw_outline_box(canvas);
 }
 
 }  // namespace tt

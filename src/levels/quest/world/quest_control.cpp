@@ -84,6 +84,7 @@ void QuestControl::on_create() {
     create_zones();
     arm_joystick_hint();
     if (tutorial) lock_input();
+    game().set_developer_aids(false);  // the quest starts without the developers' aids and keys
     update_developer_aids();
 }
 
@@ -316,14 +317,14 @@ void QuestControl::count_joystick_use() {
 }
 
 void QuestControl::update_developer_aids() {
-    const bool shown = game().developer;
+    const bool shown = game().developer_aids();
     if (shown == developer_aids_shown_) return;
     developer_aids_shown_ = shown;
     show_collision_layer(game(), shown);
 }
 
 void QuestControl::on_key(std::string_view key) {
-    if (!game().developer || key != "space") return;
+    if (!game().developer_aids() || key != "space") return;
     int number = 0;
     for (const OneWayZone& zone : one_way_zones())
         log_debug(game(), "zone " + std::to_string(number++) + ": " + to_text(zone.at.x) + ", " + to_text(zone.at.y) +

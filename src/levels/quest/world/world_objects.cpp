@@ -267,12 +267,12 @@ void Cave::on_draw(Canvas& canvas) {
 }
 
 void Cave::on_update() {
-    if (game().developer && game().input.key_held("c"))
+    if (game().developer_aids() && game().input.key_held("c"))
         visible_distance = std::round(distance(camera_centre(game()), position));
 }
 
 void Cave::on_key(std::string_view key) {
-    if (game().developer && key == "enter") log_debug(game(), "visible_distance = " + to_text(visible_distance));
+    if (game().developer_aids() && key == "enter") log_debug(game(), "visible_distance = " + to_text(visible_distance));
 }
 
 void CaveStone::on_create() {

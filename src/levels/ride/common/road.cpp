@@ -31,7 +31,7 @@ void RoadStrip::rebuild(std::vector<double> heights) {
 
 void RoadStrip::on_draw(Canvas& canvas) {
     canvas.draw_strip(picture_, columns_, {.alpha = alpha});
-    if (game().developer) draw_marks(canvas);
+    if (game().developer_aids()) draw_marks(canvas);
 }
 
 void RoadStrip::draw_marks(Canvas& canvas) const {
@@ -56,7 +56,7 @@ void GrassStrip::on_create() {
 void GrassStrip::on_draw(Canvas& canvas) {
     canvas.fill_strip(ground_, {.colour = grass_green, .alpha = alpha});
     canvas.draw_strip(picture_, columns(), {.alpha = alpha});
-    if (game().developer) draw_marks(canvas);
+    if (game().developer_aids()) draw_marks(canvas);
 }
 
 }  // namespace tt

@@ -109,7 +109,7 @@ void Rider::on_destroy() {
     audio().stop(rolling_sound_);
 }
 
-bool Rider::is_held() const { return pressed_ || (game().developer && game().input.key_held("o")); }
+bool Rider::is_held() const { return pressed_ || (game().developer_aids() && game().input.key_held("o")); }
 
 void Rider::on_update() {
     if (moving_) {
@@ -143,7 +143,7 @@ void Rider::ride() {
             play(moves().rolling);
             next_animation_.reset();
         }
-    } else if (game().developer && game().input.key_held("i")) {
+    } else if (game().developer_aids() && game().input.key_held("i")) {
         if (greater(multiplier_, -top)) multiplier_ -= speed_step;
     } else {
         if (animation() != moves().rolling) play(moves().rolling);
