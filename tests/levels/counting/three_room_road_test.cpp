@@ -132,5 +132,23 @@ TEST(ThreeRoomRoad, ItsSoundGoesOnIntoTheSecondRoomAndStopsWhenTheLevelIsLeft) {
     }
 }
 
+// Her looped steps belong to the level's sounds, which end with the level even when the first room is left halfway
+// down the road.
+TEST(ThreeRoomRoad, LeavingWhileSheWalksSilencesHerSteps) {
+    Player player(Room::roads_2);
+    ASSERT_TRUE(player.wait_until([&] { return static_cast<bool>(road(player, Kind::long_road)); }));
+    player.wait(10);
+    for (const Kind kind : {Kind::short_road, Kind::long_road, Kind::short_road})
+        player.tap(road(player, kind)->position);
+    ASSERT_TRUE(player.wait_until([&] { return player.game().find<RoadWalker>()->on_path(); }));
+    player.wait(5);
+    ASSERT_TRUE(effect_is_playing(player.game(), Sound::squirrel_walks));
+
+    player.tap(*player.game().find<HomeButton>());
+    ASSERT_TRUE(player.wait_until([&] { return !in_the_level(player); }));
+    player.wait(30);
+    EXPECT_FALSE(effect_is_playing(player.game(), Sound::squirrel_walks));
+}
+
 }  // namespace
 }  // namespace tt
