@@ -5,7 +5,7 @@
 namespace tt {
 namespace {
 
-constexpr double squirrel_scale = 0.75;
+constexpr double squirrel_scale = 0.5;
 constexpr double fade_out_step = 0.05;
 constexpr double fade_in_step = 0.02;
 
