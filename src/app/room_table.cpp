@@ -142,6 +142,8 @@ constexpr Row rows[] = {
     {Room::scales, scales_room},
     {Room::jam_jar_first_part, jam_jar_first_part_room},
     {Room::jam_jar, jam_jar_room},
+    {Room::roads_2, three_room_road_room},
+    {Room::roads_3, three_room_road_end_room},
     {Room::basket_sums, basket_sums_room},
 
     // Arcade

@@ -5,7 +5,7 @@
 namespace tt {
 namespace {
 
-constexpr double squirrel_scale = 0.75;
+constexpr double squirrel_scale = 0.5;
 constexpr double fade_out_step = 0.05;
 constexpr double fade_in_step = 0.02;
 
@@ -21,6 +21,8 @@ constexpr double prints_to_x = 760;
 constexpr double print_offset = 5;
 constexpr double print_scale = 0.5;
 constexpr double print_alpha = 0.4;
+
+constexpr double route_road_scale = 0.5;
 
 }  // namespace
 
@@ -52,6 +54,7 @@ double RoadButton::walk_length() const {
 
 void RoadWalker::on_create() {
     scale = uniform(squirrel_scale);
+    if (!greets_) return show_side();
     set_sprite(slot("anim_squirrel_anfas"));
     dress_squirrel(*this);
     play("hi");
@@ -126,6 +129,28 @@ void RoadWalker::leave_footprint() {
     const SpriteRef print = slot(first == rightwards_ ? "spr_footprint_2" : "spr_footprint_1");
     const double across = first ? print_offset : -print_offset;
     footprints_.push_back({print, position + Vec2{0, across}, rightwards_ ? print_scale : -print_scale});
+}
+
+void RouteRoad::on_create() {
+    set_sprite(picture_);
+    scale = uniform(route_road_scale);
+    precise_hit = !touch_area_;
+    touch_enabled = false;
+}
+
+void RouteRoad::on_draw(Canvas& canvas) {
+    if (blinking) canvas.draw(sprite(), position, {.scale = scale, .alpha = blink_alpha()});
+}
+
+bool RouteRoad::is_hit(Vec2 point) const {
+    if (!touch_area_ || !sprite()) return Touchable::is_hit(point);
+    const Vec2 from_origin = point - position;
+    return touch_area_->contains(Vec2{from_origin.x / scale.x, from_origin.y / scale.y} + sprite()->origin());
+}
+
+// One blink every 1.44 seconds: a quarter of a degree a millisecond.
+double RouteRoad::blink_alpha() const {
+    return 0.5 + 0.5 * std::cos(radians(0.25 * blink_frames_ * 1000 / frames_per_second));
 }
 
 }  // namespace tt

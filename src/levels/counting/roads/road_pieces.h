@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/touch/touch.h"
@@ -42,6 +43,9 @@ private:
 class RoadWalker : public Actor {
     OBJECT_TYPE(RoadWalker, Actor, "mg_6_squirrel_new");
 
+    // One that does not greet stands sideways from the start.
+    explicit RoadWalker(bool greets = true) : greets_(greets) {}
+
     void on_create() override;
     void on_update() override;
     void on_draw(Canvas& canvas) override;
@@ -68,11 +72,39 @@ private:
 
     std::string idle_ = "idle_right";
     std::vector<Footprint> footprints_;
+    bool greets_;
     bool on_side_ = false;
     bool fading_out_ = false;
     bool fading_in_ = false;
     bool rightwards_ = true;
     SoundHandle steps_{};
+};
+
+// A road of the older road's backdrop, as a touch zone. It shows only while it blinks as the hint.
+class RouteRoad : public Touchable {
+    OBJECT_TYPE(RouteRoad, Touchable, "mg_6_road");
+
+    enum class Kind { long_road, short_road };
+
+    // `touch_area`, if any, is in the picture's pixels from its top-left corner; else the picture itself is hit.
+    RouteRoad(SpriteRef picture, Kind kind, std::optional<Rect> touch_area)
+        : kind(kind), picture_(std::move(picture)), touch_area_(touch_area) {}
+    void on_create() override;
+    void on_press() override { when_pressed(); }
+    void on_update() override { blink_frames_ = blinking ? blink_frames_ + 1 : 0; }
+    void on_draw(Canvas& canvas) override;
+    bool is_hit(Vec2 point) const override;
+
+    const Kind kind;
+    bool blinking = false;
+    Callback when_pressed;
+
+private:
+    double blink_alpha() const;
+
+    SpriteRef picture_;
+    std::optional<Rect> touch_area_;
+    int blink_frames_ = 0;
 };
 
 }  // namespace tt
