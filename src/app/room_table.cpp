@@ -138,12 +138,12 @@ constexpr Row rows[] = {
     {Room::tall_and_short, tall_and_short_room},
     {Room::big_and_small, big_and_small_room},
     {Room::roads, long_and_short_roads_room},
+    {Room::roads_2, three_room_road_room},
+    {Room::roads_3, three_room_road_end_room},
     {Room::cracking_nuts, cracking_nuts_room},
     {Room::scales, scales_room},
     {Room::jam_jar_first_part, jam_jar_first_part_room},
     {Room::jam_jar, jam_jar_room},
-    {Room::roads_2, three_room_road_room},
-    {Room::roads_3, three_room_road_end_room},
     {Room::basket_sums, basket_sums_room},
 
     // Arcade
