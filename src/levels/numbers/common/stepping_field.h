@@ -4,17 +4,12 @@
 #include <vector>
 
 #include "engine/base/random.h"
+#include "engine/world/tile_map.h"
 
 namespace tt {
 
 // The field of stepping tiles that numbers 8 and 18 cross: five columns of four rows. The top row holds tiles only
 // in its first two columns, and no path runs through it. A hidden path leads from the left column to the right.
-struct Cell {
-    int column = 0;
-    int row = 0;
-
-    bool operator==(const Cell&) const = default;
-};
 
 constexpr int field_columns = 5;
 constexpr int field_rows = 4;
