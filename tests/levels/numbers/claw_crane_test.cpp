@@ -20,8 +20,10 @@ void enter_crane(Player& player) {
 
 TEST(ClawCrane, TheHintsAloneTeachThenCatchTheNumberAndLeadToTheBathroom) {
     for (const bool sound : {true, false}) {
-        SCOPED_TRACE(sound ? "with sound" : "without sound");
-        Player player({.sound = sound});
+        SCOPED_TRACE(sound ? "with sound, wide" : "without sound, 4:3");
+        PlayerSetup setup{.sound = sound};
+        if (!sound) setup.options.game.window = {1024, 768};
+        Player player(setup);
         enter_crane(player);
         const auto& settings = player.game().state<Settings>();
         ASSERT_TRUE(settings.is_due(LevelTutorial::crane));
