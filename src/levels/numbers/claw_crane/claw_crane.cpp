@@ -392,6 +392,7 @@ void ClawCraneRescue::restart_in_free_play() {
 
 void ClawCraneRescue::on_idle() {
     stop_hints();
+    if (!number_ || number_->caught()) return;  // the crane is carrying it off
     const Vec2 crane = crane_->position;
     switch (lesson_step_) {
         case 0: show_stage_0_hint(); break;
@@ -486,7 +487,7 @@ void Crane::move_to_goal() {
     };
     switch (lesson) {
         case Lesson::none:
-            if (!number_->caught()) step_toward(min_x_, max_x_);
+            if (number_ && !number_->caught()) step_toward(min_x_, max_x_);
             break;
         case Lesson::left:
             step_toward(tutorial_left, position.x);
@@ -523,7 +524,7 @@ void Crane::swing(double moved) {
                 animation_speed = 0;
             }
         }
-    } else if (drop_queued_ && !number_->caught() && frame() < settled_swing) {
+    } else if (drop_queued_ && number_ && !number_->caught() && frame() < settled_swing) {
         drop_queued_ = false;
         start_drop();
         return;
