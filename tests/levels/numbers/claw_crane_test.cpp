@@ -85,6 +85,17 @@ TEST_F(ClawCraneFreePlay, APressOfThreeFramesDropsTheClawAndALongerOneDragsTheCr
     EXPECT_TRUE(dropping());
 }
 
+// The claw drops only once its swing has settled and the carriage stands still.
+TEST_F(ClawCraneFreePlay, ATapWhileTheClawSwingsWaitsForItToSettle) {
+    player.wait(seconds(1));
+    player.drag({{512, 470}, {300, 470}}, 20);
+    ASSERT_TRUE(player.wait_until([&] { return crane->frame() >= 4; }, seconds(3)));
+    press_for(2);
+    EXPECT_FALSE(dropping());
+    ASSERT_TRUE(player.wait_until([&] { return dropping(); }, seconds(3)));
+    EXPECT_LT(std::abs(crane->position.x - crane->previous_position.x), 0.01);
+}
+
 TEST_F(ClawCraneFreePlay, TheCraneKeepsWithinItsBordersWhereverItIsDragged) {
     for (const double far : {0.0, 1024.0}) {
         player.drag({crane->position + Vec2{0, 300}, {far, 400}}, 20);

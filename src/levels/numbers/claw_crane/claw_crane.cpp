@@ -154,7 +154,8 @@ class Crane : public Touchable {
         const double was_at = position.x;
         const Vec2 finger = game().input.finger(0).position;  // pressed here or on the pad
         if (pressed_ && (game().frame() - pressed_on_ > tap_frames || distance(finger, pressed_at_) > drag_slop)) {
-            dragged_ = true;
+            dragged_ = moved_ = true;
+            drop_queued_ = false;
             goal_x_ = finger.x;
         }
         if (goal_x_) move_to_goal();
@@ -478,8 +479,6 @@ void Crane::release() {
 }
 
 void Crane::move_to_goal() {
-    moved_ = true;
-    drop_queued_ = false;
     const double finger = *goal_x_;
     if (std::abs(finger - position.x) < 1) goal_x_.reset();
     const auto step_toward = [&](double low, double high) {
