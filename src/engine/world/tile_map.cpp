@@ -21,16 +21,26 @@ std::vector<int> read_cells(const Json& cells, std::size_t count) {
     std::vector<int> values;
     values.reserve(count);
     for (const Json& value : cells) {
-        if (!value.is_number_integer()) throw std::runtime_error("a cell is not a whole number");
+        if (!value.is_number_integer() || value.get<long long>() != value.get<int>())
+            throw std::runtime_error("a cell is not a whole number");
         values.push_back(value.get<int>());
     }
     return values;
 }
 
+// A count of cells along one side; a damaged file may hold any number there.
+int side_of(const Json& file, const char* key) {
+    const Json& value = file.at(key);
+    if (!value.is_number_integer() || value.get<long long>() < 1 || value.get<long long>() > most_cells)
+        throw std::runtime_error(std::string("a wrong number of ") + key);
+    return int(value.get<long long>());
+}
+
 TileMap read_map(const Json& file) {
-    if (!file.is_object() || file.value("version", 0) != version) throw std::runtime_error("not a tile map");
-    const int columns = file.at("columns").get<int>();
-    const int rows = file.at("rows").get<int>();
+    if (!file.is_object() || !file.contains("version") || file["version"] != version)
+        throw std::runtime_error("not a tile map");
+    const int columns = side_of(file, "columns");
+    const int rows = side_of(file, "rows");
     const double cell = file.at("cell").get<double>();
     if (columns < 1 || rows < 1 || long(columns) * rows > most_cells) throw std::runtime_error("a wrong size");
     if (!(cell >= 1 && cell <= largest_cell)) throw std::runtime_error("a wrong cell size");

@@ -52,7 +52,8 @@ TEST(TileMap, ComesBackAsItWasWrittenAndRefusesADamagedFile) {
     };
     for (const std::string& bad :
          {text.substr(0, text.size() / 2), damaged("[0,1,0,0,0,0]", "[0,1,0]"),
-          damaged("\"columns\":3", "\"columns\":300000"), damaged("\"cell\":100.0", "\"cell\":0"),
+          damaged("\"columns\":3", "\"columns\":300000"), damaged("\"rows\":2", "\"rows\":1e300"),
+          damaged("\"version\":1", "\"version\":1e300"), damaged("\"cell\":100.0", "\"cell\":0"),
           damaged("[0,1,0,0,0,0]", "[0,1,0.5,0,0,0]"), std::string("[]")}) {
         problem.clear();
         EXPECT_FALSE(read_tile_map(bad, problem)) << bad;
