@@ -2,6 +2,7 @@
 
 #include "core/scenery/bag.h"
 #include "core/sound/voices.h"
+#include "levels/numbers/common/field_player.h"
 #include "shell/menu_player.h"
 
 namespace tt {
@@ -11,21 +12,7 @@ using testing::ElementsAre;
 
 std::string step(const std::string& name) { return R"({"number_18":{"rescue":)" + name + "}}"; }
 
-std::vector<std::string> column_reports(const Player& player) {
-    std::vector<std::string> reports;
-    for (const auto& report : player.analytics("numbers_all_session")) {
-        if (report.find("open_row_") != std::string::npos) reports.push_back(report);
-    }
-    return reports;
-}
-
-std::vector<Ref<Instance>> column(const Player& player, double x) {
-    std::vector<Ref<Instance>> blocks;
-    for (const auto& block : player.instances("g8_game_18_tile")) {
-        if (std::abs(block->position.x - x) < 40) blocks.push_back(block);
-    }
-    return blocks;
-}
+std::vector<Ref<Instance>> column(const Player& player, double x) { return field_column(player, "g8_game_18_tile", x); }
 
 bool dug(const Instance& block) { return block.animation() == "action_2" || block.animation() == "idle_2"; }
 bool crumbles(const Instance& block) { return block.animation() == "action_1"; }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/touch/touch.h"
+#include "levels/numbers/common/field_player.h"
 #include "support/player.h"
 
 namespace tt {
@@ -10,23 +11,7 @@ using testing::ElementsAre;
 
 std::string step(const std::string& name) { return R"({"number_8":{"rescue":)" + name + "}}"; }
 
-std::vector<std::string> column_reports(const Player& player) {
-    std::vector<std::string> reports;
-    for (const auto& report : player.analytics("numbers_all_session")) {
-        if (report.find("open_row_") != std::string::npos) reports.push_back(report);
-    }
-    return reports;
-}
-
-// The field's tiles in one column, top first.
-std::vector<Ref<Instance>> column(const Player& player, double x) {
-    std::vector<Ref<Instance>> tiles;
-    for (const auto& tile : player.instances("g8_tile")) {
-        if (std::abs(tile->position.x - x) < 40) tiles.push_back(tile);
-    }
-    std::ranges::sort(tiles, {}, [](const Ref<Instance>& tile) { return tile->position.y; });
-    return tiles;
-}
+std::vector<Ref<Instance>> column(const Player& player, double x) { return field_column(player, "g8_tile", x); }
 
 bool sinks(const Instance& tile) { return tile.animation() == "action_2"; }
 bool opens(const Instance& tile) { return tile.animation() == "action_1" && tile.frame() > 0; }
