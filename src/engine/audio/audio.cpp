@@ -16,6 +16,11 @@ constexpr double longest_kept_file = 4;  // seconds; decoding more at once would
 constexpr double lowest_pitch = 1.0 / 16;
 constexpr double highest_pitch = 8;
 
+template <class Channel>
+bool plays(const Channel& channel, const std::filesystem::path& file) {
+    return !channel.request.recording && channel.request.file == file;
+}
+
 }  // namespace
 
 Audio::Audio(Log& log, std::unique_ptr<AudioBackend> backend) : log_(log), backend_(std::move(backend)) {}
@@ -53,15 +58,24 @@ SoundHandle Audio::stream(const std::filesystem::path& file, const PlayOptions& 
 
 SoundHandle Audio::start(const std::filesystem::path& file, const PlayOptions& options, double stream_above) {
     const auto file_length = length(file);
-    if (!file_length || !make_room(options.priority)) return {};
+    if (!file_length) return {};
+    return start({.request = {file, *file_length, options.loop, *file_length > stream_above}}, options);
+}
 
-    Channel channel{.handle = {++last_id_},
-                    .request = {file, *file_length, options.loop, *file_length > stream_above},
-                    .priority = options.priority};
+SoundHandle Audio::play(std::shared_ptr<const Recording> recording, const PlayOptions& options) {
+    if (!recording || recording->interleaved.empty()) return {};
+    const double length = recording->length();
+    return start({.request = {.length = length, .loop = options.loop, .recording = std::move(recording)}}, options);
+}
+
+SoundHandle Audio::start(Channel channel, const PlayOptions& options) {
+    if (!make_room(options.priority)) return {};
+    channel.handle = {++last_id_};
+    channel.priority = options.priority;
     try {
         channel.playback = backend_->open(channel.request);
     } catch (const std::runtime_error& error) {
-        report(file, error);
+        report(channel.request.file, error);
         return {};
     }
     const SoundHandle sound = channels_.emplace_back(std::move(channel)).handle;
@@ -84,7 +98,7 @@ void Audio::stop(SoundHandle sound) {
 }
 
 void Audio::stop(const std::filesystem::path& file) {
-    std::erase_if(channels_, [&](const Channel& channel) { return channel.request.file == file; });
+    std::erase_if(channels_, [&](const Channel& channel) { return plays(channel, file); });
 }
 
 void Audio::stop_all() { channels_.clear(); }
@@ -139,7 +153,7 @@ bool Audio::is_looping(SoundHandle sound) const {
 std::vector<SoundHandle> Audio::playing(const std::filesystem::path& file) const {
     std::vector<SoundHandle> sounds;
     for (const Channel& channel : channels_) {
-        if (channel.request.file == file) sounds.push_back(channel.handle);
+        if (plays(channel, file)) sounds.push_back(channel.handle);
     }
     return sounds;
 }

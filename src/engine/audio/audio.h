@@ -42,6 +42,8 @@ public:
     SoundHandle play(const std::filesystem::path& file, const PlayOptions& options = {});
     // Keeps nothing: the stream closes when the sound ends or is stopped.
     SoundHandle stream(const std::filesystem::path& file, const PlayOptions& options = {});
+    // From memory. Stopped by its handle or by `stop_all`, as it has no file.
+    SoundHandle play(std::shared_ptr<const Recording> recording, const PlayOptions& options = {});
 
     void stop(SoundHandle sound);
     void stop(const std::filesystem::path& file);
@@ -92,6 +94,7 @@ private:
     };
 
     SoundHandle start(const std::filesystem::path& file, const PlayOptions& options, double stream_above);
+    SoundHandle start(Channel channel, const PlayOptions& options);
     bool make_room(int priority);
     bool keeps_playing(Channel& channel);
     void report(const std::filesystem::path& file, const std::exception& error);

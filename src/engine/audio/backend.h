@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/audio/recording.h"
+
 namespace tt {
 
 // One file being played. It is silent until its first `update`, and stops when it is destroyed.
@@ -26,6 +28,7 @@ struct PlaybackRequest {
     double length = 0;  // in seconds
     bool loop = false;
     bool streamed = false;
+    std::shared_ptr<const Recording> recording;  // played in place of the file
 };
 
 class AudioBackend {

@@ -1,5 +1,9 @@
 #include "engine/graphics/graphics.h"
 
+#include <fmt/core.h>
+
+#include <stdexcept>
+
 #include "engine/base/heap.h"
 #include "engine/graphics/artwork.h"
 #include "engine/graphics/decoder.h"
@@ -122,6 +126,17 @@ Image Graphics::read(const Surface& surface) {
     Image image = renderer_->read(surface.texture_);
     straighten_alpha(image);
     return image;
+}
+
+void Graphics::write(const Surface& surface, Image pixels) {
+    if (!surface) return;
+    const PixelSize size = surface.texture_->size;
+    if (pixels.width != size.width || pixels.height != size.height) {
+        throw std::invalid_argument(fmt::format("a picture of {} x {} pixels cannot fill a surface of {} x {}",
+                                                pixels.width, pixels.height, size.width, size.height));
+    }
+    premultiply(pixels.pixels);
+    renderer_->write(surface.texture_, 0, std::move(pixels));
 }
 
 Canvas& Graphics::begin_frame(const Rect& view, Vec2 port, Colour background) {

@@ -42,6 +42,8 @@ public:
     Image screenshot();
     // The surface's pixels; empty with no window.
     Image read(const Surface& surface);
+    // Replaces the surface's pixels with an image as large in pixels, as often as need be: a video's frames.
+    void write(const Surface& surface, Image pixels);
 
     // `view` is the part of the room to show. `port` is in pixels; it is scaled to fit the window.
     Canvas& begin_frame(const Rect& view, Vec2 port, Colour background = black);

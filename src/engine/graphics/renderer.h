@@ -71,7 +71,7 @@ public:
     // Its contents are undefined until it is written, cleared or drawn over.
     virtual std::shared_ptr<Texture> make_texture(PixelSize size) = 0;
 
-    // Into a texture that has not been drawn yet; the rows are as wide as it is.
+    // The rows are as wide as the texture. What was drawn with its old pixels stays as it was.
     virtual void write(const std::shared_ptr<Texture>& target, int top, Image rows) = 0;
     virtual void clear(const std::shared_ptr<Texture>& target, Rgba colour) = 0;
     // Three vertices a triangle. With no texture they are filled with their colours.

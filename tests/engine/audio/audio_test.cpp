@@ -4,6 +4,9 @@
 #include <AL/alext.h>
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/audio/openal/openal_backend.h"
 #include "engine/audio/simulated/simulated_backend.h"
 #include "engine/base/log.h"
@@ -133,6 +136,24 @@ TEST_P(AudioTest, ABadFileIsReportedOnceByNameAndPlaysWhenMended) {
     for (const char* name : {"damaged.ogg", "absent.ogg", "damaged.ogg"}) EXPECT_FALSE(start(folder.path() / name));
     EXPECT_THAT(faults, ElementsAre(HasSubstr("damaged.ogg"), HasSubstr("absent.ogg")));
     EXPECT_TRUE(start(record_tone(folder.path() / "absent.ogg", 0.1)));
+}
+
+TEST_P(AudioTest, SoundInMemoryPlaysForItsLengthAndIsStoppedOnlyByItsHandle) {
+    auto tone = std::make_shared<Recording>(Recording{.channels = 1, .rate = rate});
+    for (int i = 0; i < rate / 2; ++i) {
+        tone->interleaved.push_back(
+            static_cast<std::int16_t>(12'000 * std::sin(2 * std::numbers::pi * 600 * i / rate)));
+    }
+    const SoundHandle sound = audio.play(tone);
+    audio.stop(std::filesystem::path{});
+    ASSERT_TRUE(audio.is_playing(sound));
+    const int heard = device ? 9 : 0;
+    if (device) {
+        EXPECT_NEAR(hertz_of(listen(heard)), 600, 20);
+    }
+    EXPECT_NEAR(heard + frames_until_silent(sound), 15, 2);
+    EXPECT_FALSE(audio.play(std::make_shared<Recording>()));
+    EXPECT_TRUE(faults.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(, AudioTest, testing::Values(Way::simulated, Way::whole, Way::streamed));

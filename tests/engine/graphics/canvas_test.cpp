@@ -287,6 +287,20 @@ TEST_F(CanvasTest, SurfacesKeepHolesAndAlpha) {
           red);
 }
 
+TEST_F(CanvasTest, ASurfaceRewrittenWithinAFrameKeepsWhatWasDrawnBefore) {
+    Surface frame = graphics.make_surface(Vec2{20, 20}, 1);
+    const auto flat = [](Colour colour) { return paint(20, 20, [=](int, int) { return solid(colour); }); };
+    check({{"two pictures, one surface",
+            [&] {
+                graphics.write(frame, flat(red));
+                canvas.draw(frame, {0, 0});
+                graphics.write(frame, flat(blue));
+                canvas.draw(frame, {40, 0});
+            },
+            {{{10, 10}, red}, {{50, 10}, blue}}}});
+    EXPECT_THROW(graphics.write(frame, quarters(8)), std::invalid_argument);
+}
+
 TEST_F(CanvasTest, TheScreenCanBeCopiedAndBlurred) {
     OwnedSprite sharp;
     OwnedSprite soft;

@@ -10,12 +10,16 @@ namespace {
 
 constexpr float highest_gain = 4;  // OpenAL would otherwise cut gains at 1
 
-ALuint make_buffer(const OggFile& file, const std::vector<std::int16_t>& samples) {
+ALuint make_buffer(int channels, int rate, const std::vector<std::int16_t>& samples) {
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, file.channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                 static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), file.rate());
+    alBufferData(buffer, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), rate);
     return buffer;
+}
+
+ALuint make_buffer(const OggFile& file, const std::vector<std::int16_t>& samples) {
+    return make_buffer(file.channels(), file.rate(), samples);
 }
 
 class SourcePlayback : public Playback {
@@ -54,9 +58,22 @@ protected:
 class WholePlayback final : public SourcePlayback {
 public:
     WholePlayback(ALuint buffer, const PlaybackRequest& request) : length_(request.length) {
-        alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer));
-        alSourcei(source_, AL_LOOPING, request.loop);
+        attach(buffer, request.loop);
     }
+    // Of samples in memory: the buffer is its own, and goes with it.
+    explicit WholePlayback(const PlaybackRequest& request) : length_(request.length) {
+        const Recording& recording = *request.recording;
+        own_buffer_ = make_buffer(recording.channels, recording.rate, recording.interleaved);
+        attach(own_buffer_, request.loop);
+    }
+    ~WholePlayback() override {
+        if (own_buffer_ == 0) return;
+        alSourceStop(source_);
+        alSourcei(source_, AL_BUFFER, 0);  // a buffer still held by a source cannot be deleted
+        alDeleteBuffers(1, &own_buffer_);
+    }
+    WholePlayback(const WholePlayback&) = delete;
+    WholePlayback& operator=(const WholePlayback&) = delete;
 
     void update() override { play_if_waiting(); }
     bool finished() const override { return state() == AL_STOPPED; }
@@ -75,8 +92,14 @@ public:
     }
 
 private:
+    void attach(ALuint buffer, bool loop) {
+        alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer));
+        alSourcei(source_, AL_LOOPING, loop);
+    }
+
     double length_;
     double start_ = 0;
+    ALuint own_buffer_ = 0;
 };
 
 class StreamPlayback final : public SourcePlayback {
@@ -183,6 +206,7 @@ OpenAlBackend::~OpenAlBackend() {
 }
 
 std::unique_ptr<Playback> OpenAlBackend::open(const PlaybackRequest& request) {
+    if (request.recording) return std::make_unique<WholePlayback>(request);
     if (request.streamed) return std::make_unique<StreamPlayback>(request);
     return std::make_unique<WholePlayback>(decoded(request.file), request);
 }

@@ -119,6 +119,7 @@ public:
     }
 
     void write(const std::shared_ptr<Texture>& target, int top, Image rows) override {
+        if (target == texture_ || target == state_.target) flush();  // what was drawn with the old pixels goes first
         if (format_ == GL_BGRA_EXT) swap_red_and_blue(rows.pixels);
         gles(target).bind(0);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, rows.width, rows.height, format_, GL_UNSIGNED_BYTE,
