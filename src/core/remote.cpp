@@ -27,7 +27,7 @@ constexpr Tunable tunables[] = {
     {"mg_drag_fruits", &Remote::drag_fruit},
     {"rm_merge_drag", &Remote::merge_by_drag},
     {"advideo_enabled", &Remote::ad_videos_on},
-    {"advideo_test_number", &Remote::ad_video_group},
+    {"advideo_test_number", &Remote::ad_video_test_number},
     {"android_enable_pk", &Remote::parents_corner_on},
     {"new_year_menu", &Remote::new_year_menu},
     {"season_events", &Remote::season_events},

@@ -20,7 +20,7 @@ struct Remote {
     bool drag_fruit = false;  // fruit is dragged, not tapped
     bool merge_by_drag = false;
     bool ad_videos_on = false;
-    int ad_video_group = 0;
+    int ad_video_test_number = 0;
     bool parents_corner_on = true;  // the parents' corner is offered
     bool new_year_menu = false;
     int season_events = 0;

@@ -1,6 +1,7 @@
 #include "platform/platform.h"
 
 #include "platform/packs/pack_downloader.h"
+#include "platform/stand_in_ad_video.h"
 #include "platform/test_ads.h"
 
 namespace tt {
@@ -14,7 +15,8 @@ Platform::Platform(Config settings, Storage& storage, Log& log, const std::strin
       ads(config.test_ads ? std::make_unique<TestAds>(messages) : make_no_ads(messages)),
       language_packs(std::make_unique<PackDownloader>(PackSource{assets_folder + "/packs", config.language_packs_url},
                                                       storage, messages)),
-      ad_video(make_no_ad_video(messages)) {
+      ad_video(config.test_ads ? make_stand_in_ad_video(messages, assets_folder, storage)
+                               : make_no_ad_video(messages)) {
     keep_crash_log(storage);
     if (device.is_android()) messages.post(AssetsCopied{});
 }

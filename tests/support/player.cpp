@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -54,8 +56,12 @@ PlaytestOptions Player::prepare(const PlayerSetup& setup) const {
     if (options.game.assets.empty()) options.game.assets = TALLYTAIL_ASSETS;
     if (options.game.data_dir.empty()) options.game.data_dir = folder_.path() / "data";
     if (!setup.remote_values.empty()) {
+        // Added to the settings that the test gave, if any.
+        nlohmann::json config = nlohmann::json::object();
+        if (!options.game.config.empty()) config = nlohmann::json::parse(std::ifstream(options.game.config));
+        config["remote_config"] = "remote.json";
         options.game.config = folder_.path() / "config.json";
-        std::ofstream(options.game.config) << R"({"remote_config": "remote.json"})";
+        std::ofstream(options.game.config) << config.dump();
         std::ofstream(folder_.path() / "remote.json") << setup.remote_values;
     }
 

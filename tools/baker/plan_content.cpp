@@ -6,6 +6,7 @@
 #include "baker/sound/plan_sound.h"
 #include "baker/traces/traces.h"
 #include "baker/tracks/tracks.h"
+#include "baker/video/videos.h"
 
 namespace tt::bake {
 
@@ -16,6 +17,7 @@ void plan_content(Plan& plan) {
     plan_traces(plan);
     plan_tracks(plan);
     plan_maps(plan);
+    plan_videos(plan);
 }
 
 }  // namespace tt::bake

@@ -5,7 +5,6 @@
 namespace tt {
 namespace {
 
-constexpr int squeeze_frames = 8;
 constexpr double squeeze_units_per_frame = 8.0 / 3;
 
 }  // namespace
@@ -21,7 +20,11 @@ void SqueezeButton::on_press() {
         return;
     if (clicks_aloud) play_click();
     const double mean_size = (size().x + size().y) / 2;
-    shrink_per_frame_ = mean_size > 0 ? squeeze_units_per_frame / mean_size : 0;
+    if (squeeze_depth > 0) {
+        shrink_per_frame_ = squeeze_depth / (squeeze_frames / 2.0);
+    } else {
+        shrink_per_frame_ = mean_size > 0 ? squeeze_units_per_frame / mean_size : 0;
+    }
     rest_scale_ = {scale.x, std::abs(scale.y)};
     squeeze_frame_ = 0;
 }

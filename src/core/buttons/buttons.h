@@ -26,6 +26,8 @@ class SqueezeButton : public Button {
     bool is_squeezed() const override { return squeeze_frame_.has_value(); }
 
     bool clicks_aloud = false;
+    int squeeze_frames = 8;
+    double squeeze_depth = 0;  // at the deepest, as a share of its scale; 0 for a few units whatever its size
 
 private:
     std::optional<int> squeeze_frame_;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/build_flags.h"
+#include "core/remote.h"
 #include "core/remote_config.h"
 #include "core/sound/music.h"
 #include "core/touch/touch.h"
@@ -13,6 +14,7 @@
 #include "progress/progress.h"
 #include "progress/shop.h"
 #include "scene/room_change.h"
+#include "services/ad_video/ad_video_plan.h"
 #include "services/ads/mediation.h"
 #include "services/ads/stand_ins.h"
 #include "shell/boot/app_services.h"
@@ -93,6 +95,7 @@ private:
         service_timer_.start(start_optimize_ ? first_start_wait : usual_wait);
         if (exists<TouchDispatcher>()) return;  // a developer has come back to this room
         load_saves(game());
+        state<Remote>().settled.connect([&game = game()] { init_ad_video_from_remote(game); });
         create<RemoteConfigLoader>(off_screen);
         create<Music>(off_screen);
         create<TouchDispatcher>(off_screen);

@@ -1,6 +1,5 @@
 #include "shell/level_end/level_end.h"
 
-#include "core/ads_setting.h"
 #include "core/overlays/ending_leaf.h"
 #include "core/scenery/animations.h"
 #include "hub/daily/daily.h"
@@ -11,6 +10,7 @@
 #include "progress/progress.h"
 #include "progress/shop_visit.h"
 #include "scene/room_change.h"
+#include "services/ad_video/ad_video_plan.h"
 #include "shell/level_end/balloons.h"
 #include "shell/level_end/widgets.h"
 
@@ -177,12 +177,9 @@ private:
 
     void go_on() {
         if (!auto_transition_) report_step("play", "play_next");
-        is_ad_video_due() ? change_room(game(), Room::ad_video) : go_to_next_level(game(), last_level_);
-    }
-
-    bool is_ad_video_due() const {
-        return last_level_ == level_before_ad_video && state<AdsSetting>().ad && remote().ad_videos_on &&
-               platform().device.is_android() && platform().ad_video->can_show();
+        if (last_level_ != level_before_ad_video) return go_to_next_level(game(), last_level_);
+        const Room next = state<Progress>().level_after(last_level_);
+        play_ad_video(game(), next, set_of(next));
     }
 
     void visit_shop(Room shop, const char* source, const char* activity) const {
