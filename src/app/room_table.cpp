@@ -46,6 +46,7 @@
 #include "localisation/language_room.h"
 #include "scene/home_button.h"
 #include "services/ad_video/movie_player.h"
+#include "services/age_gate/age_gate.h"
 #include "services/parents/page.h"
 #include "shell/boot/start.h"
 #include "shell/cartoons/cartoons.h"
@@ -76,6 +77,7 @@ constexpr Row rows[] = {
     {Room::way_to_menu, transition_to_menu_room},
     {Room::end_of_level, level_end_room},
     {Room::ad_video, ad_video_room},
+    {Room::age_input, age_input_room},
     {Room::daily_reward, daily_reward_room},
     {Room::hub, hub_room},
     {Room::showroom, showroom_room},

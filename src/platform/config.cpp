@@ -28,6 +28,8 @@ constexpr TextSetting text_settings[] = {
     {"store_page_ios", &Config::store_page_ios},
     {"developer_page_android", &Config::developer_page_android},
     {"developer_page_ios", &Config::developer_page_ios},
+    {"privacy_page_ios", &Config::privacy_page_ios},
+    {"privacy_page", &Config::privacy_page},
     {"ad_key_android", &Config::ad_key_android},
     {"ad_key_ios", &Config::ad_key_ios},
 };

@@ -15,6 +15,8 @@ struct Config {
     std::string store_page_ios;
     std::string developer_page_android;  // all our games
     std::string developer_page_ios;
+    std::string privacy_page_ios;  // ours, which the age screen opens on iOS
+    std::string privacy_page;      // the publisher's, elsewhere
     std::string ad_key_android;
     std::string ad_key_ios;
     bool test_ads = false;

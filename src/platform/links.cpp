@@ -43,6 +43,8 @@ void Links::open(const std::string& url) {
 
 void Links::open_store_page() { open(device_.is_ios() ? config_.store_page_ios : config_.store_page_android); }
 
+void Links::open_privacy_page() { open(device_.is_ios() ? config_.privacy_page_ios : config_.privacy_page); }
+
 const std::string& Links::developer_page() const {
     return device_.is_ios() ? config_.developer_page_ios : config_.developer_page_android;
 }

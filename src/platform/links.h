@@ -24,6 +24,7 @@ public:
     void open_terms(std::string_view code) { open_page("terms", code); }
     void open_privacy(std::string_view code) { open_page("privacy", code); }
     void open_store_page();
+    void open_privacy_page();  // for the age screen
     void open_developer_page() { open(developer_page()); }
     bool has_developer_page() const { return !developer_page().empty(); }
     void write_to_support();

@@ -12,7 +12,7 @@ Platform::Platform(Config settings, Storage& storage, Log& log, const std::strin
       links(config, device, log, assets_folder),
       analytics(storage),
       remote_values(make_remote_values(config.remote_configuration, messages)),
-      ads(config.test_ads ? std::make_unique<TestAds>(messages) : make_no_ads(messages)),
+      ads(config.test_ads ? std::make_unique<TestAds>(messages, &storage) : make_no_ads(messages)),
       language_packs(std::make_unique<PackDownloader>(PackSource{assets_folder + "/packs", config.language_packs_url},
                                                       storage, messages)),
       ad_video(config.test_ads ? make_stand_in_ad_video(messages, assets_folder, storage)

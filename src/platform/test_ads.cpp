@@ -2,9 +2,22 @@
 
 #include <utility>
 
+#include "engine/storage/storage.h"
 #include "platform/messages.h"
 
 namespace tt {
+namespace {
+
+constexpr std::string_view asked_marker = "test_ads_asked";
+
+}  // namespace
+
+void TestAds::start(const std::string& /*app_key*/) {
+    if (!storage_ || storage_->exists(asked_marker)) return;
+    storage_->write(asked_marker, "1");
+    messages_.post(AgeRequested{});
+    messages_.post(ConsentKnown{});
+}
 
 void TestAds::add_banner() {
     has_banner_ = true;

@@ -3,16 +3,21 @@
 #include "engine/base/signal.h"
 #include "platform/ads.h"
 
+#include <optional>
+
 namespace tt {
 
+class Storage;
+
 // An ad service that always has an ad. It only keeps the state and sends the messages: the game draws its stand-ins.
+// With a storage it asks for the age and tells its consent value once per install, as a real one would.
 class TestAds : public Ads {
 public:
-    explicit TestAds(MessageQueue& messages) : messages_(messages) {}
+    explicit TestAds(MessageQueue& messages, Storage* storage = nullptr) : messages_(messages), storage_(storage) {}
 
-    void start(const std::string& /*app_key*/) override {}
-    void set_age(int /*years*/) override {}
-    std::string consent() const override { return ""; }
+    void start(const std::string& /*app_key*/) override;
+    void set_age(int years) override { age = years; }
+    std::string consent() const override { return "test_consent"; }
 
     void add_banner() override;
     void remove_banner() override { has_banner_ = banner_visible_ = false; }
@@ -28,9 +33,11 @@ public:
     // Whoever answers `interstitial_opened` calls this when the player has had enough.
     void close_interstitial();
     Signal<> interstitial_opened;
+    std::optional<int> age;  // as given
 
 private:
     MessageQueue& messages_;
+    Storage* storage_;
     BannerPlace banner_place_ = BannerPlace::top_right;
     bool has_banner_ = false;
     bool banner_visible_ = false;

@@ -17,6 +17,7 @@
 #include "services/ad_video/ad_video_plan.h"
 #include "services/ads/mediation.h"
 #include "services/ads/stand_ins.h"
+#include "services/age_gate/age_gate.h"
 #include "shell/boot/app_services.h"
 
 namespace tt {
@@ -101,6 +102,7 @@ private:
         create<TouchDispatcher>(off_screen);
         create<ResumeKeeper>(off_screen);
         create<RoomWatcher>(off_screen);
+        create<AgeListener>(off_screen);
         metrics().send_prefixed("ab_test_data", {"group_data", state<Daily>().watering_group});
     }
 

@@ -3,6 +3,7 @@
 #include "core/build_flags.h"
 #include "core/scenery/animations.h"
 #include "localisation/menu_back.h"
+#include "services/age_gate/age_gate.h"
 #include "services/parents/page.h"
 #include "shell/dialogs/settings_dialog.h"
 #include "shell/menu/bottom_row.h"
@@ -34,6 +35,7 @@ void create_scenery(Game& game) {
 }
 
 void build_menu(Game& game) {
+    if (show_age_screen_if_due(game)) return;
     auto& metrics = game.state<Metrics>();
     metrics.level_enter_source = "menu";
     metrics.session_pair(Family::start, {"main_menu", "enter"});
