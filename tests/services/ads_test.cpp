@@ -39,9 +39,14 @@ struct UnreliableAds : TestAds {
 
 class Mediation : public testing::Test {
 protected:
+    // On a desktop whose parent has already told the stand-in service their age.
     PlayerSetup with_test_ads() const {
         std::ofstream(folder.path() / "config.json") << R"({"test_ads": true})";
-        return {.options = {.game = {.config = folder.path() / "config.json", .window = {1024, 512}}}};
+        std::filesystem::create_directories(folder.path() / "data");
+        std::ofstream(folder.path() / "data" / "test_ads_asked") << "1";
+        return {.options = {.game = {.data_dir = folder.path() / "data",
+                                     .config = folder.path() / "config.json",
+                                     .window = {1024, 512}}}};
     }
 
     TestAds& ads() { return static_cast<TestAds&>(*player.game().state<Platform>().ads); }

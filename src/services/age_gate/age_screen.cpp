@@ -54,7 +54,9 @@ void AgeWindow::on_create() {
     link->position = {std::round(fit().rect().left + 20 + link->size().x / 2), fit().rect().top + 20};
 }
 
+// Also when the room is left some other way, so that the sound never stays paused.
 void AgeWindow::on_destroy() {
+    audio().resume_all();
     for (const auto& wheel : all<AgeWheel>()) wheel->destroy();
     for (const auto& button : all<AgeConfirmButton>()) button->destroy();
     for (const auto& link : all<PrivacyLink>()) link->destroy();
@@ -79,7 +81,6 @@ void AgeWindow::confirm() {
     platform().ads->set_age(*age_);
     report(*this, {"age_input", *age_});
     report(*this, {"adult", *age_ > adult_after ? 1 : 0});
-    audio().resume_all();
     destroy();
     go_to_room_directly(game(), Room::menu);
 }
