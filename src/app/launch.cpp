@@ -26,6 +26,9 @@ struct Delivery {
         if (event.name == "backspace" && game.developer) game.input.press_back();
         game.input.key_down(event.name);
     }
+    void operator()(const TextEvent& event) const {
+        if (game.input.has_keyboard) game.input.type_text(event.text);
+    }
     void operator()(const WheelEvent& event) const { game.input.turn_wheel(event.notches); }
     void operator()(const FocusEvent& event) const {
         if (event.focused) game.state<Platform>().messages.post(AppResumed{});

@@ -17,6 +17,7 @@ Game::Game(Log& game_log, GameSetup setup)
       graphics(log, setup.window),
       display(setup.display),
       developer_aids_(developer) {
+    clipboard = setup.window ? make_system_clipboard() : make_memory_clipboard();
     input.has_keyboard = developer;
 }
 

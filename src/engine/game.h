@@ -15,6 +15,7 @@
 #include "engine/input/input.h"
 #include "engine/storage/clock.h"
 #include "engine/storage/storage.h"
+#include "engine/window/clipboard.h"
 #include "engine/world/rooms.h"
 #include "engine/world/world.h"
 
@@ -119,6 +120,7 @@ public:
     Display display;
     Rect view{0, 0, 1024, 512};  // the part of the room that is on screen now
     Input input{view};
+    std::unique_ptr<Clipboard> clipboard;  // the desktop's with a window, else the game's own
     Rooms rooms{*this};
 
     // Outside messages are delivered here.

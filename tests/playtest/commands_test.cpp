@@ -37,10 +37,30 @@ TEST(Driver, EnteringTheStartRoomAgainDoublesNoService) {
     EXPECT_EQ(playtest.game().count<TouchDispatcher>(), 1);
 }
 
+TEST(Driver, AHeldKeyStaysDownUntilReleasedAndTypedWordsReachTheGameOnlyWithTheDevelopersKeys) {
+    for (const bool developer : {true, false}) {
+        PlaytestOptions options = seeded(1);
+        options.game.developer = developer;
+        Playtest playtest(options);
+        const Input& input = playtest.game().input;
+        run_command(playtest, "hold right shift");
+        run_command(playtest, "text Grün 3");
+        run_command(playtest, "step 1");
+        EXPECT_EQ(input.typed(), developer ? "Grün 3" : "") << developer;
+        run_command(playtest, "step 5");
+        EXPECT_EQ(input.key_held("right shift"), developer);
+        EXPECT_EQ(input.key_held("shift"), developer) << "either shift key is a shift";
+        EXPECT_EQ(input.typed(), "") << "typing is seen for one frame";
+        run_command(playtest, "release right shift");
+        run_command(playtest, "step 1");
+        EXPECT_FALSE(input.key_held("right shift"));
+    }
+}
+
 TEST(Driver, ABadCommandIsAnsweredAndChangesNothing) {
     Playtest playtest(seeded(1));
     for (const char* line : {"", "jump", "step", "step -1", "step 3 4", "down 5 0 0", "down 0 1", "move 0 nan 0",
-                             "up x", "room nowhere", "room rm_menu 21", "shot a.png", "\xff"}) {
+                             "up x", "hold", "text", "room nowhere", "room rm_menu 21", "shot a.png", "\xff"}) {
         const Answer answer = run_command(playtest, line);
         EXPECT_THAT(answer.json, HasSubstr(R"("error":)")) << line;
         EXPECT_THAT(answer.json, testing::StartsWith(R"({"frame":0,)")) << line;

@@ -112,6 +112,11 @@ Json perform(Playtest& playtest, const std::string& command, Words& words) {
         playtest.back();
     } else if (command == "key") {
         playtest.key(lower_case(words.rest("a key's name")));
+    } else if (command == "hold" || command == "release") {
+        const std::string key = lower_case(words.rest("a key's name"));
+        command == "hold" ? playtest.hold(key) : playtest.release(key);
+    } else if (command == "text") {
+        playtest.type(words.rest("some words"));
     } else if (command == "resume") {
         deliver(playtest.game(), FocusEvent{true});
     } else if (command == "room") {

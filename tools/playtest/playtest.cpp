@@ -94,6 +94,10 @@ void Playtest::key(const std::string& name) {
     deliver(*game_, KeyEvent{name, false});
 }
 
+void Playtest::hold(const std::string& name) { deliver(*game_, KeyEvent{name, true}); }
+void Playtest::release(const std::string& name) { deliver(*game_, KeyEvent{name, false}); }
+void Playtest::type(const std::string& text) { deliver(*game_, TextEvent{text}); }
+
 void Playtest::enter(Room target, std::optional<int> set) {
     for (int frame = 0; frame < longest_boot && room() == Room::boot; ++frame) step();
     if (!set) set = set_of(target);

@@ -48,6 +48,11 @@ public:
     void move(int finger, Vec2 to);
     void up(int finger);
     void key(const std::string& name);
+    // The key stays down from `hold` to `release`.
+    void hold(const std::string& name);
+    void release(const std::string& name);
+    // As a keyboard types it.
+    void type(const std::string& text);
     void back() { key("escape"); }
 
     // The ordinary room change, as a menu card would make it. Before the boot is over it first lets that finish.

@@ -32,11 +32,22 @@ void Input::finger_up(int finger) {
     track.feed({track.latest.place, false});
 }
 
+namespace {
+
+constexpr std::string_view right_shift = "right shift";
+constexpr std::string_view shift = "shift";
+
+}  // namespace
+
 void Input::key_down(std::string_view key) {
     if (has_keyboard && held_keys_.emplace(key).second) coming_.keys.emplace_back(key);
+    if (key == right_shift) key_down(shift);
 }
 
-void Input::key_up(std::string_view key) { held_keys_.erase(std::string(key)); }
+void Input::key_up(std::string_view key) {
+    held_keys_.erase(std::string(key));
+    if (key == right_shift) key_up(shift);
+}
 
 bool Input::key_held(std::string_view key) const {
     return held_keys_.contains(key) || std::ranges::find(now_.keys, key) != now_.keys.end();

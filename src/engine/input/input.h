@@ -33,6 +33,7 @@ public:
     void key_down(std::string_view key);
     void key_up(std::string_view key);
     void turn_wheel(double notches) { coming_.wheel += notches; }
+    void type_text(std::string_view text) { coming_.typed += text; }
 
     void begin_frame();
 
@@ -42,6 +43,8 @@ public:
     // A key that went down and up between two frames is held for one.
     bool key_held(std::string_view key) const;
     double wheel() const { return now_.wheel; }  // notches turned up this frame
+    // What was typed since the last frame, as the layout makes it.
+    const std::string& typed() const { return now_.typed; }
 
     // Off in the child's build, which like a phone has no keys but the back key.
     bool has_keyboard = false;
@@ -64,6 +67,7 @@ private:
         bool back = false;
         double wheel = 0;
         std::vector<std::string> keys;
+        std::string typed;
     };
 
     const Rect& view_;

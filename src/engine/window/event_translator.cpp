@@ -16,7 +16,7 @@ constexpr std::pair<std::int64_t, std::int64_t> mouse{SDL_MOUSE_TOUCHID, 0};
 std::string key_name(SDL_Keycode key) {
     if (key == SDLK_AC_BACK) return "escape";
     if (key == SDLK_KP_ENTER) return "return";
-    if (key == SDLK_LSHIFT || key == SDLK_RSHIFT) return "shift";
+    if (key == SDLK_LSHIFT) return "shift";
     if (key == SDLK_LCTRL || key == SDLK_RCTRL) return "ctrl";
     if (key == SDLK_LALT || key == SDLK_RALT) return "alt";
     return lower_case(SDL_GetKeyName(key));
@@ -53,6 +53,7 @@ void EventTranslator::translate(const SDL_Event& event, const Layout& layout) {
             if (event.key.repeat) break;
             events_.emplace_back(KeyEvent{key_name(event.key.keysym.sym), event.type == SDL_KEYDOWN});
             break;
+        case SDL_TEXTINPUT: events_.emplace_back(TextEvent{event.text.text}); break;
         case SDL_WINDOWEVENT: window_change(event, layout); break;
         case SDL_QUIT: events_.emplace_back(QuitEvent{}); break;
         default: break;

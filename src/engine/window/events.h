@@ -19,10 +19,16 @@ struct FingerEvent {
 };
 
 // Names are lower case: "a", "1", "space", "left", "return", "f1", "shift", "ctrl", "alt". The back key is "escape".
-// The other mouse buttons are the keys "right mouse" and "middle mouse". A held key does not repeat.
+// The right shift key is "right shift", which counts as "shift" too. The other mouse buttons are the keys "right mouse"
+// and "middle mouse". A held key does not repeat.
 struct KeyEvent {
     std::string name;
     bool down = true;
+};
+
+// Letters as the keyboard's layout makes them, for a field that takes text.
+struct TextEvent {
+    std::string text;  // UTF-8
 };
 
 struct WheelEvent {
@@ -39,6 +45,6 @@ struct ResizeEvent {
 
 struct QuitEvent {};
 
-using WindowEvent = std::variant<FingerEvent, KeyEvent, WheelEvent, FocusEvent, ResizeEvent, QuitEvent>;
+using WindowEvent = std::variant<FingerEvent, KeyEvent, TextEvent, WheelEvent, FocusEvent, ResizeEvent, QuitEvent>;
 
 }  // namespace tt
