@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/hints/hands.h"
@@ -97,6 +98,149 @@ TEST(Cafe, OutsideTheTutorialTheHintsBuyFoodUntilSheIsFullEnoughAndThenLeadHome)
         EXPECT_THAT(player.seen("sound"), Contains("co20_eat"));
         EXPECT_THAT(player.analytics("shops_all_session"), Contains(HasSubstr("success")));
     }
+}
+
+// Fullness is asked before the nuts, and every tap on food while she is full is counted, also over her phrase.
+TEST(Cafe, AFullSquirrelRefusesWithPhrasesThatNeverRepeatAndCountsEveryTap) {
+    Diner player(0, 95, HubTutorial::done);
+    player.enter(Room::cafe);
+    player.wait(seconds(8));
+    player.forget_events();
+    std::vector<std::string> phrases;
+    for (int phrase = 0; phrase < 7; ++phrase) {
+        player.tap(player.middle_card()->position);
+        player.tap(player.middle_card()->position);
+        ASSERT_TRUE(player.wait_until([&] { return !player.game().exists<Voice>(); }, seconds(8)));
+        const auto voices = player.seen("voice");
+        phrases.insert(phrases.end(), voices.begin(), voices.end());
+        player.forget_events();
+    }
+    ASSERT_EQ(phrases.size(), 7U) << "a tap over a phrase starts none";
+    for (std::size_t i = 1; i < phrases.size(); ++i) EXPECT_NE(phrases[i], phrases[i - 1]) << "phrase " << i;
+    EXPECT_THAT((std::vector<std::string>{"gm_full_1", "gm_full_2", "cg_shop_12_let"}), IsSubsetOf(phrases));
+    EXPECT_FALSE(player.game().exists<ShopPurchaseDialog>());
+    player.tap(*player.game().find<ShopCloseButton>());
+    ASSERT_TRUE(player.wait_until([&] { return player.room() == Room::hub; }, seconds(2)));
+    EXPECT_THAT(player.analytics("shop_behavior*0"), Contains(HasSubstr(R"("null_purch_num":"14")")));
+    EXPECT_EQ(player.game().state<ShopVisit>().cafe_attempts_buy_after_100_percent, 0);
+}
+
+TEST(Cafe, TooFewNutsAreNamedOnceAndNoneAtAllOtherwise) {
+    struct Case {
+        int nuts;
+        const char* line;
+    };
+    for (const Case& short_of : {Case{1, "gm_tutorial_more_1"}, Case{0, "gm_tutorial_more_2"}}) {
+        Diner player(short_of.nuts, 94, HubTutorial::done);
+        player.enter(Room::cafe);
+        player.wait(seconds(8));
+        player.bring_to_middle(2);
+        player.forget_events();
+        player.tap(player.card(2)->position);
+        player.tap(player.card(2)->position);
+        EXPECT_EQ(player.seen("voice"), std::vector<std::string>{short_of.line}) << short_of.nuts << " nuts";
+        EXPECT_FALSE(player.game().exists<ShopPurchaseDialog>());
+    }
+}
+
+// A dear food for a nearly full squirrel: the fullness stops at full, the price is paid whole, and the card shows the
+// next food of its price only after a pause in which it cannot be bought.
+TEST(Cafe, APurchasePastFullStopsAtFullAndTheCardTakesItsNextFoodAfterAPause) {
+    Diner player(4, 90, HubTutorial::done);
+    const int first_food = player.shop.food_at_price(4, false);
+    player.enter(Room::cafe);
+    player.wait(seconds(8));
+    const int offered = player.card(4)->food;
+    EXPECT_EQ(offered, first_food) << "the card takes the food on offer";
+    EXPECT_NE(player.shop.food_at_price(4, false), offered) << "and the offer moves on";
+    player.bring_to_middle(4);
+    player.tap(player.card(4)->position);
+    ASSERT_TRUE(player.wait_until([&] { return player.game().exists<ShopPurchaseDialog>(); }, 2));
+    player.wait(10);
+    player.tap(player.game().find<ShopPurchaseDialog>()->ok_button()->position);
+    EXPECT_EQ(player.shop.nuts_count(), 0);
+    EXPECT_EQ(player.shop.squirrel_hunger(), Shop::full);
+    EXPECT_EQ(player.game().state<ShopVisit>().cafe_bought_items_hunger, 36);
+    EXPECT_THAT(player.analytics("shop_behavior*0"),
+                Contains(HasSubstr(fmt::format(R"("spr_item_{}+4":"90_36")", offered))));
+    EXPECT_EQ(player.game().find<CafeSquirrel>()->animation(), "action_cafe");
+    ASSERT_TRUE(player.card(4)->purchased);
+    ASSERT_TRUE(player.wait_until([&] { return !player.game().exists<ShopPurchaseDialog>(); }, seconds(1)));
+    player.shop.change_nuts_amount(4);
+    player.tap(player.card(4)->position);
+    EXPECT_FALSE(player.game().exists<ShopPurchaseDialog>()) << "nothing to buy until the next food shows";
+
+    const auto food = player.game().find<FoodOnTable>();
+    ASSERT_TRUE(player.wait_until([&] { return !food->on_path(); }, seconds(2)));
+    EXPECT_EQ(food->position, FoodOnTable::table_place);
+    EXPECT_FALSE(player.card(4)->purchased);
+    EXPECT_NE(player.card(4)->food, offered);
+    EXPECT_TRUE(player.wait_until([&] { return player.game().find<FullnessBar>()->shown == Shop::full; }, 30));
+    EXPECT_TRUE(player.wait_until([&] { return player.game().find<CafeSquirrel>()->animation() == "idle_cafe"; }));
+    EXPECT_THAT(player.seen("sound"), Contains("co20_yummi"));
+    EXPECT_TRUE(player.take_faults().empty()) << "every costume eats";
+}
+
+TEST(Cafe, TheBarsSmileChangesAt26And51And75And95) {
+    const std::pair<double, int> smiles[] = {{0, 1},  {25.9, 1}, {26, 2}, {50, 2}, {51, 3},
+                                             {74, 3}, {75, 4},   {94, 4}, {95, 5}, {100, 5}};
+    for (const auto& [fullness, smile] : smiles) EXPECT_EQ(FullnessBar::smile_for(fullness), smile) << fullness;
+}
+
+TEST(Cafe, TheHintShowsTheWayOutFrom80OrWithNoNutsAndOtherwiseTheDearestFoodThatFits) {
+    struct Case {
+        int nuts;
+        int fullness;
+        int price;  // of the card pointed at; 0 for the close button
+    };
+    for (const Case& hint : {Case{10, 80, 0}, Case{0, 20, 0}, Case{10, 79, 2}, Case{3, 20, 3}, Case{10, 20, 4}}) {
+        Diner player(hint.nuts, hint.fullness, HubTutorial::done);
+        player.enter(Room::cafe);
+        ASSERT_TRUE(player.wait_until([&] { return player.game().exists<TapHand>(); }, seconds(20)));
+        const Vec2 at = player.game().find<TapHand>()->position;
+        const Vec2 expected =
+            hint.price == 0 ? player.game().find<ShopCloseButton>()->position : player.card(hint.price)->position;
+        EXPECT_LT(distance(at, expected), 80) << hint.nuts << " nuts, fullness " << hint.fullness;
+    }
+}
+
+TEST(CafeTutorial, IsNotStartedWithoutANutOrForAFullSquirrelAndLeavesAnyOtherRoom) {
+    for (const auto& [nuts, fullness] : {std::pair{0, 40}, std::pair{3, 95}}) {
+        Diner player(nuts, fullness, HubTutorial::cafe_due);
+        player.enter(Room::hub);
+        player.wait();
+        EXPECT_FALSE(player.game().exists<CafeTutorial>()) << nuts << " nuts, fullness " << fullness;
+    }
+    Diner player(3, 40, HubTutorial::cafe_due);
+    player.enter(Room::hub);
+    player.wait();
+    ASSERT_TRUE(player.game().exists<CafeTutorial>());
+    player.enter(Room::showroom);
+    player.wait();
+    EXPECT_FALSE(player.game().exists<CafeTutorial>());
+    EXPECT_EQ(player.shop.hub_tutorial_stage(), HubTutorial::cafe_due) << "it comes again";
+}
+
+// A child who has skipped the showroom's tutorial is led all the way too, not left in a silent cafe.
+TEST(CafeTutorial, AlsoLeadsAChildWhoComesBeforeTheShowroomsTutorial) {
+    Diner player(2, 50, HubTutorial::showroom_due);
+    player.enter(Room::hub);
+    ASSERT_TRUE(player.follow_hints_to(Room::cafe, seconds(30)));
+    ASSERT_TRUE(player.follow_hints_until([&] { return player.game().exists<ShopPurchaseDialog>(); }, seconds(30)));
+    const auto dialog = player.game().find<ShopPurchaseDialog>();
+    player.wait(10);
+    player.tap(dialog->cancel_button()->position);
+    player.tap({100, 450});
+    player.back();
+    player.wait(10);
+    EXPECT_FALSE(dialog->closing()) << "OK is the only way on";
+    ASSERT_TRUE(player.follow_hints_until([&] { return left_the_cafe(player); }, seconds(60)));
+    EXPECT_EQ(player.shop.hub_tutorial_stage(), HubTutorial::done);
+    EXPECT_EQ(player.shop.nuts_count(), 1);
+    player.wait();
+    player.tap(*player.game().find<HomeButton>());
+    player.wait(seconds(1));
+    EXPECT_THAT(player.analytics("shop_enter_undefined"), Contains(HasSubstr("button_bome")));
 }
 
 }  // namespace
