@@ -145,7 +145,7 @@ void Cafe::on_draw(Canvas& canvas) {
 }
 
 void Cafe::on_idle() {
-    if (cafe_tutorial_runs(*this)) return stop_hints();
+    if (cafe_tutorial_runs(*this)) return;  // it leads alone
     const Shop& shop = state<Shop>();
     if (shop.nuts_count() < 1 || shop.squirrel_hunger() >= fullness_to_leave) {
         if (close_button_) show_tap_hand(close_button_->position);

@@ -7,6 +7,7 @@
 #include "hub/cafe/cafe_tutorial.h"
 #include "hub/common/hub_buttons.h"
 #include "hub/common/purchase_dialog.h"
+#include "progress/prices.h"
 #include "progress/shop.h"
 #include "progress/shop_visit.h"
 #include "scene/home_button.h"
@@ -178,7 +179,21 @@ TEST(Cafe, APurchasePastFullStopsAtFullAndTheCardTakesItsNextFoodAfterAPause) {
     EXPECT_TRUE(player.wait_until([&] { return player.game().find<FullnessBar>()->shown == Shop::full; }, 30));
     EXPECT_TRUE(player.wait_until([&] { return player.game().find<CafeSquirrel>()->animation() == "idle_cafe"; }));
     EXPECT_THAT(player.seen("sound"), Contains("co20_yummi"));
-    EXPECT_TRUE(player.take_faults().empty()) << "every costume eats";
+}
+
+TEST(Cafe, SheWaitsAndEatsInEveryCostume) {
+    Diner player(0, 50, HubTutorial::done);
+    for (int costume = 0; costume <= last_costume; ++costume) {
+        player.shop.buy_costume(costume, 0);
+        player.shop.wear(costume);
+        player.enter(Room::cafe);
+        player.wait();
+        const auto squirrel = player.game().find<CafeSquirrel>();
+        EXPECT_EQ(squirrel->animation(), "idle_cafe");
+        squirrel->eat();
+        EXPECT_TRUE(player.wait_until([&] { return squirrel->animation() == "idle_cafe"; }, seconds(5))) << costume;
+    }
+    EXPECT_TRUE(player.take_faults().empty());
 }
 
 TEST(Cafe, TheBarsSmileChangesAt26And51And75And95) {
