@@ -98,6 +98,8 @@ TEST(Cafe, OutsideTheTutorialTheHintsBuyFoodUntilSheIsFullEnoughAndThenLeadHome)
         EXPECT_THAT(player.seen("voice"), Contains("cg_shop_1"));
         EXPECT_THAT(player.seen("sound"), Contains("co20_eat"));
         EXPECT_THAT(player.analytics("shops_all_session"), Contains(HasSubstr("success")));
+        EXPECT_THAT(player.analytics("shop_behavior*0"), Contains(HasSubstr(R"("shop_cafe":)")));
+        EXPECT_THAT(player.analytics("counts_all_session"), Contains(HasSubstr("shop_food")));
     }
 }
 
@@ -217,6 +219,23 @@ TEST(Cafe, TheHintShowsTheWayOutFrom80OrWithNoNutsAndOtherwiseTheDearestFoodThat
             hint.price == 0 ? player.game().find<ShopCloseButton>()->position : player.card(hint.price)->position;
         EXPECT_LT(distance(at, expected), 80) << hint.nuts << " nuts, fullness " << hint.fullness;
     }
+}
+
+TEST(CafeTutorial, WhileItCoversTheCafeOnlyTheMiddleCardTakesATouchAndTheRowFollowsNoDrag) {
+    Diner player(5, 40, HubTutorial::cafe_due);
+    player.enter(Room::hub);
+    player.wait();
+    ASSERT_TRUE(player.follow_hints_to(Room::cafe, seconds(30)));
+    player.wait(2);
+    ASSERT_TRUE(player.game().exists<TapBlocker>());
+    player.tap(*player.game().find<ShopCloseButton>());
+    player.tap(player.card(2)->position);
+    player.drag({{512, 310}, {300, 310}});
+    player.wait(seconds(1));
+    EXPECT_EQ(player.room(), Room::cafe);
+    EXPECT_EQ(player.game().find<ShopCarousel>()->position, 0) << "neither the tap nor the drag moves the row";
+    player.tap(player.card(1)->position);
+    EXPECT_TRUE(player.game().exists<ShopPurchaseDialog>()) << "the cheapest food is bought";
 }
 
 TEST(CafeTutorial, IsNotStartedWithoutANutOrForAFullSquirrelAndLeavesAnyOtherRoom) {
