@@ -103,6 +103,9 @@ class FullnessBar : public Actor {
 
     // The smile for a fullness, from 1 to 5.
     static int smile_for(double fullness);
+
+private:
+    SpriteRef fill_;
 };
 
 bool cafe_tutorial_runs(const Actor& actor);

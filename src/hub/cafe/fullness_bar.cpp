@@ -15,7 +15,8 @@ constexpr int smiles = 5;
 }  // namespace
 
 void FullnessBar::on_create() {
-    set_sprite(picture(Picture::progress_bar));
+    set_sprite(load_sprite("progress-bar_bg", "sd/menu_assets/progress-bar_bg.png"));
+    fill_ = load_sprite("progress-bar", "sd/menu_assets/progress-bar.png");
     scale = uniform(bar_scale);
     shown = state<Shop>().squirrel_hunger();
     for (int smile = 1; smile <= smiles; ++smile) {
@@ -45,7 +46,8 @@ void FullnessBar::on_draw(Canvas& canvas) {
     const Vec2 size = bar->size();
     const Vec2 top_left = position - size * scale / 2;
     const double share = std::clamp(shown / Shop::full, 0.0, 1.0);
-    canvas.draw_part(bar, Rect::at({}, size * Vec2{share, 1}), top_left, {1, scale, 0, white, alpha});
+    if (fill_)
+        canvas.draw_part(fill_, Rect::at({}, fill_->size() * Vec2{share, 1}), top_left, {0, scale, 0, white, alpha});
     const SpriteRef smile = slot(fmt::format("spr_smile_{}", smile_for(shown)));
     if (!smile) return;
     const double half_smile = smile->width() / 2;
