@@ -176,6 +176,7 @@ void Cafe::say_nuts_are_short() {
 
 void Cafe::say_she_is_full() {
     ++state<ShopVisit>().cafe_attempts_buy_after_100_percent;
+    if (const auto squirrel = find<CafeSquirrel>()) squirrel->refuse();
     if (full_voice_) return;
     if (const auto phrase = full_phrases_.draw(random())) full_voice_ = play_voice(*phrase);
 }

@@ -89,6 +89,8 @@ class CafeSquirrel : public Actor {
     void on_animation_end() override;
 
     void eat();
+    // Full, she shakes her head at more.
+    void refuse();
 };
 
 // How full the squirrel is: a bar that fills and a smile that rides along it, gliding to each new fullness.

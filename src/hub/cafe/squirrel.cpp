@@ -22,11 +22,16 @@ void CafeSquirrel::eat() {
     play_sound(Streamed::eating);
 }
 
+void CafeSquirrel::refuse() {
+    if (animation() == "idle_cafe") play("action_no");
+}
+
 void CafeSquirrel::on_animation_end() {
-    if (animation() != "action_cafe") return;
+    if (animation() == "idle_cafe") return;
+    const bool ate = animation() == "action_cafe";
     dress_squirrel(*this);
     play("idle_cafe");
-    play_sound(Streamed::yummy);
+    if (ate) play_sound(Streamed::yummy);
 }
 
 }  // namespace tt

@@ -113,6 +113,7 @@ TEST(Cafe, AFullSquirrelRefusesWithPhrasesThatNeverRepeatAndCountsEveryTap) {
     for (int phrase = 0; phrase < 7; ++phrase) {
         player.tap(player.middle_card()->position);
         player.tap(player.middle_card()->position);
+        EXPECT_EQ(player.game().find<CafeSquirrel>()->animation(), "action_no") << "she shakes her head";
         ASSERT_TRUE(player.wait_until([&] { return !player.game().exists<Voice>(); }, seconds(8)));
         const auto voices = player.seen("voice");
         phrases.insert(phrases.end(), voices.begin(), voices.end());
