@@ -1,5 +1,6 @@
 #include "app/room_table.h"
 
+#include "hub/cafe/cafe.h"
 #include "hub/daily/daily_reward.h"
 #include "hub/home/home.h"
 #include "hub/showroom/showroom.h"
@@ -81,6 +82,7 @@ constexpr Row rows[] = {
     {Room::daily_reward, daily_reward_room},
     {Room::hub, hub_room},
     {Room::showroom, showroom_room},
+    {Room::cafe, cafe_room},
     {Room::empty_template, empty_room},
 
     // Languages and parents

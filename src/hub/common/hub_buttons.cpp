@@ -71,7 +71,12 @@ void HubRoundButton::on_click() {
         case HubChoice::play: return play_on();
         case HubChoice::furniture: return fed ? enter_furniture() : refuse();
         case HubChoice::showroom: return fed ? change_room(game(), Room::showroom) : refuse();
-        case HubChoice::cafe: return change_room(game(), Room::cafe);
+        case HubChoice::cafe:
+            change_room(game(), Room::cafe);
+            for (const auto& tutorial : all<ShopTutorial>()) {
+                if (tutorial) tutorial->on_cafe_chosen();
+            }
+            return;
     }
 }
 

@@ -38,6 +38,7 @@ class ShopPurchaseDialog : public Touchable {
     void choose(bool ok);
 
     Ref<ShopPurchaseButton> ok_button() const { return ok_; }
+    Ref<ShopPurchaseButton> cancel_button() const { return cancel_; }
     Ref<TapBlocker> blocker() const { return blocker_; }
     bool closing() const { return closing_; }
     double frame_scale() const { return scale.x; }

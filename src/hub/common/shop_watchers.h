@@ -20,6 +20,8 @@ class ShopTutorial : public PurchaseWatcher {
     virtual bool take_close_press() { return false; }
     // True leaves an open purchase dialog deaf to the back key.
     virtual bool holds_back_key() const { return false; }
+    // The hub's cafe button has been pressed.
+    virtual void on_cafe_chosen() {}
 };
 
 }  // namespace tt

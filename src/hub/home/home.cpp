@@ -7,6 +7,7 @@
 #include "core/overlays/tap_blocker.h"
 #include "core/scenery/animations.h"
 #include "core/view/camera.h"
+#include "hub/cafe/cafe_tutorial.h"
 #include "hub/common/purchase_dialog.h"
 #include "hub/common/tutorial_check.h"
 #include "hub/common/visit_report.h"
@@ -71,9 +72,34 @@ void HubHome::build() {
         shop.furniture_tutorial_due) {
         enter_furniture_mode();
         create<FurnitureTutorial>(off_screen, 0);
+    } else {
+        start_cafe_tutorial_if_due();
     }
+    if (const auto home = find<HomeButton>()) guard(*home);
     if (!exists<ShopTutorial>()) make_shade();
     rearm_hints();
+}
+
+// A first meal is due until hunger is on, for a child who has a nut and a squirrel with room for food.
+void HubHome::start_cafe_tutorial_if_due() {
+    const Shop& shop = state<Shop>();
+    if (exists<ShopTutorial>() || shop.hub_tutorial_stage() == HubTutorial::done || shop.nuts_count() < 1 ||
+        shop.squirrel_hunger() >= full_for_hints)
+        return;
+    create<CafeTutorial>(Vec2{}, corner_widget_depth);  // it draws nothing
+}
+
+// While the cafe's tutorial leads, the child stays; otherwise leaving may be the first thing done after it.
+void HubHome::guard(HomeButton& home) {
+    home.may_leave = [&game = game()] {
+        if (game.exists<CafeTutorial>()) {
+            log_debug(game, "backsbace pressed : denied, stay in hub for tutorial");
+            return false;
+        }
+        if (std::exchange(game.state<ShopVisit>().tutorial2_next_action, 0) != 0)
+            send_shop_entry(game, {"tutorial2", "next_action", "button_bome"});
+        return true;
+    };
 }
 
 void HubHome::make_rest_widgets() {
@@ -214,7 +240,9 @@ void HubHome::leave_furniture_mode() {
     }
     make_round_buttons();
     each<HubRoundButton>([](HubRoundButton& button) { align_ui(button); });
-    align_ui(*create<HomeButton>(home_button_place, corner_widget_depth));
+    const auto home = create<HomeButton>(home_button_place, corner_widget_depth);
+    align_ui(*home);
+    guard(*home);
     each<FurniturePiece>([](FurniturePiece& piece) {
         piece.busy = true;
         piece.fade = false;
@@ -239,6 +267,7 @@ void HubHome::say_nuts_are_short() {
 }
 
 void HubHome::on_idle() {
+    if (exists<CafeTutorial>()) return;
     if (const auto ok = find<ShopPurchaseDialog>(); ok && ok->ok_button()) {
         show_tap_hand(ok->ok_button()->position);
     } else if (exists<VariantFrame>()) {

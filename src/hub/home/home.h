@@ -10,6 +10,7 @@
 namespace tt {
 
 class Camera;
+class HomeButton;
 class TapBlocker;
 
 RoomScript hub_room();
@@ -38,6 +39,8 @@ class HubHome : public PurchaseWatcher {
 
 private:
     void build();
+    void start_cafe_tutorial_if_due();
+    void guard(HomeButton& home);
     void make_rest_widgets();
     void make_round_buttons();
     void make_shade();
