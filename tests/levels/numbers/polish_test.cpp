@@ -60,7 +60,8 @@ TEST(Polish, TheHintsAlonePolishEveryNumberAndGoOnToTheNext) {
             ASSERT_TRUE(player.follow_hints_until([&] { return carried_number(player) == next; }));
             EXPECT_EQ(player.room(), polish);
         }
-        EXPECT_THAT(player.seen("sound"), Contains("g_polirovka_polish"));
+        EXPECT_EQ(std::ranges::count(player.seen("voice"), "gg_1_polish"), 21);
+        EXPECT_EQ(std::ranges::count(player.seen("sound"), "g_polirovka_polish"), 21);
     }
 }
 
@@ -71,9 +72,9 @@ TEST(Polish, ReportsEachDigitOfEachPassAndTheTimeOfTheFinishedNumber) {
     player.wait(20);
 
     EXPECT_THAT(steps(player, 20),
-                ElementsAre("enter", "wipe_2_start", "wipe_2_success", "wipe_0_start", "wipe_0_success",
-                            "wax_2_start", "wax_2_success", "wax_0_start", "wax_0_success", "polish_2_start",
-                            "polish_2_success", "polish_0_start", "polish_0_success"));
+                ElementsAre("enter", "wipe_2_start", "wipe_2_success", "wipe_0_start", "wipe_0_success", "wax_2_start",
+                            "wax_2_success", "wax_0_start", "wax_0_success", "polish_2_start", "polish_2_success",
+                            "polish_0_start", "polish_0_success"));
     EXPECT_THAT(player.seen("voice"), testing::IsSupersetOf({"gg_polishing_20", "gg_1_dust2", "gg_1_wax_num",
                                                              "gg_1_polish", "gg_polishing_0"}));
     EXPECT_THAT(player.analytics("mini_games_all_session"),

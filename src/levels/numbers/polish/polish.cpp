@@ -93,8 +93,7 @@ private:
         analytics_finish_stage(game());
         analytics_begin_stage(game(), "r_wash_towel");
         play_voice("gg_1_polish");
-        hand_over(*polisher_, {.back = where_untraced},
-                  then([this] { rejoice(then(&PolishScene::see_number_off)); }));
+        hand_over(*polisher_, {.back = where_untraced}, then([this] { rejoice(then(&PolishScene::see_number_off)); }));
     }
 
     void see_number_off() {

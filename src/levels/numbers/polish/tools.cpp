@@ -102,9 +102,7 @@ Vec2 Polisher::to_skeleton(Vec2 room_point) const {
     return {(room_point.x - position.x) / polisher_scale, -(room_point.y - position.y) / polisher_scale};
 }
 
-Vec2 Polisher::head_in_room() const {
-    return position + Vec2{head_->position.x, -head_->position.y} * polisher_scale;
-}
+Vec2 Polisher::head_in_room() const { return position + Vec2{head_->position.x, -head_->position.y} * polisher_scale; }
 
 void Polisher::on_start() {
     play_sound(Sound::polisher, {.loop = true});

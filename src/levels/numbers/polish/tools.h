@@ -29,8 +29,7 @@ private:
 class Sponge : public PolishTool {
     OBJECT_TYPE(Sponge, PolishTool, "g14_soap");
 
-    explicit Sponge(Ref<TracingScene> scene)
-        : PolishTool(std::move(scene), {.word = "wax", .sound = Sound::soaping}) {}
+    explicit Sponge(Ref<TracingScene> scene) : PolishTool(std::move(scene), {.word = "wax", .sound = Sound::soaping}) {}
     void on_create() override;
     void on_update() override;
 
