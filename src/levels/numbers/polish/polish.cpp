@@ -16,6 +16,7 @@ using enum Shown;
 
 constexpr Vec2 bag_place{875, 505};
 constexpr double bag_scale = 1.2;
+constexpr double bag_depth = -6;  // in front of the number and its coats, which come out of it and go back in
 constexpr Vec2 polisher_place{950, 50};
 constexpr Vec2 cloth_place{112, 262};
 constexpr Vec2 sponge_place{118, 430};
@@ -56,7 +57,7 @@ private:
         cloth_ = create<Cloth>(cloth_place, 0, this);
         sponge_ = create<Sponge>(sponge_place, 0, this);
         polisher_ = create<Polisher>(polisher_place, 0, this);
-        bag_ = create<Bag>(bag_place);
+        bag_ = create<Bag>(bag_place, bag_depth);
         bag_->scale = uniform(bag_scale);
         bag_->show_closed();
         trace_timer_.start(1);
