@@ -153,7 +153,7 @@ TEST(Dance, ATapOnEachDancerPolishesThatNumber) {
     }
 }
 
-TEST(Dance, InvitesEvery35SecondsAndLeadsHomeToTheMenu) {
+TEST(Dance, InvitesEvery35SecondsAndHomeOrTheBackKeyLeadToTheMenu) {
     for (const bool sound : {true, false}) {
         Player player(dance_picker, {}, {.sound = sound});
         player.wait(seconds(3) + 1);
@@ -162,7 +162,7 @@ TEST(Dance, InvitesEvery35SecondsAndLeadsHomeToTheMenu) {
         EXPECT_EQ(player.seen("voice").size(), 3U);
         EXPECT_THAT(player.analytics("mini_games_all_session"), ElementsAre(R"({"enter":""})"));
         EXPECT_EQ(player.seen("sound"), std::vector<std::string>{"dance_tune"});
-        player.back();
+        sound ? player.back() : player.tap(home_button_place);
         EXPECT_TRUE(player.wait_for(menu, seconds(5)));
     }
 }
