@@ -24,7 +24,7 @@ constexpr Vec2 box_of_one_digit{0.28, 0.4};
 constexpr Vec2 box_of_two_digits{0.5, 0.4};
 
 constexpr double backdrop_depth = 100;
-constexpr double depth_per_unit_down = 100;
+constexpr double units_down_per_depth = 100;
 constexpr double frames_until_first_invitation = seconds(3);
 constexpr double frames_between_invitations = seconds(35);
 
@@ -77,7 +77,7 @@ class DanceFloor : public Actor {
         create(dance_floor, screen_centre, backdrop_depth, slot("spr_dance_back"));
         // Those further down the screen stand nearer, in front.
         for (int number = 0; number < dancer_count; ++number)
-            create<Dancer>(spots[number], -spots[number].y / depth_per_unit_down, number);
+            create<Dancer>(spots[number], -spots[number].y / units_down_per_depth, number);
         invitation_timer_.start(frames_until_first_invitation);
         if (settings().music) play_sound(Sound::dance_tune, {.loop = true});
         metrics().session_pair(Family::mini_games, {"enter"});
