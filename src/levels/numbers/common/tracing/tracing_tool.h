@@ -52,7 +52,6 @@ protected:
     // A tool whose working end is not its own position moves that end instead.
     virtual void put(Vec2 place) { position = place; }
     virtual void fly_to(Vec2 place, double speed) { start_path(Path::straight({position, place}), speed); }
-    std::size_t part() const { return part_; }
     bool is_last_part() const { return part_ + 1 == scene_->points().size(); }
 
 private:
