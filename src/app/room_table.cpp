@@ -23,6 +23,7 @@
 #include "levels/numbers/bear/bear.h"
 #include "levels/numbers/clock/clock.h"
 #include "levels/numbers/clouds/clouds.h"
+#include "levels/numbers/dance/dance.h"
 #include "levels/numbers/fireflies/fireflies.h"
 #include "levels/numbers/fishing/fishing.h"
 #include "levels/numbers/fog/fog.h"
@@ -34,6 +35,7 @@
 #include "levels/numbers/mole/mole.h"
 #include "levels/numbers/nest/nest.h"
 #include "levels/numbers/padlocks/padlocks.h"
+#include "levels/numbers/polish/polish.h"
 #include "levels/numbers/pond/pond.h"
 #include "levels/numbers/popit_iron/popit_iron.h"
 #include "levels/numbers/sea/sea.h"
@@ -128,6 +130,8 @@ constexpr Row rows[] = {
     {Room::bathroom, bathroom_room, Numbers{0, 20}},
     {Room::iron, iron_room, Numbers{11, 20}},
     {Room::popit, popit_iron_room, Numbers{0, 10}},
+    {Room::polish, polish_room, Numbers{0, 20}},
+    {Room::dance_picker, dance_room},
     {Room::clock, clock_room, Numbers{0, 20}},
 
     // The quest

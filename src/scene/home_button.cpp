@@ -55,6 +55,8 @@ void HomeButton::on_back_key() {
 
 void HomeButton::on_click() {
     if (exists<LeafTransition>() || (may_leave && !may_leave())) return;
+    // The polish loop belongs to the dance, and goes back to it with no leaves.
+    if (room() == Room::polish) return change_room(game(), Room::dance_picker);
     blurred_screenshot(game());
     change_room(game(), Room::way_to_menu);
 }

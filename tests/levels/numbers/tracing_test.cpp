@@ -82,7 +82,7 @@ TEST(Tracing, AWobblyFingerThatKeepsLiftingGetsThrough) {
     Player player;
     Random random(7);
     for (int number = 0; number <= 20; ++number) {
-        for (const auto& [room, tools] : {std::pair{bathroom, 3}, std::pair{iron, 1}}) {
+        for (const auto& [room, tools] : {std::pair{bathroom, 3}, std::pair{iron, 1}, std::pair{polish, 3}}) {
             player.enter(room, number);
             for (int tool = 0; tool < tools; ++tool) {
                 int tries = 0;
@@ -121,8 +121,9 @@ TEST(Tracing, AFinishedTraceLeavesNoDirt) {
         player.game().each<TracedNumber>([](TracedNumber& number) { number.animation_speed *= 1.5; });
     });
     for (int number = 0; number <= 20; ++number) {
-        for (const auto& [room, dirt] :
-             {std::pair<Room, std::vector<std::string>>{bathroom, {"2", "3", "4"}}, {iron, {"2"}}}) {
+        for (const auto& [room, dirt] : {std::pair<Room, std::vector<std::string>>{bathroom, {"2", "3", "4"}},
+                                         {iron, {"2"}},
+                                         {polish, {"2", "3", "4"}}}) {
             player.enter(room, number);
             await_tool(player);
             EXPECT_GT(dirt_left(player, dirt), 5000);

@@ -1,8 +1,8 @@
 #include "levels/numbers/bathroom/bathroom.h"
 
 #include "core/scenery/animations.h"
-#include "core/utilities.h"
 #include "levels/numbers/bathroom/tools.h"
+#include "levels/numbers/common/tracing/cleaning_scene.h"
 #include "progress/analytics.h"
 #include "progress/shop.h"
 
@@ -23,7 +23,6 @@ constexpr double shower_holder_depth = -3;
 constexpr double towel_depth = -0.5;  // over its rail
 constexpr double squirrel_depth = -15;
 constexpr double squirrel_scale = 0.68;
-constexpr double scale_of_0_4_and_6 = 0.9;
 
 constexpr double frames_until_bag_is_open = 55;
 constexpr double frames_until_complaint = 10;
@@ -48,41 +47,17 @@ class SquirrelWithBag : public Actor {
 
 const TypeName<NumberLayer> bath_layer{"g11_num_layer"};
 
-struct Coats {
-    Shown mud = nowhere;
-    Shown soap = nowhere;
-    Shown water = nowhere;
+// Its coats are its mud at the back, the foam over it, and the water in front.
+class MuddyNumber : public CoatedNumber {
+    OBJECT_TYPE(MuddyNumber, CoatedNumber, "g11_number");
+
+    MuddyNumber() : CoatedNumber(bath_layer, "spr_g11_number") {}
 };
 
-class MuddyNumber : public TracedNumber {
-    OBJECT_TYPE(MuddyNumber, TracedNumber, "g11_number");
+class BathroomScene : public CleaningScene {
+    OBJECT_TYPE(BathroomScene, CleaningScene, "g11_control");
 
-    void on_create() override {
-        Base::on_create();
-        set_sprite(slot("spr_g11_number"));
-        if (one_of(journey().game_set, 0, 4, 6)) scale = uniform(scale_of_0_4_and_6);
-        layer_mud_ = add_layer(bath_layer, "4", 1);
-        layer_soap_ = add_layer(bath_layer, "3", 2);
-        layer_water_ = add_layer(bath_layer, "2", 3);
-        add_layer(bath_layer, "5", 4);  // the face
-    }
-
-    void wear(const Coats& coats) {
-        layer_mud_->shown = coats.mud;
-        layer_soap_->shown = coats.soap;
-        layer_water_->shown = coats.water;
-    }
-
-private:
-    Ref<NumberLayer> layer_mud_;
-    Ref<NumberLayer> layer_soap_;
-    Ref<NumberLayer> layer_water_;
-};
-
-class BathroomScene : public TracingScene {
-    OBJECT_TYPE(BathroomScene, TracingScene, "g11_control");
-
-    BathroomScene() : TracingScene("bathroom") {}
+    BathroomScene() : CleaningScene("bathroom") {}
 
 private:
     void start() override {
@@ -104,7 +79,7 @@ private:
 
     void let_number_out() {
         number_ = create<MuddyNumber>(TracedNumber::home);
-        number_->wear({.mud = everywhere});
+        number_->wear({.back = everywhere});
         number_->perform("action_1", then(&BathroomScene::lather));
         play_sound(Sound::dirty_number_appears);
         complaint_timer_.start(frames_until_complaint);
@@ -114,49 +89,23 @@ private:
 
     void lather() {
         play_voice(random().coin() ? "gg_wash_soap" : for_digits("gg_wash_dosoap"));
-        hand_over(*soap_, {.mud = everywhere, .soap = where_traced},
-                  then([this] { enjoy({.mud = everywhere, .soap = everywhere}, then(&BathroomScene::rinse)); }));
+        hand_over(*soap_, {.middle = where_traced, .back = everywhere},
+                  then([this] { enjoy({.middle = everywhere, .back = everywhere}, then(&BathroomScene::rinse)); }));
     }
 
     void rinse() {
         analytics_finish_stage(game());
         analytics_begin_stage(game(), "r_wash_shower");
         play_voice("gg_wash_water");
-        hand_over(*shower_, {.mud = where_untraced, .soap = where_untraced, .water = where_traced},
-                  then([this] { enjoy({.water = everywhere}, then(&BathroomScene::dry)); }));
+        hand_over(*shower_, {.front = where_traced, .middle = where_untraced, .back = where_untraced},
+                  then([this] { enjoy({.front = everywhere}, then(&BathroomScene::dry)); }));
     }
 
     void dry() {
         analytics_finish_stage(game());
         analytics_begin_stage(game(), "r_wash_towel");
         play_voice(for_digits("gg_wash_cloth"));
-        hand_over(*towel_, {.water = where_untraced}, then(&BathroomScene::rejoice));
-    }
-
-    void hand_over(TracingTool& tool, const Coats& coats, Callback on_done) {
-        log_debug(game(), "NEW STAGE");
-        number_->hold_still();
-        number_->wear(coats);
-        idle_hint_timer.start(help_timer);
-        tool.start(number_, std::move(on_done));
-    }
-
-    void end_task(const Coats& coats) {
-        log_debug(game(), "NEW STAGE");
-        stop_hints();
-        number_->wear(coats);
-    }
-
-    void enjoy(const Coats& coats, Callback next) {
-        end_task(coats);
-        number_->perform("happy_2", std::move(next));
-    }
-
-    void rejoice() {
-        end_task({});
-        praise();
-        number_->laugh();
-        number_->perform("action_2", then(&BathroomScene::see_number_off));
+        hand_over(*towel_, {.front = where_untraced}, then([this] { rejoice(then(&BathroomScene::see_number_off)); }));
     }
 
     void see_number_off() {
@@ -171,7 +120,6 @@ private:
 
     std::string for_digits(const std::string& voice) const { return number() < 10 ? voice : voice + "_num"; }
 
-    Ref<MuddyNumber> number_;
     Ref<Soap> soap_;
     Ref<Shower> shower_;
     Ref<Towel> towel_;

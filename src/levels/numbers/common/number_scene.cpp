@@ -5,6 +5,7 @@
 namespace tt {
 
 void NumberScene::on_create() {
+    number_at_start_ = number();
     begin_sound_session();
     report({"enter"});
     start();
@@ -14,12 +15,17 @@ void NumberScene::on_room_end() {
     end_sound_session();
     if (stage_.empty()) return;
     auto& metrics = state<Metrics>();
-    metrics.send_event_timer(Family::numbers, "number_" + std::to_string(number()), stage_);
-    if (journey().leaving_for_menu()) metrics.number_track_event(number(), {"to_map"});
+    metrics.send_event_timer(family_, "number_" + std::to_string(number_at_start_), stage_);
+    if (family_ == Family::numbers && journey().leaving_for_menu())
+        metrics.number_track_event(number_at_start_, {"to_map"});
 }
 
 void NumberScene::report(EventWords words) const {
     if (stage_.empty()) return;
+    if (family_ != Family::numbers) {
+        words.insert(words.begin(), "number_" + std::to_string(number()));
+        return state<Metrics>().session_pair(family_, words);
+    }
     words.insert(words.begin(), stage_);
     state<Metrics>().number_track_event(number(), std::move(words));
 }

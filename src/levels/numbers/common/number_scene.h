@@ -17,8 +17,9 @@ class NumberScene : public Actor {
 
     // `stage` is its name in analytics, such as "rescue" or "iron"; with none it reports nothing.
     // A scene that serves every number leaves `fixed_number` out and gets the one that the chain carries.
-    explicit NumberScene(std::string stage, std::optional<int> fixed_number = {})
-        : stage_(std::move(stage)), fixed_number_(fixed_number) {}
+    // Outside the numbers family a step has no stage word, and only the time spent names the stage.
+    explicit NumberScene(std::string stage, std::optional<int> fixed_number = {}, Family family = Family::numbers)
+        : stage_(std::move(stage)), fixed_number_(fixed_number), family_(family) {}
     void on_create() final;
     void on_room_end() override;
 
@@ -35,6 +36,8 @@ protected:
 private:
     std::string stage_;
     std::optional<int> fixed_number_;
+    Family family_;
+    int number_at_start_ = 0;  // a room that goes on to the next number changes the carried one before it ends
 };
 
 }  // namespace tt

@@ -51,7 +51,7 @@ void TracingTool::on_update() {
         mark(step);
         if (step.kind != TraceStep::Kind::granted) give_feedback();
     }
-    position = follower_->place();
+    put(follower_->place());
     on_placed();
     // For the child who keeps the finger down from one digit to the next.
     if (follower_->has_left_first_segment()) report_start();
@@ -75,7 +75,7 @@ void TracingTool::fly_to_part() {
     log_debug(game(), fmt::format("LOAD POINTS:{}", part_ + 1));
     follower_.emplace(scene_->points()[part_], scene_->number() == number_traced_either_way ? either : forward,
                       [this](std::string_view note) { log_debug(game(), note); });
-    start_path(Path::straight({position, follower_->place()}), flying_speed);
+    fly_to(follower_->place(), flying_speed);
 }
 
 void TracingTool::give_feedback() {
@@ -85,7 +85,7 @@ void TracingTool::give_feedback() {
 
 void TracingTool::finish_part() {
     on_part_done();
-    if (part_ + 1 == scene_->points().size()) {
+    if (is_last_part()) {
         report("success");
         phase_ = Phase::leaving;
         leave();

@@ -49,6 +49,10 @@ protected:
     // After the last part.
     virtual void leave();
     void fly_away(Vec2 to);
+    // A tool whose working end is not its own position moves that end instead.
+    virtual void put(Vec2 place) { position = place; }
+    virtual void fly_to(Vec2 place, double speed) { start_path(Path::straight({position, place}), speed); }
+    bool is_last_part() const { return part_ + 1 == scene_->points().size(); }
 
 private:
     enum class Phase { waiting, flying_in, tracing, leaving };
