@@ -2,8 +2,8 @@
 
 #include "core/scenery/animations.h"
 #include "levels/common/level_controller.h"
-#include "levels/counting/cones/cones.h"
 #include "levels/counting/common/number_figure.h"
+#include "levels/counting/cones/cones.h"
 
 // Twenty cones in two rows of ten. The child taps them from the left, and the squirrel counts them.
 namespace tt {

@@ -70,7 +70,9 @@ class BoardCone : public DragPiece {
     };
 
     BoardCone(int number, Hooks hooks)
-        : DragPiece({.speed = flight_speed, .held_depth = held_depth, .corner_margin = corner_margin,
+        : DragPiece({.speed = flight_speed,
+                     .held_depth = held_depth,
+                     .corner_margin = corner_margin,
                      .one_at_a_time = false}),
           number_(number),
           hooks_(std::move(hooks)) {}
