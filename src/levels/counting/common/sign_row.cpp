@@ -16,7 +16,7 @@ struct Decor {
     double scale;
 };
 constexpr Decor decor[] = {
-    {"spr_plus", {445, 200}, 0.6},  {"spr_equal", {685, 205}, 0.6},   {"spr_door", {75, 350}, 0.5},
+    {"spr_plus", {445, 200}, 0.6},  {"spr_equal", {685, 205}, 0.6},  {"spr_door", {75, 350}, 0.5},
     {"spr_leaf_1", {960, 65}, 0.5}, {"spr_leaf_2", {945, 420}, 0.5},
 };
 

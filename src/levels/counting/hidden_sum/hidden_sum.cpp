@@ -14,8 +14,9 @@
 namespace tt {
 namespace {
 
-constexpr Task sums[] = {{1, 2, 3}, {1, 1, 2}, {2, 1, 3}, {2, 2, 4}, {3, 1, 4}, {1, 3, 4}, {2, 3, 5}, {4, 1, 5}, {3, 3, 6},
-                         {4, 2, 6}, {5, 2, 7}, {3, 4, 7}, {6, 2, 8}, {4, 4, 8}, {5, 4, 9}, {7, 2, 9}, {8, 2, 10}};
+constexpr Task sums[] = {{1, 2, 3}, {1, 1, 2}, {2, 1, 3}, {2, 2, 4}, {3, 1, 4}, {1, 3, 4},
+                         {2, 3, 5}, {4, 1, 5}, {3, 3, 6}, {4, 2, 6}, {5, 2, 7}, {3, 4, 7},
+                         {6, 2, 8}, {4, 4, 8}, {5, 4, 9}, {7, 2, 9}, {8, 2, 10}};
 static_assert(adds_up(sums));
 
 constexpr int smallest_candidate = 0;
@@ -61,8 +62,8 @@ class CandidateHandle : public DragPiece {
     };
 
     CandidateHandle(Ref<HiddenNumber> number, bool is_sum, Hooks hooks)
-        : DragPiece({.speed = flight_speed, .keeps_grip = false, .corner_margin = corner_margin,
-                     .one_at_a_time = false}),
+        : DragPiece(
+              {.speed = flight_speed, .keeps_grip = false, .corner_margin = corner_margin, .one_at_a_time = false}),
           number_(std::move(number)),
           is_sum_(is_sum),
           hooks_(std::move(hooks)) {}
@@ -153,7 +154,8 @@ private:
     void hide_candidates() {
         std::vector<int> others;
         for (int value = smallest_candidate; value <= largest_candidate; ++value) {
-            if (value != task().count_left && value != task().count_right && value != task().sum) others.push_back(value);
+            if (value != task().count_left && value != task().count_right && value != task().sum)
+                others.push_back(value);
         }
         random().shuffle(others);
         std::array<Vec2, 3> places = hiding_places;
@@ -162,11 +164,10 @@ private:
         for (std::size_t i = 0; i < places.size(); ++i) {
             const Ref<HiddenNumber> number = create<HiddenNumber>(places[i], number_depth, values[i]);
             number->fade_in();
-            create<CandidateHandle>(places[i], handle_depth, number, i == 0,
-                                    CandidateHandle::Hooks{.on_drop = [this](CandidateHandle& handle) { dropped(handle); },
-                                                           .on_arrival = [this](CandidateHandle& handle) {
-                                                               arrived(handle);
-                                                           }});
+            create<CandidateHandle>(
+                places[i], handle_depth, number, i == 0,
+                CandidateHandle::Hooks{.on_drop = [this](CandidateHandle& handle) { dropped(handle); },
+                                       .on_arrival = [this](CandidateHandle& handle) { arrived(handle); }});
         }
     }
 

@@ -15,10 +15,11 @@ namespace tt {
 namespace {
 
 // Rows 1 and 4 are alike, so a play may ask 2 + 3 twice. The wrong number may be the sum.
-constexpr Task sums[] = {{2, 3, 5, 1}, {1, 2, 3, 3}, {1, 1, 2, 2}, {2, 3, 5, 1},  {2, 2, 4, 1}, {3, 1, 4, 2}, {1, 3, 4, 5},
-                         {4, 1, 5, 3}, {3, 2, 5, 4}, {1, 4, 5, 2}, {4, 2, 6, 1},  {5, 1, 6, 3}, {3, 3, 6, 4}, {2, 4, 6, 5},
-                         {5, 2, 7, 3}, {4, 3, 7, 6}, {6, 1, 7, 2}, {6, 2, 8, 4},  {5, 3, 8, 7}, {4, 4, 8, 3}, {7, 2, 9, 5},
-                         {5, 4, 9, 6}, {8, 1, 9, 4}, {6, 4, 10, 7}, {9, 1, 10, 8}};
+constexpr Task sums[] = {{2, 3, 5, 1}, {1, 2, 3, 3}, {1, 1, 2, 2}, {2, 3, 5, 1},  {2, 2, 4, 1},
+                         {3, 1, 4, 2}, {1, 3, 4, 5}, {4, 1, 5, 3}, {3, 2, 5, 4},  {1, 4, 5, 2},
+                         {4, 2, 6, 1}, {5, 1, 6, 3}, {3, 3, 6, 4}, {2, 4, 6, 5},  {5, 2, 7, 3},
+                         {4, 3, 7, 6}, {6, 1, 7, 2}, {6, 2, 8, 4}, {5, 3, 8, 7},  {4, 4, 8, 3},
+                         {7, 2, 9, 5}, {5, 4, 9, 6}, {8, 1, 9, 4}, {6, 4, 10, 7}, {9, 1, 10, 8}};
 static_assert(adds_up(sums));
 constexpr bool wrong_is_never_an_addend(TaskTable table) {
     for (const Task& task : table) {
@@ -73,7 +74,10 @@ class MushroomCard : public DragPiece {
     };
 
     MushroomCard(Role role, int value, Hooks hooks)
-        : DragPiece({.speed = flight_speed, .held_depth = held_card_depth, .keeps_grip = false, .corner_margin = 0,
+        : DragPiece({.speed = flight_speed,
+                     .held_depth = held_card_depth,
+                     .keeps_grip = false,
+                     .corner_margin = 0,
                      .one_at_a_time = false}),
           role_(role),
           value_(value),
