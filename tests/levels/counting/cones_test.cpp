@@ -68,7 +68,7 @@ TEST(ConesInOrder, OnlyTheNextConeCountsAndOnlyItStandsOut) {
     player.tap(row[0]->position);  // cutting the squirrel short
     player.tap(row[0]->position);
     player.tap(row[1]->position);
-    player.wait();
+    player.wait(seconds(1));
     EXPECT_EQ(tally(player), 2);
     EXPECT_THAT(player.seen("sound"), Contains("btn_fail").Times(2));
     EXPECT_THAT(player.seen("voice"), ElementsAre("cg_5_1", "cg_2_counting_1", "cg_2_counting_2"));

@@ -1,8 +1,10 @@
 #include <cmath>
+#include <optional>
 
 #include "core/scenery/animations.h"
 #include "levels/common/level_controller.h"
 #include "levels/counting/common/number_figure.h"
+#include "levels/counting/common/pop_in.h"
 #include "levels/counting/cones/cones.h"
 
 // Twenty cones in two rows of ten. The child taps them from the left, and the squirrel counts them.
@@ -58,6 +60,7 @@ class CountedCone : public Touchable {
     void on_press() override { when_tapped_(*this); }
     void on_update() override {
         if (pulsing_) ++pulse_frames_;
+        if (wobble_) wobble_->update(scale);
     }
     bool awaits_touch() const override { return Base::awaits_touch() && !counted_; }
 
@@ -74,14 +77,16 @@ class CountedCone : public Touchable {
     bool counted() const { return counted_; }
     void pulse() { pulsing_ = true; }
 
-    // It stands out from those counted before it.
+    // It wobbles into a size that stands out from those counted before it.
     void count() {
         counted_ = true;
         pulsing_ = false;
-        scale = uniform(last_counted_scale);
+        wobble_.emplace(last_counted_scale);
     }
     void settle() {
-        if (counted_) scale = uniform(counted_scale);
+        if (!counted_) return;
+        wobble_.reset();
+        scale = uniform(counted_scale);
     }
 
 private:
@@ -90,6 +95,7 @@ private:
     bool counted_ = false;
     bool pulsing_ = false;
     int pulse_frames_ = 0;
+    std::optional<PopIn> wobble_;
 };
 
 class ConesInOrder : public LevelController {
