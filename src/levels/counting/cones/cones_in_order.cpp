@@ -145,6 +145,7 @@ private:
         if (place == 1 || place % 5 == 0) report({"tap_" + std::to_string(place)});
         count_ = place;
         tally_->show(count_);
+        tally_->celebrate();
         each<CountedCone>([](CountedCone& other) { other.settle(); });
         cone.count();
         speak_count();

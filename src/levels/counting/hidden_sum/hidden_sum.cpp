@@ -188,6 +188,7 @@ private:
         if (handle.stage() != DragPiece::Stage::placed) return;
         wrong_drops_ = 0;
         stop_hints();
+        handle.number()->celebrate();
         praise();
         passage_timer_.start(time_to_admire);
     }

@@ -220,7 +220,9 @@ private:
             return;
         }
         const SumPlace slot = *card.slot_taken();
-        create<CardNumber>(number_place(slot), number_depth, card.value())->fade_in();
+        const Ref<CardNumber> number = create<CardNumber>(number_place(slot), number_depth, card.value());
+        number->fade_in();
+        number->celebrate();
         card.destroy();
         play_sound(Streamed::co12_done);
         if (++placed_ < 2) {
