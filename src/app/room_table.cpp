@@ -12,9 +12,12 @@
 #include "levels/arcade/stump_jump/stump_jump.h"
 #include "levels/counting/apples/apples.h"
 #include "levels/counting/basket_sums/basket_sums.h"
+#include "levels/counting/cones/cones.h"
 #include "levels/counting/cracking_nuts/cracking_nuts.h"
+#include "levels/counting/hidden_sum/hidden_sum.h"
 #include "levels/counting/jam_jar/jam_jar.h"
 #include "levels/counting/more_or_fewer/more_or_fewer.h"
+#include "levels/counting/mushroom_cards/mushroom_cards.h"
 #include "levels/counting/mushrooms/mushrooms.h"
 #include "levels/counting/roads/roads.h"
 #include "levels/counting/scales/scales.h"
@@ -155,6 +158,10 @@ constexpr Row rows[] = {
     {Room::jam_jar_first_part, jam_jar_first_part_room},
     {Room::jam_jar, jam_jar_room},
     {Room::basket_sums, basket_sums_room},
+    {Room::door_and_leaves, hidden_sum_room},
+    {Room::mushroom_cards, mushroom_cards_room},
+    {Room::cones_in_order, cones_in_order_room},
+    {Room::cones_on_board, cones_on_board_room},
 
     // Arcade
     {Room::storeroom, storeroom_room},

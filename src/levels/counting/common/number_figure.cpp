@@ -12,6 +12,15 @@ void NumberFigure::on_update() {
     if (alpha == 0) std::exchange(when_gone_, {})();
 }
 
+void NumberFigure::on_animation_end() {
+    if (std::exchange(celebrating_, false)) play("idle");
+}
+
+void NumberFigure::celebrate() {
+    play("action");
+    celebrating_ = true;
+}
+
 void NumberFigure::show(int value) {
     value_ = value;
     set_sprite(slot(pictures_ + std::to_string(value)));

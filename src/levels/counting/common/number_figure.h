@@ -17,6 +17,7 @@ class NumberFigure : public Touchable {
     }
     void on_create() override { show(value_); }
     void on_update() override;
+    void on_animation_end() override;
 
     void show(int value);
     int value() const { return value_; }
@@ -24,6 +25,8 @@ class NumberFigure : public Touchable {
     // From unseen.
     void fade_in();
     void fade_out(Callback when_gone = {});
+    // Jumps for joy once, where its skeleton can.
+    void celebrate();
 
 private:
     int value_;
@@ -31,6 +34,7 @@ private:
     std::string pictures_;
     double target_alpha_ = 1;
     Callback when_gone_;
+    bool celebrating_ = false;
 };
 
 }  // namespace tt
