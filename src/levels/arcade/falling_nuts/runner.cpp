@@ -1,5 +1,7 @@
 #include "levels/arcade/falling_nuts/runner.h"
 
+#include <fmt/core.h>
+
 namespace tt {
 namespace {
 
@@ -21,6 +23,11 @@ constexpr Mix mixes[] = {{"catch", "before_run_right", 0.5},
                          {"run_right", "before_run_left", 0.3},
                          {"run_left", "before_run_right", 0.3}};
 
+// What the keypad's 1 to 8 show, for developers.
+constexpr const char* poses[] = {"catch", "before_run_right", "before_run_left", "run_right", "run_left",
+                                 "idle",  "after_run_right",  "after_run_left"};
+constexpr double stop_mix_step = 0.1;
+
 }  // namespace
 
 RunningNumber::RunningNumber(Callback when_changed) : when_changed_(std::move(when_changed)) { depth = number_depth; }
@@ -34,6 +41,22 @@ void RunningNumber::on_create() {
 }
 
 void RunningNumber::on_destroy() { stop_steps(); }
+
+void RunningNumber::on_key(std::string_view key) {
+    if (!game().developer_aids()) return;
+    if (key == "up") return change_stop_mix(stop_mix_step);
+    if (key == "down") return change_stop_mix(-stop_mix_step);
+    for (int i = 1; i <= static_cast<int>(std::size(poses)); ++i) {
+        if (key == fmt::format("keypad {}", i)) play_on(0, poses[i - 1]);
+    }
+}
+
+void RunningNumber::change_stop_mix(double by) {
+    stop_mix_ += by;
+    skeleton().set_mix("after_run_right", "catch", seconds(stop_mix_));
+    skeleton().set_mix("after_run_left", "catch", seconds(stop_mix_));
+    log_debug(game(), fmt::format("stop to catch: {}", stop_mix_));
+}
 
 void RunningNumber::show(int number) {
     set_skin("skin_" + std::to_string(number));

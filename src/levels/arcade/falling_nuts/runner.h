@@ -17,6 +17,7 @@ class RunningNumber : public TwoTrackActor {
     void on_update() override;
     void on_path_end() override;
     void on_destroy() override;
+    void on_key(std::string_view key) override;
 
     // To a pad's x. Asked again on the way, it hurries.
     void run_to(double x);
@@ -34,6 +35,7 @@ private:
     void run();
     void hurry();
     void stop_steps();
+    void change_stop_mix(double by);
     std::string heading() const { return right_ ? "right" : "left"; }
 
     Callback when_changed_;
@@ -44,6 +46,7 @@ private:
     bool fading_in_ = false;
     int next_number_ = 0;
     SoundHandle steps_;
+    double stop_mix_ = 1;  // seconds from a stop to a catch, which developers tune with the arrow keys
 };
 
 }  // namespace tt
