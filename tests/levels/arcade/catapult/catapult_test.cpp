@@ -85,6 +85,20 @@ TEST(Catapult, AFruitDroppedShortGoesBackUncounted) {
     EXPECT_EQ(player.counted(), 1);
 }
 
+// Her surprise and her munching each end in her waiting pose, not in their own first frame.
+TEST(Catapult, SheMunchesAndThenWaitsWithHerMouthOpen) {
+    Feeder player;
+    const auto squirrel = player.instances("catapult_squirrel").front();
+    const auto mouth_track = [&] { return squirrel->skeleton().animation(1); };
+    EXPECT_EQ(squirrel->animation(), "katapulta_action_1");
+    EXPECT_TRUE(player.wait_until([&] { return squirrel->animation() == "katapulta_idle_2"; }, 60));
+    const auto fruit = player.fruits().front();
+    player.drag({fruit->position, mouth});
+    EXPECT_EQ(mouth_track(), "katapulta_action_rot_eating");
+    EXPECT_TRUE(player.wait_until([&] { return mouth_track() == "katapulta_idle_rot_idle"; }, 40));
+    EXPECT_EQ(squirrel->animation(), "katapulta_idle_2");
+}
+
 // The count goes up at the release, so two fruits in quick succession are both counted; a second finger takes over.
 TEST(Catapult, ASecondFingerTakesOverAndQuickDropsAllCount) {
     Feeder player;
