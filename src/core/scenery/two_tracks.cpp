@@ -21,12 +21,12 @@ void TwoTrackActor::play_on(int track, std::string_view name) {
     }
 }
 
-const std::string& TwoTrackActor::animation_on(int track) const {
-    return track == 0 ? animation() : const_cast<TwoTrackActor*>(this)->skeleton().animation(track);
+const std::string& TwoTrackActor::animation_on(int track) {
+    return track == 0 ? animation() : skeleton().animation(track);
 }
 
-bool TwoTrackActor::near_end(int track) const {
-    auto& player = const_cast<TwoTrackActor*>(this)->skeleton();
+bool TwoTrackActor::near_end(int track) {
+    const auto& player = skeleton();
     return std::round(player.frame(track)) >= player.frame_count(track) - frames_before_end;
 }
 

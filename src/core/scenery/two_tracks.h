@@ -16,8 +16,8 @@ class TwoTrackActor : public Actor {
     void on_begin_update() override;
 
     void play_on(int track, std::string_view name);
-    const std::string& animation_on(int track) const;
-    bool near_end(int track) const;
+    const std::string& animation_on(int track);
+    bool near_end(int track);
 
 protected:
     // Asked first for track 0 and, unless that handed over, for track 1, whenever the track is near its end.

@@ -18,8 +18,6 @@ class CatapultFruit : public DragPiece {
     void on_create() override;
     void on_update() override;
 
-    bool eaten() const { return stage() == Stage::landing || stage() == Stage::placed; }
-
     static constexpr Rect mouth_area{10, 110, 310, 400};
     static constexpr Vec2 mouth{200, 270};
 

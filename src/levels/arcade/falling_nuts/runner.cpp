@@ -82,8 +82,6 @@ void RunningNumber::on_update() {
     }
 }
 
-bool RunningNumber::stands_at(double x) const { return equal(position.x, x) && !on_path(); }
-
 void RunningNumber::run_to(double x) {
     if (equal(x, target_x_)) {
         if (on_path() && equal(path_speed(), speed)) return hurry();

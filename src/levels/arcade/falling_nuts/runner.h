@@ -21,12 +21,11 @@ class RunningNumber : public TwoTrackActor {
 
     // To a pad's x. Asked again on the way, it hurries.
     void run_to(double x);
-    // Shows the number at once, or after fading out and back in.
+    // Shows the number at once; `change_to` fades out first and back in.
     void show(int number);
     void change_to(int number);
 
     void catch_nut();
-    bool stands_at(double x) const;
     double target_x() const { return target_x_; }
     double path_speed() const { return path_run ? path_run->speed : 0; }
 
@@ -39,7 +38,7 @@ private:
     std::string heading() const { return right_ ? "right" : "left"; }
 
     Callback when_changed_;
-    double target_x_;
+    double target_x_ = 0;
     double speed_ = speed;
     bool right_ = true;
     bool fading_out_ = false;
