@@ -6,7 +6,9 @@
 #include "hub/showroom/showroom.h"
 #include "levels/arcade/aquarium/aquarium.h"
 #include "levels/arcade/canal/canal.h"
+#include "levels/arcade/catapult/catapult.h"
 #include "levels/arcade/cooking/cooking.h"
+#include "levels/arcade/falling_nuts/falling_nuts.h"
 #include "levels/arcade/jumps/jumps.h"
 #include "levels/arcade/storeroom/storeroom.h"
 #include "levels/arcade/stump_jump/stump_jump.h"
@@ -166,6 +168,8 @@ constexpr Row rows[] = {
     // Arcade
     {Room::storeroom, storeroom_room},
     {Room::aquarium, aquarium_room},
+    {Room::catapult, catapult_room},
+    {Room::falling_nuts, falling_nuts_room},
 
     // Numbers: the rides
     {Room::ride_track_1, ride_room},
