@@ -7,6 +7,7 @@
 #include "levels/arcade/canal/canal.h"
 #include "levels/arcade/cooking/cooking.h"
 #include "levels/arcade/jumps/jumps.h"
+#include "levels/arcade/merge/merge.h"
 #include "levels/arcade/storeroom/storeroom.h"
 #include "levels/arcade/stump_jump/stump_jump.h"
 #include "levels/counting/apples/apples.h"
@@ -149,6 +150,7 @@ constexpr Row rows[] = {
     // Arcade
     {Room::storeroom, storeroom_room},
     {Room::aquarium, aquarium_room},
+    {Room::merge_kitchen, merge_kitchen_room},
 
     // Numbers: the rides
     {Room::ride_track_1, ride_room},
