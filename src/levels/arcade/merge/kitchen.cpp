@@ -8,6 +8,7 @@
 #include "core/overlays/fades.h"
 #include "core/scenery/animations.h"
 #include "levels/arcade/merge/merge.h"
+#include "scene/home_button.h"
 
 namespace tt {
 namespace {
@@ -277,6 +278,20 @@ void MergeKitchen::hint_a_pair() {
     } else {
         show_tap_hand(best->first->position);
     }
+}
+
+// For developers: the arrows slide the notepad, and Enter lists where everything stands.
+void MergeKitchen::on_key(std::string_view key) {
+    KitchenTable::on_key(key);
+    if (!game().developer_aids()) return;
+    if (key == "up") notepad_->slide_in();
+    if (key == "down") notepad_->hide();
+    if (key != "enter") return;
+    each<Actor>([&](const Actor& actor) {
+        if (&actor == this || dynamic_cast<const HomeButton*>(&actor)) return;
+        log_debug(game(), fmt::format("{} x {} y {} scale {}", actor.class_type().name(), actor.position.x,
+                                      actor.position.y, actor.scale.x));
+    });
 }
 
 RoomScript merge_kitchen_room() { return controlled_by<MergeKitchen>(); }

@@ -19,6 +19,7 @@ class MergeKitchen : public KitchenTable {
 
     MergeKitchen();
     void on_idle() override;
+    void on_key(std::string_view key) override;
 
     bool by_drag() const override { return by_drag_; }
     int needed(const std::string& type) const override;

@@ -18,6 +18,7 @@ class Notepad : public Actor {
 
     // Slides in from beyond the right edge with a new recipe.
     void show(const Recipe& recipe);
+    void slide_in() { target_x_ = shown_x(); }
     void hide() { target_x_ = hidden_x(); }
     void tick(const std::string& type);
 
