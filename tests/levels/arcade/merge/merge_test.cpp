@@ -179,6 +179,7 @@ TEST(MergeKitchen, APileTakingItsPartnerStaysBusyThroughAnotherPilesRelease) {
     EXPECT_EQ(receiver->animation(), "off");
     player.drag({berry->position, {540, 420}}, 60);  // away from everything: a miss, and every pile is let go
     EXPECT_THAT(player.seen("sound"), Contains("ln_trouble_1"));
+    EXPECT_THAT(player.reports(), Contains(step(R"({"match_<klubnika>_<1>":{"fail_<>_<1>":"1.00"}})")));
     ASSERT_TRUE(receiver);
     for (int attempt = 0; attempt < 4 && receiver; ++attempt) {
         player.drag({receiver->position, {300, 420}}, 40);
@@ -191,6 +192,29 @@ TEST(MergeKitchen, APileTakingItsPartnerStaysBusyThroughAnotherPilesRelease) {
     ASSERT_TRUE(play_until(
         player, [&] { return !player.instances("merge_back").empty(); }, seconds(60)));
     EXPECT_THAT(player.reports(), Contains(step(R"({"recipe_1":"finish"})")));
+}
+
+// The soup has more piles than spots: the leaves come on only where a pile has gone. One dropped on a pile of two
+// potatoes is refused, and the report names both.
+TEST(MergeKitchen, AFreedSpotTakesTheIngredientThatIsStillWaiting) {
+    Cook player({.sound = false, .remote_values = drag_mode});
+    ASSERT_TRUE(play_until(player, [&] {
+        return !player.reports().empty() && player.reports().back() == step(R"({"recipe_4":"start"})");
+    }));
+    player.wait(10);
+    const Vec2 first_spot{155, 187.5};
+    const Vec2 second_spot{345, 187.5};
+    player.drag({first_spot, second_spot});
+    ASSERT_TRUE(player.wait_until(
+        [&] {
+            const auto newcomer = player.pile_at(first_spot);
+            return newcomer && newcomer->animation() == "idle";
+        },
+        seconds(3)));
+    ASSERT_TRUE(player.wait_until([&] { return player.pile_at(second_spot)->animation() == "idle"; }, seconds(3)));
+    player.drag({first_spot, second_spot});
+    player.wait(2);
+    EXPECT_THAT(player.reports(), Contains(step(R"({"match_<list>_<4>":{"fail_<potato>_<1>":"0.50"}})")));
 }
 
 }  // namespace
