@@ -81,20 +81,10 @@ void Notepad::on_draw(Canvas& canvas) {
     }
 }
 
-const Notepad::Line* Notepad::line_of(const std::string& type) const {
-    const auto found = std::ranges::find(lines_, type, [](const Line& line) { return line.ingredient.type; });
-    return found == lines_.end() ? nullptr : &*found;
-}
-
 void Notepad::tick(const std::string& type) {
     for (Line& line : lines_) {
         if (line.ingredient.type == type) line.ticked = true;
     }
-}
-
-bool Notepad::is_ticked(const std::string& type) const {
-    const Line* line = line_of(type);
-    return line && line->ticked;
 }
 
 Vec2 Notepad::line_place(const std::string& type) const {

@@ -22,7 +22,6 @@ class Notepad : public Actor {
     void hide() { target_x_ = hidden_x(); }
     void tick(const std::string& type);
 
-    bool is_ticked(const std::string& type) const;
     Vec2 line_place(const std::string& type) const;
     double x() const { return x_; }
 
@@ -38,7 +37,6 @@ private:
     double half_width() const;
     double shown_x() const;
     double hidden_x() const;
-    const Line* line_of(const std::string& type) const;
 
     std::vector<Line> lines_;
     double x_ = 0;

@@ -39,10 +39,7 @@ Rect grown(const Rect& box, double by) { return {box.left - by, box.top - by, bo
 }  // namespace
 
 IngredientPile::IngredientPile(std::string type, int count, int spot)
-    : DragPiece({.speed = join_speed, .held_depth = held_depth, .banner = DragRules::Banner::ignored}),
-      type_(std::move(type)),
-      count_(count),
-      spot_(spot) {}
+    : DragPiece({.speed = join_speed, .held_depth = held_depth}), type_(std::move(type)), count_(count), spot_(spot) {}
 
 void IngredientPile::on_create() {
     scale = uniform(pile_scale);
