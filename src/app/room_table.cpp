@@ -10,6 +10,7 @@
 #include "levels/arcade/cooking/cooking.h"
 #include "levels/arcade/falling_nuts/falling_nuts.h"
 #include "levels/arcade/jumps/jumps.h"
+#include "levels/arcade/merge/merge.h"
 #include "levels/arcade/storeroom/storeroom.h"
 #include "levels/arcade/stump_jump/stump_jump.h"
 #include "levels/counting/apples/apples.h"
@@ -170,6 +171,7 @@ constexpr Row rows[] = {
     {Room::aquarium, aquarium_room},
     {Room::catapult, catapult_room},
     {Room::falling_nuts, falling_nuts_room},
+    {Room::merge_kitchen, merge_kitchen_room},
 
     // Numbers: the rides
     {Room::ride_track_1, ride_room},
