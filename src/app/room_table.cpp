@@ -29,6 +29,7 @@
 #include "levels/numbers/iron/iron.h"
 #include "levels/numbers/labyrinth/labyrinth.h"
 #include "levels/numbers/lake/lake.h"
+#include "levels/numbers/leapfrog/leapfrog.h"
 #include "levels/numbers/lianas/lianas.h"
 #include "levels/numbers/mole/mole.h"
 #include "levels/numbers/nest/nest.h"
@@ -122,6 +123,7 @@ constexpr Row rows[] = {
     {Room::bathroom, bathroom_room, Numbers{0, 20}},
     {Room::iron, iron_room, Numbers{11, 20}},
     {Room::popit, popit_iron_room, Numbers{0, 10}},
+    {Room::popit_leapfrog, leapfrog_room},
     {Room::clock, clock_room, Numbers{0, 20}},
 
     // The quest
