@@ -9,6 +9,7 @@
 #include "levels/arcade/jumps/jumps.h"
 #include "levels/arcade/storeroom/storeroom.h"
 #include "levels/arcade/stump_jump/stump_jump.h"
+#include "levels/arcade/trampoline/trampoline.h"
 #include "levels/counting/apples/apples.h"
 #include "levels/counting/basket_sums/basket_sums.h"
 #include "levels/counting/cracking_nuts/cracking_nuts.h"
@@ -151,6 +152,7 @@ constexpr Row rows[] = {
     // Arcade
     {Room::storeroom, storeroom_room},
     {Room::aquarium, aquarium_room},
+    {Room::trampoline, trampoline_room},
 
     // Numbers: the rides
     {Room::ride_track_1, ride_room},
