@@ -13,6 +13,7 @@
 #include "levels/arcade/merge/merge.h"
 #include "levels/arcade/storeroom/storeroom.h"
 #include "levels/arcade/stump_jump/stump_jump.h"
+#include "levels/arcade/trampoline/trampoline.h"
 #include "levels/counting/apples/apples.h"
 #include "levels/counting/basket_sums/basket_sums.h"
 #include "levels/counting/cones/cones.h"
@@ -37,6 +38,7 @@
 #include "levels/numbers/iron/iron.h"
 #include "levels/numbers/labyrinth/labyrinth.h"
 #include "levels/numbers/lake/lake.h"
+#include "levels/numbers/leapfrog/leapfrog.h"
 #include "levels/numbers/lianas/lianas.h"
 #include "levels/numbers/mole/mole.h"
 #include "levels/numbers/nest/nest.h"
@@ -138,6 +140,7 @@ constexpr Row rows[] = {
     {Room::popit, popit_iron_room, Numbers{0, 10}},
     {Room::polish, polish_room, Numbers{0, 20}},
     {Room::dance_picker, dance_room},
+    {Room::popit_leapfrog, leapfrog_room},
     {Room::clock, clock_room, Numbers{0, 20}},
 
     // The quest
@@ -172,6 +175,7 @@ constexpr Row rows[] = {
     {Room::catapult, catapult_room},
     {Room::falling_nuts, falling_nuts_room},
     {Room::merge_kitchen, merge_kitchen_room},
+    {Room::trampoline, trampoline_room},
 
     // Numbers: the rides
     {Room::ride_track_1, ride_room},

@@ -22,6 +22,8 @@ void NoNetworkNotice::on_create() {
     depth = std::min(depth, home ? home->depth - 1 : corner_widget_depth - 2);
     scale = uniform(art_scale);
     set_sprite(load_sprite("spr_dialog_1", "sd/menu_assets/nointernet/bg.png"));
+    // The board serves as a plate elsewhere, so what the notice shows lies over it.
+    notice_ = load_sprite("spr_dialog_2", "sd/menu_assets/nointernet/notice.png");
 
     const std::string_view text = render_no_connection(settings().language);
     game().log.trace("214412" + std::string(text));
@@ -36,6 +38,7 @@ void NoNetworkNotice::on_press() {
 
 void NoNetworkNotice::on_draw(Canvas& canvas) {
     safe_draw_self(canvas);
+    canvas.draw(notice_, position, look());
     draw_outlined(canvas, text_top_, position + text_offset, black);
 }
 

@@ -20,6 +20,7 @@ class NoNetworkNotice : public Popup {
 private:
     void time_out();
 
+    SpriteRef notice_;
     OwnedSprite text_top_;
     Timer life_timer_{this, &NoNetworkNotice::time_out};
     // Closing a frame later keeps the same press from reaching what lies behind.

@@ -2,13 +2,12 @@
 
 #include <fmt/core.h>
 
-#include <cmath>
 #include <exception>
 
 #include "levels/arcade/common/scrolling_world.h"
-#include "levels/arcade/jumps/leaping_number.h"
 #include "levels/arcade/jumps/stepping_item.h"
 #include "levels/arcade/jumps/themes.h"
+#include "levels/common/leaping_number.h"
 #include "levels/common/level_controller.h"
 #include "scene/room_change.h"
 
@@ -30,11 +29,6 @@ constexpr double items_wait_at_y = 265;
 constexpr double waiting_x = ref_width - 129;
 constexpr double step = LeapingNumber::step;
 constexpr double forgotten_left_of = -512;
-
-// One step of scrolling eases in and out along a sine, and its whole units add up to exactly one step.
-constexpr double scroll_top_speed = 12;
-constexpr double scroll_phase_start = 0.1;
-constexpr double scroll_phase_span = 3.0;
 
 constexpr double first_hint_delay = seconds(5);
 constexpr double repeated_hint_delay = seconds(7);
@@ -79,8 +73,10 @@ private:
         // A restart may come from another theme, whose pictures fill the same slots.
         for (const JumpsTheme& theme : jumps_themes()) release_resources(game(), theme.key);
         load_resources(game(), theme_.key);
-        numbers_ = {create<LeapingNumber>(first_number_place, number_depth, 1),
-                    create<LeapingNumber>(first_number_place + Vec2{step, 0}, number_depth, 2)};
+        const SpriteRef figure = slot("spr_number");
+        numbers_ = {
+            create<LeapingNumber>(first_number_place, number_depth, 1, figure, first_number_place.y),
+            create<LeapingNumber>(first_number_place + Vec2{step, 0}, number_depth, 2, figure, first_number_place.y)};
         set_up_spot();
         play_voices({theme_.start_voices.begin(), theme_.start_voices.end()});
         scatter_decoration(*this, theme_);
@@ -155,9 +151,7 @@ private:
     }
 
     void scroll() {
-        const double share_done = 1 - scroll_left_ / step;
-        const double shift =
-            std::round(scroll_top_speed * std::sin(scroll_phase_start + scroll_phase_span * share_done));
+        const double shift = leapfrog_scroll_shift(scroll_left_);
         world_->scroll(shift);
         const auto move_left = [shift](Instance& thing) { thing.position.x -= shift; };
         each<SteppingItem>(move_left);
