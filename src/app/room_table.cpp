@@ -17,6 +17,7 @@
 #include "levels/counting/mushrooms/mushrooms.h"
 #include "levels/counting/roads/roads.h"
 #include "levels/counting/scales/scales.h"
+#include "levels/counting/seeds/seeds.h"
 #include "levels/numbers/arrival/arrival.h"
 #include "levels/numbers/bathroom/bathroom.h"
 #include "levels/numbers/bear/bear.h"
@@ -145,6 +146,10 @@ constexpr Row rows[] = {
     {Room::jam_jar_first_part, jam_jar_first_part_room},
     {Room::jam_jar, jam_jar_room},
     {Room::basket_sums, basket_sums_room},
+    {Room::seed_jar_sums, seed_jar_sums_room},
+    {Room::swaying_bags, swaying_bags_room},
+    {Room::missing_addend, missing_addend_room},
+    {Room::missing_subtrahend, missing_subtrahend_room},
 
     // Arcade
     {Room::storeroom, storeroom_room},
