@@ -37,6 +37,7 @@ class SumNumber : public Touchable {
     void on_update() override { fade_.update(alpha); }
 
     void show(int value);
+    int value() const { return value_; }
     void fade_in() { fade_.in(alpha); }
 
 private:
