@@ -15,13 +15,15 @@ using testing::HasSubstr;
 
 struct SeedRoom {
     Room room;
-    std::string level;  // in analytics
+    std::string level;   // in analytics
     std::string prefix;  // of its types' names
 };
 const SeedRoom jar_sums{Room::seed_jar_sums, "level_15_cone", "mg_15_"};
 const SeedRoom swaying_bags{Room::swaying_bags, "level_16_cone", "mg_16_"};
 const SeedRoom missing_addend{Room::missing_addend, "level_17_window", "mg_17_"};
 const SeedRoom missing_subtrahend{Room::missing_subtrahend, "level_18_picture", "mg_18_"};
+
+std::string room_name_of(const SeedRoom& level) { return "rm_" + level.prefix.substr(0, level.prefix.size() - 1); }
 
 std::vector<WalkingNumber*> characters(const Player& player) {
     std::vector<WalkingNumber*> found;
@@ -42,8 +44,9 @@ int seeds(const Player& player) { return player.game().count<FallingSeed>(); }
 SeedJar& jar(const Player& player) { return *player.game().find<SeedJar>(); }
 
 int reports_of(const Player& player, const std::string& words) {
-    return static_cast<int>(std::ranges::count_if(player.analytics("counts_all_session"),
-                                                  [&](const std::string& event) { return event.find(words) != std::string::npos; }));
+    return static_cast<int>(
+        std::ranges::count_if(player.analytics("counts_all_session"),
+                              [&](const std::string& event) { return event.find(words) != std::string::npos; }));
 }
 
 // The sum that the right characters make, read as they stand before anyone is tapped.
@@ -56,7 +59,8 @@ int right_values(const Player& player) {
 std::string shown(int task) { return "\"task_" + std::to_string(task) + "\":\"show_number\""; }
 
 // Follows the hints through the level, calling `at_task` as each task is set out.
-void play_through(Player& player, const std::function<void(int)>& at_task = [](int) {}) {
+void play_through(
+    Player& player, const std::function<void(int)>& at_task = [](int) {}) {
     for (int task = 1; task <= 5; ++task) {
         ASSERT_TRUE(player.follow_hints_until([&] { return reports_of(player, shown(task)) == 1; })) << task;
         at_task(task);
@@ -109,7 +113,7 @@ TEST_P(EverySeedLevel, RefusesTheWrongOnesAndTheRightOnesUntilTheIntroIsOver) {
 
 INSTANTIATE_TEST_SUITE_P(Rooms, EverySeedLevel,
                          testing::Values(jar_sums, swaying_bags, missing_addend, missing_subtrahend),
-                         [](const auto& info) { return info.param.prefix + "rooms"; });
+                         [](const auto& info) { return room_name_of(info.param); });
 
 struct Layers {
     SeedRoom level;
@@ -145,7 +149,7 @@ TEST_P(SeedLayers, EachRightNumberPoursItsValueIntoItsTasksLayer) {
 
 INSTANTIATE_TEST_SUITE_P(Rooms, SeedLayers,
                          testing::Values(Layers{jar_sums, 420}, Layers{swaying_bags, 490}, Layers{missing_addend, 470}),
-                         [](const auto& info) { return info.param.level.prefix + "rooms"; });
+                         [](const auto& info) { return room_name_of(info.param.level); });
 
 // Each solved subtraction takes one seed out, the first one left, whatever the robot's value.
 TEST(MissingSubtrahend, TheJarLosesOneSeedATaskAndTheWrongRobotsAreNeverTheAnswer) {

@@ -62,8 +62,7 @@ class MissingAddend : public SeedLevel {
     // Only on the answer, and only while it waits on its spot.
     void on_idle() override {
         for (const auto& number : characters()) {
-            if (!number->is_wrong() && number->position.x == number->start_position.x)
-                show_tap_hand(number->position);
+            if (!number->is_wrong() && number->position.x == number->start_position.x) show_tap_hand(number->position);
         }
         idle_hint_timer.start(task_number() == 1 && !exists<FallingSeed>() ? early_hint : later_hint);
     }
@@ -102,6 +101,7 @@ private:
     }
 
     Vec2 place_in_sum(Role /*role*/) const override { return {250, 150}; }
+    int seeds_in_task() const override { return task().count_left; }
 
     void show_task() override {
         create(number_name, given_place, front_depth, "spr_num_", task().count_right, number_size);

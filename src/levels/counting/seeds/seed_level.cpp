@@ -1,6 +1,7 @@
 #include "levels/counting/seeds/seed_level.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tt {
 namespace {
@@ -43,6 +44,7 @@ void SeedLevel::set_out_task(bool touchable) {
     std::array<Vec2, 3> spots = setup_.spots;
     random().shuffle(spots);
     untapped.clear();
+    seeds_poured_ = 0;
     const Cast roles = cast();
     for (std::size_t i = 0; i < roles.size(); ++i) {
         const auto [role, value] = roles[i];
@@ -76,10 +78,13 @@ void SeedLevel::set_touch(bool enabled) const {
     each<WalkingNumber>([enabled](WalkingNumber& number) { number.touch_enabled = enabled; });
 }
 
+// Each seed lands at random within its own share of the layer, so that a layer reads as a row to count.
 void SeedLevel::drop_seed(Vec2 from) const {
     const SeedLayers& layers = setup_.seeds;
-    const Vec2 target{layers.middle_x + random().between(layers.spread_left, layers.spread_right),
-                      layers.base_y - layer_height * task_number()};
+    const double share = static_cast<double>(layers.spread_right - layers.spread_left) / seeds_in_task();
+    const double low = layers.spread_left + share * std::min(seeds_poured_++, seeds_in_task() - 1);
+    const int offset = random().between(static_cast<int>(std::ceil(low)), static_cast<int>(std::floor(low + share)));
+    const Vec2 target{layers.middle_x + offset, layers.base_y - layer_height * task_number()};
     const auto seed = setup_.seed_name ? create(*setup_.seed_name, from, jar_->depth - 1, target)
                                        : create<FallingSeed>(from, jar_->depth - 1, target);
     seed->alpha = jar_->alpha;

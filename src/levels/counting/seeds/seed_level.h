@@ -82,6 +82,8 @@ protected:
     // The roles and numbers of the task's characters, the first one placed first.
     virtual Cast cast() const;
     virtual Vec2 place_in_sum(Role role) const = 0;
+    // How many seeds this task pours, so that they can be spread along their layer.
+    virtual int seeds_in_task() const { return task().sum; }
     virtual void show_task() {}
     virtual void clear_task() {}
 
@@ -98,6 +100,7 @@ protected:
 private:
     SeedLevelSetup setup_;
     Ref<SeedJar> jar_;
+    mutable int seeds_poured_ = 0;  // in this task
 };
 
 }  // namespace tt

@@ -14,6 +14,7 @@ constexpr double jump_before_flight = seconds(0.7);
 constexpr int reach_into_jar = 24;  // frames after arriving
 constexpr int spout_spread = 10;
 constexpr double mark_fade_step = 0.1;
+constexpr double in_front_of_the_others = 0.5;  // on its way past them to the jar
 
 }  // namespace
 
@@ -42,6 +43,7 @@ void WalkingNumber::on_press() {
         return;
     }
     level_->stop_hints();
+    depth -= in_front_of_the_others;
     play("walk_r");
     animation_speed = style().busy_speed;
     start_path(Path::straight({position, style().jar_spot}), walking_speed);

@@ -18,8 +18,8 @@ struct CharacterStyle {
     double size = 1;
     double size_in_sum = 1;
     Vec2 jar_spot;
-    double busy_speed = 1;  // of its animations from the tap until it has put its sack away
-    Vec2 spout;             // where its seeds leave the sack
+    double busy_speed = 1;          // of its animations from the tap until it has put its sack away
+    Vec2 spout;                     // where its seeds leave the sack
     std::optional<Vec2> flies_via;  // else it fades out and reappears in the sum
     std::string mark;               // the sign that holds the place of the missing number
     Vec2 mark_at;
