@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "core/hints/hands.h"
 #include "levels/counting/seeds/seed_level.h"
 #include "support/player.h"
 
@@ -70,10 +71,13 @@ void play_through(
 
 class EverySeedLevel : public testing::TestWithParam<SeedRoom> {};
 
-// Five tasks by the hints alone, and the level ends on the draw after the fifth: no sixth task is set out.
+// Five tasks by the hints alone, with sound on a wide screen and without on a 4:3 one, and the level ends on the draw
+// after the fifth: no sixth task is set out.
 TEST_P(EverySeedLevel, TheHintsFinishItWithFiveTasksAndNoMore) {
     for (const bool sound : {true, false}) {
-        Player player(GetParam().room, {}, {.sound = sound, .options = {.seed = sound ? 3u : 4u}});
+        const PlaytestOptions options{.game = {.window = sound ? Vec2{1024, 512} : Vec2{1024, 768}},
+                                      .seed = sound ? 3u : 4u};
+        Player player(GetParam().room, {}, {.sound = sound, .options = options});
         play_through(player);
         ASSERT_EQ(player.room(), Room::end_of_level) << GetParam().level << " sound " << sound;
         EXPECT_EQ(reports_of(player, "task_6"), 0);
@@ -114,6 +118,27 @@ TEST_P(EverySeedLevel, RefusesTheWrongOnesAndTheRightOnesUntilTheIntroIsOver) {
 INSTANTIATE_TEST_SUITE_P(Rooms, EverySeedLevel,
                          testing::Values(jar_sums, swaying_bags, missing_addend, missing_subtrahend),
                          [](const auto& info) { return room_name_of(info.param); });
+
+// One number walks and pours at a time: a tap on the other meanwhile is dropped, not kept for later.
+TEST(SeedJarSums, TheSecondAddendWaitsUntilTheFirstHasPutItsSackAway) {
+    Player player(Room::seed_jar_sums);
+    ASSERT_TRUE(player.wait_until([&] { return player.game().exists<TapHand>(); }));
+    std::vector<WalkingNumber*> right;
+    for (WalkingNumber* number : characters(player)) {
+        if (!number->is_wrong()) right.push_back(number);
+    }
+    player.tap(right[0]->position);
+    player.wait(3);
+    player.tap(right[1]->position);
+    player.wait(3);
+    EXPECT_FALSE(right[1]->was_tapped());
+    ASSERT_TRUE(player.wait_until([&] { return !right[0]->is_busy(); }));
+    EXPECT_EQ(seeds(player), right[0]->value());
+    player.tap(right[1]->position);
+    player.wait(3);
+    EXPECT_EQ(right[1]->animation(), "walk_r");
+    EXPECT_EQ(reports_of(player, R"("tap_2")"), 1);
+}
 
 struct Layers {
     SeedRoom level;
