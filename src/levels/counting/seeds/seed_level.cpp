@@ -79,15 +79,13 @@ void SeedLevel::set_touch(bool enabled) const {
 }
 
 // Each seed lands at random within its own share of the layer, so that a layer reads as a row to count.
-void SeedLevel::drop_seed(Vec2 from) const {
+void SeedLevel::drop_seed(Vec2 from) {
     const SeedLayers& layers = setup_.seeds;
     const double share = static_cast<double>(layers.spread_right - layers.spread_left) / seeds_in_task();
     const double low = layers.spread_left + share * std::min(seeds_poured_++, seeds_in_task() - 1);
     const int offset = random().between(static_cast<int>(std::ceil(low)), static_cast<int>(std::floor(low + share)));
     const Vec2 target{layers.middle_x + offset, layers.base_y - layer_height * task_number()};
-    const auto seed = setup_.seed_name ? create(*setup_.seed_name, from, jar_->depth - 1, target)
-                                       : create<FallingSeed>(from, jar_->depth - 1, target);
-    seed->alpha = jar_->alpha;
+    create(*setup_.seed_name, from, jar_->depth - 1, target)->alpha = jar_->alpha;
 }
 
 }  // namespace tt

@@ -16,7 +16,7 @@ struct SeedLevelSetup {
     SeedLayers seeds;
     std::array<Vec2, 3> spots;  // where the three characters stand
     const TypeName<WalkingNumber>* character_name;
-    const TypeName<FallingSeed>* seed_name = nullptr;
+    const TypeName<FallingSeed>* seed_name = nullptr;  // for the levels whose numbers pour
 };
 
 // For a `static_assert` beside a table whose rows offer a wrong number.
@@ -65,7 +65,7 @@ class SeedLevel : public TaskLevel {
     virtual void poured(WalkingNumber& number) { number.jump_into_sum(); }
     virtual void flight_started(WalkingNumber& /*number*/) {}
     virtual void landed(WalkingNumber& /*number*/) {}
-    void drop_seed(Vec2 from) const;
+    void drop_seed(Vec2 from);
 
     bool any_busy() const;
     void set_touch(bool enabled) const;
@@ -100,7 +100,7 @@ protected:
 private:
     SeedLevelSetup setup_;
     Ref<SeedJar> jar_;
-    mutable int seeds_poured_ = 0;  // in this task
+    int seeds_poured_ = 0;  // in this task
 };
 
 }  // namespace tt
