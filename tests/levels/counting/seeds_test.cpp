@@ -57,13 +57,27 @@ int right_values(const Player& player) {
     return total;
 }
 
+// Every hint hand is on a right number, never on a wrong one.
+bool hands_point_at_right_ones(const Player& player) {
+    bool right = true;
+    player.game().each<TapHand>([&](TapHand& hand) {
+        const auto all = characters(player);
+        right &= std::ranges::any_of(
+            all, [&](const WalkingNumber* one) { return !one->is_wrong() && one->position == hand.position; });
+    });
+    return right;
+}
+
 std::string shown(int task) { return "\"task_" + std::to_string(task) + "\":\"show_number\""; }
 
 // Follows the hints through the level, calling `at_task` as each task is set out.
 void play_through(
     Player& player, const std::function<void(int)>& at_task = [](int) {}) {
     for (int task = 1; task <= 5; ++task) {
-        ASSERT_TRUE(player.follow_hints_until([&] { return reports_of(player, shown(task)) == 1; })) << task;
+        ASSERT_TRUE(player.follow_hints_until([&] {
+            EXPECT_TRUE(hands_point_at_right_ones(player));
+            return reports_of(player, shown(task)) == 1;
+        })) << task;
         at_task(task);
     }
     ASSERT_TRUE(player.follow_hints_to(Room::end_of_level));
