@@ -25,6 +25,7 @@
 #include "levels/counting/mushrooms/mushrooms.h"
 #include "levels/counting/roads/roads.h"
 #include "levels/counting/scales/scales.h"
+#include "levels/counting/seeds/seeds.h"
 #include "levels/numbers/arrival/arrival.h"
 #include "levels/numbers/bathroom/bathroom.h"
 #include "levels/numbers/bear/bear.h"
@@ -168,6 +169,10 @@ constexpr Row rows[] = {
     {Room::mushroom_cards, mushroom_cards_room},
     {Room::cones_in_order, cones_in_order_room},
     {Room::cones_on_board, cones_on_board_room},
+    {Room::seed_jar_sums, seed_jar_sums_room},
+    {Room::swaying_bags, swaying_bags_room},
+    {Room::missing_addend, missing_addend_room},
+    {Room::missing_subtrahend, missing_subtrahend_room},
 
     // Arcade
     {Room::storeroom, storeroom_room},
