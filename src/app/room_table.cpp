@@ -3,6 +3,7 @@
 #include "hub/daily/daily_reward.h"
 #include "hub/home/home.h"
 #include "hub/showroom/showroom.h"
+#include "hub/watering/watering.h"
 #include "levels/arcade/aquarium/aquarium.h"
 #include "levels/arcade/canal/canal.h"
 #include "levels/arcade/cooking/cooking.h"
@@ -77,6 +78,7 @@ constexpr Row rows[] = {
     {Room::daily_reward, daily_reward_room},
     {Room::hub, hub_room},
     {Room::showroom, showroom_room},
+    {Room::daily_watering, daily_watering_room},
     {Room::empty_template, empty_room},
 
     // Languages and parents
