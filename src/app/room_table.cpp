@@ -2,6 +2,7 @@
 
 #include "hub/daily/daily_reward.h"
 #include "hub/home/home.h"
+#include "hub/old_shop/old_shop.h"
 #include "hub/showroom/showroom.h"
 #include "hub/watering/watering.h"
 #include "levels/arcade/aquarium/aquarium.h"
@@ -79,6 +80,7 @@ constexpr Row rows[] = {
     {Room::hub, hub_room},
     {Room::showroom, showroom_room},
     {Room::daily_watering, daily_watering_room},
+    {Room::old_furniture_shop, old_furniture_shop_room},
     {Room::empty_template, empty_room},
 
     // Languages and parents
