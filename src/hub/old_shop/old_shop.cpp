@@ -94,7 +94,6 @@ class OldShopPiece : public Touchable {
         take_picture();
     }
     void on_press() override;
-    bool awaits_touch() const override { return false; }
 
     void take_picture() {
         const PieceRow& row = pieces.at(type);
@@ -297,11 +296,7 @@ void OldShop::close() {
 
 }  // namespace
 
-RoomScript old_furniture_shop_room() {
-    return {.creation_code = [](Game& game) {
-        set_up_game_room(game, {.home_button = false});
-        game.create<OldShop>(off_screen, 0);
-    }};
-}
+// With the home button, so that a developer who opens it is not shut in.
+RoomScript old_furniture_shop_room() { return controlled_by<OldShop>(); }
 
 }  // namespace tt
