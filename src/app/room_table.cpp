@@ -3,7 +3,9 @@
 #include "hub/cafe/cafe.h"
 #include "hub/daily/daily_reward.h"
 #include "hub/home/home.h"
+#include "hub/old_shop/old_shop.h"
 #include "hub/showroom/showroom.h"
+#include "hub/watering/watering.h"
 #include "levels/arcade/aquarium/aquarium.h"
 #include "levels/arcade/canal/canal.h"
 #include "levels/arcade/catapult/catapult.h"
@@ -94,6 +96,8 @@ constexpr Row rows[] = {
     {Room::hub, hub_room},
     {Room::showroom, showroom_room},
     {Room::cafe, cafe_room},
+    {Room::daily_watering, daily_watering_room},
+    {Room::old_furniture_shop, old_furniture_shop_room},
     {Room::empty_template, empty_room},
 
     // Languages and parents

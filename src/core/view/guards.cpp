@@ -14,8 +14,9 @@ constexpr double banner_inches = 60.0 / 160;
 // Nothing for a piece whose picture is missing; such a piece stays where it is.
 std::optional<Vec2> half_size(const Instance& piece, const Extent& extent) {
     const SpriteRef& sprite = extent.sprite ? extent.sprite : piece.sprite();
-    if (!sprite) return std::nullopt;
-    return sprite->size() / 2 * extent.factor * (extent.use_scale ? absolute(piece.scale) : uniform(1));
+    if (extent.size == Vec2{} && !sprite) return std::nullopt;
+    return (extent.size == Vec2{} ? sprite->size() : extent.size) / 2 * extent.factor *
+           (extent.use_scale ? absolute(piece.scale) : uniform(1));
 }
 
 Rect area(Game& game, bool use_camera) { return use_camera ? game.view : game.state<FittedView>().rect(); }

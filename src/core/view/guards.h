@@ -14,6 +14,7 @@ class Instance;
 // How large a piece counts as.
 struct Extent {
     SpriteRef sprite;  // the piece's own when not given
+    Vec2 size;         // in place of a picture's, when not zero
     bool use_scale = false;
     Vec2 factor{1, 1};
 };
