@@ -47,12 +47,13 @@ Recording read_sound(const fs::path& file) {
 void bake_video(const Frames& frames, const fs::path& sound, const fs::path& output) {
     const double density = picture_width / frames.view.width();
     const int height = 2 * static_cast<int>(std::lround(frames.view.height() * density / 2));
-    write_video(output, {.width = picture_width,
-                         .height = height,
-                         .frame_rate = frames_per_second,
-                         .frames = static_cast<int>(frames.markups.size()),
-                         .picture = [&](int frame) { return render(frames.markups[frame], frames.view, density).image(); },
-                         .sound = sound.empty() ? Recording{} : read_sound(sound)});
+    write_video(output,
+                {.width = picture_width,
+                 .height = height,
+                 .frame_rate = frames_per_second,
+                 .frames = static_cast<int>(frames.markups.size()),
+                 .picture = [&](int frame) { return render(frames.markups[frame], frames.view, density).image(); },
+                 .sound = sound.empty() ? Recording{} : read_sound(sound)});
 }
 
 }  // namespace
