@@ -53,7 +53,7 @@ void FullnessBar::on_draw(Canvas& canvas) {
     const double half_smile = smile->width() / 2;
     const double least_x = top_left.x + half_smile;
     const double most_x = top_left.x + size.x * scale.x - half_smile;
-    const double x = std::clamp(least_x + (most_x - least_x) * share, least_x, most_x);
+    const double x = least_x + (most_x - least_x) * share;  // a stand-in bar may be narrower than the smile
     canvas.draw(smile, {x, position.y}, {.alpha = alpha});
 }
 
