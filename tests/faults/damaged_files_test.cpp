@@ -245,27 +245,30 @@ TEST_P(DamagedFile, IsNamedInTheLogAndPlayGoesOn) {
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedFile, testing::ValuesIn(samples),
                          [](const auto& info) { return info.param.kind; });
 
-// The worst case for a scene, whichever of its files it leans on.
-TEST(MissingFiles, WithAWholeKindGoneEveryRoomStillLeadsHome) {
-    for (const std::string extension : {".json", ".png", ".ogg"}) {
-        const LinkedAssets assets;
-        for (const auto& entry : fs::recursive_directory_iterator(TALLYTAIL_ASSETS)) {
-            if (entry.path().extension() == extension)
-                assets.take_away(entry.path().lexically_relative(TALLYTAIL_ASSETS));
-        }
-        std::set<Room> seen{empty_template};  // the empty template has no way out
-        for (const Visit& visit : every_visit()) {
-            if (!seen.insert(visit.room).second) continue;
-            SCOPED_TRACE(fmt::format("{} without {}", room_name(visit.room), extension));
-            Player player({.options = {.game = {.assets = assets.path()}}});
-            player.enter(rescue_1);  // the very first room with a home button is taken for a first run's
-            player.enter(visit.room, visit.number);
-            std::ignore = player.follow_hints_until([&] { return player.room() != visit.room; }, seconds(20));
-            EXPECT_TRUE(player.room() != visit.room || goes_home(player) || can_leave(player));
-            EXPECT_THAT(player.take_faults(), testing::Each(testing::Not(HasSubstr(" threw: "))));
-        }
+// The worst case for a scene, whichever of its files it leans on. One kind a test, so that they run side by side.
+class MissingFiles : public testing::TestWithParam<std::string> {};
+
+TEST_P(MissingFiles, WithAWholeKindGoneEveryRoomStillLeadsHome) {
+    const std::string extension = GetParam();
+    const LinkedAssets assets;
+    for (const auto& entry : fs::recursive_directory_iterator(TALLYTAIL_ASSETS)) {
+        if (entry.path().extension() == extension) assets.take_away(entry.path().lexically_relative(TALLYTAIL_ASSETS));
+    }
+    std::set<Room> seen{empty_template};  // the empty template has no way out
+    for (const Visit& visit : every_visit()) {
+        if (!seen.insert(visit.room).second) continue;
+        SCOPED_TRACE(fmt::format("{} without {}", room_name(visit.room), extension));
+        Player player({.options = {.game = {.assets = assets.path()}}});
+        player.enter(rescue_1);  // the very first room with a home button is taken for a first run's
+        player.enter(visit.room, visit.number);
+        std::ignore = player.follow_hints_until([&] { return player.room() != visit.room; }, seconds(20));
+        EXPECT_TRUE(player.room() != visit.room || goes_home(player) || can_leave(player));
+        EXPECT_THAT(player.take_faults(), testing::Each(testing::Not(HasSubstr(" threw: "))));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, MissingFiles, testing::Values(".json", ".png", ".ogg"),
+                         [](const auto& info) { return info.param.substr(1); });
 
 }  // namespace
 }  // namespace tt
