@@ -76,7 +76,7 @@ PackAnswer PackDownloader::start_download(std::string_view code) {
         return {Result::not_found};
     }
     PackAnswer answer{Result::start};
-    if (source_.url.empty()) answer.size = shipped->size;
+    if (source_.url.empty()) answer.size = paced_size_ = shipped->size;
     job_.emplace(source_, std::string(code), std::move(*files), staging_of(folder_of(code)));
     job_frames_ = 0;
     return answer;
@@ -108,8 +108,7 @@ std::string PackDownloader::stamp_for(std::string_view code, const fs::path& fol
 
 PackJob::Progress PackDownloader::paced_progress() {
     if (++job_frames_ >= shipped_install_frames) return job_->wait_until_finished();
-    const std::size_t size = describe_pack(shipped_manifest_, job_->code())->size;
-    return {.total = size, .fetched = size * job_frames_ / (shipped_install_frames - 1)};
+    return {.total = paced_size_, .fetched = paced_size_ * job_frames_ / (shipped_install_frames - 1)};
 }
 
 void PackDownloader::finish(std::string failure) {

@@ -37,6 +37,7 @@ private:
     Storage& storage_;
     MessageQueue& messages_;
     std::string shipped_manifest_;
+    std::size_t paced_size_ = 0;  // of the shipped pack being installed, read once: the manifest is large
     std::optional<PackJob> job_;
     int job_frames_ = 0;
 };
