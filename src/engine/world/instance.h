@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -23,7 +24,7 @@ class Game;
 // A value that a developer may read and edit by name.
 struct Field {
     std::string_view name;
-    std::variant<double*, int*, bool*> value;
+    std::variant<double*, int*, bool*, std::string*> value;
 };
 
 // One object in a room. A constructor sets plain defaults, such as the type's own depth; the game can be reached
