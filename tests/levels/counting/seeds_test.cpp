@@ -154,6 +154,18 @@ TEST(SeedJarSums, TheSecondAddendWaitsUntilTheFirstHasPutItsSackAway) {
     EXPECT_EQ(reports_of(player, R"("tap_2")"), 1);
 }
 
+// A row of seeds inside the glass, their middles at least three quarters of a seed apart, so that a child can count
+// them.
+bool countable_in_jar(std::vector<const FallingSeed*> row, Rect jar) {
+    std::ranges::sort(row, {}, [](const FallingSeed* seed) { return seed->position.x; });
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const Rect seed = *row[i]->box();
+        if (seed.left < jar.left || seed.right > jar.right) return false;
+        if (i > 0 && row[i]->position.x - row[i - 1]->position.x < row[i]->size().x * 3 / 4) return false;
+    }
+    return true;
+}
+
 struct Layers {
     SeedRoom level;
     double base_y;
@@ -173,9 +185,14 @@ TEST_P(SeedLayers, EachRightNumberPoursItsValueIntoItsTasksLayer) {
             expected_layers.insert(GetParam().base_y - 10 * static_cast<double>(i + 1));
         }
         EXPECT_EQ(seeds(player), expected) << task;
-        std::set<double> layers;
-        player.game().each<FallingSeed>([&](FallingSeed& seed) { layers.insert(seed.position.y); });
-        EXPECT_EQ(layers, expected_layers) << task;
+        std::map<double, std::vector<const FallingSeed*>> layers;
+        player.game().each<FallingSeed>([&](FallingSeed& seed) { layers[seed.position.y].push_back(&seed); });
+        std::set<double> heights;
+        for (const auto& [y, row] : layers) {
+            heights.insert(y);
+            EXPECT_TRUE(countable_in_jar(row, *jar(player).box())) << task << " " << y;
+        }
+        EXPECT_EQ(heights, expected_layers) << task;
         poured.push_back(right_values(player));
         if (GetParam().level.room == Room::seed_jar_sums && task == 1) {
             EXPECT_EQ(values(player), (std::multiset{2, 3, 4}));

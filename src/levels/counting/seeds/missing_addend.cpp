@@ -15,7 +15,7 @@ constexpr double backdrop_depth = 10;
 constexpr double backdrop_width = 1.002;  // so that no seam shows at the edges
 constexpr double jar_depth = 1;           // behind its seeds, which lie at the depth of the characters
 constexpr Vec2 jar_place{820, 430};
-constexpr double jar_size = 0.26;  // its glass holds the seeds' layers
+constexpr double jar_size = 0.45;  // its glass holds a row of seven countable seeds
 constexpr Vec2 garland_place{536, 500};
 constexpr double front_depth = -1;
 constexpr Vec2 given_place{506, 155};
@@ -48,7 +48,8 @@ SeedLevelSetup missing_addend_setup() {
                           .mark = "spr_question",
                           .mark_at = {252, 152},
                           .mark_fades = true},
-            .seeds = {.middle_x = 818, .spread_left = -26, .spread_right = 22, .base_y = 470},
+            // Right of the number that pours, which stands before the left of the glass.
+            .seeds = {.middle_x = 818, .spread_left = -22, .spread_right = 55, .base_y = 470},
             .spots = {{{305, 386}, {505, 386}, {705, 386}}},
             .character_name = &character_name,
             .seed_name = &seed_name};

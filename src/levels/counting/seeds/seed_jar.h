@@ -26,7 +26,8 @@ private:
 // Where a level's seeds settle: a layer 10 units higher each task, spread across the jar.
 struct SeedLayers {
     double middle_x;
-    int spread_left;  // a random whole number from this to `spread_right` is added to `middle_x`
+    // The whole width of the glass less a seed, so that a task's ten seeds lie side by side and can be counted.
+    int spread_left;
     int spread_right;
     double base_y;
     bool fade = false;  // with the jar, to let the finished sum be read

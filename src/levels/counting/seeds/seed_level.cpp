@@ -9,6 +9,7 @@ namespace {
 constexpr int lowest_number = 2;
 constexpr int highest_number = 10;
 constexpr double layer_height = 10;
+constexpr double share_play = 0.15;  // of a seed's share of its layer, either way
 
 }  // namespace
 
@@ -78,12 +79,14 @@ void SeedLevel::set_touch(bool enabled) const {
     each<WalkingNumber>([enabled](WalkingNumber& number) { number.touch_enabled = enabled; });
 }
 
-// Each seed lands at random within its own share of the layer, so that a layer reads as a row to count.
+// Each seed lands near the middle of its own share of the layer, so that a layer reads as a row to count: a little
+// play keeps the row from looking ruled, too little to let two neighbours touch.
 void SeedLevel::drop_seed(Vec2 from) {
     const SeedLayers& layers = setup_.seeds;
     const double share = static_cast<double>(layers.spread_right - layers.spread_left) / seeds_in_task();
-    const double low = layers.spread_left + share * std::min(seeds_poured_++, seeds_in_task() - 1);
-    const int offset = random().between(static_cast<int>(std::ceil(low)), static_cast<int>(std::floor(low + share)));
+    const double middle = layers.spread_left + share * (std::min(seeds_poured_++, seeds_in_task() - 1) + 0.5);
+    const int play = static_cast<int>(share * share_play);
+    const int offset = static_cast<int>(std::lround(middle)) + random().between(-play, play);
     const Vec2 target{layers.middle_x + offset, layers.base_y - layer_height * task_number()};
     create(*setup_.seed_name, from, jar_->depth - 1, target)->alpha = jar_->alpha;
 }

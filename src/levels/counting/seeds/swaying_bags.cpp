@@ -24,8 +24,10 @@ struct Bag {
 };
 constexpr std::array<Bag, 3> bags{{{155, 1}, {455, 1.2}, {765, 1.5}}};
 constexpr double front_depth = -1;
-constexpr Vec2 jar_place{790, 450};
-constexpr double jar_size = 0.3;
+// Raised by 10 for its larger glass, so that a wide screen still shows its foot.
+constexpr Vec2 jar_place{790, 440};
+// At 0.3 its glass is 80 units wide and ten countable seeds cannot lie in one row of it; at this size they can.
+constexpr double jar_size = 0.45;
 constexpr Vec2 sum_place{790, 190};
 constexpr double number_size = 0.34;
 constexpr Vec2 plus_place{325, 160};
@@ -67,7 +69,7 @@ SeedLevelSetup swaying_bags_setup() {
                           .busy_speed = 1.5,
                           .spout = {786, 380},
                           .flies_via = Vec2{590, 300}},
-            .seeds = {.middle_x = 790, .spread_left = -26, .spread_right = 22, .base_y = 490},
+            .seeds = {.middle_x = 790, .spread_left = -62, .spread_right = 53, .base_y = 490},
             .spots = {{{200, 415}, {390, 415}, {565, 415}}},
             .character_name = &character_name,
             .seed_name = &seed_name};
