@@ -12,20 +12,14 @@ namespace tt {
 class ShopCloseButton;
 
 // Runs the room: the greeting, the hints and the squirrel's refusals.
-class Cafe : public PurchaseWatcher {
-    OBJECT_TYPE(Cafe, PurchaseWatcher, "cafe_control");
+class Cafe : public ShopControl {
+    OBJECT_TYPE(Cafe, ShopControl, "cafe_control");
 
     void on_create() override;
     void on_draw(Canvas& canvas) override;
     void on_room_end() override;
     void on_idle() override;
-    void on_purchase_dialog_closed() override { rearm_hint(); }
-    // Only developers have a keyboard.
-    void on_key(std::string_view key) override {
-        if (key == "space") game().rooms.restart();
-    }
-
-    void rearm_hint();
+    void rearm_hint() override;
     void say_nuts_are_short();
     void say_she_is_full();
 

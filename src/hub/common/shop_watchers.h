@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/actor.h"
+#include "engine/game.h"
 
 namespace tt {
 
@@ -10,6 +13,19 @@ class PurchaseWatcher : public Actor {
 
     // Closed, whether bought or not.
     virtual void on_purchase_dialog_closed() {}
+};
+
+// The controller of a shop room: its hint comes again once the purchase dialog has closed.
+class ShopControl : public PurchaseWatcher {
+    OBJECT_TYPE(ShopControl, PurchaseWatcher);
+
+    void on_purchase_dialog_closed() override { rearm_hint(); }
+    // Only developers have a keyboard.
+    void on_key(std::string_view key) override {
+        if (key == "space") game().rooms.restart();
+    }
+
+    virtual void rearm_hint() { idle_hint_timer.start(help_timer); }
 };
 
 // A guided first visit to a shop. While one exists, the shops' close buttons ignore the back key.

@@ -9,20 +9,13 @@ namespace tt {
 class ShopPurchaseDialog;
 
 // Runs the room: the greeting, the hints and the opening and closing of the wardrobe.
-class Showroom : public PurchaseWatcher {
-    OBJECT_TYPE(Showroom, PurchaseWatcher, "showroom_control");
+class Showroom : public ShopControl {
+    OBJECT_TYPE(Showroom, ShopControl, "showroom_control");
 
     void on_create() override;
     void on_draw(Canvas& canvas) override;
     void on_room_end() override;
     void on_idle() override;
-    void on_purchase_dialog_closed() override { rearm_hint(); }
-    // Only developers have a keyboard.
-    void on_key(std::string_view key) override {
-        if (key == "space") game().rooms.restart();
-    }
-
-    void rearm_hint() { idle_hint_timer.start(help_timer); }
     void open_wardrobe();
     void close_wardrobe();
     // The squirrel greets in it, and the lights give their show.
