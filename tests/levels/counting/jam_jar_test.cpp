@@ -4,7 +4,7 @@
 
 #include "core/sound/voices.h"
 #include "core/touch/touch.h"
-#include "levels/counting/common/number_figure.h"
+#include "levels/counting/two_numbers.h"
 #include "support/player.h"
 
 namespace tt {
@@ -16,17 +16,9 @@ using testing::Not;
 constexpr Vec2 in_basket{850, 320};
 constexpr Vec2 in_jar{530, 300};
 
-struct Shown {
-    int target = 0;
-    int counter = 0;
-};
-
-Shown shown(const Player& player) {
-    Shown found;
-    player.game().each<NumberFigure>(
-        [&](NumberFigure& number) { (number.position.x < 300 ? found.target : found.counter) = number.value(); });
-    return found;
-}
+// The target stands at the left, the count of berries so far at the right.
+int target_shown(const Player& player) { return two_numbers(player, 300).left; }
+int count_shown(const Player& player) { return two_numbers(player, 300).right; }
 
 bool basket_gives(const Player& player) {
     const auto basket = player.instances("mg_9_basket").front();
@@ -85,7 +77,7 @@ TEST(JamJar, TheFirstPartIsFilledToFiveByTheHintsAloneAndTheSquirrelCountsTheJar
 
 TEST(JamJar, TheSecondPartCountsOnPastFiveAndTakesOnlyBerriesDroppedOnTheGlass) {
     Player player(Room::jam_jar, {}, {.options = {.seed = 13}});
-    EXPECT_EQ(shown(player).target, 6);
+    EXPECT_EQ(target_shown(player), 6);
     EXPECT_FALSE(drop_berry_at(player, {380, 300}));  // beside the bulge of the glass
     EXPECT_THAT(player.seen("sound"), Contains("btn_fail"));
     EXPECT_TRUE(drop_berry_at(player, {395, 300}));
@@ -93,14 +85,14 @@ TEST(JamJar, TheSecondPartCountsOnPastFiveAndTakesOnlyBerriesDroppedOnTheGlass) 
     const auto voices = player.seen("voice");
     EXPECT_THAT(voices, Contains("cg_2_counting_5"));
     EXPECT_THAT(voices, Contains("cg_3_counting_6"));
-    EXPECT_EQ(shown(player).counter, 6);
+    EXPECT_EQ(count_shown(player), 6);
 
     for (int target = 7; target <= 10; ++target) {
-        ASSERT_TRUE(player.wait_until([&] { return shown(player).target == target && basket_gives(player); }));
-        EXPECT_EQ(shown(player).counter, 0);
+        ASSERT_TRUE(player.wait_until([&] { return target_shown(player) == target && basket_gives(player); }));
+        EXPECT_EQ(count_shown(player), 0);
         for (int berry = 1; berry <= target; ++berry) EXPECT_TRUE(drop_berry_at(player, in_jar));
     }
-    EXPECT_EQ(shown(player).counter, 10);
+    EXPECT_EQ(count_shown(player), 10);
     ASSERT_TRUE(player.wait_for(Room::end_of_level, seconds(10)));
     EXPECT_EQ(steps(player, "level_9_jam_second_part"), filled(6, 10));
     EXPECT_THAT(player.seen("voice"), Not(Contains("cg_3_2")));

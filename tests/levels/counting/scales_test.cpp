@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/touch/touch.h"
-#include "levels/counting/common/number_figure.h"
+#include "levels/counting/two_numbers.h"
 #include "support/player.h"
 #include "support/temp_folder.h"
 
@@ -16,20 +16,8 @@ using testing::Not;
 constexpr Vec2 left_plate{370, 230};
 constexpr Vec2 right_plate{660, 230};
 
-struct Counts {
-    int left = 0;
-    int right = 0;
-    bool shown = false;  // both numbers fully in sight
-};
-
-Counts counts(const Player& player) {
-    Counts found{.shown = true};
-    player.game().each<NumberFigure>([&](NumberFigure& number) {
-        (number.position.x < 512 ? found.left : found.right) = number.value();
-        found.shown = found.shown && number.alpha == 1;
-    });
-    return found;
-}
+// The numbers over the two plates.
+TwoNumbers counts(const Player& player) { return two_numbers(player, 512); }
 
 // A nut in the basket that can be taken now.
 Ref<Instance> ready_nut(const Player& player) {
@@ -41,7 +29,7 @@ Ref<Instance> ready_nut(const Player& player) {
 }
 
 bool round_is_open(const Player& player) {
-    const Counts now = counts(player);
+    const TwoNumbers now = counts(player);
     return now.shown && now.left != now.right && ready_nut(player);
 }
 
@@ -59,7 +47,7 @@ void drop_nut_at(Player& player, Vec2 at) {
 // One nut on the heavier plate first, which it refuses, then the lighter plate until both hold as many.
 void play_round(Player& player) {
     ASSERT_TRUE(player.wait_until([&] { return round_is_open(player); }, seconds(20)));
-    const Counts start = counts(player);
+    const TwoNumbers start = counts(player);
     const bool left_is_lighter = start.left < start.right;
     ASSERT_NO_FATAL_FAILURE(drop_nut_at(player, left_is_lighter ? right_plate : left_plate));
     EXPECT_EQ(counts(player).left, start.left);
@@ -101,7 +89,7 @@ TEST(Scales, WithoutSoundTheNutsCanBeTakenOnceInSightAndOnlyNearTheLighterPlate)
     EXPECT_EQ(fading->position, spot);
 
     ASSERT_TRUE(player.wait_until([&] { return round_is_open(player); }, seconds(3)));
-    const Counts start = counts(player);
+    const TwoNumbers start = counts(player);
     const bool left = start.left < start.right;
     const Vec2 plate = left ? left_plate : right_plate;
     const Vec2 outwards{left ? -1.0 : 1.0, 0};
