@@ -45,7 +45,7 @@ SeedLevelSetup seed_jar_sums_setup() {
                           .jar_spot = {650, 300},
                           .busy_speed = 1.5,
                           .spout = {740, 260}},
-            .seeds = {.middle_x = 745, .spread_left = -57, .spread_right = 58, .base_y = 420, .fade = true},
+            .seeds = {.middle_x = 745, .spread_left = -52, .spread_right = 60, .base_y = 420, .fade = true},
             .spots = {{{120, 320}, {310, 260}, {485, 350}}},
             .character_name = &number_name,
             .seed_name = &seed_name};

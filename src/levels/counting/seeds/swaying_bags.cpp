@@ -69,7 +69,7 @@ SeedLevelSetup swaying_bags_setup() {
                           .busy_speed = 1.5,
                           .spout = {786, 380},
                           .flies_via = Vec2{590, 300}},
-            .seeds = {.middle_x = 790, .spread_left = -62, .spread_right = 53, .base_y = 490},
+            .seeds = {.middle_x = 790, .spread_left = -58, .spread_right = 58, .base_y = 490},
             .spots = {{{200, 415}, {390, 415}, {565, 415}}},
             .character_name = &character_name,
             .seed_name = &seed_name};
