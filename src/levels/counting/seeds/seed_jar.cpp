@@ -5,8 +5,8 @@ namespace {
 
 constexpr double fade_in_step = 0.025;
 constexpr double fade_out_step = 0.05;
-// At 0.45 a seed would be 9 units long, too small for a child to count; at this size ten of them still lie side by
-// side in one row of the glass.
+// At 0.45 a seed would be under 10 units long, too small for a child to count; at this size ten of them still lie side
+// by side in one row of the glass.
 constexpr double seed_size = 0.5;
 constexpr int most_seed_turn = 50;
 constexpr double seed_speed = 10;

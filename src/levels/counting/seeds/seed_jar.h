@@ -26,7 +26,8 @@ private:
 // Where a level's seeds settle: a layer 10 units higher each task, spread across the jar.
 struct SeedLayers {
     double middle_x;
-    // The whole width of the glass less a seed, so that a task's ten seeds lie side by side and can be counted.
+    // Offsets from `middle_x` that keep a seed clear of the glass's walls, wide enough for a task's ten seeds to lie
+    // side by side and be counted.
     int spread_left;
     int spread_right;
     double base_y;
