@@ -37,14 +37,10 @@ GamesPlate::GamesPlate(bool at_once) : at_once_(at_once) { hears_every_finger = 
 void GamesPlate::on_create() {
     art_ = load_sprite("spr_brisset_panel", plate_file);
     touch_enabled = false;
-    cut_top_ = position.y - start_below_top;
-    open();
     build_games();
-    if (at_once_ && alive()) {
-        cut_top_ = plate().top - edge;
-        for (const auto& game : games_) game->set_cut_out_top(cut_top_ + game_clip_below_cut);
-        finish_opening();
-    }
+    if (!alive()) return;
+    if (at_once_) return finish_opening();
+    open();
 }
 
 void GamesPlate::on_destroy() {
@@ -62,6 +58,7 @@ void GamesPlate::build_games() {
         scale.y = (art_->height() - (games_shown_whole - count) * (icon_size + icon_gap)) / art_->height();
     }
     const Rect area = plate();
+    cut_top_ = at_once_ ? area.top - edge : area.bottom - start_below_top;
     const Rect cut_out{area.left, cut_top_ + game_clip_below_cut, area.right, area.bottom + edge};
     double y = area.top + icon_first_from_top;
     for (int index = 0; index < count; ++index) {
@@ -86,11 +83,13 @@ void GamesPlate::build_games() {
 }
 
 void GamesPlate::open() {
+    if (!opening_) play_sound(Sound::games_plate_opens);
     opening_ = true;
     closing_ = false;
 }
 
 void GamesPlate::close() {
+    if (!closing_) play_sound(Sound::games_plate_closes);
     opening_ = false;
     closing_ = true;
     touch_enabled = false;

@@ -17,6 +17,7 @@ namespace {
 
 using testing::Contains;
 using testing::Each;
+using testing::IsSupersetOf;
 using testing::Not;
 
 constexpr const char* developer_page = "https://example.org/our-games";
@@ -29,6 +30,22 @@ public:
 
     bool online = true;
     std::set<std::string> installed;
+};
+
+// Answers with what it is given, round and round.
+class GivenGames : public GamesLibrary {
+public:
+    GivenGames(MessageQueue& messages, std::vector<std::optional<OtherGame>> games)
+        : messages_(messages), games_(std::move(games)) {}
+
+    void start() override { messages_.post(GamesLibraryReady{}); }
+    int count() const override { return static_cast<int>(games_.size()); }
+    std::optional<OtherGame> next() override { return games_[next_++ % games_.size()]; }
+
+private:
+    MessageQueue& messages_;
+    std::vector<std::optional<OtherGame>> games_;
+    std::size_t next_ = 0;
 };
 
 class OtherGamesPlate : public testing::Test {
@@ -102,7 +119,7 @@ TEST_F(OtherGamesPlate, OpensScrollsAndClosesAsFingersAsk) {
 
         player.forget_events();
         open_plate(player);
-        EXPECT_THAT(player.seen("sound"), Contains("click"));
+        EXPECT_THAT(player.seen("sound"), IsSupersetOf({"click", "games_plate_opens"}));
         ASSERT_EQ(plate(player)->games().size(), TestGamesLibrary::usual_games);
         EXPECT_THAT(gaps(column(player)), Each(GamesPlate::icon_size + GamesPlate::icon_gap));
 
@@ -129,6 +146,7 @@ TEST_F(OtherGamesPlate, OpensScrollsAndClosesAsFingersAsk) {
 
         player.tap(empty_sky);  // a press beside it closes it
         EXPECT_FALSE(plate(player)->is_open());
+        EXPECT_THAT(player.seen("sound"), Contains("games_plate_closes"));
         ASSERT_TRUE(player.wait_until([&] { return !plate(player); }, seconds(2)));
 
         open_plate(player);  // the button closes it too
@@ -189,6 +207,30 @@ TEST_F(OtherGamesPlate, AGameFoundInstalledLeavesThePlateAndTheLastTakesTheButto
     EXPECT_FALSE(plate(player));
     player.wait(seconds(6));
     EXPECT_FALSE(button(player)) << "nothing is left to show";
+}
+
+TEST_F(OtherGamesPlate, AGameWithoutAPictureOrAnAnswerIsLeftOffAndAPlateWithNoneGoes) {
+    Player player(phone());
+    Game& game = player.game();
+    const OtherGame shown{"https://example.org/shown", "com.example.shown",
+                          game.assets / "sd/menu_assets/brisset/test_games/test_game_3.png"};
+    const OtherGame unseen{"https://example.org/unseen", "com.example.unseen", folder.path() / "missing.png"};
+    auto& library = game.state<OtherGames>().library;
+    library = std::make_unique<GivenGames>(game.state<Platform>().messages,
+                                           std::vector<std::optional<OtherGame>>{unseen, std::nullopt, shown});
+    reach_menu_with_button(player);
+    open_plate(player);
+    ASSERT_EQ(plate(player)->games().size(), 1);
+    EXPECT_EQ(plate(player)->games().front()->about().link, shown.link);
+
+    player.tap(*button(player));
+    ASSERT_TRUE(player.wait_until([&] { return !plate(player); }, seconds(2)));
+    library =
+        std::make_unique<GivenGames>(game.state<Platform>().messages, std::vector<std::optional<OtherGame>>{unseen});
+    player.tap(*button(player));
+    player.wait(seconds(1));
+    EXPECT_FALSE(plate(player));
+    EXPECT_TRUE(button(player)) << "it may be tapped again";
 }
 
 TEST_F(OtherGamesPlate, TheButtonWaitsWhileTheCrossPromotionHasAPromoTheAdsAreOffOrTheDeviceIsOffline) {
