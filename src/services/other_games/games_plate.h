@@ -78,7 +78,6 @@ class PlateGame : public Touchable {
 
     static constexpr double tap_reach = 10;  // a finger that moves further scrolls instead
 
-    PlateGame() = default;
     PlateGame(OtherGame game, OwnedSprite picture, double picture_scale, int number, Rect cut_out);
     void on_create() override;
 
@@ -91,7 +90,6 @@ class PlateGame : public Touchable {
 
     void set_cut_out_top(double top) { cut_out_.top = top; }
     const OtherGame& about() const { return game_; }
-    int number() const { return number_; }
     bool held() const { return held_; }
 
 private:

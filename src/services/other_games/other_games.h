@@ -27,7 +27,6 @@ class OtherGamesWatcher : public Actor {
 
     // After the last game has been installed.
     void poll_later() { poll_timer_.start(poll_period); }
-    bool library_ready() const { return ready_; }
 
 private:
     static constexpr double after_room_start = 2;
