@@ -13,6 +13,8 @@ public:
     virtual std::string language() const { return "en"; }
     virtual bool has_network() const { return true; }
     virtual bool open_url(const std::string& /*url*/) { return true; }
+    // Whether the app of that bundle identifier is on this machine; a desktop never knows.
+    virtual bool has_app(const std::string& /*bundle*/) const { return false; }
     virtual void rumble(int /*milliseconds*/) {}
     virtual void stop_rumble() {}
 };

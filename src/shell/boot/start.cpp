@@ -18,6 +18,7 @@
 #include "services/ads/mediation.h"
 #include "services/ads/stand_ins.h"
 #include "services/age_gate/age_gate.h"
+#include "services/other_games/other_games.h"
 #include "shell/boot/app_services.h"
 
 namespace tt {
@@ -97,6 +98,7 @@ private:
         if (exists<TouchDispatcher>()) return;  // a developer has come back to this room
         load_saves(game());
         state<Remote>().settled.connect([&game = game()] { init_ad_video_from_remote(game); });
+        create<OtherGamesWatcher>(off_screen);
         create<RemoteConfigLoader>(off_screen);
         create<Music>(off_screen);
         create<TouchDispatcher>(off_screen);
