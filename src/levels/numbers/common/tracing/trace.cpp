@@ -2,10 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
-
-#include "engine/storage/storage.h"
 
 namespace tt {
 namespace {
@@ -57,10 +56,22 @@ Trace parse_trace(std::string_view text) {
     return trace;
 }
 
-Trace load_trace(const std::filesystem::path& assets, std::string_view name) {
-    const auto text = read_whole_file(assets / trace_file(name));
-    if (!text) throw BadTrace("no file");
-    return parse_trace(*text);
+std::vector<TraceRecord> records_of(const Trace& trace) {
+    std::vector<TraceRecord> records;
+    for (std::size_t part = 0; part < trace.size(); ++part) {
+        for (std::size_t index = 0; index < trace[part].size(); ++index)
+            records.push_back({trace[part][index], static_cast<int>(part) + 1, static_cast<int>(index)});
+    }
+    return records;
+}
+
+std::string trace_text(const std::vector<TraceRecord>& records) {
+    json points = json::array();
+    for (const auto& [point, part, index] : records) {
+        const auto [x, y] = point.position;
+        points.push_back({{"x", x}, {"y", y}, {"r", point.radius}, {"p", part}, {"i", index}});
+    }
+    return json{{"points", points}}.dump();
 }
 
 std::string trace_file(std::string_view name) { return fmt::format("trace/trace_{}.json", name); }
