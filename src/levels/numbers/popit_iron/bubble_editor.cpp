@@ -61,7 +61,7 @@ class EditableBubble : public Bubble {
 
     void on_draw(Canvas& canvas) override {
         safe_draw_self(canvas);
-        draw_text(game(), canvas, position, std::to_string(index), {.size = index_text_size});
+        draw_outlined_text(game(), canvas, position, std::to_string(index), index_outline, {.size = index_text_size});
         draw_outline_box(canvas);
         draw_links(canvas);
     }

@@ -14,12 +14,12 @@ namespace tt {
 namespace {
 
 constexpr double resize_per_notch = 0.02;
-constexpr double label_size = 16;
+constexpr double label_size = 20;
 constexpr Colour link_ink = Colour::hex(0x0000ff);
 constexpr Colour cross_ink = Colour::hex(0xff0000);
 constexpr Colour active_ink = Colour::hex(0x00ff00);
 constexpr Colour label_outline{0, 0, 0};
-constexpr double outline_width = 2;
+constexpr double line_width = 2;
 
 const TypeName<TraceHandle> bathroom_handle{"g11_tpoint"};
 const TypeName<TraceHandle> polish_handle{"g14_tpoint"};
@@ -48,12 +48,13 @@ void TraceHandle::on_update() {
 void TraceHandle::on_draw(Canvas& canvas) {
     safe_draw_self(canvas);
     each<TraceHandle>([&](const TraceHandle& other) {
-        if (other.part == part && other.index == index - 1) canvas.line(other.position, position, {link_ink});
+        if (other.part == part && other.index == index - 1)
+            canvas.line(other.position, position, {link_ink, 1, line_width});
     });
     const double half = radius();
-    canvas.line(position - Vec2{0, half}, position + Vec2{0, half}, {cross_ink});
-    canvas.line(position - Vec2{half, 0}, position + Vec2{half, 0}, {cross_ink});
-    canvas.outline_circle(position, half, {.colour = active ? active_ink : link_ink, .width = outline_width});
+    canvas.line(position - Vec2{0, half}, position + Vec2{0, half}, {cross_ink, 1, line_width});
+    canvas.line(position - Vec2{half, 0}, position + Vec2{half, 0}, {cross_ink, 1, line_width});
+    canvas.outline_circle(position, half, {.colour = active ? active_ink : link_ink, .width = line_width});
     draw_outlined_text(game(), canvas, position, fmt::format("{}:{}", part, index), label_outline,
                        {.size = label_size});
 }

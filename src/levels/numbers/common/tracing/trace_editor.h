@@ -12,9 +12,10 @@ class TraceEditor;
 class TraceHandle : public Touchable {
     OBJECT_TYPE(TraceHandle, Touchable);
 
-    static constexpr double height = 64;  // of its picture
+    static constexpr double height = 64;         // of its picture
+    static constexpr double handle_depth = -20;  // over the number and all its layers
 
-    TraceHandle(Ref<TraceEditor> editor, int part) : part(part), editor_(std::move(editor)) {}
+    TraceHandle(Ref<TraceEditor> editor, int part) : part(part), editor_(std::move(editor)) { depth = handle_depth; }
     void on_create() override;
     void on_press() override;
     void on_global_release() override { drag_.release(); }
