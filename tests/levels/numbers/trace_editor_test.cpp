@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "core/editing/message_lines.h"
 #include "engine/storage/save_map.h"
 #include "engine/storage/storage.h"
 #include "levels/numbers/common/tracing/trace_editor.h"
@@ -228,6 +229,28 @@ TEST(TraceEditor, ANumberWithoutATraceStillShowsAndTakesNewHandles) {
     SaveMap saved(developer.player().game().storage, "trace_14.dat");
     ASSERT_TRUE(saved.load());
     EXPECT_THAT(records_of(parse_trace(saved.to_json())), are_records({{{{500, 250}, 32}, 1, 0}}));
+}
+
+// A file that cannot be replaced stays as it was, and the screen says so.
+TEST(TraceEditor, SaysWhetherTheWriteWorked) {
+    for (const Room room : {bathroom, polish}) {
+        Developer developer;
+        Storage& data = developer.player().game().storage;
+        const std::filesystem::path in_the_way = room == bathroom ? developer.file() : data.folder() / "trace_14.dat";
+        std::filesystem::remove(in_the_way);
+        std::filesystem::create_directories(in_the_way / "full");
+        developer.open(room);
+        developer.add_at({500, 250});
+        developer.key("return");
+        const auto& lines = *developer.player().game().find<MessageLines>();
+        EXPECT_THAT(lines.shown(), testing::Contains("file is not saved, try again")) << room_name(room);
+        EXPECT_TRUE(std::filesystem::is_directory(in_the_way / "full"));
+
+        std::filesystem::remove_all(in_the_way);
+        developer.player().wait(seconds(5));  // until the lines have gone
+        developer.key("return");
+        EXPECT_THAT(lines.shown(), testing::Contains(testing::StartsWith("file saved as "))) << room_name(room);
+    }
 }
 
 TEST(TraceEditor, WithoutTheDevelopersBuildCtrlOpensNoEditor) {

@@ -144,6 +144,7 @@ void TraceEditor::keep_in_assets(const std::vector<TraceRecord>& records) {
     const std::string text = trace_text(records);
     if (!replace_whole_file(game().assets / file, text)) return show_message(game(), "file is not saved, try again");
     show_message(game(), "file saved as " + (game().assets / file).string());
+    show_message(game(), "to keep it, copy it to content/" + file);
     try {
         parse_trace(text);
     } catch (const BadTrace& fault) {
