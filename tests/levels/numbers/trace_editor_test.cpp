@@ -136,13 +136,18 @@ TEST(TraceEditor, TheIronHandsOverToTheSameEditor) {
     EXPECT_EQ(developer.player().instances("g12_number").size(), 1U);
 }
 
+// Also a trace that the stages would refuse, with a part missing, so that an editor can mend its own mistake.
 TEST(TraceEditor, WritingBackUnchangedGivesTheSamePoints) {
     const std::filesystem::path baked = std::filesystem::path(TALLYTAIL_ASSETS) / trace_file("7");
-    const std::vector<TraceRecord> real = records_in(baked);
-    Developer developer(read_whole_file(baked).value(), 7);
-    developer.open(bathroom, 7);
-    developer.key("return");
-    EXPECT_THAT(records_in(developer.file(7)), are_records(real));
+    const std::vector<TraceRecord> with_a_gap{{{{100, 100}, 30}, 1, 0}, {{{200, 100}, 30}, 3, 0}};
+    for (const std::string& text : {read_whole_file(baked).value(), trace_text(with_a_gap)}) {
+        Developer developer(text, 7);
+        developer.open(bathroom, 7);
+        ASSERT_FALSE(developer.handles().empty());
+        developer.key("return");
+        EXPECT_THAT(parse_trace_records(read_whole_file(developer.file(7)).value()),
+                    are_records(parse_trace_records(text)));
+    }
 }
 
 TEST(TraceEditor, RemovingRenumbersThePartAndShiftRemovesTheWholePart) {

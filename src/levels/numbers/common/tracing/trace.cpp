@@ -22,13 +22,24 @@ using Rank = std::pair<double, double>;
     throw BadTrace(fmt::format("part:{}; ind:{}", text_of("p"), text_of("i")));
 }
 
+void check_numbers(const json& record) {
+    for (const char* key : {"x", "y", "r", "p", "i"}) {
+        const bool is_number = record.is_object() && record.contains(key) && record[key].is_number();
+        if (!is_number || std::abs(record[key].get<double>()) > largest_value) reject(record);
+    }
+}
+
+const json& points_of(const json& document) {
+    if (!document.is_object() || !document.contains("points") || !document["points"].is_array()) {
+        throw BadTrace("no points");
+    }
+    return document["points"];
+}
+
 std::map<Rank, const json*> in_order(const json& records) {
     std::map<Rank, const json*> ordered;
     for (const json& record : records) {
-        for (const char* key : {"x", "y", "r", "p", "i"}) {
-            const bool is_number = record.contains(key) && record[key].is_number();
-            if (!is_number || std::abs(record[key].get<double>()) > largest_value) reject(record);
-        }
+        check_numbers(record);
         if (!ordered.emplace(Rank(record["p"], record["i"]), &record).second) reject(record);
     }
     return ordered;
@@ -44,9 +55,7 @@ double TraceSegment::share_nearest(Vec2 point) const {
 
 Trace parse_trace(std::string_view text) {
     const json document = json::parse(text, nullptr, false);
-    if (!document.contains("points") || !document["points"].is_array() || document["points"].empty()) {
-        throw BadTrace("no points");
-    }
+    if (points_of(document).empty()) throw BadTrace("no points");
     Trace trace;
     for (const auto& [rank, record] : in_order(document["points"])) {
         if (rank.second == 0) trace.emplace_back();
@@ -54,6 +63,16 @@ Trace parse_trace(std::string_view text) {
         trace.back().push_back({{record->at("x"), record->at("y")}, record->at("r")});
     }
     return trace;
+}
+
+std::vector<TraceRecord> parse_trace_records(std::string_view text) {
+    const json document = json::parse(text, nullptr, false);
+    std::vector<TraceRecord> records;
+    for (const json& record : points_of(document)) {
+        check_numbers(record);
+        records.push_back({{{record["x"], record["y"]}, record["r"]}, record["p"], record["i"]});
+    }
+    return records;
 }
 
 std::vector<TraceRecord> records_of(const Trace& trace) {

@@ -50,6 +50,9 @@ struct TraceRecord {
     int index = 0;
 };
 
+// The records of a text that `parse_trace` reads, whether or not they make a whole trace. Throws BadTrace if one is
+// not five numbers.
+std::vector<TraceRecord> parse_trace_records(std::string_view json);
 // Every point of the trace, part by part.
 std::vector<TraceRecord> records_of(const Trace& trace);
 // The text that `parse_trace` reads, with the records in the order given, whether or not they make a whole trace.

@@ -97,9 +97,10 @@ void TraceEditor::choose(TraceHandle& handle) {
 void TraceEditor::load() {
     const std::string file = trace_file(std::to_string(number_));
     try {
-        const Trace trace = load_trace(game().assets, std::to_string(number_));
-        log_debug(game(), trace_text(records_of(trace)));
-        for (const auto& [point, part, index] : records_of(trace)) {
+        const auto text = read_whole_file(game().assets / file);
+        if (!text) throw BadTrace("no file");
+        log_debug(game(), *text);
+        for (const auto& [point, part, index] : parse_trace_records(*text)) {
             const auto handle = create(handle_name(), point.position, {}, this, part);
             handle->index = index;
             handle->resize(point.radius);
