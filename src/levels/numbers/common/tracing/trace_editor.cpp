@@ -55,8 +55,6 @@ void TraceHandle::on_draw(Canvas& canvas) {
     canvas.line(position - Vec2{0, half}, position + Vec2{0, half}, {cross_ink, 1, line_width});
     canvas.line(position - Vec2{half, 0}, position + Vec2{half, 0}, {cross_ink, 1, line_width});
     canvas.outline_circle(position, half, {.colour = active ? active_ink : link_ink, .width = line_width});
-    draw_outlined_text(game(), canvas, position, fmt::format("{}:{}", part, index), label_outline,
-                       {.size = label_size});
 }
 
 std::vector<Field> TraceHandle::fields() {
@@ -80,6 +78,14 @@ void TraceEditor::on_key(std::string_view key) {
     if (key == "keypad +") add();
     if (key == "delete") remove();
     if (key == "return") write();
+}
+
+// Over all the handles, which overlap where the tool reaches far.
+void TraceEditor::on_draw(Canvas& canvas) {
+    each<TraceHandle>([&](const TraceHandle& handle) {
+        draw_outlined_text(game(), canvas, handle.position, fmt::format("{}:{}", handle.part, handle.index),
+                           label_outline, {.size = label_size});
+    });
 }
 
 std::vector<Field> TraceEditor::fields() {
@@ -171,7 +177,7 @@ const TypeName<TraceHandle>& TraceEditor::handle_name() const {
 bool hand_over_to_trace_editor(Actor& stage, int number, TraceKeeping keeping, ReferenceNumber reference) {
     if (!asks_for_editor(stage.game())) return false;
     const auto& name = keeping == TraceKeeping::in_assets ? bathroom_editor : polish_editor;
-    stage.create(name, stage.position, stage.depth, number, keeping, reference);
+    stage.create(name, stage.position, TraceHandle::handle_depth - 1, number, keeping, reference);
     stage.destroy();
     return true;
 }

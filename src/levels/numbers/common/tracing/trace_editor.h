@@ -52,6 +52,7 @@ class TraceEditor : public Actor {
         : number_(number), keeping_(keeping), reference_(reference) {}
     void on_create() override { load_timer_.start(1); }
     void on_key(std::string_view key) override;
+    void on_draw(Canvas& canvas) override;
     std::vector<Field> fields() override;
 
     // One handle is active at most; new handles join the part of the last one chosen.
@@ -74,7 +75,8 @@ private:
     Timer load_timer_{this, &TraceEditor::load};
 };
 
-// When a developer holds Ctrl as the stage starts, the stage gives way to its number's trace editor and is gone.
+// When a developer holds Ctrl as the stage starts, the stage gives way to its number's trace editor, at its place,
+// and is gone.
 bool hand_over_to_trace_editor(Actor& stage, int number, TraceKeeping keeping, ReferenceNumber reference);
 
 }  // namespace tt
