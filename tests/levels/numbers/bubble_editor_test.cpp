@@ -141,8 +141,15 @@ TEST(BubbleEditor, CtrlWithNothingSelectedChangesNothing) {
     expect_same(developer.shown(), before);
 }
 
-TEST(BubbleEditor, ADigitButtonShowsItsLayoutAndDropsTheEdits) {
+TEST(BubbleEditor, RemovingOneRenumbersOnlyItsOwnStrokeAndADigitButtonDropsTheEdits) {
     BubbleDeveloper developer(10);
+    developer.click(3);
+    developer.key("keypad -");
+    std::map<int, std::vector<int>> indices;
+    for (const Bubble* bubble : developer.bubbles()) indices[bubble->stroke_index].push_back(bubble->index);
+    EXPECT_THAT(indices[0], UnorderedElementsAre(0, 1, 2, 3, 4));
+    EXPECT_THAT(indices[1], UnorderedElementsAre(0, 1, 2, 3, 4, 5, 6, 7));
+
     developer.player().drag({developer.bubble(1, 2).position, {200, 300}}, 5);
     const auto buttons = developer.player().instances("popit_iron_debug_btn");
     developer.player().tap(*buttons.at(3));
