@@ -57,10 +57,20 @@ TEST(Driver, AHeldKeyStaysDownUntilReleasedAndTypedWordsReachTheGameOnlyWithTheD
     }
 }
 
+TEST(Driver, TheWheelTurnsForOneFrame) {
+    Playtest playtest(seeded(1));
+    run_command(playtest, "wheel -3");
+    run_command(playtest, "step 1");
+    EXPECT_EQ(playtest.game().input.wheel(), -3);
+    run_command(playtest, "step 1");
+    EXPECT_EQ(playtest.game().input.wheel(), 0);
+}
+
 TEST(Driver, ABadCommandIsAnsweredAndChangesNothing) {
     Playtest playtest(seeded(1));
-    for (const char* line : {"", "jump", "step", "step -1", "step 3 4", "down 5 0 0", "down 0 1", "move 0 nan 0",
-                             "up x", "hold", "text", "room nowhere", "room rm_menu 21", "shot a.png", "\xff"}) {
+    for (const char* line :
+         {"", "jump", "step", "step -1", "step 3 4", "down 5 0 0", "down 0 1", "move 0 nan 0", "up x", "hold", "text",
+          "wheel", "wheel 1.5", "room nowhere", "room rm_menu 21", "shot a.png", "\xff"}) {
         const Answer answer = run_command(playtest, line);
         EXPECT_THAT(answer.json, HasSubstr(R"("error":)")) << line;
         EXPECT_THAT(answer.json, testing::StartsWith(R"({"frame":0,)")) << line;

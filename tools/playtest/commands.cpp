@@ -115,6 +115,8 @@ Json perform(Playtest& playtest, const std::string& command, Words& words) {
     } else if (command == "hold" || command == "release") {
         const std::string key = lower_case(words.rest("a key's name"));
         command == "hold" ? playtest.hold(key) : playtest.release(key);
+    } else if (command == "wheel") {
+        playtest.turn_wheel(static_cast<int>(words.last(words.whole("a number of notches", -100, 100))));
     } else if (command == "text") {
         playtest.type(words.rest("some words"));
     } else if (command == "resume") {

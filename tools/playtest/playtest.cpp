@@ -97,6 +97,7 @@ void Playtest::key(const std::string& name) {
 void Playtest::hold(const std::string& name) { deliver(*game_, KeyEvent{name, true}); }
 void Playtest::release(const std::string& name) { deliver(*game_, KeyEvent{name, false}); }
 void Playtest::type(const std::string& text) { deliver(*game_, TextEvent{text}); }
+void Playtest::turn_wheel(int notches) { deliver(*game_, WheelEvent{notches}); }
 
 void Playtest::enter(Room target, std::optional<int> set) {
     for (int frame = 0; frame < longest_boot && room() == Room::boot; ++frame) step();

@@ -53,6 +53,8 @@ public:
     void release(const std::string& name);
     // As a keyboard types it.
     void type(const std::string& text);
+    // Notches of the mouse wheel, up when positive.
+    void turn_wheel(int notches);
     void back() { key("escape"); }
 
     // The ordinary room change, as a menu card would make it. Before the boot is over it first lets that finish.

@@ -97,6 +97,8 @@ std::error_code append_to_file(const fs::path& path, std::string_view text, std:
 
 }  // namespace
 
+bool replace_whole_file(const fs::path& path, std::string_view text) { return !replace_file(path, text, Flush::yes); }
+
 std::optional<std::string> read_whole_file(const fs::path& path) {
     std::error_code ignored;
     if (!fs::is_regular_file(path, ignored)) return std::nullopt;

@@ -17,6 +17,9 @@ std::optional<std::string> read_whole_file(const std::filesystem::path& path);
 // Whether a save waits for the disk, which only a file that a power cut may cost can do without.
 enum class Flush { no, yes };
 
+// Replaces a file anywhere on the machine in one step, as a save does: the old text stays if this fails.
+bool replace_whole_file(const std::filesystem::path& path, std::string_view text);
+
 // The user's data folder. Files have relative names such as "promo/icons/0.png"; a name that would leave the folder
 // is refused. Nothing here throws: a failure is logged as a warning and leaves the old file whole. Game thread only.
 class Storage {

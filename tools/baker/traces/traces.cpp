@@ -6,6 +6,7 @@
 #include "baker/language/words.h"
 #include "baker/svg/drawing.h"
 #include "baker/traces/strokes.h"
+#include "levels/numbers/common/tracing/trace.h"
 
 namespace tt::bake {
 namespace {
@@ -81,6 +82,17 @@ private:
     int parts_ = 0;
 };
 
+// A trace that a developer laid out in the editor, which takes the place of the one drawn.
+std::string checked(const fs::path& hand_made) {
+    std::string document = read_file(hand_made);
+    try {
+        parse_trace(document);
+    } catch (const BadTrace& fault) {
+        throw Fault(hand_made.string(), std::string("it is not a trace that the stages can play: ") + fault.what());
+    }
+    return document;
+}
+
 void plan_trace(Plan& plan, const Kit& kit, const fs::path& source) {
     const Element svg = read_svg(source);
     const std::string* stated = svg.find("data-series");
@@ -91,7 +103,8 @@ void plan_trace(Plan& plan, const Kit& kit, const fs::path& source) {
         drawing.add(svg, variables, source);
         kit.supply(drawing.root, variables);
         const std::string name = product.name + ".json";
-        const std::string document = Tracer(drawing.root).document();
+        const fs::path hand_made = plan.content() / name;
+        const std::string document = fs::exists(hand_made) ? checked(hand_made) : Tracer(drawing.root).document();
         plan.add({name, source, Fingerprint("trace", version).add(document),
                   [name, document](const Workshop& workshop) { write_file(workshop.output(name), document); }});
     }

@@ -3,6 +3,7 @@
 #include "core/scenery/animations.h"
 #include "levels/numbers/bathroom/tools.h"
 #include "levels/numbers/common/tracing/cleaning_scene.h"
+#include "levels/numbers/common/tracing/trace_editor.h"
 #include "progress/analytics.h"
 #include "progress/shop.h"
 
@@ -54,6 +55,18 @@ class MuddyNumber : public CoatedNumber {
     MuddyNumber() : CoatedNumber(bath_layer, "spr_g11_number") {}
 };
 
+// For the trace editor: the number comes out as in the bath, and then stands clean and still, as its trace fits it.
+void show_clean_number(Actor& editor) {
+    const auto number = editor.create<MuddyNumber>(TracedNumber::home);
+    number->wear({.back = everywhere});
+    number->perform("action_1", number->then([&number = *number] {
+        number.wear({});
+        number.hold_still();
+    }));
+    editor.play_sound(Sound::dirty_number_appears);
+    editor.play_voice("gg_wash_dirty_" + std::to_string(editor.journey().game_set));
+}
+
 class BathroomScene : public CleaningScene {
     OBJECT_TYPE(BathroomScene, CleaningScene, "g11_control");
 
@@ -64,6 +77,11 @@ private:
         create(bathroom_wall, TracedNumber::home, wall_depth, slot("spr_g11_background"));
         create<Backdrop>(towel_holder_place, 0, slot("spr_g11_towel_holder"));
         create<Backdrop>(shower_holder_place, shower_holder_depth, slot("spr_g11_shower_holder"));
+        if (hand_over_to_trace_editor(*this, number(), TraceKeeping::in_assets, show_clean_number)) {
+            create<Backdrop>(soap_place, 0, slot("spr_g11_soap1"));
+            create<Backdrop>(towel_place, towel_depth, slot("spr_g11_towel1"));
+            return;
+        }
         soap_ = create<Soap>(soap_place, 0, this);
         shower_ = create<Shower>(shower_place, 0, this);
         towel_ = create<Towel>(towel_place, towel_depth, this);

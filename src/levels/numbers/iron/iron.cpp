@@ -1,6 +1,7 @@
 #include "levels/numbers/iron/iron.h"
 
 #include "core/scenery/animations.h"
+#include "levels/numbers/common/tracing/trace_editor.h"
 #include "levels/numbers/common/tracing/tracing_tool.h"
 #include "progress/analytics.h"
 
@@ -62,6 +63,14 @@ private:
     Ref<NumberLayer> layer_jam_;
 };
 
+// For the trace editor: the number comes in as for ironing, and then stands still in its jam, as its trace fits it.
+void show_crumpled_number(Actor& editor) {
+    const auto number = editor.create<CrumpledNumber>(TracedNumber::home);
+    number->show(nowhere, everywhere);
+    number->perform("action_1", number->then([&number = *number] { number.hold_still(); }));
+    editor.play_voice("gg_broken_" + std::to_string(editor.journey().game_set));
+}
+
 class IronScene : public TracingScene {
     OBJECT_TYPE(IronScene, TracingScene, "g12_control");
 
@@ -70,6 +79,7 @@ class IronScene : public TracingScene {
 private:
     void start() override {
         create(kitchen, TracedNumber::home, kitchen_depth, slot("spr_g12_background"));
+        if (hand_over_to_trace_editor(*this, number(), TraceKeeping::in_assets, show_crumpled_number)) return;
         entry_timer_.start(1);
     }
 

@@ -5,6 +5,7 @@
 #include "core/scenery/animations.h"
 #include "core/scenery/bag.h"
 #include "levels/numbers/common/tracing/cleaning_scene.h"
+#include "levels/numbers/common/tracing/trace_editor.h"
 #include "levels/numbers/polish/tools.h"
 #include "progress/analytics.h"
 #include "scene/room_change.h"
@@ -40,6 +41,18 @@ class DustyNumber : public CoatedNumber {
     DustyNumber() : CoatedNumber(polish_layer, "spr_g14_number") {}
 };
 
+// For the trace editor: the number comes out dusty as for polishing, and then stands bare and still.
+void show_bare_number(Actor& editor) {
+    const auto number = editor.create<DustyNumber>(TracedNumber::home);
+    number->wear({.front = everywhere});
+    number->perform("action_1", number->then([&number = *number] {
+        number.wear({});
+        number.hold_still();
+    }));
+    editor.play_sound(Sound::dirty_number_appears);
+    editor.play_voice("gg_polishing_" + std::to_string(editor.journey().game_set));
+}
+
 class PolishScene : public CleaningScene {
     OBJECT_TYPE(PolishScene, CleaningScene, "g14_control");
 
@@ -54,6 +67,7 @@ class PolishScene : public CleaningScene {
 private:
     void start() override {
         create(workshop, TracedNumber::home, workshop_depth, slot("spr_g14_background"));
+        if (hand_over_to_trace_editor(*this, number(), TraceKeeping::in_data, show_bare_number)) return;
         cloth_ = create<Cloth>(cloth_place, 0, this);
         sponge_ = create<Sponge>(sponge_place, 0, this);
         polisher_ = create<Polisher>(polisher_place, 0, this);

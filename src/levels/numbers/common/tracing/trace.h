@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +42,21 @@ struct BadTrace : std::runtime_error {
 // Both throw BadTrace.
 Trace parse_trace(std::string_view json);
 Trace load_trace(const std::filesystem::path& assets, std::string_view name);
+
+// One point as a file holds it: "p" is its part, from 1, and "i" its index in the part, from 0.
+struct TraceRecord {
+    TracePoint point;
+    int part = 1;
+    int index = 0;
+};
+
+// The records of a text that `parse_trace` reads, whether or not they make a whole trace. Throws BadTrace if one is
+// not five numbers.
+std::vector<TraceRecord> parse_trace_records(std::string_view json);
+// Every point of the trace, part by part.
+std::vector<TraceRecord> records_of(const Trace& trace);
+// The text that `parse_trace` reads, with the records in the order given, whether or not they make a whole trace.
+std::string trace_text(const std::vector<TraceRecord>& records);
 
 // "7" is trace/trace_7.json.
 std::string trace_file(std::string_view name);
