@@ -13,6 +13,7 @@ constexpr std::size_t most_lines = 6;
 constexpr double line_size = 22;
 constexpr double line_step = 28;
 constexpr double margin = 12;
+constexpr double left_clear = 110;  // of the home button in the top left corner
 constexpr Colour shade{0, 0, 0};
 
 }  // namespace
@@ -40,7 +41,7 @@ void MessageLines::on_update() {
 
 void MessageLines::on_draw(Canvas& canvas) {
     const Rect view = canvas.view();
-    Vec2 at{view.left + margin, view.top + margin};
+    Vec2 at{view.left + left_clear, view.top + margin};
     for (const Line& line : lines_) {
         draw_outlined_text(game(), canvas, at, line.text, shade,
                            {.colour = white, .size = line_size, .anchor = {0, 0}});
