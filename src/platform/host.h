@@ -15,6 +15,10 @@ public:
     virtual bool open_url(const std::string& /*url*/) { return true; }
     virtual void rumble(int /*milliseconds*/) {}
     virtual void stop_rumble() {}
+    // Whether another app, known by its bundle identifier, is on this device. A desktop has none.
+    virtual bool is_installed(const std::string& /*bundle*/) const { return false; }
+    // The certificates that secure connections trust: a PEM file, or empty for the usual ones.
+    virtual std::string trusted_certificates() const { return {}; }
 };
 
 // The real machine, through SDL.
