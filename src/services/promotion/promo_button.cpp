@@ -7,6 +7,7 @@
 #include "engine/storage/storage.h"
 #include "platform/platform.h"
 #include "scene/room_script.h"
+#include "services/promotion/cross_promo.h"
 #include "services/promotion/promo_fetcher.h"
 #include "services/promotion/promo_library.h"
 #include "services/promotion/promo_list.h"
@@ -65,7 +66,8 @@ bool PromoButton::is_installed(const std::string& link) const {
 }
 
 void PromoButton::before_showing() {
-    if (!platform().device.online()) return wait_timer_.start(offline_wait);
+    // One game at a time: the library's icon, if it came first, has its say to the end.
+    if (!platform().device.online() || exists<CrossPromoIcon>()) return wait_timer_.start(offline_wait);
     if (room() != Room::menu || is_installed(icon_link_)) return destroy();
     if (!state<AdsSetting>().ad) {
         state<Promotion>().status = Status::off;

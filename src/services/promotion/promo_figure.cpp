@@ -19,6 +19,7 @@ void PromoFigure::set_icon(OwnedSprite picture) {
 void PromoFigure::show() {
     hide_due_ = false;
     play("show");
+    play_sound(Streamed::promo_pops_up);
     animation_speed = 1;
     visible = touch_enabled = true;
 }

@@ -10,16 +10,18 @@
 namespace tt {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 
 constexpr const char* developer_page = "https://store.example/developer?id=tarnwick";
 
 class CrossPromo : public testing::Test {
 protected:
-    PlayerSetup on_phone(bool test_ads, std::string_view link = developer_page) {
+    PlayerSetup on_phone(bool test_ads, std::string_view link = developer_page, bool sound = true) {
         std::ofstream(folder.path() / "config.json")
             << nlohmann::json{{"test_ads", test_ads}, {"developer_page_android", link}}.dump();
-        return {.options = {.game = {.data_dir = folder.path() / "data",
+        return {.sound = sound,
+                .options = {.game = {.data_dir = folder.path() / "data",
                                      .config = folder.path() / "config.json",
                                      .platform = Os::android}}};
     }
@@ -45,6 +47,7 @@ TEST_F(CrossPromo, TheLibrarysGamesPopUpInTurnForTheirLifeAndATapOpensTheDevelop
     EXPECT_EQ(place.x, 500);
     EXPECT_EQ(place.y, player.game().view.bottom - 137);
     EXPECT_EQ(icon(player)->animation(), "show");
+    EXPECT_THAT(player.seen("sound"), Contains("promo_pops_up"));
 
     const long shown_at = player.game().frame();
     player.wait(seconds(1));
@@ -80,8 +83,8 @@ TEST_F(CrossPromo, LeavingTheMenuTakesTheIconAndItsReturnBringsTheNextOneASecond
     EXPECT_LE(delay, seconds(1) + 2);
 }
 
-TEST_F(CrossPromo, WithoutADeveloperPageATapOpensNothing) {
-    Player player(on_phone(true, ""));
+TEST_F(CrossPromo, WithoutADeveloperPageATapOpensNothingAndSoundOffChangesNothing) {
+    Player player(on_phone(true, "", false));
     ASSERT_TRUE(player.wait_for(Room::menu));
     wait_for_icon(player);
     player.wait(seconds(1));

@@ -102,8 +102,8 @@ protected:
         }
     }
 
-    std::string list(std::string_view img, std::string_view link = game_link, int sec = 6) const {
-        return fmt::format(R"({{"sec": {}, "pause": 100, "ads": [{{"img": "{}", "link": "{}"}}]}})", sec, img, link);
+    static std::string list(std::string_view img, std::string_view link = game_link) {
+        return fmt::format(R"({{"sec": 6, "pause": 100, "ads": [{{"img": "{}", "link": "{}"}}]}})", img, link);
     }
     std::string icon_url() const { return listening.url() + "/icon.png"; }
 
