@@ -174,6 +174,9 @@ TEST_F(PromoServer, ThePromoComesFromTheServerThroughTheCacheAndItsTapOpensItsLi
     ASSERT_TRUE(until(
         player, [&] { return !button(player)->visible; }, seconds(5)))
         << "it goes after its loop";
+    player.forget_events();
+    player.tap(*button(player));
+    EXPECT_TRUE(player.seen("url").empty()) << "gone, it takes no touches";
     player.wait(seconds(59));
     EXPECT_FALSE(button(player)->visible) << "a pause of 100 s is cut to 60 s";
     EXPECT_TRUE(until(
@@ -215,16 +218,21 @@ TEST_F(PromoServer, TheShopGamesPromoStaysInTheMenuAndOnlyHides) {
     EXPECT_TRUE(player.analytics("playable_v2").empty());
 }
 
-TEST_F(PromoServer, AnErrorAnswerTurnsPromosOffForTheRun) {
-    list_answer = [](const auto&, auto& response) { response.set_content(R"({"err": "unknown game"})", "text/json"); };
-    Player player(setup());
-    ASSERT_TRUE(until(
-        player, [&] { return player.game().state<Promotion>().status == Status::off; }, seconds(20)));
-    player.enter(Room::menu);
-    player.wait(seconds(30));
-    EXPECT_EQ(list_requests, 1);
-    EXPECT_FALSE(player.game().exists<PromoButton>());
-    EXPECT_FALSE(cached("quellan"));
+TEST_F(PromoServer, AnErrorAnswerOrAListWithoutItsTimesTurnsPromosOffForTheRunAndIsNotKept) {
+    for (const char* answer : {R"({"err": "unknown game"})", R"({"pause": 20, "ads": []})"}) {
+        SCOPED_TRACE(answer);
+        fs::remove_all(folder.path() / "data");
+        list_requests = 0;
+        list_answer = [answer](const auto&, auto& response) { response.set_content(answer, "text/json"); };
+        Player player(setup());
+        ASSERT_TRUE(until(
+            player, [&] { return player.game().state<Promotion>().status == Status::off; }, seconds(20)));
+        player.enter(Room::menu);
+        player.wait(seconds(30));
+        EXPECT_EQ(list_requests, 1);
+        EXPECT_FALSE(player.game().exists<PromoButton>());
+        EXPECT_FALSE(cached("quellan"));
+    }
 }
 
 TEST_F(PromoServer, ABadAnswerIsRefusedRetriedEveryTenSecondsAndLeavesNothing) {
