@@ -13,10 +13,12 @@ public:
     virtual std::string language() const { return "en"; }
     virtual bool has_network() const { return true; }
     virtual bool open_url(const std::string& /*url*/) { return true; }
-    // Whether the app of that bundle identifier is on this machine; a desktop never knows.
-    virtual bool has_app(const std::string& /*bundle*/) const { return false; }
     virtual void rumble(int /*milliseconds*/) {}
     virtual void stop_rumble() {}
+    // Whether another app, known by its bundle identifier, is on this device. A desktop has none.
+    virtual bool is_installed(const std::string& /*bundle*/) const { return false; }
+    // The certificates that secure connections trust: a PEM file, or empty for the usual ones.
+    virtual std::string trusted_certificates() const { return {}; }
 };
 
 // The real machine, through SDL.

@@ -28,6 +28,8 @@ public:
         curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // stopping does not wait for a slow name look-up
+        if (!request.trusted_certificates.empty())
+            curl_easy_setopt(easy, CURLOPT_CAINFO, request.trusted_certificates.c_str());
         if (request.time_limit)
             curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.time_limit->count()));
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::receive);

@@ -16,6 +16,7 @@ struct HttpRequest {
     std::optional<std::chrono::milliseconds> time_limit;            // for the whole transfer
     std::stop_token stop;
     std::function<void(std::size_t received)> on_progress;
+    std::string trusted_certificates;  // a PEM file; empty: the system's
 };
 
 // The whole body of a successful answer. Blocks, so it belongs on a thread of its own. Throws std::runtime_error for a

@@ -118,6 +118,11 @@ PngReader::PngReader(const std::filesystem::path& file) : parts_(std::make_uniqu
     parts_->read_header();
 }
 
+PngReader::PngReader(std::string_view bytes) : parts_(std::make_unique<Parts>()) {
+    if (!bytes.empty()) parts_->file.reset(fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb"));
+    parts_->read_header();
+}
+
 PngReader::~PngReader() = default;
 
 int PngReader::width() const { return parts_->width; }
@@ -145,8 +150,9 @@ std::optional<PictureInfo> read_picture_info(const std::filesystem::path& file) 
     return PngReader(file).picture_info();
 }
 
-std::optional<Image> read_png(const std::filesystem::path& file) {
-    PngReader reader(file);
+namespace {
+
+std::optional<Image> read_all(PngReader& reader) {
     if (reader.width() == 0) return {};
     Image image{reader.width(), reader.height()};
     image.pixels.reserve(bytes_per_pixel * image.width * image.height);
@@ -156,6 +162,18 @@ std::optional<Image> read_png(const std::filesystem::path& file) {
         image.pixels.insert(image.pixels.end(), row.begin(), row.end());
     }
     return image;
+}
+
+}  // namespace
+
+std::optional<Image> read_png(const std::filesystem::path& file) {
+    PngReader reader(file);
+    return read_all(reader);
+}
+
+std::optional<Image> decode_png(std::string_view bytes) {
+    PngReader reader(bytes);
+    return read_all(reader);
 }
 
 bool write_png(const std::filesystem::path& file, const Image& image, const std::optional<PictureInfo>& info) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/geometry.h"
@@ -36,6 +37,8 @@ struct PictureInfo {
 class PngReader {
 public:
     explicit PngReader(const std::filesystem::path& file);
+    // From a file's bytes in memory, which must outlive the reader.
+    explicit PngReader(std::string_view bytes);
     ~PngReader();
 
     // Both are 0 for a missing or damaged file.
@@ -54,6 +57,7 @@ private:
 // Both are safe on any thread, and give nothing for a missing or damaged file.
 std::optional<PictureInfo> read_picture_info(const std::filesystem::path& file);
 std::optional<Image> read_png(const std::filesystem::path& file);
+std::optional<Image> decode_png(std::string_view bytes);
 
 bool write_png(const std::filesystem::path& file, const Image& image, const std::optional<PictureInfo>& info = {});
 

@@ -33,7 +33,7 @@ std::optional<OtherGame> TestGamesLibrary::next() {
     return std::nullopt;
 }
 
-bool TestGamesLibrary::installed(const OtherGame& game) const { return host_.has_app(game.bundle); }
+bool TestGamesLibrary::installed(const OtherGame& game) const { return host_.is_installed(game.bundle); }
 
 namespace {
 

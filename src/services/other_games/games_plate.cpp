@@ -229,7 +229,7 @@ void PlateGame::click() {
 // Once the game is on the machine it leaves the plate, which comes back without it, or the button goes.
 void PlateGame::check_installed() {
     if (!opened_) return;
-    if (!platform().device.host().has_app(game_.bundle)) return install_timer_.start(install_check);
+    if (!platform().device.host().is_installed(game_.bundle)) return install_timer_.start(install_check);
     destroy_all<GamesPlate>();
     const auto button = find<OtherGamesButton>();
     if (library(*this).count() > 0) {

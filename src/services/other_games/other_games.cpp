@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "services/other_games/games_library.h"
 #include "services/other_games/games_plate.h"
+#include "services/promotion/promo_library.h"
 
 namespace tt {
 namespace {
@@ -36,10 +37,9 @@ void OtherGamesWatcher::poll() {
 }
 
 bool OtherGamesWatcher::button_is_due() const {
-    const auto& has_promo = state<CrossPromotionOffer>().has_promo;
     return room() == Room::menu && ready_ && state<AdsSetting>().ad && !cross_promotion_icon_shown(game()) &&
-           platform().device.online() && !(has_promo && has_promo()) && state<OtherGames>().library->count() > 0 &&
-           !exists<OtherGamesButton>();
+           platform().device.online() && !state<Promotion>().library->has_promo() &&
+           state<OtherGames>().library->count() > 0 && !exists<OtherGamesButton>();
 }
 
 OtherGamesButton::OtherGamesButton() {

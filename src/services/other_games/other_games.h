@@ -1,16 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include "core/buttons/buttons.h"
 
 namespace tt {
-
-// What the cross-promotion's library answers when asked whether it has a promo to show: while it has, the games
-// button stays away. Its service sets the question; with none set, it has nothing.
-struct CrossPromotionOffer {
-    std::function<bool()> has_promo;
-};
 
 // Whether the games button is in the menu, which keeps the cross-promotion icon away.
 bool other_games_shown(Game& game);

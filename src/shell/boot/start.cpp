@@ -19,12 +19,14 @@
 #include "services/ads/stand_ins.h"
 #include "services/age_gate/age_gate.h"
 #include "services/other_games/other_games.h"
+#include "services/promotion/cross_promo.h"
 #include "shell/boot/app_services.h"
 
 namespace tt {
 namespace {
 
 constexpr double logo_depth = -100;
+constexpr double promo_control_depth = -200;
 constexpr const char* first_start_marker = "first_start.txt";
 
 constexpr double usual_wait = 10;
@@ -97,6 +99,7 @@ private:
         service_timer_.start(start_optimize_ ? first_start_wait : usual_wait);
         if (exists<TouchDispatcher>()) return;  // a developer has come back to this room
         load_saves(game());
+        create<PromoControl>(off_screen, promo_control_depth);
         state<Remote>().settled.connect([&game = game()] { init_ad_video_from_remote(game); });
         create<OtherGamesWatcher>(off_screen);
         create<RemoteConfigLoader>(off_screen);

@@ -5,6 +5,7 @@
 #include "localisation/menu_back.h"
 #include "services/age_gate/age_gate.h"
 #include "services/parents/page.h"
+#include "services/promotion/promo_fetcher.h"
 #include "shell/dialogs/settings_dialog.h"
 #include "shell/menu/bottom_row.h"
 #include "shell/menu/carousel.h"
@@ -44,6 +45,7 @@ void build_menu(Game& game) {
     game.create<Carousel>(screen_centre, 0);
     if (!game.state<BuildFlags>().no_parents_corner) game.create<SettingsButton>(gear_place, corner_widget_depth);
     create_bottom_row(game);
+    offer_promo_in_menu(game);
     game.create<PopupScheduler>(off_screen);
 }
 

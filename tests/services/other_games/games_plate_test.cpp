@@ -10,6 +10,7 @@
 #include "services/other_games/games_library.h"
 #include "services/other_games/games_plate.h"
 #include "services/other_games/other_games.h"
+#include "services/promotion/promo_library.h"
 #include "support/player.h"
 
 namespace tt {
@@ -26,7 +27,7 @@ constexpr Vec2 empty_sky{150, 240};
 class GamesHost : public Host {
 public:
     bool has_network() const override { return online; }
-    bool has_app(const std::string& bundle) const override { return installed.contains(bundle); }
+    bool is_installed(const std::string& bundle) const override { return installed.contains(bundle); }
 
     bool online = true;
     std::set<std::string> installed;
@@ -46,6 +47,16 @@ private:
     MessageQueue& messages_;
     std::vector<std::optional<OtherGame>> games_;
     std::size_t next_ = 0;
+};
+
+// Holds a promo, or not, and never gets ready, so that its icon never shows.
+class HeldPromo : public PromoLibrary {
+public:
+    void start() override {}
+    bool has_promo() const override { return held; }
+    std::optional<LibraryPromo> next_promo() override { return {}; }
+
+    bool held = false;
 };
 
 class OtherGamesPlate : public testing::Test {
@@ -68,6 +79,11 @@ protected:
         Platform& platform = player.game().state<Platform>();
         player.game().state<OtherGames>().library =
             std::make_unique<TestGamesLibrary>(platform.messages, *host, developer_page, player.game().assets, games);
+    }
+
+    // The cross-promotion's test games would hold the button back for their turn.
+    static void hold_promotion(Player& player) {
+        player.game().state<Promotion>().library = std::make_unique<HeldPromo>();
     }
 
     static Ref<OtherGamesButton> button(const Player& player) { return player.game().find<OtherGamesButton>(); }
@@ -114,6 +130,7 @@ TEST_F(OtherGamesPlate, OpensScrollsAndClosesAsFingersAsk) {
     for (const bool sound : {true, false}) {
         std::filesystem::remove_all(folder.path() / "data");
         Player player(phone(sound));
+        hold_promotion(player);
         reach_menu_with_button(player);
         EXPECT_FALSE(plate(player));
 
@@ -163,6 +180,7 @@ TEST_F(OtherGamesPlate, OpensScrollsAndClosesAsFingersAsk) {
 
 TEST_F(OtherGamesPlate, TwoGamesStandStillOnAShorterPlateAndAnOfflineTapOpensNothing) {
     Player player(phone(true, true));
+    hold_promotion(player);
     offer_games(player, 2);
     reach_menu_with_button(player);
     open_plate(player);
@@ -185,6 +203,7 @@ TEST_F(OtherGamesPlate, TwoGamesStandStillOnAShorterPlateAndAnOfflineTapOpensNot
 
 TEST_F(OtherGamesPlate, AGameFoundInstalledLeavesThePlateAndTheLastTakesTheButtonAway) {
     Player player(phone());
+    hold_promotion(player);
     offer_games(player, 2);
     reach_menu_with_button(player);
     open_plate(player);
@@ -211,6 +230,7 @@ TEST_F(OtherGamesPlate, AGameFoundInstalledLeavesThePlateAndTheLastTakesTheButto
 
 TEST_F(OtherGamesPlate, AGameWithoutAPictureOrAnAnswerIsLeftOffAndAPlateWithNoneGoes) {
     Player player(phone());
+    hold_promotion(player);
     Game& game = player.game();
     const OtherGame shown{"https://example.org/shown", "com.example.shown",
                           game.assets / "sd/menu_assets/brisset/test_games/test_game_3.png"};
@@ -239,7 +259,7 @@ TEST_F(OtherGamesPlate, TheButtonWaitsWhileTheCrossPromotionHasAPromoTheAdsAreOf
         std::function<void(Game&, GamesHost&, bool)> hold_back;  // true to hold the button back, false to let it come
     } cases[] = {
         {"a promo to show",
-         [](Game& game, GamesHost&, bool on) { game.state<CrossPromotionOffer>().has_promo = [on] { return on; }; }},
+         [](Game& game, GamesHost&, bool on) { dynamic_cast<HeldPromo&>(*game.state<Promotion>().library).held = on; }},
         {"ads off", [](Game& game, GamesHost&, bool on) { game.state<AdsSetting>().ad = !on; }},
         {"offline", [](Game&, GamesHost& host, bool on) { host.online = !on; }},
     };
@@ -247,6 +267,7 @@ TEST_F(OtherGamesPlate, TheButtonWaitsWhileTheCrossPromotionHasAPromoTheAdsAreOf
         std::filesystem::remove_all(folder.path() / "data");
         host->online = true;
         Player player(phone(true, true));
+        hold_promotion(player);
         ASSERT_TRUE(player.wait_for(Room::menu)) << reason;
         hold_back(player.game(), *host, true);
         player.enter(Room::menu);
