@@ -6,4 +6,4 @@ cd "$(dirname "$0")"
 . scripts/setup.sh
 install_missing_packages
 build --target all
-exec ctest --preset release --no-tests=error --parallel "$(getconf _NPROCESSORS_ONLN)" "$@"
+exec ctest --preset release --no-tests=error --parallel "$(nproc)" "$@"

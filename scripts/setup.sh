@@ -20,9 +20,15 @@ install_missing_packages() {
     fi
     missing=$(missing_packages)
     [ -n "$missing" ] || return 0
-    echo "Installing" $missing >&2
     as_root=
-    [ "$(id -u)" = 0 ] || as_root=sudo
+    if [ "$(id -u)" != 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "Run this once as root, or install sudo, to install:" $missing >&2
+            return 1
+        fi
+        as_root=sudo
+    fi
+    echo "Installing" $missing >&2
     $as_root apt-get update
     $as_root env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends $missing
 }

@@ -1,7 +1,9 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <fstream>
 #include <map>
+#include <thread>
 
 #include "benchmark/bench.h"
 #include "benchmark/launch.h"
@@ -73,11 +75,20 @@ void print_windowless(const Plan& plan, const std::vector<Visit>& visits) {
                rates.median(), lowest, room_name(slowest_room));
 }
 
+// Figures taken while others share the machine are worth less, and this says by how much.
+void print_load(std::string_view when) {
+    double one_minute = 0;
+    std::ifstream("/proc/loadavg") >> one_minute;
+    fmt::print("load {}: {:.1f} on {} cores\n", when, one_minute, std::thread::hardware_concurrency());
+}
+
 void run(const Plan& plan) {
     const std::vector<Visit> visits = chosen_visits(plan);
+    print_load("before");
     print_launch(plan.game);
     print_rooms(plan, visits);
     print_windowless(plan, visits);
+    print_load("after");
 }
 
 }  // namespace

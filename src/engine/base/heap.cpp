@@ -19,14 +19,13 @@ void reuse_freed_memory() {
 
 void HeapTrimmer::trim_if_grown() {
 #ifdef __GLIBC__
-    constexpr long growth_allowed = 20 << 20;
     const auto resident = [] {
         long all_pages = 0;
         long resident_pages = 0;
         std::ifstream("/proc/self/statm") >> all_pages >> resident_pages;
         return resident_pages * sysconf(_SC_PAGESIZE);
     };
-    if (resident() <= resident_after_trim_ + growth_allowed) return;
+    if (resident() <= resident_after_trim_) return;
     malloc_trim(0);
     resident_after_trim_ = resident();
 #endif

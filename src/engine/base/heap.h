@@ -9,7 +9,8 @@ void reuse_freed_memory();
 // Keeps the holes between allocations from adding up over many rooms.
 class HeapTrimmer {
 public:
-    // Gives free pages back to the system, but only once the process has grown: taking them again is slow.
+    // Gives free pages back to the system whenever the process has grown since it last did. Any slack let stand
+    // here is kept for good, as the heap's free holes seldom merge into the top that the system takes back itself.
     void trim_if_grown();
 
 private:

@@ -4,6 +4,7 @@
 
 #include "engine/base/heap.h"
 #include "engine/base/log.h"
+#include "engine/graphics/skeleton_shelf.h"
 
 namespace tt {
 
@@ -22,6 +23,7 @@ public:
 
     Log& log;
     Renderer& renderer;
+    SkeletonShelf skeletons{4 << 20};  // the menu's cards and a level's cast come to well under this
 
 private:
     HeapTrimmer trimmer_;

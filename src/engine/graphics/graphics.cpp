@@ -62,7 +62,7 @@ std::shared_ptr<Artwork> Graphics::load_artwork(const std::filesystem::path& fil
 }
 
 OwnedSprite Graphics::load_skeleton_sprite(const std::filesystem::path& file) {
-    const LoadedSkeleton skeleton = load_skeleton(file);
+    const LoadedSkeleton skeleton = gallery_->skeletons.load(file);
     if (!skeleton.data) {
         gallery_->log.trace(skeleton.error);
         return nullptr;

@@ -68,16 +68,15 @@ PackAnswer PackDownloader::start_download(std::string_view code) {
     if (has_pack(code)) return {Result::ready};
 
     // A download is checked against what came with the game, never against its server's word alone.
-    const auto shipped = describe_pack(shipped_manifest_, code);
-    auto files = list_pack_files(shipped_manifest_, code);
-    if (!files || (source_.url.empty() && !shipped)) {
+    const auto& [description, files] = shipped(code);
+    if (!files || (source_.url.empty() && !description)) {
         storage_.log().warning((source_.shipped / "manifest.json").string() + " is damaged or lacks " +
                                std::string(code));
         return {Result::not_found};
     }
     PackAnswer answer{Result::start};
-    if (source_.url.empty()) answer.size = paced_size_ = shipped->size;
-    job_.emplace(source_, std::string(code), std::move(*files), staging_of(folder_of(code)));
+    if (source_.url.empty()) answer.size = paced_size_ = description->size;
+    job_.emplace(source_, std::string(code), *files, staging_of(folder_of(code)));
     job_frames_ = 0;
     return answer;
 }
@@ -98,12 +97,18 @@ void PackDownloader::advance_frame() {
     }
 }
 
+const PackDownloader::ShippedPack& PackDownloader::shipped(std::string_view code) const {
+    if (const auto found = shipped_packs_.find(code); found != shipped_packs_.end()) return found->second;
+    return shipped_packs_[std::string(code)] = {describe_pack(shipped_manifest_, code),
+                                                list_pack_files(shipped_manifest_, code)};
+}
+
 fs::path PackDownloader::folder_of(std::string_view code) const { return storage_.folder() / packs_folder / code; }
 
 // Changes when the game comes with new voices, and when a file is lost or cut short.
 std::string PackDownloader::stamp_for(std::string_view code, const fs::path& folder) const {
-    const PackDescription shipped = describe_pack(shipped_manifest_, code).value_or(PackDescription{});
-    return std::to_string(shipped.crc32) + " " + std::to_string(size_of_voices(folder));
+    const PackDescription description = shipped(code).description.value_or(PackDescription{});
+    return std::to_string(description.crc32) + " " + std::to_string(size_of_voices(folder));
 }
 
 PackJob::Progress PackDownloader::paced_progress() {
