@@ -278,10 +278,11 @@ void PaletteButton::on_create() {
     const std::string_view skin = kind_ == ThingKind::obstacle ? default_skin(type_) : "";
     if (!skin.empty()) set_skin(skin);
     // The pictures differ widely in size; each button shows its whole picture in a slot of the row.
-    const Vec2 picture = size();
+    const std::optional<Rect> seen_whole = box();
+    const Vec2 picture = seen_whole ? seen_whole->size() : size();
     if (picture.x > 0 && picture.y > 0) scale = Vec2{1, 1} * std::min(slot_.x / picture.x, slot_.y / picture.y);
     // Skeletons stand on their origin: the row lines up what is seen, not the origins.
-    if (const std::optional<Rect> seen = box()) position += position - seen->centre();
+    if (const std::optional<Rect> seen = box()) start_position = position += position - seen->centre();
     held_on_screen = true;
 }
 

@@ -26,7 +26,7 @@ constexpr double home_anchor_depth = 20;
 constexpr double road_depth = 10;
 constexpr double map_depth = -98;
 constexpr double buttons_depth = -99;
-constexpr Vec2 map_place{120, 10};  // from the view's top
+constexpr Vec2 map_place{120, 64};  // from the view's top, under the row of buttons
 constexpr double camera_slack = 512;
 constexpr double widest_border = 99999;
 
@@ -61,6 +61,9 @@ const std::array<Palette, 5>& palettes() {
     }};
     return all;
 }
+
+const TypeName<RoadStrip> editor_road{"platformer_debug_road"};
+const TypeName<GrassStrip> editor_grass{"platformer_debug_road_grass"};
 
 bool is_bird(const EditorPiece& piece) { return dynamic_cast<const EditorBird*>(&piece) != nullptr; }
 
