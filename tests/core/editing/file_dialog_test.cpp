@@ -98,6 +98,10 @@ TEST_F(FileDialogs, KeepTheKeysThatTypeFromTheRestOfTheGame) {
     press("escape");
     EXPECT_TRUE(game.input.key_held("d"));
     fingers.release("d");
+
+    open();
+    player.enter(Room::empty_template);
+    EXPECT_FALSE(game.input.text_field_open) << "a dialog left behind with its room gives the keys back";
 }
 
 }  // namespace

@@ -143,6 +143,7 @@ TEST(RideTrack, IsSavedWholeOrNotAtAll) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1)
         << "nothing is left behind by a failed save";
     EXPECT_FALSE(load_track(folder.path() / "none.json", problem));
+    EXPECT_FALSE(load_track(folder.path(), problem)) << "a folder is no track";
 }
 
 }  // namespace

@@ -257,9 +257,12 @@ std::string write_track(const RideTrack& track) {
 }
 
 std::optional<RideTrack> load_track(const std::filesystem::path& file, std::string& problem, TrackUse use) {
-    std::ifstream in(file, std::ios::binary);
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!in && !in.eof()) {
+    std::error_code error;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(file, error)) in.open(file, std::ios::binary);
+    std::string text;
+    if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!in.is_open() || in.bad()) {
         problem = "it cannot be read";
         return std::nullopt;
     }

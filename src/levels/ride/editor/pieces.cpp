@@ -35,7 +35,7 @@ double depth_of(ThingKind kind) {
     return 8;
 }
 
-// The first of the two skeleton skins that every rig has besides its own.
+// Skins that a rig may have besides its own.
 bool is_shared_skin(std::string_view skin) { return skin == "default" || skin == "all"; }
 
 Vec2 step_towards(double direction, double length) {

@@ -352,16 +352,33 @@ TEST(RoadEditor, ATrackOfEveryKindOfPieceIsSavedLoadedBackUnchangedAndRiddenToTh
         ASSERT_EQ(developer.road().road.size(), 34u);
         developer.add_anchor({2400, 340});
         for (const Placing& placing : every_kind) ASSERT_TRUE(developer.place(placing.type, placing.x));
-        developer.tap(*developer.game().find<EditorTree>());
-        developer.playtest().key("5");
+        const auto press_on = [&](const Instance& piece, const char* key) {
+            developer.look_at(piece.position.x);
+            developer.tap(piece);
+            developer.playtest().key(key);
+            developer.wait();
+        };
+        press_on(*developer.game().find<EditorTree>(), "5");
+        press_on(*developer.game().find<EditorBird>(), "1");
         developer.playtest().key("2");
-        developer.wait();
+        press_on(*developer.game().find<EditorTree>(), "2");
+        developer.game().each<EditorObstacle>([&](EditorObstacle& obstacle) {
+            if (obstacle.thing_type() == "grib_samokat") press_on(obstacle, "1");
+        });
         developer.save_as(file);
         ASSERT_THAT(developer.messages(), Contains("file saved as : lvl_6.json"));
         const RideTrack saved = read_back(file);
         EXPECT_EQ(saved.obstacles.size(), 11u);
         EXPECT_EQ(saved.numbers.size() + saved.signs.size() + saved.trees.size() + saved.creatures.size(), 7u);
         EXPECT_EQ(saved.anchors.size(), 1u);
+        ASSERT_EQ(saved.trees.size(), 2u);
+        EXPECT_EQ(saved.trees[0].depth_modifier, 2);
+        ASSERT_EQ(saved.trees[0].birds.size(), 1u);
+        EXPECT_EQ(saved.trees[0].birds[0].skin, "blue") << "key 1 gives a bird its next skin";
+        EXPECT_TRUE(saved.trees[0].birds[0].faces_away);
+        const auto mushroom = std::ranges::find(saved.obstacles, "grib_samokat", &Obstacle::type);
+        ASSERT_NE(mushroom, saved.obstacles.end());
+        EXPECT_EQ(mushroom->skin, "blue");
 
         developer.tap_button(road_length_button, false, 2);
         developer.tap(*developer.game().find<EditorObstacle>());
