@@ -189,7 +189,8 @@ void EditorTree::add_bird(const Bird* saved) {
     std::erase_if(birds_, [](const Ref<EditorBird>& bird) { return !bird; });
     if (birds_.size() >= most_birds) return;
     // A new bird perches high in the tree, beside the others.
-    const Vec2 perch{bird_spread * (double(birds_.size()) - 1), -size().y * perch_height};
+    const double height = box() ? box()->height() : size().y;
+    const Vec2 perch{bird_spread * (double(birds_.size()) - 1), -height * perch_height};
     const Vec2 at = saved ? saved->at : position + perch;
     Ref<EditorBird> bird =
         saved ? create<EditorBird>(at, depth - 1, Ref<EditorTree>(this), saved->skin, saved->faces_away)
