@@ -71,6 +71,7 @@ void HeightAnchor::recompute_while_dragged() {
 
 void HeightAnchor::on_global_release() {
     if (!std::exchange(dragged_, false)) return;
+    position = finger_at + offset_;  // the finger may have moved in the frame it lifted
     recompute_timer_.cancel();
     if (RoadEditor* road = editor()) road->recompute();
 }

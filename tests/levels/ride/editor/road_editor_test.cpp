@@ -194,6 +194,27 @@ TEST(RoadEditor, ClimbsTowardsAnAnchorByAtMostItsPartsStepAndComesBackHome) {
     EXPECT_NEAR(developer.biggest_step(), 0, 1e-9);
 }
 
+TEST(RoadEditor, ADraggedAnchorReshapesTheRoadTwiceASecondAndOnceMoreWhereItIsLetGo) {
+    Editing developer;
+    developer.add_anchor({900, 300});
+    const Ref<HeightAnchor> anchor = developer.game().all<HeightAnchor>().back();
+    const Vec2 held = anchor->position;
+    const double before = developer.road().height_at(900);
+    developer.playtest().down(0, held);
+    developer.wait();
+    developer.playtest().move(0, held + Vec2{0, -150});
+    developer.wait(2);
+    EXPECT_DOUBLE_EQ(developer.road().height_at(900), before) << "not at every frame of the drag";
+    developer.wait(seconds(0.5));
+    const double while_dragged = developer.road().height_at(900);
+    EXPECT_LT(while_dragged, before);
+    developer.playtest().move(0, held + Vec2{0, -250});
+    developer.playtest().up(0);
+    developer.wait();
+    EXPECT_EQ(anchor->position, (held + Vec2{0, -250}));
+    EXPECT_LT(developer.road().height_at(900), while_dragged) << "where it was let go";
+}
+
 TEST(RoadEditor, ShorteningTheRoadTakesWhatStoodOnItsLastPieceAndShowsTheNewEnd) {
     Editing developer;
     const Ref<EditorPiece> cone = developer.place("conus", 2160);
