@@ -22,7 +22,8 @@ struct Delivery {
     }
     void operator()(const KeyEvent& event) const {
         if (!event.down) return game.input.key_up(event.name);
-        if (event.name == "escape") return game.input.press_back();
+        // The developers' tools take Esc, and leave the back key to Backspace.
+        if (event.name == "escape" && !game.developer) return game.input.press_back();
         if (event.name == "backspace" && game.developer) game.input.press_back();
         game.input.key_down(event.name);
     }

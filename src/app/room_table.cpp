@@ -56,6 +56,7 @@
 #include "levels/numbers/volcano/volcano.h"
 #include "levels/quest/dungeon/dungeon.h"
 #include "levels/quest/world/quest_rooms.h"
+#include "levels/ride/editor/road_editor.h"
 #include "levels/ride/ride/ride.h"
 #include "localisation/language_room.h"
 #include "scene/home_button.h"
@@ -193,6 +194,7 @@ constexpr Row rows[] = {
     {Room::ride_track_4, ride_room},
     {Room::ride_track_5, ride_room},
     {Room::ride, ride_without_garage_room},
+    {Room::road_editor, road_editor_room},
     {Room::canal, canal_room},
     {Room::stump_jump, stump_jump_room},
     {Room::jumps, jumps_room},

@@ -132,7 +132,7 @@ TEST(AssetLists, AllListsAreReachedByARoomOrATheme) {
     std::vector<std::string_view> keys{"rm_jumps_kitchen", "rm_jumps_river", "rm_jumps_banki"};
     for (int room = 0; room < room_count; ++room) keys.push_back(room_name(Room{room}));
     const AssetTable table;
-    EXPECT_EQ(std::ranges::count_if(keys, [&](auto key) { return !table.add_loaded_resources(key, {}).empty(); }), 93);
+    EXPECT_EQ(std::ranges::count_if(keys, [&](auto key) { return !table.add_loaded_resources(key, {}).empty(); }), 94);
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ public:
     void type(const std::string& text);
     // Notches of the mouse wheel, up when positive.
     void turn_wheel(int notches);
-    void back() { key("escape"); }
+    void back() { game_->input.press_back(); }
 
     // The ordinary room change, as a menu card would make it. Before the boot is over it first lets that finish.
     void enter(Room room, std::optional<int> set = {});

@@ -37,6 +37,11 @@ namespace {
 constexpr std::string_view right_shift = "right shift";
 constexpr std::string_view shift = "shift";
 
+bool types_text(std::string_view key) {
+    return key.size() == 1 || key == "return" || key == "backspace" || key == "space" || key == "delete" ||
+           key == "escape";
+}
+
 }  // namespace
 
 void Input::key_down(std::string_view key) {
@@ -50,12 +55,17 @@ void Input::key_up(std::string_view key) {
 }
 
 bool Input::key_held(std::string_view key) const {
+    if (text_field_open && types_text(key)) return false;
     return held_keys_.contains(key) || std::ranges::find(now_.keys, key) != now_.keys.end();
 }
 
 void Input::begin_frame() {
     for (Track& track : tracks_) track.advance();
     now_ = std::exchange(coming_, {});
+    if (!text_field_open) return;
+    for (const std::string& key : now_.keys)
+        if (types_text(key)) now_.field_keys.push_back(key);
+    std::erase_if(now_.keys, [](const std::string& key) { return types_text(key); });
 }
 
 Finger Input::finger(int index) const {

@@ -48,6 +48,10 @@ public:
 
     // Off in the child's build, which like a phone has no keys but the back key.
     bool has_keyboard = false;
+    // While a field takes text, the keys that type go to it alone: `field_keys` holds them, and the rest of the game
+    // sees them neither pressed nor held.
+    bool text_field_open = false;
+    const std::vector<std::string>& field_keys() const { return now_.field_keys; }
 
 private:
     struct Touch {
@@ -67,6 +71,7 @@ private:
         bool back = false;
         double wheel = 0;
         std::vector<std::string> keys;
+        std::vector<std::string> field_keys;
         std::string typed;
     };
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "support/temp_folder.h"
+
 namespace tt {
 namespace {
 
@@ -92,6 +96,54 @@ TEST(RideTrack, RefusesWhatIsNoTrackAndSkipsShortEntries) {
     EXPECT_EQ(track->obstacles[0].skin, "");
     EXPECT_TRUE(track->trees[0].birds.empty());
     EXPECT_TRUE(track->creatures.empty());
+}
+
+TEST(RideTrack, RefusesAMemberOfTheWrongShapeAsIfItWereMissing) {
+    const std::string road = R"("road_x": 200, "road_y": 400, "max_road_parts": 1, "road_pos": [[400, 400]])";
+    const std::string lists = R"("obstacle_pos": [], "numbers_pos": [], "signs_pos": [])";
+    const struct {
+        std::string members;
+        std::string_view blamed;
+    } cases[] = {
+        {R"("road_x": "200", "road_y": 400, "max_road_parts": 1, "road_pos": [[400, 400]], )" + lists +
+             R"(, "trees_pos": [])",
+         "road_x"},
+        {R"("road_x": 200, "road_y": 400, "max_road_parts": 1, "road_pos": [400, 400], )" + lists +
+             R"(, "trees_pos": [])",
+         "road_pos"},
+        {R"("road_x": 200, "road_y": 400, "max_road_parts": 1, "road_pos": [[400, null]], )" + lists +
+             R"(, "trees_pos": [])",
+         "road_pos"},
+        {road + ", " + lists + R"(, "trees_pos": {"bush_1": [300, 390]})", "trees_pos"},
+        {road + ", " + lists + R"(, "trees_pos": [7])", "trees_pos"},
+        {road + ", " + lists + R"(, "trees_pos": [], "creatures_pos": "bear_samokat")", "creatures_pos"},
+        {road + ", " + lists + R"(, "trees_pos": [], "anchor_pos": 3)", "anchor_pos"},
+    };
+    for (const auto& [members, blamed] : cases) {
+        std::string problem;
+        EXPECT_FALSE(read_track("{" + members + "}", problem)) << members;
+        EXPECT_NE(problem.find(blamed), std::string::npos) << problem;
+    }
+    std::string problem;
+    const std::string riding = "{" + road + ", " + lists + R"(, "trees_pos": []})";
+    EXPECT_TRUE(read_track(riding, problem, TrackUse::riding)) << problem;
+    EXPECT_FALSE(read_track(riding, problem, TrackUse::editing)) << "the editor needs the anchors";
+}
+
+TEST(RideTrack, IsSavedWholeOrNotAtAll) {
+    TempFolder folder;
+    const std::filesystem::path file = folder.path() / "lvl_1.json";
+    std::ofstream(file) << "old";
+    RideTrack track = small_track();
+    EXPECT_TRUE(save_track(file, track));
+    std::string problem;
+    ASSERT_TRUE(load_track(file, problem)) << problem;
+    EXPECT_EQ(load_track(file, problem)->road, track.road);
+    EXPECT_FALSE(save_track(folder.path() / "missing" / "lvl_1.json", track));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1)
+        << "nothing is left behind by a failed save";
+    EXPECT_FALSE(load_track(folder.path() / "none.json", problem));
+    EXPECT_FALSE(load_track(folder.path(), problem)) << "a folder is no track";
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ private:
 // A source may give the road as its number of pieces, and a thing on the road as [x, type, ...].
 Json filled_in(Json source) {
     if (source.contains("road_pos") && source["road_pos"].is_number_unsigned())
-        source["road_pos"] = Json(source["road_pos"].get<std::size_t>(), Json::array());
+        source["road_pos"] = Json(source["road_pos"].get<std::size_t>(), Json::array({0}));  // raised later
     for (const char* key : {"obstacle_pos", "numbers_pos", "signs_pos", "trees_pos", "creatures_pos"}) {
         if (!source.contains(key) || !source[key].is_array()) continue;
         for (Json& entry : source[key])

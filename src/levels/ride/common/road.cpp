@@ -42,9 +42,9 @@ void RoadStrip::draw_marks(Canvas& canvas) const {
     }
 }
 
-void GrassStrip::on_create() {
-    for (double& height : heights_) height += below_road;
-    RoadStrip::on_create();
+void GrassStrip::rebuild(std::vector<double> heights) {
+    for (double& height : heights) height += below_road;
+    RoadStrip::rebuild(std::move(heights));
     const double tufts = picture_ ? picture_->size().y : 0;
     ground_.clear();
     for (StripColumn& column : columns_) {

@@ -16,7 +16,7 @@ class RoadStrip : public Actor {
     void on_draw(Canvas& canvas) override;
 
     // For the editor, whose road changes under it.
-    void rebuild(std::vector<double> heights);
+    virtual void rebuild(std::vector<double> heights);
 
 protected:
     const std::vector<StripColumn>& columns() const { return columns_; }
@@ -35,8 +35,8 @@ class GrassStrip : public RoadStrip {
     static constexpr double below_road = 10;
 
     using RoadStrip::RoadStrip;
-    void on_create() override;
     void on_draw(Canvas& canvas) override;
+    void rebuild(std::vector<double> heights) override;
 
 private:
     std::vector<StripColumn> ground_;

@@ -64,6 +64,23 @@ constexpr double bird_scale = 0.7;
 
 std::string road_slot(std::string_view type) { return "platformer_" + std::string(type); }
 
+Vec2 obstacle_scale(std::string_view type) { return look_of(type).scale; }
+std::string_view default_skin(std::string_view type) { return look_of(type).default_skin; }
+
+std::optional<SecondPart> second_part_of(std::string_view type, const Figure& obstacle, double depth) {
+    const Vec2 scale = obstacle.scale;
+    if (type == "petlia_part_1")
+        return SecondPart{road_slot("petlia_part_2"), obstacle.position + loop_back_offset * scale.x, scale,
+                          obstacle.angle, depth + loop_back_behind};
+    if (type == "finish") {
+        const double turn = radians(obstacle.angle);
+        const Vec2 along = Vec2{std::cos(turn) * scale.x, -std::sin(turn) * scale.y} * finish_post_reach;
+        return SecondPart{road_slot("finish_part_1"), obstacle.position + along, scale * finish_post_scale,
+                          obstacle.angle, finish_post_depth};
+    }
+    return std::nullopt;
+}
+
 std::string_view interaction_name(Interaction interaction) {
     return interaction == Interaction::passable ? "passable" : "breakable";
 }
@@ -90,18 +107,12 @@ void RoadObstacle::on_create() {
 }
 
 void RoadObstacle::add_parts() {
-    if (type_ == "petlia_part_1") {
-        back_part_ = create<Backdrop>(position + loop_back_offset * scale.x, depth + loop_back_behind,
-                                      slot(road_slot("petlia_part_2")));
-    } else if (type_ == "finish") {
-        const Vec2 along = Vec2{std::cos(radians(angle)), -std::sin(radians(angle))} * (finish_post_reach * scale.x);
-        front_post_ = create<Backdrop>(position + along, finish_post_depth, slot(road_slot("finish_part_1")));
-    } else {
-        return;
-    }
-    const Ref<Actor>& part = back_part_ ? back_part_ : front_post_;
-    part->scale = scale * (front_post_ ? finish_post_scale : 1);
-    part->angle = angle;
+    const std::optional<SecondPart> part = second_part_of(type_, *this, depth);
+    if (!part) return;
+    Ref<Actor>& made = type_ == "finish" ? front_post_ : back_part_;
+    made = create<Backdrop>(part->at, part->depth, slot(part->slot));
+    made->scale = part->scale;
+    made->angle = part->angle;
 }
 
 void RoadObstacle::on_destroy() {

@@ -11,6 +11,20 @@ namespace tt {
 // "platformer_" + its type.
 std::string road_slot(std::string_view type);
 
+// How an obstacle of a type is drawn, in the ride and in the editor.
+Vec2 obstacle_scale(std::string_view type);
+std::string_view default_skin(std::string_view type);  // empty for a type that shows its skeleton's own
+
+// The picture that stands with a loop (its back part) or a finish (its front post), placed by the obstacle's.
+struct SecondPart {
+    std::string slot;
+    Vec2 at;
+    Vec2 scale;
+    double angle = 0;
+    double depth = 0;
+};
+std::optional<SecondPart> second_part_of(std::string_view type, const Figure& obstacle, double depth);
+
 // Something on the road that may fade away, a tenth a frame.
 class RoadObject : public Actor {
     OBJECT_TYPE(RoadObject, Actor, "platformer_object_on_road");

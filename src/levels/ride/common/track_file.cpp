@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/numbers.h"
@@ -80,13 +82,38 @@ Tree tree_from(const Json& entry) {
 
 std::vector<std::vector<double>> road_from(const Json& road) {
     std::vector<std::vector<double>> pieces;
-    for (const Json& piece : road) {
-        std::vector<double>& heights = pieces.emplace_back();
-        if (piece.is_array())
-            for (const Json& height : piece)
-                if (height.is_number()) heights.push_back(height.get<double>());
-    }
+    for (const Json& piece : road) pieces.push_back(piece.get<std::vector<double>>());
     return pieces;
+}
+
+bool is_array_of_arrays(const Json& member) {
+    return member.is_array() && std::ranges::all_of(member, [](const Json& entry) { return entry.is_array(); });
+}
+
+bool is_road(const Json& road) {
+    return is_array_of_arrays(road) && std::ranges::all_of(road, [](const Json& piece) {
+               return !piece.empty() &&
+                      std::ranges::all_of(piece, [](const Json& height) { return height.is_number(); });
+           });
+}
+
+// What is wrong with the members' shapes, if anything: a track with one misshapen member is refused whole, as one
+// that lacks it is.
+std::optional<std::string> shape_fault(const Json& json, TrackUse use) {
+    std::vector<const char*> lists{"obstacle_pos", "numbers_pos", "signs_pos", "trees_pos"};
+    std::vector<const char*> needed{"road_x",         "road_y",      "obstacle_pos", "road_pos",
+                                    "max_road_parts", "numbers_pos", "signs_pos",    "trees_pos"};
+    if (use == TrackUse::editing) needed.push_back("anchor_pos");
+    for (const char* key : needed)
+        if (!json.contains(key)) return std::string("it has no ") + key;
+    for (const char* key : {"road_x", "road_y", "max_road_parts"})
+        if (!json[key].is_number()) return std::string(key) + " is not a number";
+    if (!is_road(json["road_pos"])) return "road_pos is not pieces of heights";
+    for (const char* optional : {"creatures_pos", "anchor_pos"})
+        if (json.contains(optional)) lists.push_back(optional);
+    for (const char* key : lists)
+        if (!is_array_of_arrays(json[key])) return std::string(key) + " is not a list of entries";
+    return std::nullopt;
 }
 
 Json thing_json(const RoadThing& thing) { return Json::array({thing.x, thing.y, thing.angle, thing.type}); }
@@ -170,21 +197,14 @@ void RideTrack::stand_on_road(RoadThing& thing, ThingKind kind) const {
     thing.angle = footing.follows_slope ? slope_at(thing.x) : 0;
 }
 
-std::optional<RideTrack> read_track(std::string_view text, std::string& problem) {
+std::optional<RideTrack> read_track(std::string_view text, std::string& problem, TrackUse use) {
     const Json json = Json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
         problem = "it is not a JSON object";
         return std::nullopt;
     }
-    for (const char* key :
-         {"road_x", "road_y", "obstacle_pos", "road_pos", "max_road_parts", "numbers_pos", "signs_pos", "trees_pos"})
-        if (!json.contains(key)) {
-            problem = std::string("it has no ") + key;
-            return std::nullopt;
-        }
-    if (!json["road_x"].is_number() || !json["road_y"].is_number() || !json["max_road_parts"].is_number() ||
-        !json["road_pos"].is_array()) {
-        problem = "its road is not numbers";
+    if (const std::optional<std::string> fault = shape_fault(json, use)) {
+        problem = *fault;
         return std::nullopt;
     }
     RideTrack track;
@@ -196,9 +216,9 @@ std::optional<RideTrack> read_track(std::string_view text, std::string& problem)
         problem = "it has no road";
         return std::nullopt;
     }
-    if (json.contains("anchor_pos") && json["anchor_pos"].is_array())
+    if (json.contains("anchor_pos"))
         for (const Json& anchor : json["anchor_pos"])
-            if (anchor.is_array() && anchor.size() >= 2 && anchor[0].is_number() && anchor[1].is_number())
+            if (anchor.size() >= 2 && anchor[0].is_number() && anchor[1].is_number())
                 track.anchors.push_back({anchor[0].get<double>(), anchor[1].get<double>()});
     for (const Json& entry : entries(json, "obstacle_pos", 4))
         track.obstacles.push_back({thing_from(entry), text_or(entry, 4, "")});
@@ -234,6 +254,38 @@ std::string write_track(const RideTrack& track) {
     json["trees_pos"] = trees;
     json["creatures_pos"] = things_json(track.creatures);
     return json.dump();
+}
+
+std::optional<RideTrack> load_track(const std::filesystem::path& file, std::string& problem, TrackUse use) {
+    std::error_code error;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(file, error)) in.open(file, std::ios::binary);
+    std::string text;
+    if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!in.is_open() || in.bad()) {
+        problem = "it cannot be read";
+        return std::nullopt;
+    }
+    return read_track(text, problem, use);
+}
+
+bool save_track(const std::filesystem::path& file, const RideTrack& track) {
+    std::filesystem::path temporary = file;
+    temporary += ".saving";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << write_track(track);
+        out.close();
+        if (!out) {
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
+            return false;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, file, error);
+    if (error) std::filesystem::remove(temporary, error);
+    return !error;
 }
 
 }  // namespace tt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -78,9 +79,17 @@ struct RideTrack {
     void stand_on_road(RoadThing& thing, ThingKind kind) const;
 };
 
-// Empty, with the reason, for a text that is no track: not JSON, not an object, or without one of the members the
-// ride needs. Entries of unknown types are kept; the ride skips them.
-std::optional<RideTrack> read_track(std::string_view text, std::string& problem);
+// The editor shapes the road by its anchors, so it refuses a track without them; the ride does not need them.
+enum class TrackUse { riding, editing };
+
+// Empty, with the reason, for a text that is no track: not JSON, not an object, without one of the members its use
+// needs, or with a member of the wrong shape. Entries of unknown types are kept; the ride skips them.
+std::optional<RideTrack> read_track(std::string_view text, std::string& problem, TrackUse use = TrackUse::riding);
 std::string write_track(const RideTrack& track);
+
+std::optional<RideTrack> load_track(const std::filesystem::path& file, std::string& problem,
+                                    TrackUse use = TrackUse::riding);
+// Whole or not at all: the text goes to a temporary file beside it, which then replaces it.
+bool save_track(const std::filesystem::path& file, const RideTrack& track);
 
 }  // namespace tt

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/editing/file_dialog.h"
 #include "core/hints/hands.h"
 #include "core/scenery/animations.h"
 #include "core/view/camera.h"
@@ -13,6 +14,7 @@
 #include "levels/ride/common/road.h"
 #include "levels/ride/ride/controls.h"
 #include "levels/ride/ride/scenery.h"
+#include "levels/ride/ride/tuner.h"
 #include "scene/room_change.h"
 
 // The squirrel rides from the start line to the finish while the child holds a finger on the screen, and takes the
@@ -86,7 +88,8 @@ class Ride : public Actor {
         begin_sound_session();
         play_sound(Streamed::ride_tune, {.loop = true});
         help_voice_ = play_voice("g_platformer_1");
-        if (load()) build();
+        if (game().developer && game().input.key_held("ctrl")) return choose_track();
+        if (load(game().assets / track_path(track_))) build();
     }
     void on_end_update() override { follow_camera(); }
     void on_room_end() override {
@@ -101,13 +104,23 @@ class Ride : public Actor {
     }
 
 private:
-    bool load() {
-        const std::string path = track_path(track_);
-        const std::optional<std::string> text = read_whole_file(game().assets / path);
-        std::string problem = "no file";
-        if (text) track_data_ = read_track(*text, problem);
+    // A developer holding Ctrl rides a track of their choice; without a choice, the room's own.
+    void choose_track() {
+        const std::filesystem::path usual = game().assets / track_path(track_);
+        create<FileDialog>({}, {},
+                           FileChoice{.title = "ride which track?",
+                                      .first_folder = usual.parent_path(),
+                                      .must_exist = true,
+                                      .on_done = [this, usual](auto chosen) {
+                                          if (load(chosen.value_or(usual))) build();
+                                      }});
+    }
+
+    bool load(const std::filesystem::path& file) {
+        std::string problem;
+        track_data_ = load_track(file, problem);
         if (track_data_) return true;
-        game().log.warning("ERROR, can't load file" + path + " (" + problem + ")");
+        game().log.warning("ERROR, can't load file" + file.string() + " (" + problem + ")");
         change_room(game(), Room::menu);
         return false;
     }
@@ -125,6 +138,7 @@ private:
         scenery_ = create<RideScenery>(
             off_screen, 0, SceneryGround{track->road_x, track->road_y, std::max(lowest, track->road_y), view_margin()});
         make_controls();
+        if (game().developer && game().developer_aids()) add_ride_tuners(game());
         make_camera(*track);
         follow_camera();  // nothing far away may be seen, or scared off, before the first frame's culling
         if (exists<TreeBird>()) horn_hint_.start(horn_hint_delay);

@@ -11,9 +11,7 @@ namespace tt {
 namespace {
 
 constexpr double rider_scale = 0.5;
-constexpr double full_speed = 10;  // units a frame at a multiplier of 1
 constexpr double speed_step = 0.1;
-constexpr double release_pull = 0.02;  // towards a standstill, each frame the finger is off
 constexpr double steepest_pull = 0.5;  // of the slope's, a frame
 constexpr double loop_pace = 0.7;      // of her speed, while the loop carries her
 constexpr double ramp_pace = 0.8;
@@ -22,8 +20,7 @@ constexpr double fastest_stunt = 99;
 constexpr double speed_after_stunt = 0.7;
 constexpr double slowest_coast = 7;  // units a frame, over the finish line
 constexpr double coast_last_angle = pi - 0.1;
-constexpr double wheel_pace = 0.2;  // animation frames of the wheels per unit travelled
-constexpr double boost_time = seconds(2);
+constexpr double wheel_pace = 0.2;       // animation frames of the wheels per unit travelled
 constexpr double loop_front_frame = 35;  // from here the loop's front part passes in front of her
 constexpr double sound_fade = 300;       // milliseconds
 constexpr double stop_fade = 100;
@@ -127,7 +124,7 @@ void Rider::on_update() {
 }
 
 void Rider::ride() {
-    const double top = transport_.speed;
+    const double top = top_speed;
     const bool stunt_ahead = next_obstacle_ &&
                              (ride_rules::carried_stretch(next_obstacle_->type) || next_obstacle_->type == "finish") &&
                              next_obstacle_->trigger - position.x <= ride_rules::stunt_lead;
@@ -147,9 +144,9 @@ void Rider::ride() {
         if (greater(multiplier_, -top)) multiplier_ -= speed_step;
     } else {
         if (animation() != moves().rolling) play(moves().rolling);
-        multiplier_ = approach(multiplier_, 0, release_pull);
+        multiplier_ = approach(multiplier_, 0, speed_step * coasting_drag);
     }
-    if (boosting_) multiplier_ = transport_.boost;
+    if (boosting_) multiplier_ = boost_speed;
     if (less(std::abs(multiplier_), top)) multiplier_ -= clamp(angle / 360, -steepest_pull, steepest_pull);
 
     const double speed = full_speed * multiplier_;
@@ -310,9 +307,19 @@ void Rider::end_stunt() {
     roll_sound();
 }
 
+std::vector<Field> Rider::fields() {
+    std::vector<Field> all = Actor::fields();
+    all.insert(all.end(), {{"move_speed", &full_speed},
+                           {"speed_deceleration", &coasting_drag},
+                           {"bonus_acceleration_speed", &boost_speed},
+                           {"bonus_acceleration_time", &boost_seconds},
+                           {"transport_speed_multiplyer", &top_speed}});
+    return all;
+}
+
 void Rider::boost() {
     boosting_ = true;
-    boost_timer_.start(boost_time);
+    boost_timer_.start(seconds(boost_seconds));
     play_sound(transport_.boosted);
 }
 

@@ -47,12 +47,16 @@ class Rider : public Actor {
     OBJECT_TYPE(Rider, Actor, "platformer_squirrel");
 
     Rider(std::shared_ptr<const RideTrack> track, const Transport& transport, RiderReports reports)
-        : track_(std::move(track)), transport_(transport), reports_(std::move(reports)) {}
+        : track_(std::move(track)), transport_(transport), reports_(std::move(reports)) {
+        top_speed = transport.speed;
+        boost_speed = transport.boost;
+    }
     void on_create() override;
     void on_destroy() override;
     void on_update() override;
     void on_end_update() override;
     void on_animation_end() override;
+    std::vector<Field> fields() override;
 
     void hold(bool pressed) { pressed_ = pressed; }
     void boost();
@@ -64,6 +68,13 @@ class Rider : public Actor {
     const Transport& transport() const { return transport_; }
 
     enum class Stunt { none, loop, ramp_0, ramp_1, finish };
+
+    // What the developers' tuners change while she rides.
+    double full_speed = 10;      // units a frame at a multiplier of 1
+    double coasting_drag = 0.2;  // the share of the speed step lost each frame the finger is off
+    double boost_speed = 0;      // the multiplier on a speed pad
+    double boost_seconds = 2;
+    double top_speed = 1;  // the multiplier that a held finger reaches
 
 private:
     struct Moves;
