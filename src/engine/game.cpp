@@ -21,10 +21,7 @@ Game::Game(Log& game_log, GameSetup setup)
     input.has_keyboard = developer;
 }
 
-void Game::set_developer_aids(bool on) {
-    developer_aids_ = developer && on;
-    input.has_keyboard = developer_aids_;
-}
+void Game::set_developer_aids(bool on) { developer_aids_ = developer && on; }
 
 void Game::quit() {
     if (!std::exchange(has_quit_, true)) report("quit", "");
@@ -96,8 +93,18 @@ void Game::run_timers() {
     });
 }
 
+bool is_typing_key(std::string_view key) {
+    return key.size() == 1 || key == "space" || key == "return" || key == "backspace";
+}
+
+// While a field takes text, the keys that type go to it alone, so that typing a name sets off no other key.
 void Game::press_keys() {
     for (const std::string& key : input.pressed_keys()) {
+        if (text_taker && is_typing_key(key)) {
+            world.run(*text_taker, Event::ordinary, [&] { text_taker->on_key(key); });
+            rooms.settle();
+            continue;
+        }
         visit(Event::ordinary, [&](Instance& instance) { instance.on_key(key); });
     }
 }

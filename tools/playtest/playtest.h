@@ -53,7 +53,7 @@ public:
     void release(const std::string& name);
     // As a keyboard types it.
     void type(const std::string& text);
-    void back() { key("escape"); }
+    void back() { game_->input.press_back(); }
 
     // The ordinary room change, as a menu card would make it. Before the boot is over it first lets that finish.
     void enter(Room room, std::optional<int> set = {});
