@@ -32,6 +32,8 @@ class DebugConsole : public Actor {
     const std::vector<Ref<Instance>>& found() const { return found_; }
     const Ref<Instance>& chosen() const { return chosen_; }
     bool merges_by_drag() const { return merge_drag_; }
+    int waiting_game() const { return waiting_game_; }
+    const std::vector<BonePoint>& bone_points() const { return bone_points_; }
 
 private:
     bool take_hotkey(std::string_view key);
