@@ -1,5 +1,8 @@
+#include "core/remote.h"
 #include "developer_room.h"
 #include "devtools/ruler.h"
+#include "devtools/test_objects.h"
+#include "localisation/lang_button.h"
 #include "shell/boot/sound_overlay.h"
 
 namespace tt {
@@ -55,6 +58,46 @@ TEST_F(SmallTools, TheSoundOverlayKeepsTheLastNamesAndIsSwitchedOnThroughTheCons
     type("1");
     press("return");
     EXPECT_TRUE(overlay->shows);
+}
+
+}  // namespace
+}  // namespace tt
+
+namespace tt {
+namespace {
+
+class WaitingGameMenuTest : public DeveloperRoom {
+protected:
+    WaitingGameMenuTest() : DeveloperRoom(Room::languages) {}
+    std::vector<Ref<WaitingGameButton>> buttons() { return game.all<WaitingGameButton>(); }
+};
+
+TEST_F(WaitingGameMenuTest, LaysOutTenButtonsAndTheFirstBringsBackTheFlags) {
+    game.create<WaitingGameMenu>();
+    ASSERT_EQ(buttons().size(), 10);
+    EXPECT_EQ(buttons()[0]->position, (Vec2{140, 100}));
+    EXPECT_EQ(buttons()[9]->position, (Vec2{140 + 4 * 180, 280}));
+    game.state<Remote>().waiting_game = 2;
+    const Ref<FlagButton> old_flag = game.find<FlagButton>();
+    player.tap(*buttons()[0]);
+    player.wait();
+    EXPECT_EQ(game.state<Remote>().waiting_game, 0);
+    EXPECT_TRUE(buttons().empty());
+    EXPECT_FALSE(old_flag);
+    EXPECT_TRUE(game.exists<FlagButton>()) << "the flags anew";
+}
+
+TEST_F(SmallTools, TheRingTurnsWithTheWheelAndGrowsWithShift) {
+    const auto ring = game.create<RingTest>({512, 256});
+    game.input.turn_wheel(2);
+    player.wait();
+    EXPECT_DOUBLE_EQ(ring->start, 0.2);
+    keys.hold("shift");
+    game.input.turn_wheel(-1);
+    player.wait();
+    keys.release("shift");
+    EXPECT_DOUBLE_EQ(ring->share, 0.98);
+    EXPECT_DOUBLE_EQ(ring->start, 0.2);
 }
 
 }  // namespace
