@@ -38,31 +38,24 @@ double width_of(Game& game, std::string_view text) {
     return set ? set->size().x : help_size * 0.5 * static_cast<double>(text.size());
 }
 
-// Lines broken at "\n" and wherever the next word would pass the width.
+// Lines broken at "\n" and before a word that would pass the width; runs of blanks stay, as they line up columns.
 std::vector<std::string> wrapped(Game& game, std::string_view text, double width) {
-    std::vector<std::string> lines;
-    std::string line;
-    std::string word;
-    const auto end_word = [&] {
-        const std::string longer = line.empty() ? word : line + " " + word;
-        if (!line.empty() && width_of(game, longer) > width) {
-            lines.push_back(line);
-            line = word;
-        } else {
-            line = longer;
+    std::vector<std::string> lines{""};
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (text[at] == '\n') {
+            lines.emplace_back();
+            ++at;
+            continue;
         }
-        word.clear();
-    };
-    for (const char c : text) {
-        if (c == ' ' || c == '\n') {
-            if (!word.empty()) end_word();
-            if (c == '\n') lines.push_back(std::exchange(line, {}));
-        } else {
-            word += c;
-        }
+        const std::size_t word_end = std::min(text.find_first_of(" \n", at), text.size());
+        const std::size_t blanks_end = std::min(text.find_first_not_of(' ', word_end), text.size());
+        const std::string_view word = text.substr(at, word_end - at);
+        if (!lines.back().empty() && width_of(game, lines.back() + std::string(word)) > width) lines.emplace_back();
+        lines.back() += text.substr(at, blanks_end - at);
+        at = blanks_end;
     }
-    if (!word.empty()) end_word();
-    if (!line.empty()) lines.push_back(line);
+    if (lines.back().empty()) lines.pop_back();
     return lines;
 }
 
@@ -70,7 +63,7 @@ std::vector<std::string> wrapped(Game& game, std::string_view text, double width
 
 void DebugConsole::rebuild_help() {
     switch (mode_) {
-        case Mode::main_menu: help_ = "instance_create  : 1 instance destroy : 2 instance focus   : 3 "; break;
+        case Mode::main_menu: help_ = "instance_create  : 1 \ninstance destroy : 2 \ninstance focus   : 3 "; break;
         case Mode::create: help_ = fmt::format("input instance name {}", name_confirm); break;
         case Mode::destroy: help_ = fmt::format("input instance name destroys ALL instances {}", name_confirm); break;
         case Mode::find: help_ = fmt::format("input instance name or mouseover \n{}", name_confirm); break;
@@ -84,10 +77,10 @@ void DebugConsole::rebuild_help() {
 }
 
 std::string DebugConsole::found_help() const {
-    std::string help = "choose the instance ";
+    std::string help = "choose the instance \n";
     for (int number = 1; number <= std::min<int>(most_numbered, static_cast<int>(found_.size())); ++number) {
         if (const Ref<Instance>& instance = found_[number - 1])
-            help += fmt::format("{}_{}_{} ", instance->type().name(), instance->id(), number);
+            help += fmt::format("{}_{}_{} \n", instance->type().name(), instance->id(), number);
     }
     return help + std::string(name_confirm);
 }
@@ -98,7 +91,8 @@ std::string DebugConsole::chosen_help() const {
     return fmt::format(
         "{} \nX            : {} \nY            : {} \nimage angle  : {} \nimage xscale : {} \n"
         "image yscale : {} \nimage alpha  : {} \ndepth        : {} \npersistent   : {} \nvisible      : {} \n"
-        "get||set variable : 1 move(HOLD)        : 2 destroy           : 3 update info : SPACE main menu : END ",
+        "get||set variable : 1 \nmove(HOLD)        : 2 \ndestroy           : 3 \nupdate info : SPACE \nmain menu : "
+        "END ",
         it.type().name(), it.position.x, it.position.y, it.angle, it.scale.x, it.scale.y, it.alpha, it.depth,
         it.persistent ? 1 : 0, it.visible ? 1 : 0);
 }

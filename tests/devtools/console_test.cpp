@@ -290,3 +290,26 @@ TEST_F(Screenshots, DeleteSavesTheScreenUnderADatedName) {
 
 }  // namespace
 }  // namespace tt
+
+namespace tt {
+namespace {
+
+TEST(DeveloperStart, GoesToTheRoomAskedForAfterTheBootAndOnlyForADeveloper) {
+    for (const bool developer : {true, false}) {
+        Player player({.options = {.game = {.developer = developer, .first_room = Room::hub}}});
+        EXPECT_TRUE(player.wait_until([&] { return player.room() != Room::boot; }, seconds(30)));
+        EXPECT_EQ(player.room(), developer ? Room::hub : Room::menu);
+    }
+}
+
+TEST(DebugMode, IsSwitchedOffByTheQuestAndOnAgainByTheKeypadStar) {
+    Player player(Room::quest_route_1, {}, {.options = {.game = {.developer = true}}});
+    player.wait();
+    EXPECT_FALSE(player.game().developer_aids());
+    player.playtest().key("keypad *");
+    player.wait();
+    EXPECT_TRUE(player.game().developer_aids());
+}
+
+}  // namespace
+}  // namespace tt
