@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <map>
+
 #include "core/editing/message_lines.h"
 #include "core/logging.h"
 #include "core/remote.h"
@@ -19,6 +21,8 @@ constexpr double made_depth = -10;
 constexpr double pointer_reach = 100;
 constexpr double wheel_scale_step = 0.05;
 constexpr int migration_runs = 8;
+constexpr int fullness_step = 5;
+constexpr int waiting_games = 3;
 constexpr Colour chosen_tint{255, 0, 0};
 
 constexpr Vec2 settings_place{512, 256};
@@ -69,41 +73,70 @@ void DebugConsole::on_key(std::string_view key) {
 
 // True for a key that only a hotkey takes.
 bool DebugConsole::take_hotkey(std::string_view key) {
-    Game& game = this->game();
-    const bool ctrl = game.input.key_held("ctrl");
-    const bool shift = game.input.key_held("shift");
-    if (key == "f12") switch_to_next_language(game);
-    if (key == "f11") create<SettingsDialog>(settings_place, console_depth);
-    if (key == "left") {
-        if (ctrl)
-            change_room(game, Room::quest);
-        else if (shift)
-            change_room(game, Room::quest_dungeon_1);
-        change_fullness(game, -5);
+    using Hotkey = void (DebugConsole::*)();
+    static const std::map<std::string_view, Hotkey> hotkeys{
+        {"f12", &DebugConsole::switch_language},
+        {"f11", &DebugConsole::open_settings},
+        {"left", &DebugConsole::go_left},
+        {"right", &DebugConsole::go_right},
+        {"escape", &DebugConsole::swap_merge_drag},
+        {"tab", &DebugConsole::dump_bones},
+        {"delete", &DebugConsole::take_screenshot},
+        {"pageup", &DebugConsole::start_ending},
+        {"pagedown", &DebugConsole::next_waiting_game},
+        {"keypad +", &DebugConsole::raise_progress},
+        {"keypad -", &DebugConsole::lower_progress},
+        {"keypad *", &DebugConsole::switch_debug_mode},
+    };
+    if (key == "space") run_migration();  // and refreshes the help
+    const auto hotkey = hotkeys.find(key);
+    if (hotkey == hotkeys.end()) return false;
+    (this->*hotkey->second)();
+    return true;
+}
+
+void DebugConsole::switch_language() { switch_to_next_language(game()); }
+void DebugConsole::open_settings() { create<SettingsDialog>(settings_place, console_depth); }
+
+// With Ctrl to the quest, with Shift to its dungeon.
+void DebugConsole::go_left() {
+    if (game().input.key_held("ctrl")) {
+        change_room(game(), Room::quest);
+    } else if (game().input.key_held("shift")) {
+        change_room(game(), Room::quest_dungeon_1);
     }
-    if (key == "right") {
-        if (shift) change_room(game, Room::ride);
-        if (ctrl) change_room(game, Room::rescue_4);
-        change_fullness(game, 5);
-    }
-    if (key == "escape") merge_drag_ = !merge_drag_;
-    if (key == "space") {
-        for (int run = 0; run < migration_runs; ++run) state<Progress>().check_for_changed_levels();
-    }
-    if (key == "tab") bone_points_ = dump_storeroom_bones(game);
-    if (key == "delete") save_screenshot(game);
-    if (key == "pageup") start_ceremony(game);
-    if (key == "pagedown") {
-        waiting_game_ = (waiting_game_ + 1) % 3;
-        game.state<Remote>().waiting_game = waiting_game_;
-        log_debug(game, fmt::format("remote.langloader_minigame : {}", waiting_game_));
-    }
-    if (key == "keypad +") step_progress(game, 1);
-    if (key == "keypad -") step_progress(game, -1);
-    if (key == "keypad *") game.set_developer_aids(!game.developer_aids());
-    return key == "f12" || key == "f11" || key == "left" || key == "right" || key == "escape" || key == "tab" ||
-           key == "delete" || key == "pageup" || key == "pagedown" || key == "keypad +" || key == "keypad -" ||
-           key == "keypad *";
+    change_fullness(game(), -fullness_step);
+}
+
+// With Shift to the ride, with Ctrl to the lake.
+void DebugConsole::go_right() {
+    if (game().input.key_held("shift")) change_room(game(), Room::ride);
+    if (game().input.key_held("ctrl")) change_room(game(), Room::rescue_4);
+    change_fullness(game(), fullness_step);
+}
+
+void DebugConsole::swap_merge_drag() { merge_drag_ = !merge_drag_; }
+
+void DebugConsole::run_migration() {
+    for (int run = 0; run < migration_runs; ++run) state<Progress>().check_for_changed_levels();
+}
+
+void DebugConsole::dump_bones() { bone_points_ = dump_storeroom_bones(game()); }
+void DebugConsole::take_screenshot() { save_screenshot(game()); }
+void DebugConsole::start_ending() { start_ceremony(game()); }
+
+void DebugConsole::next_waiting_game() {
+    waiting_game_ = (waiting_game_ + 1) % waiting_games;
+    state<Remote>().waiting_game = waiting_game_;
+    log_debug(game(), fmt::format("remote.langloader_minigame : {}", waiting_game_));
+}
+
+void DebugConsole::raise_progress() { step_progress(game(), 1); }
+void DebugConsole::lower_progress() { step_progress(game(), -1); }
+
+void DebugConsole::switch_debug_mode() {
+    game().set_developer_aids(!game().developer_aids());
+    if (!game().developer_aids()) set_typing(false);
 }
 
 void DebugConsole::take_typing_key(std::string_view key) {

@@ -37,6 +37,19 @@ class DebugConsole : public Actor {
 
 private:
     bool take_hotkey(std::string_view key);
+    void switch_language();
+    void open_settings();
+    void go_left();
+    void go_right();
+    void swap_merge_drag();
+    void run_migration();
+    void dump_bones();
+    void take_screenshot();
+    void start_ending();
+    void next_waiting_game();
+    void raise_progress();
+    void lower_progress();
+    void switch_debug_mode();
     void take_mode_key(std::string_view key);
     void take_name_mode_key(std::string_view key);
     void take_found_key(std::string_view key);

@@ -7,7 +7,6 @@
 #include <map>
 
 #include "core/logging.h"
-#include "core/remote.h"
 #include "core/settings.h"
 #include "core/utilities.h"
 #include "engine/game.h"
@@ -25,7 +24,6 @@ namespace {
 
 constexpr std::array<std::string_view, 14> language_cycle{"ru", "es", "de", "th", "pt", "pl", "tr",
                                                           "id", "ar", "fr", "hi", "it", "vi", "zh"};
-constexpr int waiting_games = 3;
 constexpr Vec2 ceremony_place{512, 340};
 constexpr double ceremony_depth = -100;
 
@@ -103,12 +101,6 @@ void step_progress(Game& game, int by) {
     step("minigames_progress", Track::counting);
     step("progress", Track::numbers);
     progress.game_file.save();
-}
-
-int next_waiting_game(Game& game) {
-    Remote& remote = game.state<Remote>();
-    remote.waiting_game = (remote.waiting_game + 1) % waiting_games;
-    return remote.waiting_game;
 }
 
 void start_ceremony(Game& game) {

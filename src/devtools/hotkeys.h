@@ -19,8 +19,6 @@ void switch_to_next_language(Game& game);
 void change_fullness(Game& game, int by);
 // Both tracks' furthest open level, within their bounds, saved at once.
 void step_progress(Game& game, int by);
-// The game that the language download lets the child wait with: 0, 1, 2 and round again.
-int next_waiting_game(Game& game);
 // The ending ceremony over the room, handed to the room's level controller where it has one.
 void start_ceremony(Game& game);
 // The picture on the screen, as "screenshot_<date and time>.png" in the data folder. False if it was not written.

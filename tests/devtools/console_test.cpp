@@ -6,6 +6,7 @@
 #include "devtools/debug_button.h"
 #include "devtools/hotkeys.h"
 #include "devtools/ruler.h"
+#include "levels/arcade/storeroom/hiders.h"
 #include "progress/progress.h"
 #include "progress/shop.h"
 #include "shell/level_end/ceremony.h"
@@ -194,6 +195,9 @@ TEST_F(Console, ItsTextConsoleWaitsForDebugMode) {
     EXPECT_TRUE(game.developer_aids()) << "the key still reaches the console";
     press("keypad 1");
     EXPECT_EQ(console->mode(), Mode::create);
+    press("keypad *");
+    EXPECT_FALSE(console->typing()) << "the keys that type are free again";
+    EXPECT_FALSE(game.text_taker);
 }
 
 TEST_F(Console, RoomEndReturnsToTheMainMenu) {
@@ -309,6 +313,28 @@ TEST(DebugMode, IsSwitchedOffByTheQuestAndOnAgainByTheKeypadStar) {
     player.playtest().key("keypad *");
     player.wait();
     EXPECT_TRUE(player.game().developer_aids());
+}
+
+}  // namespace
+}  // namespace tt
+
+namespace tt {
+namespace {
+
+class StoreroomHotkeys : public DeveloperRoom {
+protected:
+    StoreroomHotkeys() : DeveloperRoom(Room::storeroom) {}
+};
+
+TEST_F(StoreroomHotkeys, TabMarksTheBonesOfTheHidingNumbers) {
+    ASSERT_TRUE(player.wait_until([&] { return game.exists<HidingNumber>(); }, seconds(10)));
+    press("tab");
+    ASSERT_FALSE(console->bone_points().empty());
+    const Ref<HidingNumber> number = game.find<HidingNumber>();
+    const BonePoint& first = console->bone_points().front();
+    const std::optional<Placement> bone = number->get_bone_state(first.bone);
+    ASSERT_TRUE(bone);
+    EXPECT_EQ(first.at, bone->position) << "where the bone is in the room";
 }
 
 }  // namespace
