@@ -4,7 +4,6 @@
 
 #include <map>
 
-#include "core/editing/message_lines.h"
 #include "core/logging.h"
 #include "core/remote.h"
 #include "devtools/field_values.h"
@@ -21,6 +20,7 @@ constexpr double made_depth = -10;
 constexpr double pointer_reach = 100;
 constexpr double wheel_scale_step = 0.05;
 constexpr int migration_runs = 8;
+constexpr double reply_frames = seconds(4);
 constexpr int fullness_step = 5;
 constexpr int waiting_games = 3;
 constexpr Colour chosen_tint{255, 0, 0};
@@ -34,16 +34,17 @@ int keypad_digit(std::string_view key) {
 
 }  // namespace
 
-void console_message(Game& game, const std::vector<std::string>& values) {
-    DebugOutput& output = game.state<DebugOutput>();
+// As the debug output has always had them: "***", each value on a line of its own, "***".
+void DebugConsole::reply(const std::vector<std::string>& values) {
+    DebugOutput& output = game().state<DebugOutput>();
     output.printed("***");
-    std::string line;
+    reply_.clear();
     for (const std::string& value : values) {
         output.printed(value);
-        line += (line.empty() ? "" : " ") + value;
+        reply_ += (reply_.empty() ? "" : " ") + value;
     }
     output.printed("***");
-    show_message(game, line);
+    reply_frames_left_ = reply_frames;
 }
 
 DebugConsole::DebugConsole() {
@@ -171,23 +172,23 @@ void DebugConsole::take_name_mode_key(std::string_view key) {
 void DebugConsole::act_on_name() {
     const ObjectType* type = ObjectType::find(text_);
     if (type == nullptr) {
-        if (!finds_under_pointer_) return console_message(game(), {"No such object"});
+        if (!finds_under_pointer_) return reply({"No such object"});
         return find_under_pointer();
     }
     if (mode_ == Mode::create) {
         std::unique_ptr<Instance> made = type->make();
-        if (!made) return console_message(game(), {"instance", text_, "cannot be made by its name"});
+        if (!made) return reply({"instance", text_, "cannot be made by its name"});
         game().world.add(std::move(made), pointer(), made_depth);
-        return console_message(game(), {"instance", text_, "created!"});
+        return reply({"instance", text_, "created!"});
     }
     std::vector<Ref<Instance>> matching;
     game().world.each(*type, [&](Instance& instance) {
         if (&instance != this) matching.emplace_back(&instance);
     });
-    if (matching.empty()) return console_message(game(), {"There is no instances of", text_});
+    if (matching.empty()) return reply({"There is no instances of", text_});
     if (mode_ == Mode::destroy) {
         for (const Ref<Instance>& instance : matching) instance->destroy();
-        return console_message(game(), {"ALL instances", text_, "destroyed!"});
+        return reply({"ALL instances", text_, "destroyed!"});
     }
     found_ = std::move(matching);
     enter(Mode::found, false);
@@ -198,7 +199,7 @@ void DebugConsole::find_under_pointer() {
     for (Instance* instance : game().world.meeting_circle(pointer(), pointer_reach)) {
         if (instance != this) near.emplace_back(instance);
     }
-    if (near.empty()) return console_message(game(), {"No objects mouseover"});
+    if (near.empty()) return reply({"No objects mouseover"});
     found_ = std::move(near);
     enter(Mode::found, false);
 }
@@ -242,7 +243,7 @@ void DebugConsole::take_field_key(std::string_view key) {
         if (field_named(*chosen_, text_))
             field_ = text_;
         else
-            console_message(game(), {"No such variable", text_});
+            reply({"No such variable", text_});
     } else {
         edit_field();
     }
@@ -252,7 +253,7 @@ void DebugConsole::take_field_key(std::string_view key) {
 void DebugConsole::edit_field() {
     const std::optional<Field> field = field_named(*chosen_, *field_);
     if (!field) return;
-    if (!set_value(*field, text_)) console_message(game(), {*field_, "takes a number, not", text_});
+    if (!set_value(*field, text_)) reply({*field_, "takes a number, not", text_});
 }
 
 void DebugConsole::enter(Mode mode, bool typing) {
@@ -275,6 +276,7 @@ void DebugConsole::set_typing(bool on) {
 }
 
 void DebugConsole::on_update() {
+    if (reply_frames_left_ > 0 && --reply_frames_left_ <= 0) reply_.clear();
     game().state<Remote>().merge_by_drag = merge_drag_;
     if (typing_ && game().frame() > typing_since_) text_ += game().input.typed();
     if (chosen_ && !equal(game().input.wheel(), 0)) {

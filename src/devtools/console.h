@@ -29,6 +29,8 @@ class DebugConsole : public Actor {
     bool typing() const { return typing_; }
     const std::string& text() const { return text_; }
     const std::string& help() const { return help_; }
+    // The answer to the last Enter, shown under the help for a few seconds.
+    const std::string& last_reply() const { return reply_; }
     const std::vector<Ref<Instance>>& found() const { return found_; }
     const Ref<Instance>& chosen() const { return chosen_; }
     bool merges_by_drag() const { return merge_drag_; }
@@ -57,6 +59,7 @@ private:
     void take_field_key(std::string_view key);
     void take_typing_key(std::string_view key);
 
+    void reply(const std::vector<std::string>& values);
     void enter(Mode mode, bool typing);
     void set_typing(bool on);
     void act_on_name();
@@ -69,6 +72,7 @@ private:
 
     void draw_help(Canvas& canvas);
     void draw_input(Canvas& canvas, double top);
+    void draw_reply(Canvas& canvas, double top);
     void draw_guides(Canvas& canvas) const;
     Vec2 pointer() const;
 
@@ -78,6 +82,8 @@ private:
     bool finds_under_pointer_ = false;
     std::string text_;
     std::string help_;
+    std::string reply_;
+    double reply_frames_left_ = 0;
     std::vector<std::string> help_lines_;
     double help_width_ = 0;
     std::vector<Ref<Instance>> found_;
@@ -87,8 +93,5 @@ private:
     int waiting_game_ = 1;
     std::vector<BonePoint> bone_points_;
 };
-
-// "***", each value on a line of its own, "***": in the debug output, and over the screen.
-void console_message(Game& game, const std::vector<std::string>& values);
 
 }  // namespace tt

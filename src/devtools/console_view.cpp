@@ -158,6 +158,15 @@ void DebugConsole::draw_help(Canvas& canvas) {
         at.y += line_step;
     }
     if (typing_) draw_input(canvas, input_top);
+    if (!reply_.empty()) draw_reply(canvas, input_top + line_step + 2 * frame_width);
+}
+
+void DebugConsole::draw_reply(Canvas& canvas, double top) {
+    const Rect strip = Rect::at({help_place.x - box_margin, top},
+                                {width_of(game(), reply_) + 2 * box_margin, line_step + 2 * box_margin});
+    canvas.fill_rect(strip, {.colour = black});
+    draw_text(game(), canvas, {help_place.x, top + box_margin}, reply_,
+              {.colour = yellow, .size = help_size, .anchor = {0, 0}});
 }
 
 void DebugConsole::draw_input(Canvas& canvas, double top) {

@@ -54,7 +54,7 @@ TEST_F(Console, MakesFindsEditsMovesRescalesAndDestroysAnInstanceByName) {
     press("return");
     ASSERT_TRUE(made_button());
     EXPECT_EQ(made_button()->depth, -10);
-    EXPECT_EQ(last_message(), "instance debug_btn created!");
+    EXPECT_EQ(console->last_reply(), "instance debug_btn created!");
     press("end");
 
     press("keypad 3");
@@ -87,7 +87,7 @@ TEST_F(Console, MakesFindsEditsMovesRescalesAndDestroysAnInstanceByName) {
     type("three");
     press("return");
     EXPECT_EQ(button.position.x, 300) << "a number keeps its value when given no number";
-    EXPECT_THAT(last_message(), HasSubstr("takes a number"));
+    EXPECT_THAT(console->last_reply(), HasSubstr("takes a number"));
     type("-1");
     press("return");
     EXPECT_EQ(button.position.x, -1) << "-1 is a value like any other";
@@ -115,7 +115,7 @@ TEST_F(Console, FindsWhatLiesUnderThePointerWhenTheNameIsNoType) {
     press("keypad 3");
     type("debug_btn");
     press("return");
-    EXPECT_EQ(last_message(), "There is no instances of debug_btn");
+    EXPECT_EQ(console->last_reply(), "There is no instances of debug_btn");
     game.create<DebugButton>({100, 100});
     const Ref<Instance> button = made_button();
     player.wait();
@@ -132,19 +132,19 @@ TEST_F(Console, FindsWhatLiesUnderThePointerWhenTheNameIsNoType) {
     press("keypad 3");
     press("return");
     EXPECT_EQ(console->mode(), Mode::find);
-    EXPECT_EQ(last_message(), "No objects mouseover");
+    EXPECT_EQ(console->last_reply(), "No objects mouseover");
     press("end");
 
     press("keypad 1");
     type("no_such_type");
     press("return");
-    EXPECT_EQ(last_message(), "No such object") << "only a search may fall back on the pointer";
+    EXPECT_EQ(console->last_reply(), "No such object") << "only a search may fall back on the pointer";
     press("end");
 
     press("keypad 2");
     type("debug_btn");
     press("return");
-    EXPECT_EQ(last_message(), "ALL instances debug_btn destroyed!");
+    EXPECT_EQ(console->last_reply(), "ALL instances debug_btn destroyed!");
     player.wait();
     EXPECT_FALSE(button);
 }

@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "core/editing/message_lines.h"
 #include "devtools/console.h"
 #include "support/player.h"
 
@@ -36,11 +35,6 @@ protected:
         keys.release(held);
         player.wait();
     }
-    std::string last_message() const {
-        const Ref<MessageLines> lines = game.find<MessageLines>();
-        return lines && !lines->shown().empty() ? lines->shown().back() : "";
-    }
-
     Player player;
     Playtest& keys = player.playtest();
     Game& game = player.game();
