@@ -6,6 +6,7 @@
 #include "app/wiring.h"
 #include "core/logging.h"
 #include "platform/platform.h"
+#include "shell/boot/start.h"
 
 namespace tt {
 namespace {
@@ -22,9 +23,9 @@ struct Delivery {
     }
     void operator()(const KeyEvent& event) const {
         if (!event.down) return game.input.key_up(event.name);
-        // The developers' tools take Esc, and leave the back key to Backspace.
+        // A developer's Esc is a key of the tools, and Backspace, unless it is deleting typed text, the back key.
         if (event.name == "escape" && !game.developer) return game.input.press_back();
-        if (event.name == "backspace" && game.developer) game.input.press_back();
+        if (event.name == "backspace" && game.developer && !game.text_taker) game.input.press_back();
         game.input.key_down(event.name);
     }
     void operator()(const TextEvent& event) const {
@@ -50,8 +51,10 @@ auto printer(const char* prefix) {
 
 }  // namespace
 
-std::unique_ptr<Game> launch(Log& log, GameSetup setup, const Config& config, const DeviceOptions& device) {
+std::unique_ptr<Game> launch(Log& log, GameSetup setup, const Config& config, const DeviceOptions& device,
+                             std::optional<Room> first_room) {
     auto game = std::make_unique<Game>(log, std::move(setup));
+    if (game->developer) game->state<BootDestination>().room = first_room;
     auto& platform = game->add_state<Platform>(config, game->storage, log, game->assets.string(), device);
     game->frame_begins.connect([&platform] { platform.begin_frame(); });
     define_rooms(*game);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/rooms.h"
 #include "engine/game.h"
 #include "engine/window/events.h"
 #include "platform/config.h"
@@ -10,8 +11,9 @@
 namespace tt {
 
 // A game with all its rooms and services, about to enter the start room.
-// `rooms.settle()` enters it at once, which lets the caller listen first.
-std::unique_ptr<Game> launch(Log& log, GameSetup setup, const Config& config, const DeviceOptions& device);
+// `rooms.settle()` enters it at once, which lets the caller listen first. A developer may ask for a first room.
+std::unique_ptr<Game> launch(Log& log, GameSetup setup, const Config& config, const DeviceOptions& device,
+                             std::optional<Room> first_room = {});
 
 // Passes on what happened to the window.
 void deliver(Game& game, const WindowEvent& event);

@@ -54,7 +54,8 @@ void play(const Options& options) {
                     .window = &window,
                     .audio = open_sound_card(log)};
     const auto game = launch(log, std::move(setup), config,
-                             {.os = options.platform, .developer = options.developer, .host = make_system_host()});
+                             {.os = options.platform, .developer = options.developer, .host = make_system_host()},
+                             options.first_room);
     print_debug_output(*game);
     run_frames(*game, window);
 }

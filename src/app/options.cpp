@@ -58,6 +58,15 @@ void add_options(CLI::App& command_line, Options& options) {
         ->check(CLI::IsMember({"other", "android", "ios"}))
         ->type_name("NAME");
     command_line.add_flag("--developer", options.developer, "The developers' build: keyboard, outlines, full log");
+    command_line
+        .add_option_function<std::string>(
+            "--room",
+            [&options](const std::string& name) {
+                options.first_room = find_room(name);
+                if (!options.first_room) throw CLI::ValidationError("--room", "no room is called " + name);
+            },
+            "With --developer, the room to start in after the boot, such as rm_platformer_debug")
+        ->type_name("NAME");
 }
 
 std::optional<int> parse(CLI::App& command_line, int argc, char** argv) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "core/rooms.h"
 #include "engine/base/geometry.h"
 #include "platform/device.h"
 
@@ -20,6 +21,7 @@ struct Options {
     Vec2 window{1280, 720};
     Os platform = Os::other;
     bool developer = false;
+    std::optional<Room> first_room;  // after the boot, with --developer
 };
 
 void add_options(CLI::App& command_line, Options& options);

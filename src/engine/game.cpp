@@ -21,10 +21,7 @@ Game::Game(Log& game_log, GameSetup setup)
     input.has_keyboard = developer;
 }
 
-void Game::set_developer_aids(bool on) {
-    developer_aids_ = developer && on;
-    input.has_keyboard = developer_aids_;
-}
+void Game::set_developer_aids(bool on) { developer_aids_ = developer && on; }
 
 void Game::quit() {
     if (!std::exchange(has_quit_, true)) report("quit", "");
@@ -42,6 +39,7 @@ void Game::visit(Event event, Handler handler) {
 void Game::step() {
     ++frame_;
     clock.advance_frame();
+    input.text_field_open = bool(text_taker);
     input.begin_frame();
     frame_begins();
     rooms.settle();
@@ -96,10 +94,19 @@ void Game::run_timers() {
     });
 }
 
+bool is_typing_key(std::string_view key) {
+    return key.size() == 1 || key == "space" || key == "return" || key == "backspace";
+}
+
+// While a field takes text, the keys that type go to it alone, so that typing a name sets off no other key.
 void Game::press_keys() {
-    for (const std::string& key : input.pressed_keys()) {
-        visit(Event::ordinary, [&](Instance& instance) { instance.on_key(key); });
+    for (const std::string& key : input.field_keys()) {
+        if (!text_taker) break;
+        world.run(*text_taker, Event::ordinary, [&] { text_taker->on_key(key); });
+        rooms.settle();
     }
+    for (const std::string& key : input.pressed_keys())
+        visit(Event::ordinary, [&](Instance& instance) { instance.on_key(key); });
 }
 
 void Game::collide() {

@@ -109,7 +109,8 @@ public:
     Log& log;
     const std::filesystem::path assets;
     const bool developer;  // the developers' desktop build, with its keys, outlines and editors
-    // Its outlines, marks and keys, which a room may switch off; for all others, never on.
+    // Its outlines, marks and keys, which a room may switch off; for all others, never on. The keyboard stays for
+    // the developer, who may switch them on again.
     bool developer_aids() const { return developer_aids_; }
     void set_developer_aids(bool on);
     Random random;
@@ -136,6 +137,8 @@ public:
     World world{*this};  // after all that instances use until they are freed
     // While it lives, it alone is updated and drawn: the game stands still under it, as under another app.
     Ref<Instance> cover;
+    // While it lives, it takes the keys that type (see `is_typing_key`), and Backspace is no back key.
+    Ref<Instance> text_taker;
 
 private:
     template <class Handler>
@@ -150,6 +153,9 @@ private:
     long frame_ = 0;
     bool has_quit_ = false;
 };
+
+// Letters, digits, signs, space, Enter and Backspace.
+bool is_typing_key(std::string_view key);
 
 template <class T, class... Args>
 Ref<T> Instance::create(Vec2 at, std::optional<double> at_depth, Args&&... args) const {

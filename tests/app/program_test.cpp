@@ -49,6 +49,7 @@ TEST_F(Program, BadInputEndsWithOneClearLineAndAFailingStatus) {
         {{"--colour"}, {}, "--colour"},
         {{"--window", "0x720"}, {}, "0x720"},
         {{"--platform", "toaster"}, {}, "toaster"},
+        {{"--room", "rm_nowhere"}, {}, "rm_nowhere"},
         {{"--config", path("missing.json")}, {}, "missing.json: cannot be read"},
         {{"--config", path("cut.json")}, {}, "cut.json: is not a JSON object"},
         {{"--assets", folder.path()}, {}, "no assets in " + folder.path().string()},

@@ -52,7 +52,8 @@ Playtest::Playtest(const PlaytestOptions& options) {
                    {.os = common.platform,
                     .developer = common.developer,
                     .language = options.device_language,
-                    .host = options.host});
+                    .host = options.host},
+                   common.first_room);
     listen();
     game_->rooms.settle();
 }

@@ -52,10 +52,8 @@ void FileDialog::on_create() {
     const fs::path& last = state<LastFolder>().folder;
     folder_ = last.empty() ? choice_.first_folder : last;
     list_folder();
-    game().input.text_field_open = true;
+    game().text_taker = this;
 }
-
-void FileDialog::on_destroy() { game().input.text_field_open = false; }
 
 void FileDialog::list_folder() {
     files_.clear();

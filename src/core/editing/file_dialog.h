@@ -27,10 +27,6 @@ class FileDialog : public Touchable {
 
     explicit FileDialog(FileChoice choice);
     void on_create() override;
-    void on_destroy() override;
-    // A room change discards it without its destruction.
-    void on_room_start() override { game().input.text_field_open = true; }
-    void on_room_end() override { game().input.text_field_open = false; }
     void on_begin_update() override;
     void on_key(std::string_view key) override;
     void on_press() override;

@@ -48,8 +48,8 @@ public:
 
     // Off in the child's build, which like a phone has no keys but the back key.
     bool has_keyboard = false;
-    // While a field takes text, the keys that type go to it alone: `field_keys` holds them, and the rest of the game
-    // sees them neither pressed nor held.
+    // While a field takes text (the game sets this from its `text_taker`), the keys that type go to it alone:
+    // `field_keys` holds them, and the rest of the game sees them neither pressed nor held.
     bool text_field_open = false;
     const std::vector<std::string>& field_keys() const { return now_.field_keys; }
 

@@ -18,9 +18,9 @@ struct FingerEvent {
     Vec2 place;  // 0 to 1 across the port; beyond that on the bars
 };
 
-// Names are lower case: "a", "1", "space", "left", "return", "f1", "shift", "ctrl", "alt". The back key is "escape".
-// The right shift key is "right shift", which counts as "shift" too. The other mouse buttons are the keys "right mouse"
-// and "middle mouse". A held key does not repeat.
+// Names are lower case: "a", "1", "space", "left", "return", "f1", "shift", "ctrl", "alt". A phone's back key is
+// "escape". The right shift key is "right shift", which counts as "shift" too. The other mouse buttons are the keys
+// "right mouse" and "middle mouse". A held key does not repeat.
 struct KeyEvent {
     std::string name;
     bool down = true;

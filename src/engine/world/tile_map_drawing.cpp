@@ -33,15 +33,17 @@ CellRange cells_in_view(const TileMap& map, const Rect& view) {
             {std::min(last.column, map.columns() - 1), std::min(last.row, map.rows() - 1)}};
 }
 
+// One made by its name alone has no map, and draws nothing.
 void ArtLayerDrawing::on_create() {
+    if (!map_) return;
     depth = layer().depth;
     tiles_ = game().graphics.load(game().assets / layer().tiles);
     if (!tiles_) game().log.warning(fmt::format("the tile set {} of {} is missing", layer().tiles, layer().name));
 }
 
 void ArtLayerDrawing::on_draw(Canvas& canvas) {
-    const ArtLayer& art = layer();
     if (!tiles_) return;
+    const ArtLayer& art = layer();
     const double cell = map_->cell_size();
     const int tile_columns = int(std::floor(tiles_->width() / cell + tolerance));
     if (!art.visible || tile_columns < 1) return;
@@ -59,6 +61,7 @@ void ArtLayerDrawing::on_draw(Canvas& canvas) {
 }
 
 void ValueLayerDrawing::on_draw(Canvas& canvas) {
+    if (!map_) return;
     const CellRange range = cells_in_view(*map_, canvas.view());
     for (const TileLayer& layer : map_->layers()) {
         if (!layer.visible) continue;

@@ -31,6 +31,16 @@ Instance* World::first(const ObjectType& type) const {
     return nullptr;
 }
 
+std::vector<Instance*> World::meeting_circle(Vec2 centre, double radius) const {
+    std::vector<Instance*> found;
+    for (const auto& instance : instances_) {
+        if (!instance->alive()) continue;
+        const std::optional<Rect> box = instance->box();
+        if (box && at_most(distance(centre, clamp(centre, *box)), radius)) found.push_back(instance.get());
+    }
+    return found;
+}
+
 int World::count(const ObjectType& type) const {
     int found = 0;
     for (const auto& instance : instances_) found += instance->alive() && instance->type().is_a(type) ? 1 : 0;

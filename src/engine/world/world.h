@@ -57,6 +57,8 @@ public:
     }
 
     Instance* first(const ObjectType& type) const;
+    // The living instances whose boxes meet the circle, oldest first.
+    std::vector<Instance*> meeting_circle(Vec2 centre, double radius) const;
     int count(const ObjectType& type) const;
     // Kept rooms' instances included.
     std::size_t size() const { return instances_.size(); }

@@ -25,6 +25,10 @@ class WateringControl : public Actor {
     void tapped(std::string_view name);
 
     int stage() const { return stage_; }
+    int times_watered() const { return times_watered_; }
+    int waterings_for_next_stage() const { return waterings_for_next_stage_; }
+    int stage_bonus() const { return growth_bonus_; }
+    int current_reward() const { return current_reward_; }
 
 private:
     void greet();

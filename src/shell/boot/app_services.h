@@ -4,7 +4,8 @@
 
 namespace tt {
 
-// Puts things right when the app comes back from the background.
+// Puts things right when the app comes back from the background. For a developer it also makes the tools that live
+// across rooms.
 class ResumeKeeper : public Actor {
     OBJECT_TYPE(ResumeKeeper, Actor, "app_services");
 

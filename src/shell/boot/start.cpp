@@ -21,6 +21,7 @@
 #include "services/other_games/other_games.h"
 #include "services/promotion/cross_promo.h"
 #include "shell/boot/app_services.h"
+#include "shell/boot/sound_overlay.h"
 
 namespace tt {
 namespace {
@@ -105,6 +106,7 @@ private:
         create<RemoteConfigLoader>(off_screen);
         create<Music>(off_screen);
         create<TouchDispatcher>(off_screen);
+        create<SoundOverlay>(off_screen);
         create<ResumeKeeper>(off_screen);
         create<RoomWatcher>(off_screen);
         create<AgeListener>(off_screen);
@@ -130,7 +132,8 @@ private:
         const bool can_speak = language_is_ready(game());
         if (!can_speak && settings().has_language()) game().log.trace("quantity=0");
         if (!can_speak) settings().drop_language();
-        change_room(game(), can_speak ? Room::menu : Room::languages);
+        const std::optional<Room> asked = state<BootDestination>().room;
+        change_room(game(), asked && can_speak ? *asked : can_speak ? Room::menu : Room::languages);
         metrics().session_pair(Family::start, {"logo_finished"});
     }
 

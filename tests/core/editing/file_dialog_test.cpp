@@ -48,7 +48,7 @@ struct FileDialogs : testing::Test {
 TEST_F(FileDialogs, ListTheFolderTakeATypedNameAndOpenNextWhereTheLastFileWent) {
     const Ref<FileDialog> dialog = open();
     EXPECT_THAT(dialog->files(), ElementsAre("a.json", "b.track"));
-    EXPECT_TRUE(game.input.text_field_open);
+    EXPECT_TRUE(game.text_taker);
     type("road ");
     type("x");
     press("backspace");
@@ -58,7 +58,7 @@ TEST_F(FileDialogs, ListTheFolderTakeATypedNameAndOpenNextWhereTheLastFileWent) 
     press("return");
     ASSERT_THAT(answers, ElementsAre(folder.path() / "road 2.json"));
     EXPECT_FALSE(dialog);
-    EXPECT_FALSE(game.input.text_field_open);
+    EXPECT_FALSE(game.text_taker);
 
     const Ref<FileDialog> next = open({.first_folder = "/"});
     EXPECT_EQ(next->folder(), folder.path());
@@ -96,12 +96,13 @@ TEST_F(FileDialogs, KeepTheKeysThatTypeFromTheRestOfTheGame) {
     player.wait();
     EXPECT_FALSE(game.input.key_held("d")) << "a held letter moves no camera while a name is typed";
     press("escape");
-    EXPECT_TRUE(game.input.key_held("d"));
+    player.wait();
+    EXPECT_TRUE(game.input.key_held("d")) << "from the frame after the dialog closed";
     fingers.release("d");
 
     open();
     player.enter(Room::empty_template);
-    EXPECT_FALSE(game.input.text_field_open) << "a dialog left behind with its room gives the keys back";
+    EXPECT_FALSE(game.text_taker) << "a dialog left behind with its room gives the keys back";
 }
 
 }  // namespace

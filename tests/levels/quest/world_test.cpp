@@ -166,7 +166,7 @@ TEST(QuestDeveloperAids, AreSwitchedOffByEnteringARouteOrADungeon) {
         player.enter(room);
         player.wait();
         EXPECT_FALSE(player.game().developer_aids());
-        EXPECT_FALSE(player.game().input.has_keyboard);
+        EXPECT_TRUE(player.game().input.has_keyboard) << "the developer keeps the keys that switch them on again";
         ASSERT_NE(player.game().rooms.map(), nullptr);
         EXPECT_FALSE(player.game().rooms.map()->layer("collision").visible);
         player.game().set_developer_aids(true);

@@ -1,0 +1,104 @@
+#include "core/remote.h"
+#include "developer_room.h"
+#include "devtools/ruler.h"
+#include "devtools/test_objects.h"
+#include "localisation/lang_button.h"
+#include "shell/boot/sound_overlay.h"
+
+namespace tt {
+namespace {
+
+TEST(Ruler, StandsBesideThePointerUnlessAViewEdgeIsNear) {
+    const CoordinateRuler ruler;
+    const Rect view{0, -64, 1024, 576};
+    const struct {
+        Vec2 pointer;
+        Vec2 corner;
+    } cases[] = {
+        {{100, 100}, {104, 104}},
+        {{900, 100}, {724, 104}},
+        {{100, 500}, {104, 404}},
+        {{900, 500}, {724, 404}},
+    };
+    for (const auto& [pointer, corner] : cases) {
+        const Rect box = ruler.box_for(pointer, view);
+        EXPECT_EQ(box.top_left(), corner) << pointer.x << ", " << pointer.y;
+        EXPECT_EQ(box.size(), (Vec2{168, 88}));
+    }
+}
+
+class SmallTools : public DeveloperRoom {};
+
+TEST_F(SmallTools, F2ShowsAndHidesTheRuler) {
+    const Ref<CoordinateRuler> ruler = game.find<CoordinateRuler>();
+    ASSERT_TRUE(ruler);
+    press("f2");
+    EXPECT_TRUE(ruler->shows);
+    press("application");
+    EXPECT_FALSE(ruler->shows);
+}
+
+TEST_F(SmallTools, TheSoundOverlayKeepsTheLastNamesAndIsSwitchedOnThroughTheConsole) {
+    const Ref<SoundOverlay> overlay = game.find<SoundOverlay>();
+    ASSERT_TRUE(overlay);
+    EXPECT_FALSE(overlay->shows);
+    console->play_voice("cg_2_counting_3");
+    console->play_sound(Sound::pop);
+    player.wait();
+    EXPECT_EQ(overlay->last_voice, "cg_2_counting_3");
+    EXPECT_EQ(overlay->last_sound, "pop");
+
+    press("keypad 3");
+    type("sound_dbg");
+    press("return");
+    press("keypad 1");
+    press("keypad 1");
+    type("dbg");
+    press("return");
+    type("1");
+    press("return");
+    EXPECT_TRUE(overlay->shows);
+}
+
+}  // namespace
+}  // namespace tt
+
+namespace tt {
+namespace {
+
+class WaitingGameMenuTest : public DeveloperRoom {
+protected:
+    WaitingGameMenuTest() : DeveloperRoom(Room::languages) {}
+    std::vector<Ref<WaitingGameButton>> buttons() { return game.all<WaitingGameButton>(); }
+};
+
+TEST_F(WaitingGameMenuTest, LaysOutTenButtonsAndTheFirstBringsBackTheFlags) {
+    game.create<WaitingGameMenu>();
+    ASSERT_EQ(buttons().size(), 10);
+    EXPECT_EQ(buttons()[0]->position, (Vec2{140, 100}));
+    EXPECT_EQ(buttons()[9]->position, (Vec2{140 + 4 * 180, 280}));
+    game.state<Remote>().waiting_game = 2;
+    const Ref<FlagButton> old_flag = game.find<FlagButton>();
+    player.tap(*buttons()[0]);
+    player.wait();
+    EXPECT_EQ(game.state<Remote>().waiting_game, 0);
+    EXPECT_TRUE(buttons().empty());
+    EXPECT_FALSE(old_flag);
+    EXPECT_TRUE(game.exists<FlagButton>()) << "the flags anew";
+}
+
+TEST_F(SmallTools, TheRingTurnsWithTheWheelAndGrowsWithShift) {
+    const auto ring = game.create<RingTest>({512, 256});
+    game.input.turn_wheel(2);
+    player.wait();
+    EXPECT_DOUBLE_EQ(ring->start, 0.2);
+    keys.hold("shift");
+    game.input.turn_wheel(-1);
+    player.wait();
+    keys.release("shift");
+    EXPECT_DOUBLE_EQ(ring->share, 0.98);
+    EXPECT_DOUBLE_EQ(ring->start, 0.2);
+}
+
+}  // namespace
+}  // namespace tt
