@@ -12,6 +12,7 @@ namespace {
 
 using testing::ElementsAreArray;
 
+constexpr std::size_t nut_count = 5;
 constexpr Vec2 hammer_home{230, 285};
 constexpr double table_y = 250;
 constexpr double slots_from_left[] = {385, 445, 505, 565, 625};
@@ -98,6 +99,16 @@ TEST(CrackingNuts, ThePlayerCountsNutsOntoTheTableUnderTheHammerAndBackWhileTheH
         ASSERT_EQ(counts.size(), 15u);
         for (int i = 0; i < 15; ++i) EXPECT_EQ(counts[i], count_voice(i % 5 + 1));
         EXPECT_THAT(player.seen("voice").back(), testing::StartsWith("gc_inspiration_"));
+    }
+}
+
+TEST(CrackingNuts, TheHintsAloneCarryEveryNutOutOfTheBasketAndFinishTheLevel) {
+    for (const bool sound : {true, false}) {
+        SCOPED_TRACE(sound);
+        Player player(Room::cracking_nuts, {}, {.sound = sound});
+        ASSERT_TRUE(player.follow_hints_until([&] { return table_row(player).size() == nut_count; }));
+        ASSERT_TRUE(player.follow_hints_to(Room::end_of_level));
+        EXPECT_EQ(steps(player), counted_three_times());
     }
 }
 
