@@ -83,6 +83,15 @@ TEST(JamJar, TheFirstPartIsFilledToFiveByTheHintsAloneAndTheSquirrelCountsTheJar
     }
 }
 
+TEST(JamJar, TheSecondPartIsFilledToTenByTheHintsAlone) {
+    for (const bool sound : {true, false}) {
+        SCOPED_TRACE(sound);
+        Player player(Room::jam_jar, {}, {.sound = sound});
+        ASSERT_TRUE(player.follow_hints_to(Room::end_of_level, 2 * Player::long_enough));  // a hint a berry
+        EXPECT_EQ(steps(player, "level_9_jam_second_part"), filled(6, 10));
+    }
+}
+
 TEST(JamJar, TheSecondPartCountsOnPastFiveAndTakesOnlyBerriesDroppedOnTheGlass) {
     Player player(Room::jam_jar, {}, {.options = {.seed = 13}});
     EXPECT_EQ(shown(player).target, 6);

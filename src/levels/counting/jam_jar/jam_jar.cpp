@@ -380,7 +380,7 @@ void JamJar::cap_open() {
     show_numbers();
     report({"count_" + std::to_string(target_), "start"});
     counter_->fade_in();
-    target_ < 10 ? idle_hint_timer.start(next_target_hint) : idle_hint_timer.cancel();
+    idle_hint_timer.start(next_target_hint);  // the last target too, or nothing would show how to fill it
 }
 
 void JamJar::after_target() {
