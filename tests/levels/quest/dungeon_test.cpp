@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "levels/quest/arrow_follower.h"
+#include "support/arrow_follower.h"
 #include "levels/quest/dungeon/darkness.h"
 #include "levels/quest/dungeon/dungeon.h"
 #include "levels/quest/hero/squirrel.h"

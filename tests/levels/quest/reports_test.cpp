@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "levels/quest/arrow_follower.h"
+#include "support/arrow_follower.h"
 #include "progress/progress.h"
 #include "support/temp_folder.h"
 

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "levels/quest/arrow_follower.h"
+#include "support/arrow_follower.h"
 #include "progress/progress.h"
 #include "shell/menu_player.h"
 

@@ -1,0 +1,164 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <fmt/core.h>
+
+#include <string>
+
+#include "core/settings.h"
+#include "localisation/lang_button.h"
+#include "progress/progress.h"
+#include "progress/shop.h"
+#include "shell/menu/card.h"
+#include "support/grown_up.h"
+#include "support/relaunches.h"
+#include "support/road_child.h"
+
+// A new player's whole road, by touches alone: the hints inside the levels, and at the menu the card in the middle.
+namespace tt {
+
+// What a kill must not lose: the two save maps, less what a new day or a launch rightly turns over.
+struct Keepsake {
+    std::string shops;
+    std::string progress;
+
+    static Keepsake of(const Player& player) {
+        SaveValue progress = player.game().state<Progress>().game_file;
+        for (const char* turned_by_a_day : {"last_played_date", "levels_complete_today", "daily_watering_last_date",
+                                            "daily_watering_regular_can_used", "daily_watering_golden_can_used",
+                                            "daily_watering_play_voice"}) {
+            progress.erase(turned_by_a_day);
+        }
+        return {player.game().state<Shop>().shops_file.to_json(), progress.to_json()};
+    }
+    bool operator==(const Keepsake&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Keepsake& kept) {
+    return out << "shops " << kept.shops << "\nprogress " << kept.progress;
+}
+
+class Road : public testing::TestWithParam<bool> {
+protected:
+    static constexpr int most_frames_a_level = 25 * 60 * frames_per_second;  // the labyrinths and the kitchen are long
+
+    explicit Road(std::uint64_t seed) : device_({.language = "", .options = {.seed = seed}}) {}
+
+    bool sound() const { return GetParam(); }
+    Player& player() const { return device_.player(); }
+    Game& game() const { return player().game(); }
+    Room room() const { return player().room(); }
+    int nuts() const { return game().state<Shop>().nuts_count(); }
+    Progress& progress() const { return game().state<Progress>(); }
+
+    // From a fresh install through the languages and the parents' page to the menu; a grown-up may turn sound off.
+    void install() {
+        Player& first = device_.launch();
+        ASSERT_EQ(first.room(), Room::languages);
+        const auto flags = game().all<FlagButton>();
+        first.tap(**std::ranges::find_if(flags, [](const auto& flag) { return flag->locale == "en"; }));
+        ASSERT_TRUE(first.wait_for(Room::parents));
+        first.tap(*first.instances("btn_play_now").at(0));
+        ASSERT_TRUE(first.wait_for(Room::menu));
+        first.wait(seconds(2));
+        if (!sound()) {
+            ASSERT_NO_FATAL_FAILURE(turn_sound_off());
+        }
+    }
+
+    // Kills the game and launches it again, on the same day or the next, and checks that nothing was lost.
+    void kill_and_relaunch(bool next_day) {
+        const Keepsake before = Keepsake::of(player());
+        next_day ? device_.kill_and_relaunch_next_day() : device_.kill_and_relaunch();
+        EXPECT_EQ(Keepsake::of(player()), before);
+    }
+
+    // Brings the card of a level to the middle by tapping its neighbours, and taps it.
+    void play_card(Room level) {
+        ASSERT_TRUE(player().wait_for(Room::menu));
+        close_the_rating();
+        ASSERT_TRUE(player().wait_until([&] { return middle_card() != Room::none; }, seconds(5)));
+        const auto cards = progress().menu_cards();
+        const auto place = [&](Room card) { return std::ranges::find(cards, card) - cards.begin(); };
+        for (int taps = 0; middle_card() != level && taps < std::ssize(cards); ++taps) {
+            player().tap(player().card(place(level) > place(middle_card()) ? 1 : -1));
+            player().wait(seconds(1));
+        }
+        ASSERT_EQ(middle_card(), level);
+        player().wait(seconds(1));
+        player().tap(player().card());
+        ASSERT_TRUE(player().wait_until([&] { return room() != Room::menu; }, seconds(5)));
+        entered.emplace_back(room_name(room()));
+    }
+
+    // The child plays on by the hints alone until she is in that room.
+    void play_to(Room target, int most_frames = most_frames_a_level) {
+        RoadChild child(player());
+        Room last = room();
+        long since = game().frame();
+        const bool reached = child.play_until(
+            [&] {
+                if (room() != last) {
+                    last = room();
+                    since = game().frame();
+                    entered.emplace_back(room_name(last));
+                }
+                return room() == target || game().frame() - since > most_frames;
+            },
+            std::numeric_limits<int>::max());
+        ASSERT_TRUE(reached && room() == target)
+            << "stuck in " << room_name(room()) << " on the way to " << room_name(target);
+    }
+
+    // Out of a level by its home button, as a child may leave at any time.
+    void go_home() {
+        player().wait(seconds(3));
+        player().tap(*player().instances("btnHome").at(0));
+        ASSERT_TRUE(player().wait_for(Room::menu, seconds(5)));
+    }
+
+    Room middle_card() const {
+        for (const auto& card : game().all<LevelCard>()) {
+            const auto box = card->box();
+            if (box && box->left <= screen_centre.x && screen_centre.x <= box->right) return card->target_room;
+        }
+        return Room::none;
+    }
+
+    // Whether the track's levels were all entered, in carousel order.
+    static bool in_order(std::span<const Room> levels, const std::vector<std::string>& rooms) {
+        auto next = rooms.begin();
+        for (const Room level : levels) {
+            next = std::find(next, rooms.end(), room_name(level));
+            if (next == rooms.end()) return false;
+        }
+        return true;
+    }
+
+    Relaunches device_;
+    std::vector<std::string> entered;  // every room, as the child came in
+
+private:
+    // The rating dialog is a grown-up's, who closes it.
+    void close_the_rating() {
+        player().wait(seconds(3));
+        if (const auto closer = player().instances("btnCloser"); !closer.empty()) {
+            player().tap(*closer.front());
+            player().wait(seconds(1));
+        }
+    }
+
+    void turn_sound_off() {
+        player().tap(*player().instances("btn_menu_settings").at(0));
+        player().wait(10);
+        answer_gate(player());
+        player().tap(*player().instances("btnSound").at(0));
+        player().wait(10);
+        player().back();
+        player().wait(10);
+        ASSERT_FALSE(game().state<Settings>().sound);
+    }
+};
+
+}  // namespace tt
