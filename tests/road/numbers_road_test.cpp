@@ -1,3 +1,4 @@
+#include "hub/invitation/invitation.h"
 #include "road/road.h"
 
 namespace tt {
@@ -8,39 +9,74 @@ using enum Room;
 // In the half of installs that gets the daily reward.
 class NumbersRoad : public Road {
 protected:
-    NumbersRoad() : Road(2) {}
+    static constexpr std::uint64_t reward_group_seed = 2;
+    static constexpr int first_dancer = 19;
+
+    NumbersRoad() : Road(reward_group_seed) {}
+
+    bool owns_a_costume_beyond_the_first() const { return shop()["map_showroom"]["1"].flag(); }
+    int chosen_furniture() const {
+        int chosen = 0;
+        for (const auto& [type, variant] : shop()["map_interrior_chosen"].map()) chosen += variant.whole() != 0;
+        return chosen;
+    }
+    int carried_number() const { return game().state<Journey>().game_set; }
 };
 
 TEST_P(NumbersRoad, FromAFreshInstallThroughEveryNumberToTheOutroAndThePolishLoop) {
     ASSERT_NO_FATAL_FAILURE(install());
     ASSERT_NO_FATAL_FAILURE(play_card(numbers_intro));
+    ASSERT_NO_FATAL_FAILURE(play_to(showroom));
     ASSERT_NO_FATAL_FAILURE(play_to(ride_track_1));
+    EXPECT_TRUE(owns_a_costume_beyond_the_first());
     ASSERT_NO_FATAL_FAILURE(play_to(end_of_level));
-    fmt::print("nuts {} {}\n", nuts(), game().state<Shop>().shops_file.to_json());
 
+    // The first kill, on the end screen of the first ride; the reward waits the next morning.
     kill_and_relaunch(true);
-    ASSERT_TRUE(player().wait_for(daily_reward, seconds(5)));
-    const int before_reward = nuts();
-    ASSERT_NO_FATAL_FAILURE(play_to(menu));
-    EXPECT_GT(nuts(), before_reward);
+    ASSERT_NO_FATAL_FAILURE(claim_the_daily_reward());
     ASSERT_NO_FATAL_FAILURE(play_card(rescue_3));
+    ASSERT_NO_FATAL_FAILURE(play_to(hub));
     ASSERT_NO_FATAL_FAILURE(play_to(rescue_8));
-    fmt::print("nuts {} {}\n", nuts(), game().state<Shop>().shops_file.to_json());
+    EXPECT_EQ(chosen_furniture(), 1);
     player().wait(seconds(5));
 
+    // The second, in the middle of a level, on the same day.
     kill_and_relaunch(false);
     ASSERT_NO_FATAL_FAILURE(play_card(rescue_8));
     ASSERT_NO_FATAL_FAILURE(play_to(numbers_outro));
     ASSERT_NO_FATAL_FAILURE(play_to(counting_intro));
+    EXPECT_TRUE(in_order(first_play_order(Track::numbers).first(numbers_outro_index + 1), entered));
+
+    // Out of the next track's first cartoon to the menu, which invites her home, where the cafe's lesson leads.
     ASSERT_NO_FATAL_FAILURE(go_home());
-    player().wait(seconds(5));
-    for (auto& r : player().seen("room")) fmt::print("R {}\n", r);
-    for (auto& r : entered) fmt::print("{} ", r);
-    EXPECT_TRUE(in_order(first_play_order(Track::numbers).first(29), entered));
+    ASSERT_TRUE(player().wait_until([&] { return game().exists<ShopInvitation>(); }, seconds(5)));
+    player().wait(seconds(1));
+    player().tap(game().find<ShopInvitation>()->position);
+    ASSERT_TRUE(player().wait_for(hub, seconds(3)));
+    const int spent = shop()["all_nuts_spent"].whole();
+    ASSERT_NO_FATAL_FAILURE(play_to(cafe));
+    ASSERT_NO_FATAL_FAILURE(play_to(hub));
+    EXPECT_GT(shop()["all_nuts_spent"].whole(), spent);
+    ASSERT_NO_FATAL_FAILURE(go_home());
+
+    // The third, at the menu; the next morning's reward is the second of the streak.
+    kill_and_relaunch(true);
+    ASSERT_NO_FATAL_FAILURE(claim_the_daily_reward());
+    EXPECT_EQ(progress().game_file["daily_reward_streak"].whole(), 2);
+    ASSERT_NO_FATAL_FAILURE(play_card(dance_picker));
+    player().wait(seconds(4));  // she is asked to pick any number
+    player().tap(player().instances("dance_num").at(first_dancer)->position);
+    ASSERT_TRUE(player().wait_for(polish, seconds(2)));
+    RoadChild child(player());
+    for (const int next : {first_dancer + 1, 0}) {
+        ASSERT_TRUE(child.play_until([&] { return carried_number() == next; })) << next;
+        EXPECT_EQ(room(), polish);
+    }
+    ASSERT_NO_FATAL_FAILURE(go_home(dance_picker));
+    EXPECT_EQ(game().state<Settings>().sound, sound());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sound, NumbersRoad, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "On" : "Off"; });
+INSTANTIATE_TEST_SUITE_P(Sound, NumbersRoad, testing::Bool(), sound_on_or_off);
 
 }  // namespace
 }  // namespace tt

@@ -25,9 +25,9 @@ struct Keepsake {
 
     static Keepsake of(const Player& player) {
         SaveValue progress = player.game().state<Progress>().game_file;
-        for (const char* turned_by_a_day : {"last_played_date", "levels_complete_today", "daily_watering_last_date",
-                                            "daily_watering_regular_can_used", "daily_watering_golden_can_used",
-                                            "daily_watering_play_voice"}) {
+        for (const char* turned_by_a_day :
+             {"last_played_date", "levels_complete_today", "daily_watering_last_date",
+              "daily_watering_regular_can_used", "daily_watering_golden_can_used", "daily_watering_play_voice"}) {
             progress.erase(turned_by_a_day);
         }
         return {player.game().state<Shop>().shops_file.to_json(), progress.to_json()};
@@ -39,8 +39,14 @@ inline std::ostream& operator<<(std::ostream& out, const Keepsake& kept) {
     return out << "shops " << kept.shops << "\nprogress " << kept.progress;
 }
 
+inline std::string sound_on_or_off(const testing::TestParamInfo<bool>& info) { return info.param ? "On" : "Off"; }
+
 class Road : public testing::TestWithParam<bool> {
 protected:
+    // A short, slow swipe moves the carousel on by one card.
+    static constexpr double card_swipe = 60;
+    static constexpr double swipe_speed = 3;
+    static constexpr int numbers_outro_index = 28;
     static constexpr int most_frames_a_level = 25 * 60 * frames_per_second;  // the labyrinths and the kitchen are long
 
     explicit Road(std::uint64_t seed) : device_({.language = "", .options = {.seed = seed}}) {}
@@ -51,6 +57,7 @@ protected:
     Room room() const { return player().room(); }
     int nuts() const { return game().state<Shop>().nuts_count(); }
     Progress& progress() const { return game().state<Progress>(); }
+    const SaveMap& shop() const { return game().state<Shop>().shops_file; }
 
     // From a fresh install through the languages and the parents' page to the menu; a grown-up may turn sound off.
     void install() {
@@ -74,19 +81,19 @@ protected:
         EXPECT_EQ(Keepsake::of(player()), before);
     }
 
-    // Brings the card of a level to the middle by tapping its neighbours, and taps it.
+    // Swipes the carousel until the card of a level rests in the middle, and taps it.
     void play_card(Room level) {
         ASSERT_TRUE(player().wait_for(Room::menu));
         close_the_rating();
         ASSERT_TRUE(player().wait_until([&] { return middle_card() != Room::none; }, seconds(5)));
         const auto cards = progress().menu_cards();
         const auto place = [&](Room card) { return std::ranges::find(cards, card) - cards.begin(); };
-        for (int taps = 0; middle_card() != level && taps < std::ssize(cards); ++taps) {
-            player().tap(player().card(place(level) > place(middle_card()) ? 1 : -1));
-            player().wait(seconds(1));
+        for (int swipes = 0; middle_card() != level && swipes < std::ssize(cards); ++swipes) {
+            const double towards = place(level) > place(middle_card()) ? -1 : 1;
+            player().drag({screen_centre, screen_centre + Vec2{towards * card_swipe, 0}}, swipe_speed);
+            player().wait(seconds(2));
         }
-        ASSERT_EQ(middle_card(), level);
-        player().wait(seconds(1));
+        ASSERT_EQ(room_name(middle_card()), room_name(level));
         player().tap(player().card());
         ASSERT_TRUE(player().wait_until([&] { return room() != Room::menu; }, seconds(5)));
         entered.emplace_back(room_name(room()));
@@ -111,17 +118,32 @@ protected:
             << "stuck in " << room_name(room()) << " on the way to " << room_name(target);
     }
 
+    // The daily reward's hand shows only before the first claim ever: later the child presses the button it showed.
+    void claim_the_daily_reward() {
+        ASSERT_TRUE(player().wait_for(Room::daily_reward, seconds(5)));
+        const bool first_claim = !game().state<Progress>().game_file.has("daily_reward_streak") ||
+                                 game().state<Progress>().game_file["daily_reward_streak"].whole() == 0;
+        if (!first_claim) {
+            ASSERT_TRUE(player().wait_until([&] { return claim_button_is_up(); }, seconds(5)));
+            player().tap(*player().instances("daily_reward_grab_btn").at(0));
+        }
+        const int before = nuts();
+        ASSERT_NO_FATAL_FAILURE(play_to(Room::menu));
+        EXPECT_GT(nuts(), before);
+    }
+
     // Out of a level by its home button, as a child may leave at any time.
-    void go_home() {
+    void go_home(Room home = Room::menu) {
         player().wait(seconds(3));
         player().tap(*player().instances("btnHome").at(0));
-        ASSERT_TRUE(player().wait_for(Room::menu, seconds(5)));
+        ASSERT_TRUE(player().wait_for(home, seconds(5)));
     }
 
     Room middle_card() const {
         for (const auto& card : game().all<LevelCard>()) {
             const auto box = card->box();
-            if (box && box->left <= screen_centre.x && screen_centre.x <= box->right) return card->target_room;
+            if (box && box->left <= screen_centre.x && screen_centre.x <= box->right)
+                return listed_room(card->target_room);
         }
         return Room::none;
     }
@@ -140,6 +162,11 @@ protected:
     std::vector<std::string> entered;  // every room, as the child came in
 
 private:
+    bool claim_button_is_up() const {
+        const auto buttons = player().instances("daily_reward_grab_btn");
+        return !buttons.empty() && dynamic_cast<const Touchable&>(*buttons.front()).touch_enabled;
+    }
+
     // The rating dialog is a grown-up's, who closes it.
     void close_the_rating() {
         player().wait(seconds(3));

@@ -12,7 +12,7 @@ namespace {
 
 using enum Room;
 
-constexpr int pulse_seen_after = 20;            // frames: by then it has grown enough to be noticed
+constexpr int pulse_seen_after = 20;  // frames: by then it has grown enough to be noticed
 constexpr int lesson_tap_pause = 5;
 constexpr Vec2 lesson_arrow_from_pile{120, 0};  // the kitchen lesson's arrow stands to the right of its pile
 constexpr double arrow_grown = 0.9;
