@@ -1,4 +1,3 @@
-#include "hub/invitation/invitation.h"
 #include "road/road.h"
 
 namespace tt {
@@ -20,7 +19,6 @@ protected:
         for (const auto& [type, variant] : shop()["map_interrior_chosen"].map()) chosen += variant.whole() != 0;
         return chosen;
     }
-    int carried_number() const { return game().state<Journey>().game_set; }
 };
 
 TEST_P(NumbersRoad, FromAFreshInstallThroughEveryNumberToTheOutroAndThePolishLoop) {
@@ -49,30 +47,13 @@ TEST_P(NumbersRoad, FromAFreshInstallThroughEveryNumberToTheOutroAndThePolishLoo
 
     // Out of the next track's first cartoon to the menu, which invites her home, where the cafe's lesson leads.
     ASSERT_NO_FATAL_FAILURE(go_home());
-    ASSERT_TRUE(player().wait_until([&] { return game().exists<ShopInvitation>(); }, seconds(5)));
-    player().wait(seconds(1));
-    player().tap(game().find<ShopInvitation>()->position);
-    ASSERT_TRUE(player().wait_for(hub, seconds(3)));
-    const int spent = shop()["all_nuts_spent"].whole();
-    ASSERT_NO_FATAL_FAILURE(play_to(cafe));
-    ASSERT_NO_FATAL_FAILURE(play_to(hub));
-    EXPECT_GT(shop()["all_nuts_spent"].whole(), spent);
-    ASSERT_NO_FATAL_FAILURE(go_home());
+    ASSERT_NO_FATAL_FAILURE(visit_home_by_the_invitation());
 
     // The third, at the menu; the next morning's reward is the second of the streak.
     kill_and_relaunch(true);
     ASSERT_NO_FATAL_FAILURE(claim_the_daily_reward());
     EXPECT_EQ(progress().game_file["daily_reward_streak"].whole(), 2);
-    ASSERT_NO_FATAL_FAILURE(play_card(dance_picker));
-    player().wait(seconds(4));  // she is asked to pick any number
-    player().tap(player().instances("dance_num").at(first_dancer)->position);
-    ASSERT_TRUE(player().wait_for(polish, seconds(2)));
-    RoadChild child(player());
-    for (const int next : {first_dancer + 1, 0}) {
-        ASSERT_TRUE(child.play_until([&] { return carried_number() == next; })) << next;
-        EXPECT_EQ(room(), polish);
-    }
-    ASSERT_NO_FATAL_FAILURE(go_home(dance_picker));
+    ASSERT_NO_FATAL_FAILURE(polish_from_the_dance(first_dancer));
     EXPECT_EQ(game().state<Settings>().sound, sound());
 }
 

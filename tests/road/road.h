@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/settings.h"
+#include "hub/invitation/invitation.h"
 #include "localisation/lang_button.h"
 #include "progress/progress.h"
 #include "progress/shop.h"
@@ -47,6 +48,8 @@ protected:
     static constexpr double card_swipe = 60;
     static constexpr double swipe_speed = 3;
     static constexpr int numbers_outro_index = 28;
+    static constexpr int number_count = 21;
+    static constexpr int polished_past = 1;                                  // the loop goes on from 20 to 0
     static constexpr int most_frames_a_level = 25 * 60 * frames_per_second;  // the labyrinths and the kitchen are long
 
     explicit Road(std::uint64_t seed) : device_({.language = "", .options = {.seed = seed}}) {}
@@ -132,6 +135,43 @@ protected:
         EXPECT_GT(nuts(), before);
     }
 
+    // The rating dialog is a grown-up's, who closes it.
+    void close_the_rating() {
+        player().wait(seconds(3));
+        if (const auto closer = player().instances("btnCloser"); !closer.empty()) {
+            player().tap(*closer.front());
+            player().wait(seconds(1));
+        }
+    }
+
+    // Back from a level, the menu invites her home, where the cafe's lesson leads her to feed the squirrel.
+    void visit_home_by_the_invitation() {
+        ASSERT_TRUE(player().wait_until([&] { return game().exists<ShopInvitation>(); }, seconds(5)));
+        player().wait(seconds(1));
+        player().tap(game().find<ShopInvitation>()->position);
+        ASSERT_TRUE(player().wait_for(Room::hub, seconds(3)));
+        const int spent = shop()["all_nuts_spent"].whole();
+        ASSERT_NO_FATAL_FAILURE(play_to(Room::cafe));
+        ASSERT_NO_FATAL_FAILURE(play_to(Room::hub));
+        EXPECT_GT(shop()["all_nuts_spent"].whole(), spent);
+        ASSERT_NO_FATAL_FAILURE(go_home());
+    }
+
+    // The last card: she picks a dancer, as she is asked to, and the polish goes on from number to number by its
+    // hints, past 20 to 0, until she goes home to the dance.
+    void polish_from_the_dance(int dancer) {
+        ASSERT_NO_FATAL_FAILURE(play_card(Room::dance_picker));
+        player().wait(seconds(4));
+        player().tap(player().instances("dance_num").at(dancer)->position);
+        ASSERT_TRUE(player().wait_for(Room::polish, seconds(2)));
+        RoadChild child(player());
+        for (int next = dancer + 1; next != polished_past; next = (next + 1) % number_count) {
+            ASSERT_TRUE(child.play_until([&] { return game().state<Journey>().game_set == next; })) << next;
+            EXPECT_EQ(room(), Room::polish);
+        }
+        ASSERT_NO_FATAL_FAILURE(go_home(Room::dance_picker));
+    }
+
     // Out of a level by its home button, as a child may leave at any time.
     void go_home(Room home = Room::menu) {
         player().wait(seconds(3));
@@ -165,15 +205,6 @@ private:
     bool claim_button_is_up() const {
         const auto buttons = player().instances("daily_reward_grab_btn");
         return !buttons.empty() && dynamic_cast<const Touchable&>(*buttons.front()).touch_enabled;
-    }
-
-    // The rating dialog is a grown-up's, who closes it.
-    void close_the_rating() {
-        player().wait(seconds(3));
-        if (const auto closer = player().instances("btnCloser"); !closer.empty()) {
-            player().tap(*closer.front());
-            player().wait(seconds(1));
-        }
     }
 
     void turn_sound_off() {
