@@ -112,6 +112,25 @@ TEST(CrackingNuts, TheHintsAloneCarryEveryNutOutOfTheBasketAndFinishTheLevel) {
     }
 }
 
+TEST(CrackingNuts, ANutLetGoForAnotherGoesHomeAndIsNotCountedAgain) {
+    Player player(Room::cracking_nuts);
+    player.wait(15);
+    ASSERT_NO_FATAL_FAILURE(place_all(player));
+    ASSERT_TRUE(player.follow_hints_until([&] { return player.game().exists<DragHand>(); }));  // putting back
+    player.playtest().down(0, {slots_from_left[0], table_y});
+    player.wait(2);
+    player.playtest().move(0, {slots_from_left[0], table_y + 30});
+    player.wait(2);
+    player.playtest().down(1, {slots_from_left[1], table_y});
+    player.wait();
+    ASSERT_TRUE(player.wait_until([&] { return nuts_at_rest(player); }, seconds(3)));
+    player.playtest().up(1);
+    player.playtest().up(0);
+    EXPECT_THAT(table_row(player), ElementsAreArray(slots_from_left));
+    ASSERT_TRUE(player.follow_hints_to(Room::end_of_level));
+    EXPECT_EQ(steps(player), counted_three_times());
+}
+
 TEST(CrackingNuts, RefusesNutsOffTheTableTapsOutOfTurnAndDropsBesideTheBasket) {
     Player player(Room::cracking_nuts, {}, {.options = {.seed = 7}});
     player.wait(15);

@@ -96,6 +96,8 @@ class TableNut : public CarriedNut {
 
 protected:
     bool may_take() const override;
+    // Let go for another nut, it flies home: no earlier flight's arrival may be counted again.
+    void on_taken() override { flight_ = Flight::back; }
     void on_dropped(Vec2 finger) override;
     void on_arrived() override;
     Vec2 home() const override { return on_table ? table_slot : start_position; }
