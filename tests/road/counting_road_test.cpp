@@ -62,7 +62,7 @@ TEST_P(CountingRoad, AfterTheNumbersThroughEveryCountingLevelToTheOutroAndThePol
     ASSERT_NO_FATAL_FAILURE(play_card(merge_kitchen));
     ASSERT_NO_FATAL_FAILURE(play_to(counting_outro));
     ASSERT_NO_FATAL_FAILURE(play_to(menu));
-    EXPECT_TRUE(in_order(first_play_order(Track::counting), entered));
+    EXPECT_TRUE(entered_in_order(first_play_order(Track::counting)));
 
     // The third, at the menu; the next morning the tree is watered again before the polish.
     kill_and_relaunch(true);

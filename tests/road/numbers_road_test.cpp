@@ -43,7 +43,7 @@ TEST_P(NumbersRoad, FromAFreshInstallThroughEveryNumberToTheOutroAndThePolishLoo
     ASSERT_NO_FATAL_FAILURE(play_card(rescue_8));
     ASSERT_NO_FATAL_FAILURE(play_to(numbers_outro));
     ASSERT_NO_FATAL_FAILURE(play_to(counting_intro));
-    EXPECT_TRUE(in_order(first_play_order(Track::numbers).first(numbers_outro_index + 1), entered));
+    EXPECT_TRUE(entered_in_order(first_play_order(Track::numbers).first(numbers_outro_index + 1)));
 
     // Out of the next track's first cartoon to the menu, which invites her home, where the cafe's lesson leads.
     ASSERT_NO_FATAL_FAILURE(go_home());

@@ -2,9 +2,10 @@
 
 #include <gmock/gmock.h>
 
-#include <fmt/core.h>
-
-#include <string>
+#include <algorithm>
+#include <limits>
+#include <span>
+#include <vector>
 
 #include "core/settings.h"
 #include "hub/invitation/invitation.h"
@@ -47,12 +48,16 @@ protected:
     // A short, slow swipe moves the carousel on by one card.
     static constexpr double card_swipe = 60;
     static constexpr double swipe_speed = 3;
+    static constexpr Vec2 wide{1024, 512};
+    static constexpr Vec2 four_by_three{1024, 768};
     static constexpr int numbers_outro_index = 28;
     static constexpr int number_count = 21;
     static constexpr int polished_past = 1;                                  // the loop goes on from 20 to 0
     static constexpr int most_frames_a_level = 25 * 60 * frames_per_second;  // the labyrinths and the kitchen are long
 
-    explicit Road(std::uint64_t seed) : device_({.language = "", .options = {.seed = seed}}) {}
+    // With sound on a wide phone, without it a tablet.
+    explicit Road(std::uint64_t seed)
+        : device_({.language = "", .options = {.game = {.window = GetParam() ? wide : four_by_three}, .seed = seed}}) {}
 
     bool sound() const { return GetParam(); }
     Player& player() const { return device_.player(); }
@@ -99,7 +104,7 @@ protected:
         ASSERT_EQ(room_name(middle_card()), room_name(level));
         player().tap(player().card());
         ASSERT_TRUE(player().wait_until([&] { return room() != Room::menu; }, seconds(5)));
-        entered.emplace_back(room_name(room()));
+        entered.push_back(room());
     }
 
     // The child plays on by the hints alone until she is in that room.
@@ -112,7 +117,7 @@ protected:
                 if (room() != last) {
                     last = room();
                     since = game().frame();
-                    entered.emplace_back(room_name(last));
+                    entered.push_back(last);
                 }
                 return room() == target || game().frame() - since > most_frames;
             },
@@ -188,18 +193,18 @@ protected:
         return Room::none;
     }
 
-    // Whether the track's levels were all entered, in carousel order.
-    static bool in_order(std::span<const Room> levels, const std::vector<std::string>& rooms) {
-        auto next = rooms.begin();
+    // Whether the levels were all entered, in this order.
+    bool entered_in_order(std::span<const Room> levels) const {
+        auto next = entered.begin();
         for (const Room level : levels) {
-            next = std::find(next, rooms.end(), room_name(level));
-            if (next == rooms.end()) return false;
+            next = std::find_if(next, entered.end(), [&](Room room) { return listed_room(room) == level; });
+            if (next == entered.end()) return false;
         }
         return true;
     }
 
     Relaunches device_;
-    std::vector<std::string> entered;  // every room, as the child came in
+    std::vector<Room> entered;  // every room, as the child came in
 
 private:
     bool claim_button_is_up() const {
