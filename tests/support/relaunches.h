@@ -35,7 +35,6 @@ public:
     }
 
     Player& player() const { return *running_; }
-    int launches() const { return launches_; }
 
 private:
     static constexpr auto copy_all = std::filesystem::copy_options::recursive;
