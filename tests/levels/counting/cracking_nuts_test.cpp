@@ -12,6 +12,7 @@ namespace {
 
 using testing::ElementsAreArray;
 
+constexpr std::size_t nut_count = 5;
 constexpr Vec2 hammer_home{230, 285};
 constexpr double table_y = 250;
 constexpr double slots_from_left[] = {385, 445, 505, 565, 625};
@@ -99,6 +100,35 @@ TEST(CrackingNuts, ThePlayerCountsNutsOntoTheTableUnderTheHammerAndBackWhileTheH
         for (int i = 0; i < 15; ++i) EXPECT_EQ(counts[i], count_voice(i % 5 + 1));
         EXPECT_THAT(player.seen("voice").back(), testing::StartsWith("gc_inspiration_"));
     }
+}
+
+TEST(CrackingNuts, TheHintsAloneCarryEveryNutOutOfTheBasketAndFinishTheLevel) {
+    for (const bool sound : {true, false}) {
+        SCOPED_TRACE(sound);
+        Player player(Room::cracking_nuts, {}, {.sound = sound});
+        ASSERT_TRUE(player.follow_hints_until([&] { return table_row(player).size() == nut_count; }));
+        ASSERT_TRUE(player.follow_hints_to(Room::end_of_level));
+        EXPECT_EQ(steps(player), counted_three_times());
+    }
+}
+
+TEST(CrackingNuts, ANutLetGoForAnotherGoesHomeAndIsNotCountedAgain) {
+    Player player(Room::cracking_nuts);
+    player.wait(15);
+    ASSERT_NO_FATAL_FAILURE(place_all(player));
+    ASSERT_TRUE(player.follow_hints_until([&] { return player.game().exists<DragHand>(); }));  // putting back
+    player.playtest().down(0, {slots_from_left[0], table_y});
+    player.wait(2);
+    player.playtest().move(0, {slots_from_left[0], table_y + 30});
+    player.wait(2);
+    player.playtest().down(1, {slots_from_left[1], table_y});
+    player.wait();
+    ASSERT_TRUE(player.wait_until([&] { return nuts_at_rest(player); }, seconds(3)));
+    player.playtest().up(1);
+    player.playtest().up(0);
+    EXPECT_THAT(table_row(player), ElementsAreArray(slots_from_left));
+    ASSERT_TRUE(player.follow_hints_to(Room::end_of_level));
+    EXPECT_EQ(steps(player), counted_three_times());
 }
 
 TEST(CrackingNuts, RefusesNutsOffTheTableTapsOutOfTurnAndDropsBesideTheBasket) {

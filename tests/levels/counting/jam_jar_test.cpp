@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/hints/hands.h"
 #include "core/sound/voices.h"
 #include "core/touch/touch.h"
 #include "levels/counting/two_numbers.h"
@@ -72,6 +73,24 @@ TEST(JamJar, TheFirstPartIsFilledToFiveByTheHintsAloneAndTheSquirrelCountsTheJar
             for (int n = 1; n <= target; ++n) expected.push_back(count_voice(n));
         EXPECT_EQ(counts, expected);
         EXPECT_THAT(player.seen("voice"), Contains("cg_3_2"));
+    }
+}
+
+TEST(JamJar, TheSecondPartIsFilledToTenByTheHintsAlone) {
+    for (const bool sound : {true, false}) {
+        SCOPED_TRACE(sound);
+        Player player(Room::jam_jar, {}, {.sound = sound});
+        ASSERT_TRUE(player.follow_hints_to(Room::end_of_level, 2 * Player::long_enough));  // a hint a berry
+        EXPECT_EQ(steps(player, "level_9_jam_second_part"), filled(6, 10));
+    }
+}
+
+TEST(JamJar, AHandThatWasNotFollowedComesAgainOnceBerriesAreCounted) {
+    Player player(Room::jam_jar);
+    EXPECT_TRUE(drop_berry_at(player, in_jar));
+    for (int hand = 1; hand <= 2; ++hand) {
+        ASSERT_TRUE(player.wait_until([&] { return player.game().exists<DragHand>(); }, seconds(10))) << hand;
+        ASSERT_TRUE(player.wait_until([&] { return !player.game().exists<DragHand>(); }, seconds(10)));
     }
 }
 

@@ -79,6 +79,15 @@ TEST(Scales, TheDemoPlaysOnceThenFourRoundsAreEvenedOutOnTheLighterPlate) {
     }
 }
 
+TEST(Scales, TheHintsAloneEvenOutEveryRound) {
+    for (const bool sound : {true, false}) {
+        SCOPED_TRACE(sound);
+        Player player(Room::scales, {}, {.sound = sound});
+        ASSERT_TRUE(player.follow_hints_to(Room::end_of_level));
+        EXPECT_EQ(seen_times(player, "nuts_match_success"), 1);
+    }
+}
+
 TEST(Scales, WithoutSoundTheNutsCanBeTakenOnceInSightAndOnlyNearTheLighterPlate) {
     Player player(Room::scales, {}, {.sound = false, .options = {.seed = 10}});
     player.wait(3);

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "levels/quest/arrow_follower.h"
 #include "levels/quest/dungeon/darkness.h"
 #include "levels/quest/dungeon/dungeon.h"
 #include "levels/quest/hero/squirrel.h"
 #include "levels/quest/world/objective_hint.h"
 #include "progress/progress.h"
+#include "support/arrow_follower.h"
 
 namespace tt {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "levels/quest/arrow_follower.h"
 #include "progress/progress.h"
+#include "support/arrow_follower.h"
 #include "support/temp_folder.h"
 
 namespace tt {

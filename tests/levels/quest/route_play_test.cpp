@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "levels/quest/arrow_follower.h"
 #include "progress/progress.h"
 #include "shell/menu_player.h"
+#include "support/arrow_follower.h"
 
 // The quest played through as a child plays it.
 namespace tt {

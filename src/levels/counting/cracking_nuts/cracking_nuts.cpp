@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "core/hints/hands.h"
 #include "core/scenery/animations.h"
@@ -49,7 +50,8 @@ constexpr std::array<double, nut_count> slots_from_left{385, 445, 505, 565, 625}
 constexpr Rect basket_mouth{365, 380, 625, 500};
 constexpr Vec2 basket_landing{515, 440};
 
-constexpr Vec2 placing_hint_from{510, 410};
+constexpr Vec2 placing_hint_from{510, 410};  // over the middle nut
+constexpr Vec2 hand_over_nut = placing_hint_from - basket_spots[0];
 constexpr Vec2 placing_hint_to{520, 250};
 constexpr Vec2 putting_back_hint_to{500, 440};
 
@@ -94,6 +96,8 @@ class TableNut : public CarriedNut {
 
 protected:
     bool may_take() const override;
+    // Let go for another nut, it flies home: no earlier flight's arrival may be counted again.
+    void on_taken() override { flight_ = Flight::back; }
     void on_dropped(Vec2 finger) override;
     void on_arrived() override;
     Vec2 home() const override { return on_table ? table_slot : start_position; }
@@ -170,6 +174,7 @@ private:
     void start() override;
     void start_cracking();
     void open_putting_back();
+    Vec2 placing_hint_start();
     void each_nut(const std::function<void(TableNut&)>& visit) {
         each<TableNut>([&](TableNut& nut) { visit(nut); });
     }
@@ -276,7 +281,7 @@ void CrackingNuts::start() {
 void CrackingNuts::on_idle() {
     switch (stage) {
         case Stage::placing:
-            show_drag_hand({placing_hint_from, placing_hint_to});
+            show_drag_hand({placing_hint_start(), placing_hint_to});
             idle_hint_timer.start(hint_repeat);
             break;
         case Stage::cracking:
@@ -292,6 +297,20 @@ void CrackingNuts::on_idle() {
             idle_hint_timer.start(hint_repeat);
             break;
     }
+}
+
+// Once the middle nut is on the table, the hand takes the nearest that is still in the basket, or it would show
+// a drag from an empty spot.
+Vec2 CrackingNuts::placing_hint_start() {
+    Vec2 start = placing_hint_from;
+    double nearest = std::numeric_limits<double>::infinity();
+    each_nut([&](const TableNut& nut) {
+        const Vec2 over = nut.position + hand_over_nut;
+        if (nut.on_table || distance(over, placing_hint_from) >= nearest) return;
+        nearest = distance(over, placing_hint_from);
+        start = over;
+    });
+    return start;
 }
 
 // Whatever a press did, the hints of carrying start afresh: from the drop of a nut taken, or now.

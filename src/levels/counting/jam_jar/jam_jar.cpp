@@ -319,8 +319,8 @@ void JamJar::start() {
 
 void JamJar::on_idle() {
     show_drag_hand({demo_start, jar_mouth});
-    if (counted_ != 0) return;
-    const bool early = target_ == (settings().sound ? 3 : 2);
+    // Also once berries are counted: a hand that came while the basket could not give would be the last.
+    const bool early = counted_ == 0 && target_ == (settings().sound ? 3 : 2);
     idle_hint_timer.start(early ? early_hint_repeat : hint_repeat);
 }
 
@@ -380,7 +380,7 @@ void JamJar::cap_open() {
     show_numbers();
     report({"count_" + std::to_string(target_), "start"});
     counter_->fade_in();
-    target_ < 10 ? idle_hint_timer.start(next_target_hint) : idle_hint_timer.cancel();
+    idle_hint_timer.start(next_target_hint);  // the last target too, or nothing would show how to fill it
 }
 
 void JamJar::after_target() {

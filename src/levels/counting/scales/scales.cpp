@@ -1,6 +1,7 @@
 #include "levels/counting/scales/scales.h"
 
 #include <array>
+#include <limits>
 
 #include "core/hints/hands.h"
 #include "core/scenery/animations.h"
@@ -67,7 +68,8 @@ constexpr Vec2 demo_start{500, 425};
 constexpr std::array<Vec2, 3> demo_flight{{{540, 325}, {566, 192}, {625, 240}}};
 constexpr double demo_speed = 10;
 
-constexpr Vec2 hint_from{500, 415};
+constexpr Vec2 hint_from{500, 415};  // over the middle nut
+constexpr Vec2 hand_over_nut = hint_from - basket_spots[0];
 constexpr Vec2 left_hint_to{370, 245};
 constexpr Vec2 right_hint_to{650, 245};
 constexpr double hint_repeat = seconds(8);
@@ -206,6 +208,7 @@ private:
     int& count(const Side& side) { return &side == &left_side ? count_left_ : count_right_; }
     bool counts_differ() const { return count_left_ != count_right_; }
     bool last_round() const { return round_ == rounds; }
+    Vec2 hint_start();
 
     int n1_ = 1;
     int n2_ = 0;
@@ -348,8 +351,22 @@ void Scales::arm_hint() {
 }
 
 void Scales::on_idle() {
-    show_drag_hand({hint_from, n1_ < n2_ ? left_hint_to : right_hint_to});
+    show_drag_hand({hint_start(), n1_ < n2_ ? left_hint_to : right_hint_to});
     idle_hint_timer.start(hint_repeat);
+}
+
+// Once the middle nut is on a plate, the hand takes the nearest that is still in the basket, or it would show a
+// drag from an empty spot.
+Vec2 Scales::hint_start() {
+    Vec2 start = hint_from;
+    double nearest = std::numeric_limits<double>::infinity();
+    each<PlateNut>([&](const PlateNut& nut) {
+        const Vec2 over = nut.position + hand_over_nut;
+        if (nut.on_plate || distance(over, hint_from) >= nearest) return;
+        nearest = distance(over, hint_from);
+        start = over;
+    });
+    return start;
 }
 
 void Scales::land(PlateNut& nut, const Side& side) {

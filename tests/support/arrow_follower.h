@@ -29,6 +29,29 @@ public:
         return false;
     }
 
+    // Pushes the thumb the way the arrow points, for the next frame; false, with the thumb lifted, while none shows.
+    bool steer() {
+        const auto direction = arrow_direction();
+        if (!direction) {
+            lift();
+            return false;
+        }
+        const Vec2 thumb = on_screen(thumb_share);
+        if (!down_) {
+            player_.playtest().down(0, thumb);
+            down_ = true;
+        } else {
+            player_.playtest().move(0, thumb + *direction * push * (game().view.width() / 1024));
+        }
+        return true;
+    }
+
+    void lift() {
+        if (!down_) return;
+        player_.playtest().up(0);
+        down_ = false;
+    }
+
 private:
     // Where the thumb rests, as a share of the screen: inside the left touch area on any screen.
     static constexpr Vec2 thumb_share{0.15, 0.58};
@@ -48,24 +71,6 @@ private:
 
     // A place on the screen, in the room as the view now lies.
     Vec2 on_screen(Vec2 share) const { return game().view.top_left() + game().view.size() * share; }
-
-    void steer() {
-        const auto direction = arrow_direction();
-        if (!direction) return lift();
-        const Vec2 thumb = on_screen(thumb_share);
-        if (!down_) {
-            player_.playtest().down(0, thumb);
-            down_ = true;
-            return;
-        }
-        player_.playtest().move(0, thumb + *direction * push * (game().view.width() / 1024));
-    }
-
-    void lift() {
-        if (!down_) return;
-        player_.playtest().up(0);
-        down_ = false;
-    }
 
     Player& player_;
     bool down_ = false;
