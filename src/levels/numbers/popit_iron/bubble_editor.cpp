@@ -159,6 +159,8 @@ void BubbleEditor::show_digit(int digit) {
 }
 
 void BubbleEditor::show_layout() {
+    const int digit = journey().game_set;
+    if (digit < 0 || digit > last_popit_number) return log_debug(game(), fmt::format("no bubble layout for {}", digit));
     const auto& layout = bubble_layout(journey().game_set);
     for (int part = 0; part < std::ssize(layout); ++part) {
         for (int index = 0; index < std::ssize(layout[part]); ++index) {
