@@ -4,6 +4,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "core/remote.h"
 #include "core/settings.h"
@@ -245,18 +246,22 @@ TEST_P(DamagedFile, IsNamedInTheLogAndPlayGoesOn) {
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedFile, testing::ValuesIn(samples),
                          [](const auto& info) { return info.param.kind; });
 
-// The worst case for a scene, whichever of its files it leans on. One kind a test, so that they run side by side.
-class MissingFiles : public testing::TestWithParam<std::string> {};
+// The worst case for a scene, whichever of its files it leans on. One kind and a share of the rooms a test, so that
+// they run side by side: a kind over every room takes minutes under the sanitizers.
+constexpr int room_shares = 4;
+
+class MissingFiles : public testing::TestWithParam<std::tuple<std::string, int>> {};
 
 TEST_P(MissingFiles, WithAWholeKindGoneEveryRoomStillLeadsHome) {
-    const std::string extension = GetParam();
+    const auto& [extension, share] = GetParam();
     const LinkedAssets assets;
     for (const auto& entry : fs::recursive_directory_iterator(TALLYTAIL_ASSETS)) {
         if (entry.path().extension() == extension) assets.take_away(entry.path().lexically_relative(TALLYTAIL_ASSETS));
     }
     std::set<Room> seen{empty_template};  // the empty template has no way out
+    int rooms_seen = 0;
     for (const Visit& visit : every_visit()) {
-        if (!seen.insert(visit.room).second) continue;
+        if (!seen.insert(visit.room).second || rooms_seen++ % room_shares != share) continue;
         SCOPED_TRACE(fmt::format("{} without {}", room_name(visit.room), extension));
         Player player({.options = {.game = {.assets = assets.path()}}});
         player.enter(rescue_1);  // the very first room with a home button is taken for a first run's
@@ -267,8 +272,11 @@ TEST_P(MissingFiles, WithAWholeKindGoneEveryRoomStillLeadsHome) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, MissingFiles, testing::Values(".json", ".png", ".ogg"),
-                         [](const auto& info) { return info.param.substr(1); });
+INSTANTIATE_TEST_SUITE_P(Kinds, MissingFiles,
+                         testing::Combine(testing::Values(".json", ".png", ".ogg"), testing::Range(0, room_shares)),
+                         [](const auto& info) {
+                             return fmt::format("{}_{}", std::get<0>(info.param).substr(1), std::get<1>(info.param));
+                         });
 
 }  // namespace
 }  // namespace tt
