@@ -106,13 +106,17 @@ void Figure::attach(std::string_view slot, const SpriteRef& picture, Vec2 pictur
 }
 
 std::optional<Rect> Figure::box() const {
-    if (!mask && shows_skeleton()) {
+    if (!mask) return drawn_box();
+    return Rect::enclosing(placement().to_room(mask->opaque_bounds().corners()));
+}
+
+std::optional<Rect> Figure::drawn_box() const {
+    if (shows_skeleton()) {
         const auto corners = skeleton_->touch_box(placement());
         return corners ? std::optional(Rect::enclosing(*corners)) : std::nullopt;
     }
-    const SpriteRef& shape = mask ? mask : sprite_;
-    if (!shape) return std::nullopt;
-    return Rect::enclosing(placement().to_room(shape->opaque_bounds().corners()));
+    if (!sprite_) return std::nullopt;
+    return Rect::enclosing(placement().to_room(sprite_->opaque_bounds().corners()));
 }
 
 bool Figure::box_contains(Vec2 point) const {

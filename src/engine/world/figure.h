@@ -58,6 +58,8 @@ public:
 
     // What touches and collisions see: a picture's opaque part, or a skeleton's touch box.
     virtual std::optional<Rect> box() const;
+    // What is drawn, whatever the mask: the picture's opaque part, or the skeleton's touch box.
+    std::optional<Rect> drawn_box() const;
     bool box_contains(Vec2 point) const;
     bool covers(Vec2 point) const;  // by the precise mask
     bool overlaps(const Figure& other) const;

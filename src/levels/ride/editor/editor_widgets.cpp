@@ -26,7 +26,7 @@ constexpr double label_gap = 8;
 
 constexpr Vec2 map_margin{5, 3};
 constexpr Colour map_line{173, 255, 47};
-constexpr Colour map_window{255, 255, 255};
+constexpr double map_line_width = 2;
 constexpr double map_look_above = 150;  // the view looks this far above the road where the map sends it
 
 constexpr Colour sky_blue{169, 255, 254};
@@ -129,39 +129,40 @@ bool RoadMiniMap::is_hit(Vec2 point) const { return area().contains(point); }
 void RoadMiniMap::on_update() {
     Ref<RoadEditor> road = find<RoadEditor>();
     Ref<Camera> camera = find<Camera>();
-    if (holding_finger == no_finger || !road || !camera || road->track().road.empty()) return;
+    if (holding_finger == no_finger || !road || !camera) return;
     const RideTrack& track = road->track();
     const double share = clamp((finger_at.x - area().left) / area().width(), 0, 1);
     camera->target.x = track.road_x + share * (track.road_end() - track.road_x);
-    camera->target.y = track.height_at(camera->target.x) - map_look_above;
+    if (!track.road.empty()) camera->target.y = track.height_at(camera->target.x) - map_look_above;
 }
 
+// The profile is drawn as far as the view has come, so the line grows from the left as the view travels to the end.
 void RoadMiniMap::on_draw(Canvas& canvas) {
     const Rect panel_area = area();
     canvas.fill_rect(panel_area, {.colour = black});
     Ref<RoadEditor> road = find<RoadEditor>();
     Ref<Camera> camera = find<Camera>();
-    if (!road || !camera || road->track().road.empty()) return;
+    if (!road || !camera) return;
     const RideTrack& track = road->track();
+    const double half = camera->current_width / 2;
+    const double first_centre = track.road_x + half;
+    const double span = track.road_end() - half - first_centre;
+    if (span <= 0) return;
+    const double travelled = clamp(camera->position.x, first_centre, track.road_end() - half) - first_centre;
     const Rect inner = panel_area.inset(map_margin * scale.x);
-    const double length = track.road_end() - track.road_x;
-    const double span = camera->borders.bottom - camera->borders.top;
-    const auto at = [&](double x, double height) {
-        return Vec2{inner.left + (x - track.road_x) / length * inner.width(),
-                    inner.bottom - (camera->borders.bottom - height) * inner.height() / span};
+    const double piece_across = road_piece_width * inner.width() / span;
+    const double height_scale = inner.height() / (camera->borders.bottom - camera->borders.top);
+    const auto at = [&](std::size_t piece, double height) {
+        return Vec2{inner.left + double(piece) * piece_across,
+                    inner.bottom - (camera->borders.bottom - height) * height_scale};
     };
-    Vec2 last = at(track.road_x, track.road_y);
-    for (std::size_t piece = 0; piece < track.road.size(); ++piece) {
-        const double right = track.road_x + road_piece_width * double(piece + 1);
-        const Vec2 next = at(right, track.road[piece].back());
-        canvas.line(last, next, {.colour = map_line, .width = 2 * scale.x});
+    const std::size_t reached = std::min(track.road.size(), std::size_t(std::floor(travelled / road_piece_width)));
+    Vec2 last = at(0, track.road_y);
+    for (std::size_t piece = 1; piece < reached; ++piece) {
+        const Vec2 next = at(piece, track.road[piece].front());
+        canvas.line(last, next, {.colour = map_line, .width = map_line_width * scale.x});
         last = next;
     }
-    const double half = camera->current_width / 2;
-    const double from = clamp((camera->position.x - half - track.road_x) / length, 0, 1);
-    const double to = clamp((camera->position.x + half - track.road_x) / length, 0, 1);
-    canvas.outline_rect({inner.left + from * inner.width(), inner.top, inner.left + to * inner.width(), inner.bottom},
-                        {.colour = map_window, .width = scale.x});
 }
 
 void EditorSky::on_draw(Canvas& canvas) { canvas.fill_rect(game().view, {.colour = sky_blue}); }

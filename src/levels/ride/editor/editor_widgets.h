@@ -65,7 +65,7 @@ private:
 extern const TypeName<StepButton> road_length_button;
 extern const TypeName<StepButton> road_parts_button;
 
-// The whole road in a strip at the top; a finger on it takes the view there.
+// A strip at the top with the road's profile as far as the view has come; a finger on it takes the view there.
 class RoadMiniMap : public Touchable {
     OBJECT_TYPE(RoadMiniMap, Touchable, "platformer_debug_road_progress");
 
@@ -77,7 +77,7 @@ class RoadMiniMap : public Touchable {
     bool awaits_touch() const override { return false; }
     void on_draw(Canvas& canvas) override;
 
-    Rect area() const;
+    Rect area() const;  // its top left corner at its position
 };
 
 class EditorSky : public Actor {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "core/scenery/animations.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr double left_margin = footing_half_width;
 constexpr double right_margin = 2 * footing_half_width;  // the ride must see the road beyond a thing's right sample
-constexpr double digit_scale = 0.5;
 constexpr double creature_scale = 0.5;
 constexpr double layer_label_lift = 50;
 constexpr double layer_label_size = 24;
@@ -42,21 +42,52 @@ Vec2 step_towards(double direction, double length) {
     return Vec2{std::cos(radians(direction)), -std::sin(radians(direction))} * length;
 }
 
+int digit_of(std::string_view type) {
+    int digit = 0;
+    const std::string_view written = type.substr(type.rfind('_') + 1);
+    std::from_chars(written.data(), written.data() + written.size(), digit);
+    return digit;
+}
+
+// A number is the editor's own still digit; everything else shows the picture that the ride shows.
+void show_picture(Touchable& shown, ThingKind kind, std::string_view type) {
+    if (kind == ThingKind::number) {
+        shown.set_sprite(shown.picture(Picture::editor_digits));
+        shown.set_frame(digit_of(type));
+        shown.animation_speed = 0;
+        return;
+    }
+    shown.set_sprite(shown.slot(road_slot(type)));
+    if (shown.has_animation("idle")) shown.play("idle");
+}
+
+// Skeletons, trees and creatures are pressed on the editor's round mask rather than on all that they draw.
+void take_touches_on_mask(Touchable& shown, ThingKind kind) {
+    const bool skeletal = shown.sprite() && shown.sprite()->skeleton();
+    if (kind == ThingKind::sign || kind == ThingKind::number || (kind == ThingKind::obstacle && !skeletal)) return;
+    const Ref<RoadEditor> road = shown.find<RoadEditor>();
+    if (!road) return;
+    shown.mask = road->piece_mask();
+    shown.precise_hit = true;
+}
+
+// Some pictures are so large that their buttons are shrunk further. The start's, at its palette's scale, would be
+// wider than its place in the row and leave the screen; it is shrunk as the ride shrinks it.
+double button_shrink(std::string_view type) {
+    if (type == "petlia_part_1") return 0.3;
+    if (type == "tramplin_0") return 0.7;
+    if (type == "start") return obstacle_scale(type).y;
+    return 1;
+}
+
 }  // namespace
 
 RoadEditor* EditorPiece::editor() const { return find<RoadEditor>().get(); }
 
 void EditorPiece::on_create() {
-    set_sprite(slot(road_slot(type_)));
-    if (has_animation("idle")) play("idle");
-    switch (kind_) {
-        case ThingKind::number:
-            scale = {digit_scale, digit_scale};
-            animation_speed = 0;
-            break;
-        case ThingKind::creature: scale = {creature_scale, creature_scale}; break;
-        default: break;
-    }
+    show_picture(*this, kind_, type_);
+    if (kind_ == ThingKind::creature) scale = {creature_scale, creature_scale};
+    take_touches_on_mask(*this, kind_);
 }
 
 void EditorPiece::take_press_from(Touchable& button) {
@@ -189,7 +220,7 @@ void EditorTree::add_bird(const Bird* saved) {
     std::erase_if(birds_, [](const Ref<EditorBird>& bird) { return !bird; });
     if (birds_.size() >= most_birds) return;
     // A new bird perches high in the tree, beside the others.
-    const double height = box() ? box()->height() : size().y;
+    const double height = drawn_box() ? drawn_box()->height() : size().y;
     const Vec2 perch{bird_spread * (double(birds_.size()) - 1), -height * perch_height};
     const Vec2 at = saved ? saved->at : position + perch;
     Ref<EditorBird> bird =
@@ -273,17 +304,13 @@ void EditorBird::on_selected_key(std::string_view key) {
 }
 
 void PaletteButton::on_create() {
-    set_sprite(slot(road_slot(type_)));
-    if (has_animation("idle")) play("idle");
-    if (kind_ == ThingKind::number) animation_speed = 0;
+    show_picture(*this, kind_, type_);
+    scale = Vec2{1, 1} * scale_ * button_shrink(type_);
     const std::string_view skin = kind_ == ThingKind::obstacle ? default_skin(type_) : "";
     if (!skin.empty()) set_skin(skin);
-    // The pictures differ widely in size; each button shows its whole picture in a slot of the row.
-    const std::optional<Rect> seen_whole = box();
-    const Vec2 picture = seen_whole ? seen_whole->size() : size();
-    if (picture.x > 0 && picture.y > 0) scale = Vec2{1, 1} * std::min(slot_.x / picture.x, slot_.y / picture.y);
-    // Skeletons stand on their origin: the row lines up what is seen, not the origins.
-    if (const std::optional<Rect> seen = box()) start_position = position += position - seen->centre();
+    // The row stands what it shows on one line, wherever each picture has its origin.
+    if (const std::optional<Rect> seen = drawn_box()) start_position = position += Vec2{0, position.y - seen->bottom};
+    take_touches_on_mask(*this, kind_);
     held_on_screen = true;
 }
 

@@ -127,8 +127,8 @@ private:
 class PaletteButton : public Touchable {
     OBJECT_TYPE(PaletteButton, Touchable, "platformer_debug_obstacle_btn");
 
-    // `slot` is the room that the button's picture has in its row.
-    PaletteButton(ThingKind kind, std::string type, Vec2 slot) : kind_(kind), type_(std::move(type)), slot_(slot) {}
+    PaletteButton(ThingKind kind, std::string type, double scale)
+        : kind_(kind), type_(std::move(type)), scale_(scale) {}
     void on_create() override;
     void on_press() override;
     void on_draw(Canvas& canvas) override;
@@ -139,7 +139,7 @@ class PaletteButton : public Touchable {
 private:
     ThingKind kind_;
     std::string type_;
-    Vec2 slot_;
+    double scale_;
 };
 
 // Makes the piece of a kind and type, as a palette or a loaded track gives it.

@@ -26,19 +26,20 @@ constexpr double home_anchor_depth = 20;
 constexpr double road_depth = 10;
 constexpr double map_depth = -98;
 constexpr double buttons_depth = -99;
-constexpr Vec2 map_place{120, 64};  // from the view's top, under the row of buttons
+constexpr Vec2 map_place{120, 10};
 constexpr double camera_slack = 512;
 constexpr double widest_border = 99999;
 
 constexpr double view_step = 100;        // a frame, with an arrow key held
 constexpr double view_above_road = 150;  // how high over the road the view looks
-constexpr double palette_above_bottom = 52;
-constexpr Vec2 palette_slot{120, 84};  // at most, for one button's picture
-constexpr double palette_gap = 12;
+// What a palette shows stands on a line this far above the screen's bottom edge: at y 495 on a screen of the room's
+// own shape.
+constexpr double palette_above_bottom = 17;
 
 struct Palette {
     ThingKind kind;
     std::vector<std::string> types;
+    double button_scale;
     double depth;
 };
 
@@ -53,11 +54,12 @@ const std::array<Palette, 5>& palettes() {
         {ThingKind::obstacle,
          {"start", "conus", "luja", "yashik", "petlia_part_1", "tramplin_0", "tramplin_1", "grib_samokat", "hvorost",
           "speed", "finish"},
+         0.3,
          9},
-        {ThingKind::sign, numbered("sign_", 0, 3), 9},
-        {ThingKind::number, numbered("number_", 0, 9), 9},
-        {ThingKind::tree, {"bush_1", "bush_2", "bush_3", "tree_1", "tree_2", "tree_3", "tree_4"}, 0},
-        {ThingKind::creature, {"bear_samokat", "bobri_samokat"}, 0},
+        {ThingKind::sign, numbered("sign_", 0, 3), 0.5, 9},
+        {ThingKind::number, numbered("number_", 0, 9), 0.5, 9},
+        {ThingKind::tree, {"bush_1", "bush_2", "bush_3", "tree_1", "tree_2", "tree_3", "tree_4"}, 0.5, 0},
+        {ThingKind::creature, {"bear_samokat", "bobri_samokat"}, 0.3, 0},
     }};
     return all;
 }
@@ -71,6 +73,7 @@ bool is_bird(const EditorPiece& piece) { return dynamic_cast<const EditorBird*>(
 
 void RoadEditor::on_create() {
     begin_sound_session();
+    make_piece_mask();
     track_.parts = 2;
     track_.road_x = first_road_x;
     track_.road_y = first_road_y;
@@ -93,7 +96,14 @@ void RoadEditor::on_create() {
 
     resize();
     show_palette(0);
-    if (!exists<RoadMiniMap>()) create<RoadMiniMap>(Vec2{map_place.x, view.top + map_place.y}, map_depth);
+    if (!exists<RoadMiniMap>()) create<RoadMiniMap>(map_place, map_depth);
+}
+
+void RoadEditor::make_piece_mask() {
+    const SpriteRef disc = picture(Picture::spr_cmask_100);
+    if (!disc) return;
+    piece_mask_ = std::make_shared<Sprite>(*disc);
+    piece_mask_->set_origin({disc->width() / 2, disc->height()});
 }
 
 void RoadEditor::on_room_end() { end_sound_session(); }
@@ -200,9 +210,9 @@ void RoadEditor::show_palette(int index) {
     const Palette& shown = palettes()[std::size_t(index)];
     const double y = fit().rect().bottom - palette_above_bottom;
     const double step = ref_width / double(shown.types.size());
-    const Vec2 slot{std::min(palette_slot.x, step - palette_gap), palette_slot.y};
     for (std::size_t i = 0; i < shown.types.size(); ++i)
-        create<PaletteButton>(Vec2{(double(i) + 0.5) * step, y}, shown.depth, shown.kind, shown.types[i], slot);
+        create<PaletteButton>(Vec2{(double(i) + 0.5) * step, y}, shown.depth, shown.kind, shown.types[i],
+                              shown.button_scale);
 }
 
 RideTrack RoadEditor::gathered() const {

@@ -31,6 +31,8 @@ class RoadEditor : public Actor {
     // The road as it stands: its start, its parts and every piece's heights.
     const RideTrack& track() const { return track_; }
     int palette() const { return palette_; }
+    // Skeletons, trees and creatures are pressed on this disc, which stands on their origin as they do.
+    SpriteRef piece_mask() const { return piece_mask_; }
 
     void change_length(int by);
     void change_parts(int by);
@@ -60,7 +62,10 @@ private:
     void write(const std::filesystem::path& file);
     std::filesystem::path tracks_folder() const;
 
+    void make_piece_mask();
+
     RideTrack track_;
+    OwnedSprite piece_mask_;
     int road_length_ = first_pieces;
     std::vector<Ref<RoadStrip>> roads_;
     std::vector<Ref<RoadStrip>> grass_;

@@ -243,6 +243,7 @@ TEST(RoadEditor, PiecesStandOnTheRoadAsTheRideShowsThemAndAShortClickSelects) {
     const double middle = (road.height_at(850) + road.height_at(950)) / 2;
     EXPECT_DOUBLE_EQ(digit->position.y, middle - 100);
     EXPECT_DOUBLE_EQ(digit->angle, 0);
+    EXPECT_EQ(digit->frame(), 4) << "a still picture of its digit";
     EXPECT_GT(sign->angle, 1) << "a sign leans with the rising road";
     EXPECT_DOUBLE_EQ(sign->angle, road.slope_at(700));
 
@@ -267,6 +268,40 @@ TEST(RoadEditor, PiecesStandOnTheRoadAsTheRideShowsThemAndAShortClickSelects) {
     developer.playtest().key("delete");
     developer.wait();
     EXPECT_FALSE(digit);
+}
+
+TEST(RoadEditor, SkeletonsAndTheirBirdsArePressedOnTheDiscTheyStandOnNotOnAllTheyDraw) {
+    Editing developer;
+    const Ref<EditorPiece> cone = developer.place("conus", 700);
+    const Ref<EditorPiece> tree = developer.place("tree_1", 1200);
+    ASSERT_TRUE(cone && tree);
+    developer.tap(*tree);
+    developer.playtest().key("5");
+    developer.wait();
+    const Ref<EditorBird> bird = developer.game().find<EditorBird>();
+    ASSERT_TRUE(bird);
+    const Rect cone_drawn = *cone->drawn_box();
+    const Rect cone_disc = *cone->box();
+    const Rect bird_drawn = *bird->drawn_box();
+    const Vec2 over_bird{bird->position.x, bird->box()->top + 2};
+    ASSERT_LT(over_bird.y, bird_drawn.top) << "the disc reaches above the bird's own box";
+    const struct {
+        const char* where;
+        Ref<EditorPiece> piece;
+        Vec2 at;
+        bool takes_it;
+    } presses[] = {
+        {"the top right of the cone's box, beside the disc", cone, {cone_drawn.right - 2, cone_drawn.top + 2}, false},
+        {"a corner of the disc's box, off the disc", cone, {cone_disc.left + 2, cone_disc.top + 2}, false},
+        {"over the bird's head, on its disc", bird, over_bird, true},
+        {"the middle of the cone's disc", cone, cone_disc.centre(), true},
+    };
+    for (const auto& press : presses) {
+        SCOPED_TRACE(press.where);
+        developer.playtest().key("escape");
+        developer.tap(press.at);
+        EXPECT_EQ(press.piece->selected(), press.takes_it);
+    }
 }
 
 TEST(RoadEditor, TreesTakeALayerAndUpToThreeBirdsAndTheirCompanionsGoWithThem) {
