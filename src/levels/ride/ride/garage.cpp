@@ -46,6 +46,7 @@ constexpr double fade_per_frame = 0.1;
 constexpr double handover_fade = 0.05;
 constexpr double drive_off_x = 1500;
 constexpr double drive_off_speed = 20;
+constexpr int frames_before_preparing = 2;  // the first belongs to the room change
 
 // Blends between the squirrel's animations, in frames.
 constexpr double long_blend = seconds(0.5);
@@ -291,7 +292,7 @@ void Garage::on_create() {
     build();
     refresh();
     arm_hint();
-    prepare_timer_.start(1);
+    prepare_timer_.start(frames_before_preparing);
     report("enter_source", metrics().level_enter_source);
     report("choice_menu", "enter");
 }
@@ -393,7 +394,7 @@ void Garage::hand_over_after_drive_off() {
     loaded_.clear();
 }
 
-// One a frame from the second on, so that no frame here grows by much and the road's first has less to decode.
+// One a frame once the room has come, so that no frame here grows by much and the road's first has less to decode.
 void Garage::prepare_road_picture() {
     const std::span<const std::string_view> pictures = road_opening_pictures();
     if (prepared_ == pictures.size()) return;
