@@ -25,6 +25,10 @@ std::shared_ptr<Texture> Artwork::texture(double frame) {
     return frames_[static_cast<std::size_t>(index < 0 ? index + count : index)];
 }
 
+void Artwork::prepare() {
+    if (frames_.empty() && !damaged_ && gallery_->renderer.has_pixels()) decode();
+}
+
 void Artwork::restore_resolution() {
     if (!std::exchange(shrunk_, false)) return;
     scale_ = 1;

@@ -24,6 +24,8 @@ public:
 
     // Decodes the file if need be. The frame is rounded down and wraps round. Null when the file is damaged.
     std::shared_ptr<Texture> texture(double frame);
+    // Decodes the file now, so that the frame that first draws it need not. It does not count as drawn.
+    void prepare();
     // For a shrunk picture that turns out to be drawn large: the full one takes its place.
     void restore_resolution();
     // Frees the pixels until it is next drawn.

@@ -27,4 +27,6 @@ bool Sprite::covers(Vec2 point) const {
     return skeleton_ ? opaque_bounds().contains(point) : artwork_->covers(point + origin_);
 }
 
+void Sprite::prepare() const { artwork_->prepare(); }
+
 }  // namespace tt

@@ -32,6 +32,9 @@ public:
     // Whether any frame shows something at the point. The first call reads the file; none needs a GPU.
     bool covers(Vec2 point) const;
 
+    // Decodes the pixels ahead of the first frame that draws them, which then has less to do.
+    void prepare() const;
+
     // Null for a picture.
     const std::shared_ptr<const SkeletonData>& skeleton() const { return skeleton_; }
     // Of a skeleton, its atlas.

@@ -376,6 +376,26 @@ TEST_F(CanvasTest, APictureCutShortIsReportedOnceByName) {
     EXPECT_NE(faults[0].find("torn.png"), std::string::npos);
 }
 
+// A prepared picture is read then and not again when it is drawn, while one that is not is read when drawn.
+TEST_F(CanvasTest, APreparedPictureIsDecodedBeforeItIsDrawn) {
+    const auto file = folder.path() / "early.png";
+    write_png(file, paint(8, 8, [](int, int) { return solid(red); }));
+    const OwnedSprite prepared = graphics.load(file);
+    const OwnedSprite unprepared = graphics.load(file);
+    prepared->prepare();
+    write_png(file, paint(8, 8, [](int, int) { return solid(green); }));
+    check({{"prepared",
+            [&] {
+                canvas.draw(prepared, {20, 20});
+            },
+            {{{20, 20}, red}}},
+           {"drawn first",
+            [&] {
+                canvas.draw(unprepared, {20, 20});
+            },
+            {{{20, 20}, green}}}});
+}
+
 TEST_F(CanvasTest, ParticlesMoveFadeAndEndOrRenew) {
     Random random;
     ParticleSystem system(random);

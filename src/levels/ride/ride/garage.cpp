@@ -12,6 +12,7 @@
 #include "core/overlays/tap_blocker.h"
 #include "core/scenery/animations.h"
 #include "hub/nuts/indicator.h"
+#include "levels/ride/common/road_objects.h"
 #include "levels/ride/ride/carousel.h"
 #include "levels/ride/ride/purchase.h"
 #include "levels/ride/ride/ride.h"
@@ -45,6 +46,7 @@ constexpr double fade_per_frame = 0.1;
 constexpr double handover_fade = 0.05;
 constexpr double drive_off_x = 1500;
 constexpr double drive_off_speed = 20;
+constexpr int frames_before_preparing = 2;  // the first belongs to the room change
 
 // Blends between the squirrel's animations, in frames.
 constexpr double long_blend = seconds(0.5);
@@ -160,7 +162,7 @@ public:
         const std::string file = is_cart(transport) ? fmt::format("{}_{}", transport.name, front_ ? "front" : "back")
                                                     : std::string(front_ ? "" : transport.name);
         if (file.empty()) return clear_sprite();
-        set_sprite(garage_->load_picture("sd/rm_platformer_assets/transport/" + file + ".json"));
+        set_sprite(slot(road_slot(file)));  // the road's own, so that it is decoded once
         play("samokat_1");
     }
     void drive_off(const Path& path) {
@@ -180,7 +182,7 @@ class GarageSquirrel : public Actor {
 public:
     explicit GarageSquirrel(Ref<Garage> garage) : garage_(std::move(garage)) {}
     void on_create() override {
-        set_sprite(garage_->load_picture("sd/mg_6_assets/belka2.json"));
+        set_sprite(slot("platformer_squirrel"));
         dress_squirrel(*this);
         scale = uniform(squirrel_scale);
         for (const auto& [from, to, frames] : blends) {
@@ -290,6 +292,7 @@ void Garage::on_create() {
     build();
     refresh();
     arm_hint();
+    prepare_timer_.start(frames_before_preparing);
     report("enter_source", metrics().level_enter_source);
     report("choice_menu", "enter");
 }
@@ -389,6 +392,14 @@ void Garage::hand_over_after_drive_off() {
     nut_counter_.destroy();
     for (const std::string& name : loaded_) state<Sprites>().release(name);
     loaded_.clear();
+}
+
+// One a frame once the room has come, so that no frame here grows by much and the road's first has less to decode.
+void Garage::prepare_road_picture() {
+    const std::span<const std::string_view> pictures = road_opening_pictures();
+    if (prepared_ == pictures.size()) return;
+    if (const SpriteRef sprite = slot(pictures[prepared_++])) sprite->prepare();
+    prepare_timer_.start(1);
 }
 
 void Garage::start_ride_here() {

@@ -49,6 +49,7 @@ public:
 private:
     void build();
     void start_ride_here();
+    void prepare_road_picture();
 
     Ref<TransportCarousel> carousel_;
     Ref<GarageSquirrel> squirrel_;
@@ -63,7 +64,9 @@ private:
     int chosen_ = -1;
     bool purchase_failed_ = false;
     std::string track_name_;
+    std::size_t prepared_ = 0;
     Timer ride_timer_{this, &Garage::start_ride_here};
+    Timer prepare_timer_{this, &Garage::prepare_road_picture};
 };
 
 }  // namespace tt

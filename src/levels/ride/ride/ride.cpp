@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 #include "core/editing/file_dialog.h"
@@ -65,11 +66,29 @@ constexpr double creatures_sight = 662;
 constexpr double creatures_earshot_behind = -550;
 constexpr double creatures_earshot_ahead = 450;
 
+constexpr std::array<std::string_view, 13> opening_pictures{
+    "platformer_bg_2_hills_pattern_1",
+    "platformer_bg_2_hills_pattern_2",
+    "platformer_bg_1_mountains_1",
+    "platformer_bg_1_mountains_2",
+    "platformer_bg_1_mountains_3",
+    "platformer_clouds_0",
+    "platformer_clouds_1",
+    "platformer_road",
+    "platformer_grass",
+    "platformer_start",
+    "platformer_scale",
+    "platformer_scale_head",
+    "platformer_klakson",
+};
+
 bool is_unreported(std::string_view type) { return type == "start" || type == "finish" || type == "speed"; }
 
 std::string track_path(int track) { return fmt::format("sd/rm_platformer_assets/tracks/lvl_{}.0.json", track); }
 
 }  // namespace
+
+std::span<const std::string_view> road_opening_pictures() { return opening_pictures; }
 
 int track_number(std::string_view room_name) {
     std::string digits;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "scene/room_script.h"
@@ -13,6 +14,9 @@ RoomScript ride_without_garage_room();
 
 // The track of a ride's room: the digits of its name, 1 when it has none.
 int track_number(std::string_view room_name);
+
+// The slots of the pictures that the road shows as it starts on every track, but for the rider's.
+std::span<const std::string_view> road_opening_pictures();
 
 // The garage's hand-over: the ride of this room starts in place, on the named transport.
 void start_ride(Game& game, Vec2 at, double depth, std::string_view transport);
