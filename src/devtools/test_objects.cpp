@@ -26,8 +26,8 @@ constexpr double wheel_share = 0.02;
 constexpr Colour red{255, 0, 0};
 constexpr Colour blue{0, 0, 255};
 constexpr double dummy_side = 100;
-constexpr double blur_step = 2.2;  // texels
-constexpr Colour room_background = black;
+constexpr double blur_step = 2.2;          // texels
+constexpr Colour room_background = black;  // that every frame starts from
 
 }  // namespace
 
