@@ -10,7 +10,7 @@
 namespace tt {
 namespace {
 
-// In the port's pixels.
+// Over the screen, in units of the view, so that the text grows with the window as the room does.
 constexpr Vec2 help_place{10, 10};
 constexpr double help_size = 16;
 constexpr double line_step = 20;
@@ -33,8 +33,9 @@ constexpr Colour yellow{255, 255, 0};
 
 constexpr std::string_view name_confirm = "confirm   : ENTER \nmain menu : END ";
 
+// In the bold weight that draw_text sets.
 double width_of(Game& game, std::string_view text) {
-    const OwnedSprite set = text_to_sprite(game, text, help_size, TextStyle::plain, 0);
+    const OwnedSprite set = text_to_sprite(game, text, help_size, TextStyle::caption, 0);
     return set ? set->size().x : help_size * 0.5 * static_cast<double>(text.size());
 }
 
@@ -134,11 +135,12 @@ void DebugConsole::draw_guides(Canvas& canvas) const {
 }
 
 void DebugConsole::on_draw_over(Canvas& canvas) {
+    const auto in_view_units = canvas.over_screen(game().view.size());
     const std::vector<std::string> watering =
         game().input.key_held("x") ? watering_lines(game()) : std::vector<std::string>{};
     for (std::size_t i = 0; i < watering.size(); ++i) {
-        draw_text(game(), canvas, watering_place + Vec2{0, watering_step * static_cast<double>(i)}, watering[i],
-                  {.colour = black, .size = help_size * 2, .anchor = {0, 0.5}});
+        draw_outlined_text(game(), canvas, watering_place + Vec2{0, watering_step * static_cast<double>(i)},
+                           watering[i], white, {.colour = black, .size = help_size, .anchor = {0, 0.5}});
     }
     if (!game().developer_aids()) return;
     draw_text(game(), canvas, view_width_place, fmt::format("width : {}", game().view.width()),

@@ -26,6 +26,8 @@ constexpr double wheel_share = 0.02;
 constexpr Colour red{255, 0, 0};
 constexpr Colour blue{0, 0, 255};
 constexpr double dummy_side = 100;
+constexpr double blur_step = 2.2;          // texels
+constexpr Colour room_background = black;  // that every frame starts from
 
 }  // namespace
 
@@ -36,6 +38,7 @@ void FrameRate::tick() {
 }
 
 void FrameRate::draw(Game& game, Canvas& canvas) const {
+    const auto in_view_units = canvas.over_screen(game.view.size());
     draw_text(game, canvas, frame_rate_place, fmt::format("{}", frames_.size()), {.colour = red, .anchor = {0, 0}});
 }
 
@@ -83,7 +86,36 @@ std::vector<Field> WaitingGameButton::fields() {
     return all;
 }
 
-void BlurLens::on_draw(Canvas& canvas) { canvas.blur(*box(), radius); }
+// Each pass mixes a point with those a step away on either side along one diagonal, and the two diagonals cross.
+void BlurLens::on_draw(Canvas& canvas) {
+    make_surfaces();
+    const Rect area = *box();
+    const Rect seen{std::max(area.left, canvas.view().left), std::max(area.top, canvas.view().top),
+                    std::min(area.right, canvas.view().right), std::min(area.bottom, canvas.view().bottom)};
+    {
+        const auto onto = canvas.onto(once_);
+        canvas.clear(room_background, 1);
+        const auto blur = canvas.with(Blur{uniform(blur_step)});
+        if (seen.width() > 0 && seen.height() > 0) canvas.draw_screen(seen, seen.moved(-area.top_left()));
+    }
+    {
+        const auto onto = canvas.onto(twice_);
+        canvas.clear(room_background, 1);
+        const auto blur = canvas.with(Blur{{blur_step, -blur_step}});
+        canvas.draw(once_);
+    }
+    canvas.draw(twice_, area.top_left());
+}
+
+// As sharp as the screen, which a window's new size changes.
+void BlurLens::make_surfaces() {
+    const double density = game().graphics.pixels_per_unit();
+    if (once_ && once_.size() == size && equal(made_for_density_, density)) return;
+    once_ = game().graphics.make_surface(size);
+    twice_ = game().graphics.make_surface(size);
+    made_for_density_ = density;
+}
+
 void BlurLens::on_draw_over(Canvas& canvas) {
     frame_rate_.tick();
     frame_rate_.draw(game(), canvas);

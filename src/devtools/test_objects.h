@@ -41,7 +41,7 @@ class WaitingGameButton : public PictureButton {
     int index = 0;
 };
 
-// Shows what lies under it blurred; it can be dragged.
+// Shows what lies under it blurred, in two passes along the two diagonals; it can be dragged.
 class BlurLens : public Draggable {
     OBJECT_TYPE(BlurLens, Draggable, "ged");
 
@@ -51,10 +51,15 @@ class BlurLens : public Draggable {
     void on_room_end() override;
 
     Vec2 size{300, 200};
-    double radius = 6;
 
 private:
+    void make_surfaces();
+
     FrameRate frame_rate_;
+    // The screen's part under the lens, blurred once, and then again across.
+    Surface once_;
+    Surface twice_;
+    double made_for_density_ = 0;
 };
 
 // A see-through white rectangle half the room's size, to drag about.

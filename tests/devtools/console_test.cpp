@@ -2,10 +2,12 @@
 
 #include "core/remote.h"
 #include "core/settings.h"
+#include "core/sprites.h"
 #include "developer_room.h"
 #include "devtools/debug_button.h"
 #include "devtools/hotkeys.h"
 #include "devtools/ruler.h"
+#include "engine/graphics/graphics.h"
 #include "levels/arcade/storeroom/hiders.h"
 #include "progress/progress.h"
 #include "progress/shop.h"
@@ -273,6 +275,85 @@ TEST_F(Hotkeys, PageUpStartsTheCeremonyAndLeftWithCtrlEntersTheQuest) {
     press_with("ctrl", "left");
     player.wait(seconds(1));
     EXPECT_EQ(player.room(), Room::quest);
+}
+
+// What the console shows only while a key is held down, read off the screen.
+class HeldKeys : public DeveloperRoom {
+protected:
+    explicit HeldKeys(Room room = Room::empty_template) : DeveloperRoom(room, true) {}
+
+    // How many pixels of the view's `area` are of the colour that `is_ink` tells, with and without `key` held.
+    std::pair<int, int> inked(const std::string& key, const Rect& area, bool (*is_ink)(const std::uint8_t*)) {
+        keys.hold(key);
+        player.wait(2);
+        const int held = count(area, is_ink);
+        keys.release(key);
+        player.wait(2);
+        return {held, count(area, is_ink)};
+    }
+
+    static bool black_ink(const std::uint8_t* pixel) { return pixel[0] < 40 && pixel[1] < 40 && pixel[2] < 40; }
+    static bool red_ink(const std::uint8_t* pixel) { return pixel[0] > 200 && pixel[1] < 50 && pixel[2] < 50; }
+
+private:
+    int count(const Rect& area, bool (*is_ink)(const std::uint8_t*)) {
+        const Image screen = game.graphics.screenshot();
+        const double per_unit = screen.width / game.view.width();
+        const auto pixel = [&](double units) { return static_cast<int>(units * per_unit); };
+        int found = 0;
+        for (int y = pixel(area.top); y < pixel(area.bottom); ++y) {
+            for (int x = pixel(area.left); x < pixel(area.right); ++x)
+                found += is_ink(&screen.pixels.at(static_cast<std::size_t>(y * screen.width + x) * bytes_per_pixel));
+        }
+        return found;
+    }
+};
+
+// Its text is laid out in the view's units, so that on a big window it is as big as the room's own: the third line
+// of the help stands 50 units down.
+TEST(ConsoleText, GrowsWithTheWindow) {
+    Player developer(Room::empty_template, {},
+                     {.options = {.game = {.window = {2048, 1024}, .developer = true}, .pictures = true}});
+    developer.wait(seconds(1));
+    const Image screen = developer.game().graphics.screenshot();
+    ASSERT_EQ(screen.width, 2048);
+    int red = 0;
+    for (int y = 2 * 52; y < 2 * 68; ++y) {
+        for (int x = 2 * 10; x < 2 * 150; ++x) {
+            const std::uint8_t* pixel =
+                &screen.pixels.at(static_cast<std::size_t>(y * screen.width + x) * bytes_per_pixel);
+            red += pixel[0] > 200 && pixel[1] < 60 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(red, 500);
+}
+
+constexpr Rect watering_lines_area{790, 20, 1024, 130};
+
+TEST_F(HeldKeys, EscShowsTheLastBlurredScreenshotInTheMiddleOfTheRoom) {
+    Image flat{100, 100, {}};
+    for (int pixel = 0; pixel < 100 * 100; ++pixel) flat.pixels.insert(flat.pixels.end(), {255, 0, 0, 255});
+    game.state<Sprites>().sprite_from_screen = game.graphics.make_sprite(flat);
+    const auto [held, released] = inked("escape", Rect::around({512, 256}, {90, 90}), red_ink);
+    EXPECT_GT(held, 90 * 90 * 9 / 10);
+    EXPECT_EQ(released, 0);
+}
+
+TEST_F(HeldKeys, XShowsNothingWithoutTheWateringTree) {
+    const auto [held, released] = inked("x", watering_lines_area, black_ink);
+    EXPECT_EQ(held, released);
+}
+
+class HeldKeysAtTheTree : public HeldKeys {
+protected:
+    HeldKeysAtTheTree() : HeldKeys(Room::daily_watering) {}
+};
+
+TEST_F(HeldKeysAtTheTree, XShowsTheWateringCountsAtTheTopRight) {
+    ASSERT_THAT(watering_lines(game),
+                testing::ElementsAre(testing::StartsWith("waterings : "), testing::StartsWith("rewards : d:")));
+    const auto [held, released] = inked("x", watering_lines_area, black_ink);
+    EXPECT_GT(held, released + 300) << "two lines of black letters";
 }
 
 class Screenshots : public DeveloperRoom {

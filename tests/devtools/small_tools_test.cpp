@@ -2,6 +2,7 @@
 #include "developer_room.h"
 #include "devtools/ruler.h"
 #include "devtools/test_objects.h"
+#include "engine/graphics/graphics.h"
 #include "localisation/lang_button.h"
 #include "shell/boot/sound_overlay.h"
 
@@ -98,6 +99,72 @@ TEST_F(SmallTools, TheRingTurnsWithTheWheelAndGrowsWithShift) {
     keys.release("shift");
     EXPECT_DOUBLE_EQ(ring->share, 0.98);
     EXPECT_DOUBLE_EQ(ring->start, 0.2);
+}
+
+}  // namespace
+}  // namespace tt
+
+namespace tt {
+namespace {
+
+// Black, with a white block whose top left corner lies at `corner`, behind everything.
+class Corner : public Actor {
+    OBJECT_TYPE(Corner, Actor);
+
+    static constexpr Vec2 corner{430, 230};
+    Corner() { depth = 1000; }
+    void on_draw(Canvas& canvas) override {
+        canvas.fill_rect(game().view, {.colour = black});
+        canvas.fill_rect({corner.x, corner.y, game().view.right, game().view.bottom});
+    }
+};
+
+class Lens : public DeveloperRoom {
+protected:
+    Lens() : DeveloperRoom(Room::empty_template, true) {}
+
+    // The grey of the screen's pixel at that place of the room, from 0 to 255.
+    int grey_at(Vec2 at) {
+        const Image screen = game.graphics.screenshot();
+        const auto x = static_cast<int>(at.x);
+        const auto y = static_cast<int>(at.y - game.view.top);
+        return screen.pixels.at(static_cast<std::size_t>(y * screen.width + x) * bytes_per_pixel);
+    }
+};
+
+// Edges are softened a few pixels deep under the lens, where they were, and nowhere else.
+TEST_F(Lens, BlursWhatLiesUnderItInPlace) {
+    game.create<Corner>();
+    const Ref<BlurLens> lens = game.create<BlurLens>({450, 250});
+    player.wait(2);
+    ASSERT_EQ(*lens->box(), (Rect{300, 150, 600, 350}));
+    const struct {
+        Vec2 at;
+        int least;
+        int most;
+    } spots[] = {
+        {{429, 300}, 20, 235},                           // beside the upright edge, under the lens
+        {{430, 300}, 20, 235},  {{520, 229}, 20, 235},   // beside the level edge
+        {{520, 230}, 20, 235},  {{438, 300}, 245, 255},  // a few pixels from the edges, as it was
+        {{421, 300}, 0, 10},    {{520, 238}, 245, 255}, {{520, 221}, 0, 10},
+        {{429, 400}, 0, 10},  // beyond the lens the edges stay sharp
+        {{430, 400}, 245, 255}, {{650, 229}, 0, 10},    {{650, 230}, 245, 255},
+    };
+    for (const auto& [at, least, most] : spots) {
+        const int grey = grey_at(at);
+        EXPECT_GE(grey, least) << at.x << ", " << at.y;
+        EXPECT_LE(grey, most) << at.x << ", " << at.y;
+    }
+}
+
+TEST_F(Lens, FreesItsPicturesWithTheRoom) {
+    const int before = game.graphics.live_surfaces();
+    game.create<BlurLens>({450, 250});
+    player.wait(2);
+    EXPECT_EQ(game.graphics.live_surfaces(), before + 2);
+    player.enter(Room::hub);
+    player.wait(2);
+    EXPECT_LE(game.graphics.live_surfaces(), before);
 }
 
 }  // namespace

@@ -277,9 +277,11 @@ Canvas::Scope Canvas::onto(Surface& surface) {
     return scope;
 }
 
-Canvas::Scope Canvas::over_screen() {
+Canvas::Scope Canvas::over_screen() { return over_screen(port_); }
+
+Canvas::Scope Canvas::over_screen(Vec2 size) {
     Scope scope(*this);
-    state_ = state_for(screen_.draw.target, Rect::at({}, port_));
+    state_ = state_for(screen_.draw.target, Rect::at({}, size));
     return scope;
 }
 
@@ -321,6 +323,8 @@ Canvas::Scope Canvas::with(const SectorClip& effect) {
     const double share = at_least(turns, 1) ? 1 : turns - std::floor(turns);
     return with_effect({Shader::sector_clip, floats(to_pixels(effect.centre), {effect.from / (2 * pi), share})});
 }
+
+Canvas::Scope Canvas::with(const Blur& effect) { return with_effect({Shader::blur, floats(effect.step)}); }
 
 Canvas::Scope Canvas::with(const WherePainted& effect) { return with_mask(effect.mask, true); }
 

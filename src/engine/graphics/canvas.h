@@ -122,6 +122,8 @@ public:
     // Each of these two starts afresh: normal blending, no clip, no effect.
     Scope onto(Surface& surface);
     Scope over_screen();  // in the port's pixels, wherever the view is
+    // The same in units of which the port is `size` across, so that what is drawn grows with the window.
+    Scope over_screen(Vec2 size);
 
     Scope with(Blend blend);
     Scope with(KeepAlpha);
@@ -132,6 +134,7 @@ public:
     Scope with(CutBlack);
     Scope with(const SoftClip& effect);
     Scope with(const SectorClip& effect);
+    Scope with(const Blur& effect);
     Scope with(const WherePainted& effect);
     Scope with(const WhereUnpainted& effect);
 

@@ -47,6 +47,11 @@ struct SectorClip {
     double to = 0;
 };
 
+// shd_blur: mixes each point of a picture with the two that lie `step` away on either side, in its own texels.
+struct Blur {
+    Vec2 step;
+};
+
 // shd_g11_d1 and shd_g11_d2: draw only where the mask, lying over its area of the room, is or is not painted.
 struct WherePainted {
     const Surface& mask;

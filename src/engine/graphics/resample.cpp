@@ -21,7 +21,7 @@ void fill(Renderer& renderer, const DrawState& state, const std::shared_ptr<Text
     renderer.draw(state, source, triangles(area.corners(), part.corners(), untinted));
 }
 
-Effect blur_along(Vec2 step) { return {Shader::blur, {static_cast<float>(step.x), static_cast<float>(step.y)}}; }
+Effect blur_along(Vec2 texels) { return {Shader::blur, {static_cast<float>(texels.x), static_cast<float>(texels.y)}}; }
 
 }  // namespace
 
@@ -68,11 +68,11 @@ std::shared_ptr<Texture> blurred(Renderer& renderer, std::shared_ptr<Texture> so
 
     // Blurs add up by their squares.
     const int rounds = 1 + static_cast<int>(std::pow(radius / largest_pass_radius, 2));
-    const Vec2 step = uniform(radius / std::sqrt(rounds) * tap_distance_per_radius) / size.as_vector();
+    const double step = radius / std::sqrt(rounds) * tap_distance_per_radius;
     const std::shared_ptr<Texture> spare = renderer.make_texture(size);
     for (int round = 0; round < rounds; ++round) {
-        fill(renderer, {.target = spare, .blend = Blend::none, .effect = blur_along({step.x, 0})}, source);
-        fill(renderer, {.target = source, .blend = Blend::none, .effect = blur_along({0, step.y})}, spare);
+        fill(renderer, {.target = spare, .blend = Blend::none, .effect = blur_along({step, 0})}, source);
+        fill(renderer, {.target = source, .blend = Blend::none, .effect = blur_along({0, step})}, spare);
     }
     return source;
 }

@@ -313,6 +313,12 @@ TEST_F(CanvasTest, TheScreenCanBeCopiedAndBlurred) {
              canvas.fill_rect({0, 0, 20, 20});
          },
          {{{-1, -11}, white}, {{1, -11}, black}}},
+        {"over the screen, in units of the view's size",
+         [&] {
+             const auto screen = canvas.over_screen(view.size());
+             canvas.fill_rect({0, 0, 20, 20});
+         },
+         {{{9, -1}, white}, {{11, -1}, black}}},
         {"blur",
          [&] {
              edge();

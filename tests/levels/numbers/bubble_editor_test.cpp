@@ -141,6 +141,20 @@ TEST(BubbleEditor, CtrlWithNothingSelectedChangesNothing) {
     expect_same(developer.shown(), before);
 }
 
+// A developer's Esc is a key of the tools: it reaches the editor and leaves the room alone.
+TEST(BubbleEditor, EscUnselectsWhatWasSelected) {
+    BubbleDeveloper developer(4);
+    developer.click(2);
+    ASSERT_EQ(developer.bubble(0, 2).colour, red);
+    const std::size_t count = developer.bubbles().size();
+    developer.key("escape");
+    for (const Bubble* bubble : developer.bubbles()) EXPECT_EQ(bubble->colour, white) << bubble->index;
+    developer.key("keypad -");
+    EXPECT_EQ(developer.bubbles().size(), count) << "nothing is selected to remove";
+    developer.player().wait(seconds(2));
+    EXPECT_EQ(developer.player().room(), Room::popit);
+}
+
 TEST(BubbleEditor, RemovingOneRenumbersOnlyItsOwnStrokeAndADigitButtonDropsTheEdits) {
     BubbleDeveloper developer(10);
     developer.click(3);

@@ -6,6 +6,7 @@
 #include "engine/storage/save_map.h"
 #include "engine/storage/storage.h"
 #include "levels/numbers/common/tracing/trace_editor.h"
+#include "levels/numbers/common/tracing/traced_number.h"
 #include "levels/numbers/common/tracing/tracing_scene.h"
 #include "support/linked_assets.h"
 #include "support/player.h"
@@ -222,6 +223,26 @@ TEST(TraceEditor, ThePolishKeepsItsEditInTheDataFolder) {
         EXPECT_THAT(records_of(parse_trace(saved.to_json())), are_records(edited));
     }
     EXPECT_THAT(records_in(developer.file()), are_records(small_trace()));
+}
+
+// Once it has come out dusty, nothing lies over its own skin, not even its face, so the trace can follow its shape.
+TEST(TraceEditor, ThePolishNumberEndsInItsOwnSkinAlone) {
+    Developer developer;
+    developer.open(polish);
+    Player& player = developer.player();
+    auto& number = static_cast<TracedNumber&>(*player.instances("g14_number").at(0));
+    const auto layers = player.instances("g14_num_layer");
+    ASSERT_EQ(layers.size(), 4U);
+    const auto shown = [&] {
+        std::vector<Shown> all;
+        for (const auto& layer : layers) all.push_back(static_cast<NumberLayer&>(*layer).shown);
+        return all;
+    };
+    EXPECT_THAT(shown(), testing::Contains(Shown::everywhere)) << "the dust and the face while it comes";
+    ASSERT_TRUE(player.wait_until([&] { return number.skeleton().animation(0) == "idle"; }, seconds(10)));
+    EXPECT_THAT(shown(), testing::Each(Shown::nowhere));
+    EXPECT_EQ(number.shown, Shown::everywhere);
+    EXPECT_EQ(number.animation_speed, 0);
 }
 
 TEST(TraceEditor, ANumberWithoutATraceStillShowsAndTakesNewHandles) {

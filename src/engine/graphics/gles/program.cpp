@@ -49,8 +49,9 @@ const char* effect_source(Shader shader) {
             return R"(vec2 at = (gl_FragCoord.xy - first.xy) * first.zw;
                       float paint = texture(mask, at).a * float(at == clamp(at, 0.0, 1.0));
                       colour *= mix(second.x, second.y, paint);)";
-        case Shader::blur:  // first: the step between taps
-            return "colour = colour * 0.4 + (texture(picture, uv - first.xy) + texture(picture, uv + first.xy)) * 0.3;";
+        case Shader::blur:  // first: the step between taps, in texels
+            return R"(vec2 step = first.xy / vec2(textureSize(picture, 0));
+                      colour = colour * 0.4 + (texture(picture, uv - step) + texture(picture, uv + step)) * 0.3;)";
     }
     return "";
 }

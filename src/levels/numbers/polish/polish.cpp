@@ -41,12 +41,13 @@ class DustyNumber : public CoatedNumber {
     DustyNumber() : CoatedNumber(polish_layer, "spr_g14_number") {}
 };
 
-// For the trace editor: the number comes out dusty as for polishing, and then stands bare and still.
+// For the trace editor: the number comes out dusty as for polishing, and then stands still in its own skin alone,
+// without even its face, so that nothing hides the shape that the trace follows.
 void show_bare_number(Actor& editor) {
     const auto number = editor.create<DustyNumber>(TracedNumber::home);
     number->wear({.front = everywhere});
     number->perform("action_1", number->then([&number = *number] {
-        number.wear({});
+        number.strip_layers();
         number.hold_still();
     }));
     editor.play_sound(Sound::dirty_number_appears);

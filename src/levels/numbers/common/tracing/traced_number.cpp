@@ -35,6 +35,12 @@ void TracedNumber::hold_still() {
     mask_->clear();
 }
 
+void TracedNumber::strip_layers() {
+    for (const auto& layer : layers_) {
+        if (layer) layer->shown = Shown::nowhere;
+    }
+}
+
 void TracedNumber::laugh() const {
     const int number = journey().game_set;
     play_sound(Sound::number_laughs_0 + (number < 10 ? number : number - 10));

@@ -47,6 +47,8 @@ class TracedNumber : public Actor {
     void hold_still();
     // Its own laugh.
     void laugh() const;
+    // Its own skin alone, with no layer over it.
+    void strip_layers();
 
     RevealMask& traced() { return *mask_; }
     void draw_skin(Canvas& canvas, std::string_view skin, Shown where);
