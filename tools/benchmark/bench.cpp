@@ -28,6 +28,7 @@ void play(Playtest& playtest, const Visit& visit, int play_seconds) {
 
 void RoomFigures::add(const RoomFigures& other) {
     changes.add(other.changes);
+    change_work.add(other.change_work);
     frames.add(other.frames);
     memory.add(other.memory);
 }
@@ -71,11 +72,14 @@ RoomFigures Bench::measure(const Visit& visit, int play_seconds) {
     RoomFigures figures;
     forget_peak_memory();
     Stopwatch watch;
+    ThreadStopwatch work;
     for (int entry = 0; entry < entries_per_room; ++entry) {
         rest_in(visit.room == Room::menu ? Room::rescue_1 : Room::menu);
         watch.lap();
+        work.lap();
         enter(visit);
         figures.changes.add(watch.lap());
+        figures.change_work.add(work.lap());
     }
 
     // The frame in which the room ends by itself is a change too.
@@ -85,6 +89,8 @@ RoomFigures Bench::measure(const Visit& visit, int play_seconds) {
         if (has_left) return;
         has_left = playtest_.room() != visit.room;
         (has_left ? figures.changes : figures.frames).add(watch.lap());
+        const double frame_work = work.lap();
+        if (has_left) figures.change_work.add(frame_work);
     });
     play(playtest_, visit, play_seconds);
     playtest_.after_frame = plain_frame;

@@ -9,9 +9,10 @@ struct ALCdevice_struct;
 namespace tt {
 
 struct RoomFigures {
-    Samples changes;  // milliseconds from asking for a room to the end of its first frame
-    Samples frames;   // milliseconds
-    Samples memory;   // megabytes
+    Samples changes;      // milliseconds from asking for a room to the end of its first frame
+    Samples change_work;  // milliseconds of the main thread's CPU time in those
+    Samples frames;       // milliseconds
+    Samples memory;       // megabytes
 
     void add(const RoomFigures& other);
 };

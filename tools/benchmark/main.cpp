@@ -37,8 +37,9 @@ void print_launch(const Options& options) {
 }
 
 void print_row(std::string_view name, const RoomFigures& figures) {
-    fmt::print("{:<24}{:>8.0f}{:>7.0f}{:>9.1f}{:>7.1f}{:>7.1f}{:>8.0f}\n", name, figures.changes.median(),
-               figures.changes.worst(), figures.frames.median(), figures.frames.percentile(0.99),
+    fmt::print("{:<24}{:>8.0f}{:>7.0f}{:>9.0f}{:>7.0f}{:>9.1f}{:>7.1f}{:>7.1f}{:>8.0f}\n", name,
+               figures.changes.median(), figures.changes.worst(), figures.change_work.median(),
+               figures.change_work.worst(), figures.frames.median(), figures.frames.percentile(0.99),
                figures.frames.worst(), figures.memory.worst());
     std::fflush(stdout);
 }
@@ -46,8 +47,9 @@ void print_row(std::string_view name, const RoomFigures& figures) {
 void print_rooms(const Plan& plan, const std::vector<Visit>& visits) {
     Bench bench(plan.game);
     fmt::print("{} at {}x{}\n\n", bench.renderer(), plan.game.window.x, plan.game.window.y);
-    fmt::print("{:<24}{:>15}{:>23}{:>8}\n", "", "change, ms", "frame, ms", "memory");
-    fmt::print("{:<24}{:>8}{:>7}{:>9}{:>7}{:>7}{:>8}\n", "room", "median", "worst", "median", "99 %", "worst", "MB");
+    fmt::print("{:<24}{:>15}{:>16}{:>23}{:>8}\n", "", "change, ms", "its CPU, ms", "frame, ms", "memory");
+    fmt::print("{:<24}{:>8}{:>7}{:>9}{:>7}{:>9}{:>7}{:>7}{:>8}\n", "room", "median", "worst", "median", "worst",
+               "median", "99 %", "worst", "MB");
     RoomFigures all;
     for (const Visit& visit : visits) {
         const RoomFigures figures = bench.measure(visit, plan.play_seconds);

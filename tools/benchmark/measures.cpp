@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -11,6 +12,17 @@ namespace tt {
 double Stopwatch::lap() {
     const auto now = std::chrono::steady_clock::now();
     return std::chrono::duration<double, std::milli>(now - std::exchange(start_, now)).count();
+}
+
+double ThreadStopwatch::now() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+double ThreadStopwatch::lap() {
+    const double time = now();
+    return time - std::exchange(start_, time);
 }
 
 double Samples::percentile(double share) const {

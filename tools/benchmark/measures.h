@@ -14,6 +14,16 @@ private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
+// The same for the CPU time of the calling thread: on a shared machine it varies far less than the time that passes.
+class ThreadStopwatch {
+public:
+    double lap();
+
+private:
+    static double now();
+    double start_ = now();
+};
+
 class Samples {
 public:
     void add(double value) { values_.push_back(value); }

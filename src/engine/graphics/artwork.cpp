@@ -8,11 +8,15 @@
 
 namespace tt {
 
-Artwork::Artwork(std::shared_ptr<Gallery> gallery, std::filesystem::path file, const PictureInfo& info, double scale)
-    : gallery_(std::move(gallery)), file_(std::move(file)), info_(info), scale_(scale) {}
+Artwork::Artwork(std::shared_ptr<Gallery> gallery, std::filesystem::path file, const PictureInfo& info,
+                 PixelSize stored, double scale)
+    : gallery_(std::move(gallery)), file_(std::move(file)), info_(info), stored_(stored), scale_(scale) {}
 
 Artwork::Artwork(std::shared_ptr<Gallery> gallery, std::shared_ptr<Texture> texture, const PictureInfo& info)
-    : gallery_(std::move(gallery)), info_(info), frames_{std::move(texture)} {}
+    : gallery_(std::move(gallery)),
+      info_(info),
+      stored_(texture ? texture->size : PixelSize{}),
+      frames_{std::move(texture)} {}
 
 Artwork::~Artwork() { gallery_->forget(*this); }
 
@@ -29,8 +33,10 @@ void Artwork::prepare() {
     if (frames_.empty() && !damaged_ && gallery_->renderer.has_pixels()) decode();
 }
 
+PixelSize Artwork::frame_pixels() const { return kept_size(stored_, scale_); }
+
 void Artwork::restore_resolution() {
-    if (!std::exchange(shrunk_, false)) return;
+    if (frame_pixels() == stored_) return;
     scale_ = 1;
     put_away();
 }
@@ -42,9 +48,7 @@ double Artwork::pixel_count() const {
 }
 
 void Artwork::decode() {
-    DecodedPicture picture = decode_picture(gallery_->renderer, file_, info_.frames, scale_);
-    frames_ = std::move(picture.frames);
-    shrunk_ = picture.shrunk;
+    frames_ = decode_picture(gallery_->renderer, file_, info_.frames, scale_);
     damaged_ = frames_.empty();
     if (damaged_) report_damage();
 }

@@ -14,8 +14,9 @@ class Gallery;
 // The pixels behind a sprite. Each frame is a texture of its own, so that frames never bleed into each other.
 class Artwork {
 public:
-    // If the picture is large, only `scale` of its resolution is kept.
-    Artwork(std::shared_ptr<Gallery> gallery, std::filesystem::path file, const PictureInfo& info, double scale);
+    // If the picture is large, only `scale` of its resolution is kept. `stored` is the size of each frame in the file.
+    Artwork(std::shared_ptr<Gallery> gallery, std::filesystem::path file, const PictureInfo& info, PixelSize stored,
+            double scale);
     Artwork(std::shared_ptr<Gallery> gallery, std::shared_ptr<Texture> texture, const PictureInfo& info);
     Artwork(const Artwork&) = delete;
     ~Artwork();
@@ -26,6 +27,8 @@ public:
     std::shared_ptr<Texture> texture(double frame);
     // Decodes the file now, so that the frame that first draws it need not. It does not count as drawn.
     void prepare();
+    // The size of each frame's texture, known before it is decoded.
+    PixelSize frame_pixels() const;
     // For a shrunk picture that turns out to be drawn large: the full one takes its place.
     void restore_resolution();
     // Frees the pixels until it is next drawn.
@@ -48,9 +51,9 @@ private:
     std::shared_ptr<Gallery> gallery_;
     std::filesystem::path file_;
     PictureInfo info_;
+    PixelSize stored_;
     double scale_ = 1;
     std::vector<std::shared_ptr<Texture>> frames_;
-    bool shrunk_ = false;
     bool damaged_ = false;
     std::optional<Mask> mask_;
 };

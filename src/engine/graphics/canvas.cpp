@@ -127,16 +127,19 @@ void Canvas::draw_patch(Artwork& artwork, const Rect& part, const Quad& corners,
 
 void Canvas::draw_artwork(Artwork& artwork, const Quad& texture, const Quad& corners, const Look& look) {
     if (look.alpha <= 0 || !Rect::enclosing(corners).overlaps(state_.view)) return;
+    const Quad pixels = to_pixels(corners);
+    const auto texels_per_pixel = [&] {
+        const auto towards = [&](int corner) {
+            const Vec2 texels = (texture[corner] - texture[0]) * artwork.frame_pixels().as_vector();
+            return length(texels) / distance(pixels[corner], pixels[0]);
+        };
+        return std::min(towards(1), towards(3));
+    };
+    // Before decoding, so that a picture drawn large is decoded once, at its full size.
+    if (texels_per_pixel() < fewest_texels_per_pixel) artwork.restore_resolution();
     const std::shared_ptr<Texture> full = artwork.texture(look.frame);
     if (!full) return;
-
-    const Quad pixels = to_pixels(corners);
-    const auto texels_per_pixel_towards = [&](int corner) {
-        return length((texture[corner] - texture[0]) * full->size.as_vector()) / distance(pixels[corner], pixels[0]);
-    };
-    const double texels_per_pixel = std::min(texels_per_pixel_towards(1), texels_per_pixel_towards(3));
-    if (texels_per_pixel < fewest_texels_per_pixel) artwork.restore_resolution();
-    renderer_.draw(state_.draw, reduced_for(renderer_, full, texels_per_pixel),
+    renderer_.draw(state_.draw, reduced_for(renderer_, full, texels_per_pixel()),
                    triangles(pixels, texture, premultiplied(look.colour, look.alpha)));
 }
 

@@ -19,6 +19,11 @@ PixelSize scaled(PixelSize size, double scale) {
 
 }  // namespace
 
+PixelSize kept_size(PixelSize stored, double scale) {
+    const bool shrinks = scale <= largest_useful_scale && 1.0 * stored.width * stored.height >= smallest_area_to_shrink;
+    return shrinks ? scaled(stored, std::max(scale, smallest_scale)) : stored;
+}
+
 bool premultiply(std::span<std::uint8_t> pixels) {
     // Without a branch, and dividing by shifts, the compiler does many pixels at a time.
     std::uint8_t faintest = 255;
@@ -33,15 +38,15 @@ bool premultiply(std::span<std::uint8_t> pixels) {
     return faintest == 255;
 }
 
-DecodedPicture decode_picture(Renderer& renderer, const std::filesystem::path& file, int frames, double scale) {
+std::vector<std::shared_ptr<Texture>> decode_picture(Renderer& renderer, const std::filesystem::path& file, int frames,
+                                                     double scale) {
     PngReader strip(file);
     if (strip.width() < frames) return {};
     const PixelSize stored{strip.width() / frames, strip.height()};
-    DecodedPicture picture{.shrunk = scale <= largest_useful_scale &&
-                                     1.0 * stored.width * stored.height >= smallest_area_to_shrink};
-    const PixelSize kept = picture.shrunk ? scaled(stored, std::max(scale, smallest_scale)) : stored;
+    const PixelSize kept = kept_size(stored, scale);
     std::vector<Shrinker> shrinkers(frames, Shrinker(stored, kept));
-    for (int frame = 0; frame < frames; ++frame) picture.frames.push_back(renderer.make_texture(kept));
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (int frame = 0; frame < frames; ++frame) textures.push_back(renderer.make_texture(kept));
 
     const std::size_t frame_bytes = bytes_per_pixel * stored.width;
     bool opaque = true;
@@ -54,11 +59,11 @@ DecodedPicture decode_picture(Renderer& renderer, const std::filesystem::path& f
             if (rows_read % rows_per_upload != 0 && rows_read != stored.height) continue;
             Image rows = shrinkers[frame].take_rows();
             const int top = shrinkers[frame].rows_made() - rows.height;
-            renderer.write(picture.frames[frame], top, std::move(rows));
+            renderer.write(textures[frame], top, std::move(rows));
         }
     }
-    for (const auto& texture : picture.frames) texture->opaque = opaque;
-    return picture;
+    for (const auto& texture : textures) texture->opaque = opaque;
+    return textures;
 }
 
 }  // namespace tt

@@ -9,14 +9,13 @@
 
 namespace tt {
 
-struct DecodedPicture {
-    std::vector<std::shared_ptr<Texture>> frames;  // none when the file is damaged
-    bool shrunk = false;
-};
+// The size at which a frame of `stored` pixels is kept: one big enough for it to matter is shrunk by `scale`.
+PixelSize kept_size(PixelSize stored, double scale);
 
 // The pixels go from the file to the textures a few rows at a time, and are never whole in memory.
-// Frames big enough for it to matter are shrunk by `scale`.
-DecodedPicture decode_picture(Renderer& renderer, const std::filesystem::path& file, int frames, double scale);
+// Each frame is kept at `kept_size`. None when the file is damaged.
+std::vector<std::shared_ptr<Texture>> decode_picture(Renderer& renderer, const std::filesystem::path& file, int frames,
+                                                     double scale);
 
 // Returns whether every pixel is opaque.
 bool premultiply(std::span<std::uint8_t> pixels);

@@ -58,7 +58,8 @@ std::shared_ptr<Artwork> Graphics::load_artwork(const std::filesystem::path& fil
     }
     // Art that is baked more finely than usual is meant to be drawn enlarged.
     const double density = std::min(png.height() / info->stored.height(), baked_pixels_per_unit);
-    return std::make_shared<Artwork>(gallery_, file, *info, pixels_per_unit() / density);
+    const PixelSize stored{png.width() / info->frames, png.height()};
+    return std::make_shared<Artwork>(gallery_, file, *info, stored, pixels_per_unit() / density);
 }
 
 OwnedSprite Graphics::load_skeleton_sprite(const std::filesystem::path& file) {

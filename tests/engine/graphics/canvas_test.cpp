@@ -367,6 +367,22 @@ TEST_F(CanvasTest, FineDetailDrawnSmallDoesNotShimmer) {
     }
 }
 
+TEST_F(CanvasTest, APictureShrunkForTheScreenButDrawnLargeIsSharpFromItsFirstFrame) {
+    // A unit to a pixel, so that a picture of two pixels a unit is kept at half its size until it is drawn large.
+    const Rect coarse_view{0, 0, 200, 200};
+    graphics.begin_frame(coarse_view, port);
+    graphics.end_frame();
+    const OwnedSprite stripes = load(paint(1000, 1000, [](int x, int) { return solid(x % 2 == 0 ? white : black); }),
+                                     {1, {500, 500}, {0, 0, 500, 500}});
+
+    graphics.begin_frame(coarse_view, port);
+    canvas.draw(stripes, {100, 100}, {.scale = uniform(2)});
+    graphics.end_frame();
+    const Image screen = graphics.screenshot();
+    const auto red_at = [&](int x) { return screen.pixels.at((100 * screen.width + x) * 4); };
+    EXPECT_GT(std::abs(red_at(100) - red_at(101)), 200);
+}
+
 TEST_F(CanvasTest, APictureCutShortIsReportedOnceByName) {
     std::vector<std::string> faults;
     log.fault.connect([&](std::string_view fault) { faults.emplace_back(fault); });
