@@ -21,6 +21,8 @@ public:
         const std::filesystem::path data = folder_.path() / std::to_string(++launches_);
         if (running_) std::filesystem::copy(setup_.options.game.data_dir, data, copy_all);
         setup_.options.game.data_dir = data;
+        // Gone before the next starts: with two games in one process, the later one draws black pictures.
+        running_.reset();
         running_ = std::make_unique<Player>(setup_);
         return *running_;
     }
