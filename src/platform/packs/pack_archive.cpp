@@ -87,10 +87,10 @@ std::uint32_t checksum(std::string_view bytes) {
     return crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
 }
 
-std::optional<PackDescription> describe_pack(std::string_view manifest, std::string_view code) {
+namespace {
+
+std::optional<PackDescription> description_of(const nlohmann::json& pack) {
     try {
-        const nlohmann::json all = nlohmann::json::parse(manifest);
-        const nlohmann::json& pack = all.at("packs").at(code);
         for (const char* key : {"size", "crc32", "unpacked_size"}) {
             if (!pack.at(key).is_number_unsigned()) return std::nullopt;
         }
@@ -101,16 +101,37 @@ std::optional<PackDescription> describe_pack(std::string_view manifest, std::str
     return std::nullopt;
 }
 
-std::optional<PackFiles> list_pack_files(std::string_view manifest, std::string_view code) {
+std::optional<PackFiles> files_of(const nlohmann::json& pack) {
     try {
-        const nlohmann::json all = nlohmann::json::parse(manifest);
-        const nlohmann::json& listed = all.at("packs").at(code).at("files");
         PackFiles files;
-        for (const auto& [name, digest] : listed.items()) files.emplace(name, digest.get<std::string>());
+        for (const auto& [name, digest] : pack.at("files").items()) files.emplace(name, digest.get<std::string>());
         if (!files.empty()) return files;
     } catch (const nlohmann::json::exception&) {
     }
     return std::nullopt;
+}
+
+ListedPack listed(const ListedPacks& packs, std::string_view code) {
+    const auto found = packs.find(code);
+    return found == packs.end() ? ListedPack{} : found->second;
+}
+
+}  // namespace
+
+ListedPacks read_manifest(std::string_view manifest) {
+    const auto all = nlohmann::json::parse(manifest, nullptr, false);
+    if (!all.is_object() || !all.contains("packs") || !all["packs"].is_object()) return {};
+    ListedPacks packs;
+    for (const auto& [code, pack] : all["packs"].items()) packs[code] = {description_of(pack), files_of(pack)};
+    return packs;
+}
+
+std::optional<PackDescription> describe_pack(std::string_view manifest, std::string_view code) {
+    return listed(read_manifest(manifest), code).description;
+}
+
+std::optional<PackFiles> list_pack_files(std::string_view manifest, std::string_view code) {
+    return listed(read_manifest(manifest), code).files;
 }
 
 void unpack(std::string_view archive, const PackDescription& description, const PackFiles& files,

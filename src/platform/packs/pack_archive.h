@@ -25,6 +25,16 @@ constexpr std::size_t largest_pack = std::size_t{128} << 20;
 
 std::uint32_t checksum(std::string_view bytes);
 
+// What a manifest says of one pack. Either half is missing where that part of the manifest is damaged.
+struct ListedPack {
+    std::optional<PackDescription> description;
+    std::optional<PackFiles> files;
+};
+using ListedPacks = std::map<std::string, ListedPack, std::less<>>;
+
+// Every pack in the manifest, in one reading: the shipped one is large. Empty when it is damaged.
+ListedPacks read_manifest(std::string_view manifest);
+
 // Nothing when the manifest is damaged or lacks the code.
 std::optional<PackDescription> describe_pack(std::string_view manifest, std::string_view code);
 std::optional<PackFiles> list_pack_files(std::string_view manifest, std::string_view code);

@@ -59,7 +59,9 @@ void PackDownloader::scan() {
 }
 
 bool PackDownloader::has_pack(std::string_view code) const {
-    return is_pack_code(code) && read_whole_file(folder_of(code) / stamp_file) == stamp_for(code, folder_of(code));
+    if (!is_pack_code(code)) return false;
+    const std::optional<std::string> stamp = read_whole_file(folder_of(code) / stamp_file);
+    return stamp && *stamp == stamp_for(code, folder_of(code));
 }
 
 PackAnswer PackDownloader::start_download(std::string_view code) {
@@ -97,10 +99,11 @@ void PackDownloader::advance_frame() {
     }
 }
 
-const PackDownloader::ShippedPack& PackDownloader::shipped(std::string_view code) const {
-    if (const auto found = shipped_packs_.find(code); found != shipped_packs_.end()) return found->second;
-    return shipped_packs_[std::string(code)] = {describe_pack(shipped_manifest_, code),
-                                                list_pack_files(shipped_manifest_, code)};
+const ListedPack& PackDownloader::shipped(std::string_view code) const {
+    static const ListedPack unlisted;
+    if (!shipped_packs_) shipped_packs_ = read_manifest(shipped_manifest_);
+    const auto found = shipped_packs_->find(code);
+    return found == shipped_packs_->end() ? unlisted : found->second;
 }
 
 fs::path PackDownloader::folder_of(std::string_view code) const { return storage_.folder() / packs_folder / code; }

@@ -28,13 +28,8 @@ public:
     void advance_frame() override;
 
 private:
-    struct ShippedPack {
-        std::optional<PackDescription> description;
-        std::optional<PackFiles> files;
-    };
-
-    // Read from the manifest once a language: it is large, and a child may tap a flag many times.
-    const ShippedPack& shipped(std::string_view code) const;
+    // Read from the manifest once, when first asked: it is large, and a child may tap a flag many times.
+    const ListedPack& shipped(std::string_view code) const;
     std::filesystem::path folder_of(std::string_view code) const;
     std::string stamp_for(std::string_view code, const std::filesystem::path& folder) const;
     PackJob::Progress paced_progress();
@@ -45,7 +40,7 @@ private:
     Storage& storage_;
     MessageQueue& messages_;
     std::string shipped_manifest_;
-    mutable std::map<std::string, ShippedPack, std::less<>> shipped_packs_;
+    mutable std::optional<ListedPacks> shipped_packs_;
     std::size_t paced_size_ = 0;  // of the shipped pack being installed, read once: the manifest is large
     std::optional<PackJob> job_;
     int job_frames_ = 0;
