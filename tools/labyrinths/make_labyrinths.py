@@ -273,7 +273,7 @@ def main():
         (CONTENT / "trace" / f"trace_01{lab.name}.svg").write_text(lab.trace_svg())
         folder = CONTENT / "sd" / "g0_planet" / f"labirinth_{lab.name}"
         folder.mkdir(parents=True, exist_ok=True)
-        (folder / f"spr_g0_back_part{lab.name}.svg").write_text(picture(lab, lit=False))
+        (folder / f"spr_lab_maze{lab.name}.svg").write_text(picture(lab, lit=False))
         (folder / f"spr_lab_shadow{lab.name}.svg").write_text(picture(lab, lit=True))
 
 
