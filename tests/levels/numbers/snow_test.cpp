@@ -92,6 +92,16 @@ TEST(Snow, TapsWhileTheShovelFliesOrDigsDoNothingAndFiveDigsFreeTheNumber) {
     EXPECT_TRUE(player.instances("g6_showel").empty());
 }
 
+TEST(Snow, ADigByATapOnTheShovelLeavesTheHintsToComeBack) {
+    SnowPlayer player;
+    player.tap(snow);
+    player.wait(seconds(1.5));
+    player.tap(*player.instances("g6_showel").at(0));
+    player.wait(seconds(1.5));
+    ASSERT_EQ(player.steps().back(), step("tap_item_1"));
+    EXPECT_TRUE(player.wait_until([&] { return !player.instances("hand_click").empty(); }, seconds(8)));
+}
+
 TEST(Snow, AnItemCountsWithin120OfTheNumberAndAMissedOneComesOutAgain) {
     SnowPlayer player;
     player.dig_out();

@@ -312,6 +312,8 @@ void SnowNumber::finish_dig() {
         find<Shovel>().destroy();
         scene_->offer_items();
         create<ItemBag>(screen_centre, item_bag_depth, this, scene_);
+    } else {
+        scene_->rearm_hints();  // the dig stopped them, and a press on the shovel re-arms none when let go
     }
     scene_->report({"tap_item_" + std::to_string(dug_)});
     if (const auto shovel = find<Shovel>()) shovel->visible = true;
