@@ -105,15 +105,17 @@ TEST(Labyrinth, TheHintsAloneLeadTheRocketToTheBathroom) {
     EXPECT_EQ(labyrinths, (std::set<int>{1, 2}));
 }
 
-// The labyrinth of 10 is chosen at random; this finds a seed that brings the first one.
-std::unique_ptr<Player> in_first_labyrinth(PlayerSetup setup = {}) {
+// The labyrinth of 10 is chosen at random; this finds a seed that brings the wanted one.
+std::unique_ptr<Player> in_labyrinth(int labyrinth, PlayerSetup setup = {}) {
     for (std::uint64_t seed = 1;; ++seed) {
         setup.options.seed = seed;
         auto player = std::make_unique<Player>(Room::rescue_10, 10, setup);
         player->wait();
-        if (labyrinth_in_play(*player) == 1) return player;
+        if (labyrinth_in_play(*player) == labyrinth) return player;
     }
 }
+
+std::unique_ptr<Player> in_first_labyrinth(PlayerSetup setup = {}) { return in_labyrinth(1, setup); }
 
 LabyrinthVehicle& vehicle_of(const Player& player) {
     return dynamic_cast<LabyrinthVehicle&>(*player.instances("g0_rocket_lab1").at(0));
@@ -165,6 +167,31 @@ TEST(Labyrinth, AFingerChoosesTheBranchAndAHurriedOneTurnsBack) {
         return point > 24 && point <= 85;
     }));
     EXPECT_GE(vehicle_of(player).current_point(), 27);  // not at the junction, 24
+}
+
+// Each way back ends beside the main-route point that its hint aims at, so a straight hand to that point stops the
+// rocket just short of the way back's end.
+TEST(Labyrinth, TheHintsLeadTheRocketOffTheEndOfAWayBack) {
+    const auto playing = in_labyrinth(2);
+    Player& player = *playing;
+    ASSERT_TRUE(player.wait_until([&] { return !player.instances("g0_rocket_lab1").empty(); }));
+    const TracePart points = load_trace(TALLYTAIL_ASSETS, "012").front();
+    const auto at = [&](int index) { return points.at(static_cast<std::size_t>(index)).position; };
+    // Past the junctions at 2 and 21 a little toward the main route, up the branch at 25, round its tip, and
+    // halfway along its way back's last segment.
+    std::vector<Vec2> to_way_back_end;
+    for (int point = 0; point <= 24; ++point) to_way_back_end.push_back(at(point));
+    to_way_back_end[2] += Vec2{2, 0};
+    to_way_back_end[21] += Vec2{3, 0};
+    for (int point = 91; point <= 94; ++point) to_way_back_end.push_back(at(point));
+    to_way_back_end.push_back(lerp(at(94), at(95), 0.5));
+    player.drag(to_way_back_end, 2);
+    ASSERT_EQ(vehicle_of(player).current_point(), 94);
+
+    EXPECT_TRUE(player.follow_hints_until([&] {
+        const int point = vehicle_of(player).current_point();
+        return point > 25 && point <= 73;
+    }));
 }
 
 // A finger that runs ahead and lifts leaves the vehicle gliding on to where it led it, so that no segment whose

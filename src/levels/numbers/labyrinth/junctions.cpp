@@ -149,6 +149,10 @@ int LabyrinthPlan::next_after(int point, Vec2 point_place, Vec2 finger) const {
         const double to_branch = distance(finger, point_place + junction.branch_way * probe_reach);
         return to_main > to_branch ? junction.branch : point;
     }
+    return route_after(point);
+}
+
+int LabyrinthPlan::route_after(int point) const {
     for (const Rejoining& rejoining : rejoinings) {
         if (rejoining.way_back_end == point) return rejoining.main_point;
     }

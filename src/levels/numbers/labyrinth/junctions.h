@@ -60,6 +60,8 @@ struct LabyrinthPlan {
     // Where the vehicle goes on from `point`: into a branch if the finger points into it, or back to the main
     // route at the end of a way back.
     int next_after(int point, Vec2 point_place, Vec2 finger) const;
+    // The main-route point after the end of a way back; any other point stays.
+    int route_after(int point) const;
     // A quick move on a branch turns the vehicle back from this point, if it has an entry.
     std::optional<int> turned_back(int point) const { return find(turn_backs, point); }
     std::optional<int> hint_aim(int point) const;

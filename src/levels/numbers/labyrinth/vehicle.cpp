@@ -159,13 +159,23 @@ void LabyrinthVehicle::give_hint() {
     hint_timer_.start(hint_interval);
     if (is_held() || arrived_) return;
     play_voice(manner_.hint_voice);
+    show_drag_hand(hint_way());
+}
+
+// On a branch the hand leads back to the main route: on the outward run a hurried hand turns the vehicle back, and on
+// the way back a hand to that point leads on only if the point lies past the segment's end. Each way back ends
+// beside its main-route point, so near there the hand follows the route instead.
+std::vector<Vec2> LabyrinthVehicle::hint_way() const {
     const int at = current_point();
-    if (const auto aim = plan_.hint_aim(at)) return void(show_drag_hand({position, point(*aim)}));
-    const Vec2 end = follower_->segment().to.position;
-    if (at_least(distance(position, end), near_end)) return void(show_drag_hand({position, end}));
-    if (at == plan_.last_main_point - 1) return void(show_drag_hand({position - Vec2{hint_lead_in, 0}, end}));
+    const TraceSegment segment = follower_->segment();
+    if (const auto aim = plan_.hint_aim(at)) {
+        if (plan_.turned_back(at) || equal(segment.share_nearest(point(*aim)), 1)) return {position, point(*aim)};
+    }
+    const Vec2 end = segment.to.position;
+    if (at_least(distance(position, end), near_end)) return {position, end};
+    if (at == plan_.last_main_point - 1) return {position - Vec2{hint_lead_in, 0}, end};
     const int last = static_cast<int>(follower_->points().size()) - 1;
-    show_drag_hand({position, point(std::min(at + 2, last))});
+    return {position, point(std::min(plan_.route_after(at + 1) + 1, last))};
 }
 
 void LabyrinthVehicle::pulse() {

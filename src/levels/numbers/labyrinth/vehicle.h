@@ -52,6 +52,7 @@ private:
     void start_part_end_brush();
     void start_brushes(int at);
     void give_hint();
+    std::vector<Vec2> hint_way() const;
     void grow();
     void shrink();
     void fade_in();
