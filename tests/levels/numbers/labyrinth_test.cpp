@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -121,6 +124,33 @@ LabyrinthVehicle& vehicle_of(const Player& player) {
     return dynamic_cast<LabyrinthVehicle&>(*player.instances("g0_rocket_lab1").at(0));
 }
 
+// The rocket of labyrinth 1 or 2 on its pad, and the trace it runs along.
+struct RocketInMaze {
+    std::unique_ptr<Player> player;
+    TracePart points;
+
+    Vec2 at(int index) const { return points.at(static_cast<std::size_t>(index)).position; }
+    int point() const { return vehicle_of(*player).current_point(); }
+
+    std::vector<Vec2> along(int first, int last) const {
+        std::vector<Vec2> run;
+        for (int index = first; index <= last; ++index) run.push_back(at(index));
+        return run;
+    }
+
+    // Follows the hint hands until the rocket is past `after` and at most at `up_to`.
+    bool hints_lead_between(int after, int up_to) {
+        return player->follow_hints_until([&] { return point() > after && point() <= up_to; });
+    }
+};
+
+RocketInMaze rocket_in(int labyrinth) {
+    RocketInMaze maze{in_labyrinth(labyrinth),
+                      load_trace(TALLYTAIL_ASSETS, labyrinth_plan(labyrinth).trace_name).front()};
+    EXPECT_TRUE(maze.player->wait_until([&] { return !maze.player->instances("g0_rocket_lab1").empty(); }));
+    return maze;
+}
+
 TEST(Labyrinth, TheHintsAloneLeadTheShipToTheBathroom) {
     for (const bool sound : {true, false}) {
         for (const double height : {768, 576}) {
@@ -145,53 +175,36 @@ TEST(Labyrinth, TheHintsAloneLeadTheShipToTheBathroom) {
 // A finger that runs ahead into a dead end takes the rocket in; a quick one there sends it back along the way back,
 // which rejoins the main route after the junction.
 TEST(Labyrinth, AFingerChoosesTheBranchAndAHurriedOneTurnsBack) {
-    const auto playing = in_first_labyrinth();
-    Player& player = *playing;
-    ASSERT_TRUE(player.wait_until([&] { return !player.instances("g0_rocket_lab1").empty(); }));
-    const TracePart points = load_trace(TALLYTAIL_ASSETS, "011").front();
-    const auto at = [&](int index) { return points.at(static_cast<std::size_t>(index)).position; };
-    std::vector<Vec2> into_branch;
-    for (int point = 0; point <= 23; ++point) into_branch.push_back(at(point));
-    into_branch.push_back(at(92));
-    player.drag(into_branch, 2);
-    EXPECT_GE(vehicle_of(player).current_point(), 90);
+    RocketInMaze maze = rocket_in(1);
+    std::vector<Vec2> into_branch = maze.along(0, 23);
+    into_branch.push_back(maze.at(92));
+    maze.player->drag(into_branch, 2);
+    EXPECT_GE(maze.point(), 90);
 
-    player.drag({vehicle_of(player).position, at(95)}, 12);
-    const int turned = vehicle_of(player).current_point();
-    EXPECT_GE(turned, 96);
-    EXPECT_LE(turned, 102);
+    maze.player->drag({vehicle_of(*maze.player).position, maze.at(95)}, 12);
+    EXPECT_GE(maze.point(), 96);
+    EXPECT_LE(maze.point(), 102);
 
     // The hints lead it along the way back, which rejoins the main route after the junction.
-    ASSERT_TRUE(player.follow_hints_until([&] {
-        const int point = vehicle_of(player).current_point();
-        return point > 24 && point <= 85;
-    }));
-    EXPECT_GE(vehicle_of(player).current_point(), 27);  // not at the junction, 24
+    ASSERT_TRUE(maze.hints_lead_between(24, 85));
+    EXPECT_GE(maze.point(), 27);  // not at the junction, 24
 }
 
 // Each way back ends beside the main-route point that its hint aims at, so a straight hand to that point stops the
 // rocket just short of the way back's end.
 TEST(Labyrinth, TheHintsLeadTheRocketOffTheEndOfAWayBack) {
-    const auto playing = in_labyrinth(2);
-    Player& player = *playing;
-    ASSERT_TRUE(player.wait_until([&] { return !player.instances("g0_rocket_lab1").empty(); }));
-    const TracePart points = load_trace(TALLYTAIL_ASSETS, "012").front();
-    const auto at = [&](int index) { return points.at(static_cast<std::size_t>(index)).position; };
+    RocketInMaze maze = rocket_in(2);
     // Past the junctions at 2 and 21 a little toward the main route, up the branch at 25, round its tip, and
     // halfway along its way back's last segment.
-    std::vector<Vec2> to_way_back_end;
-    for (int point = 0; point <= 24; ++point) to_way_back_end.push_back(at(point));
+    std::vector<Vec2> to_way_back_end = maze.along(0, 24);
     to_way_back_end[2] += Vec2{2, 0};
     to_way_back_end[21] += Vec2{3, 0};
-    for (int point = 91; point <= 94; ++point) to_way_back_end.push_back(at(point));
-    to_way_back_end.push_back(lerp(at(94), at(95), 0.5));
-    player.drag(to_way_back_end, 2);
-    ASSERT_EQ(vehicle_of(player).current_point(), 94);
+    std::ranges::copy(maze.along(91, 94), std::back_inserter(to_way_back_end));
+    to_way_back_end.push_back(lerp(maze.at(94), maze.at(95), 0.5));
+    maze.player->drag(to_way_back_end, 2);
+    ASSERT_EQ(maze.point(), 94);
 
-    EXPECT_TRUE(player.follow_hints_until([&] {
-        const int point = vehicle_of(player).current_point();
-        return point > 25 && point <= 73;
-    }));
+    EXPECT_TRUE(maze.hints_lead_between(25, 73));
 }
 
 // A finger that runs ahead and lifts leaves the vehicle gliding on to where it led it, so that no segment whose
