@@ -69,6 +69,12 @@ Ref<DragHand> Actor::show_drag_hand(std::vector<Vec2> points) {
     return create<DragHand>({}, {}, std::move(points));
 }
 
+Ref<HoldHand> Actor::show_hold_hand(std::vector<Vec2> points, double held_for) {
+    if (points.empty()) return {};
+    count_hint();
+    return create<HoldHand>({}, {}, std::move(points), held_for);
+}
+
 Ref<PathHand> Actor::show_path_hand(std::vector<Vec2> points) {
     if (points.empty()) return {};
     count_hint();

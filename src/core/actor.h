@@ -22,6 +22,7 @@ namespace tt {
 class TapHand;
 class DragHand;
 class PathHand;
+class HoldHand;
 struct Platform;
 
 // How long the child may be idle before a hint hand shows, where a scene has no delay of its own.
@@ -103,6 +104,8 @@ class Actor : public Instance {
     Ref<TapHand> show_tap_hand(Vec2 at);
     Ref<DragHand> show_drag_hand(std::vector<Vec2> points);
     Ref<PathHand> show_path_hand(std::vector<Vec2> points);
+    // Presses at the first point, glides through the rest, and stays down there for `held_for` frames.
+    Ref<HoldHand> show_hold_hand(std::vector<Vec2> points, double held_for);
     void show_swipe_hand(Vec2 from, Vec2 to);
     void show_arrow(Vec2 tip, double direction = 180, double life_time = seconds(1.5));
 

@@ -1,5 +1,7 @@
 #include "playtest/children.h"
 
+#include <ranges>
+
 #include "app/launch.h"
 #include "core/hints/swipe.h"
 #include "core/touch/touch.h"
@@ -48,11 +50,24 @@ void ObedientChild::imitate_hand() {
     if (const auto* swipe = dynamic_cast<const SwipeHand*>(hand.get())) {
         return drag_finger(playtest_, {swipe->position, swipe->end});
     }
+    const bool holds = dynamic_cast<const HoldHand*>(hand.get()) != nullptr;
     std::vector<Vec2> gesture{hand->position};
     for (playtest_.step(); hand && !playtest_.game().has_quit(); playtest_.step()) {
-        if (hand->position != gesture.back()) gesture.push_back(hand->position);
-        if (!hand->is_pressing()) return drag_finger(playtest_, gesture, hand_speed);
+        if (!hand->is_pressing()) return holds ? press_as_shown(gesture) : drag_finger(playtest_, gesture, hand_speed);
+        // A hold is copied frame by frame, stillness too; a drag only by the way it went.
+        if (holds || hand->position != gesture.back()) gesture.push_back(hand->position);
     }
+}
+
+// Down where the hand was down, on where it moved, frame for frame, and up when it let go.
+void ObedientChild::press_as_shown(const std::vector<Vec2>& frames) {
+    playtest_.down(0, frames.front());
+    for (const Vec2 at : frames | std::views::drop(1)) {
+        playtest_.step();
+        playtest_.move(0, at);
+    }
+    playtest_.step();
+    playtest_.up(0);
 }
 
 void Toddler::play() {

@@ -12,7 +12,8 @@ namespace tt {
 // Down on the first point, on through the others at `speed` units a frame, and up.
 void drag_finger(Playtest& playtest, const std::vector<Vec2>& points, double speed = 20, int finger = 0);
 
-// Does what the hint hands show, and nothing else.
+// Does what the hint hands show, and nothing else: presses where they press, moves as they move and holds as long
+// as they hold.
 class ObedientChild {
 public:
     explicit ObedientChild(Playtest& playtest) : playtest_(playtest) {}
@@ -22,6 +23,7 @@ public:
 
 private:
     void imitate_hand();
+    void press_as_shown(const std::vector<Vec2>& frames);
 
     Playtest& playtest_;
     Ref<Actor> imitated_;

@@ -1,5 +1,7 @@
 #include "core/hints/hands.h"
 
+#include <numbers>
+
 namespace tt {
 namespace {
 
@@ -13,6 +15,12 @@ constexpr double frames_before_drag = 10;
 constexpr double drag_speed = 12;
 constexpr double drag_fades_after = 14;
 constexpr double drag_gone_after = 26;
+
+constexpr double hold_fades_after = 6;
+constexpr double hold_gone_after = 16;
+constexpr double hold_ring_radius = 34;  // round the fingertip, clear of the hand's own outline
+constexpr double hold_ring_width = 9;
+constexpr Colour hold_ring_colour = Colour::hex(0xfff4c2);  // a warm white that shows on sky and grass
 
 constexpr double arrow_fade_step = 0.1;
 
@@ -72,6 +80,37 @@ void DragHand::on_pressed() { set_off_timer_.start(frames_before_drag); }
 void DragHand::set_off() { start_path(Path::smooth({points_.begin(), points_.end()}), drag_speed); }
 
 void DragHand::on_path_end() { let_go(drag_fades_after, drag_gone_after); }
+
+HoldHand::HoldHand(std::vector<Vec2> points, double held_for) : points_(std::move(points)), held_for_(held_for) {
+    depth = -10000;
+}
+
+void HoldHand::on_create() {
+    Base::on_create();
+    position = points_.front();
+}
+
+void HoldHand::on_pressed() {
+    if (points_.size() == 1) return hold();
+    set_off_timer_.start(frames_before_drag);
+}
+
+void HoldHand::set_off() { start_path(Path::smooth({points_.begin(), points_.end()}), drag_speed); }
+
+void HoldHand::hold() { hold_timer_.start(held_for_); }
+
+void HoldHand::lift() { let_go(hold_fades_after, hold_gone_after); }
+
+// The ring is full when the hold begins and empty when the finger may let go.
+void HoldHand::on_draw(Canvas& canvas) {
+    if (hold_timer_.running()) {
+        const double left = hold_timer_.frames_left() / held_for_;
+        const double inner = hold_ring_radius - hold_ring_width / 2;
+        canvas.fill_ring({position, inner, inner + hold_ring_width, -std::numbers::pi / 2, left},
+                         {hold_ring_colour, alpha});
+    }
+    safe_draw_self(canvas);
+}
 
 PointingArrow::PointingArrow(double life_time) {
     depth = -100;

@@ -71,6 +71,29 @@ private:
     Timer set_off_timer_{this, &DragHand::set_off};
 };
 
+// A hand that presses and stays down for as long as the finger must: on one spot, or gliding on through the further
+// points and holding on at the last. A ring round the fingertip runs out while it holds, so a hold looks unlike a tap.
+class HoldHand : public PressingHand {
+    OBJECT_TYPE(HoldHand, PressingHand, "hand_hold");
+
+    // `points` must not be empty.
+    HoldHand(std::vector<Vec2> points, double held_for);
+    void on_create() override;
+    void on_path_end() override { hold(); }
+    void on_draw(Canvas& canvas) override;
+
+private:
+    void on_pressed() override;
+    void set_off();
+    void hold();
+    void lift();
+
+    std::vector<Vec2> points_;
+    double held_for_;
+    Timer set_off_timer_{this, &HoldHand::set_off};
+    Timer hold_timer_{this, &HoldHand::lift};
+};
+
 // Shows the line that the child is to trace.
 class PathHand : public DragHand {
     OBJECT_TYPE(PathHand, DragHand, "hand_path");

@@ -43,6 +43,40 @@ TEST_F(Hands, ADraggingHandPressesTravelsAndGoes) {
     EXPECT_EQ(frames_until([&] { return !hand; }), 26);
 }
 
+TEST_F(Hands, AHoldingHandStaysDownForItsTimeWhereverItGlidesFirst) {
+    const struct {
+        std::vector<Vec2> points;
+        int frames_to_hold;  // from the press: a glide first takes its way at the drag's speed, after the drag's pause
+    } cases[] = {{{{300, 300}}, 90}, {{{100, 100}, {400, 100}}, 10 + 24 + 90}};
+    for (const auto& [points, frames_to_hold] : cases) {
+        const auto hand = host->show_hold_hand(points, 90);
+        EXPECT_EQ(frames_until([&] { return hand->is_pressing(); }), 14);
+        EXPECT_EQ(frames_until([&] { return !hand->is_pressing(); }), frames_to_hold);
+        EXPECT_EQ(hand->position, points.back());
+        EXPECT_EQ(frames_until([&] { return !hand; }), 16);
+    }
+}
+
+// Counts the frames that a finger stays on it, and where the finger was let go.
+class Holdable : public Touchable {
+    OBJECT_TYPE(Holdable, Touchable);
+
+    void on_update() override { held_frames += holding_finger != no_finger; }
+    void on_global_release() override { let_go_at = finger_at; }
+
+public:
+    int held_frames = 0;
+    Vec2 let_go_at;
+};
+
+TEST_F(Hands, AChildWhoCopiesAHoldHoldsAsLongAndLetsGoWhereTheHandDid) {
+    const auto target = square<Holdable>({500, 250}, 1000);
+    host->show_hold_hand({{300, 250}, {600, 250}}, 60);
+    std::ignore = player.follow_hints_until([&] { return target->held_frames > 0 && target->holding_finger < 0; });
+    EXPECT_NEAR(target->held_frames, 10 + 24 + 60, 2);
+    EXPECT_EQ(target->let_go_at, (Vec2{600, 250}));
+}
+
 TEST_F(Hands, ASwipeEndsHoweverShortItIs) {
     for (const double reach : {0, 50, 400}) {
         host->show_swipe_hand({100, 100}, {100 + reach, 100});
