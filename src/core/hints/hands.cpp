@@ -18,9 +18,11 @@ constexpr double drag_gone_after = 26;
 
 constexpr double hold_fades_after = 6;
 constexpr double hold_gone_after = 16;
-constexpr double hold_ring_radius = 34;  // round the fingertip, clear of the hand's own outline
-constexpr double hold_ring_width = 9;
-constexpr Colour hold_ring_colour = Colour::hex(0xfff4c2);  // a warm white that shows on sky and grass
+constexpr double hold_ring_radius = 38;  // round the fingertip, clear of the hand's own outline
+constexpr double hold_ring_width = 10;
+constexpr double hold_ring_edge = 2.5;
+constexpr Colour hold_ring_colour = Colour::hex(0xffc94a);  // the cuff's yellow, outlined as the hand is
+constexpr Colour hold_ring_edge_colour = Colour::hex(0x39406b);
 
 constexpr double arrow_fade_step = 0.1;
 
@@ -106,8 +108,10 @@ void HoldHand::on_draw(Canvas& canvas) {
     if (hold_timer_.running()) {
         const double left = hold_timer_.frames_left() / held_for_;
         const double inner = hold_ring_radius - hold_ring_width / 2;
-        canvas.fill_ring({position, inner, inner + hold_ring_width, -std::numbers::pi / 2, left},
-                         {hold_ring_colour, alpha});
+        const double top = -std::numbers::pi / 2;
+        canvas.fill_ring({position, inner - hold_ring_edge, inner + hold_ring_width + hold_ring_edge, top, left},
+                         {hold_ring_edge_colour, alpha});
+        canvas.fill_ring({position, inner, inner + hold_ring_width, top, left}, {hold_ring_colour, alpha});
     }
     safe_draw_self(canvas);
 }
