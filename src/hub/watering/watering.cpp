@@ -111,10 +111,12 @@ void WateringControl::on_idle() {
     const auto cans = all<WateringCan>();
     const bool all_resting = std::ranges::all_of(cans, [](const auto& can) { return can->is_idle() || can->fading(); });
     const auto first = std::ranges::find_if(cans, [](const auto& can) { return !can->fading(); });
-    if (first != cans.end() && all_resting)
-        return void(show_drag_hand(std::vector<Vec2>{(*first)->position, can_target}));
     const auto home = find<HomeButton>();
-    if (cans.empty() && home) show_tap_hand(home->position);
+    if (first != cans.end() && all_resting) {
+        show_drag_hand(std::vector<Vec2>{(*first)->position, can_target});
+    } else if (cans.empty() && home) {
+        show_tap_hand(home->position);
+    }
 }
 
 void WateringControl::can_watered(const WateringCan& can) {
