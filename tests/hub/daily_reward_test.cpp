@@ -63,5 +63,21 @@ TEST(DailyReward, TheCounterCountsTheNutInFullViewBeforeItGoes) {
     EXPECT_TRUE(player.wait_for(Room::menu, seconds(3)));
 }
 
+// Only the grab button leaves the screen, so its hand is shown on a later day as on the first.
+TEST(DailyReward, OnALaterDayTheHandLeadsThroughTheGrabBackToTheMenu) {
+    for (const bool sound : {true, false}) {
+        Player player({.sound = sound});
+        Daily& daily = player.game().state<Daily>();
+        daily.reward_due = true;
+        daily.record_claim(1);
+        ASSERT_TRUE(daily.has_ever_claimed());
+        daily.reward_due = true;
+        player.enter(Room::menu);
+        ASSERT_TRUE(player.wait_for(Room::daily_reward, 2));
+        ASSERT_TRUE(player.follow_hints_until([&] { return player.room() == Room::menu; }, seconds(30)));
+        EXPECT_EQ(player.game().state<Shop>().nuts_count(), 1);
+    }
+}
+
 }  // namespace
 }  // namespace tt

@@ -140,6 +140,25 @@ TEST(Home, TheHintsLeadThroughTheFurnitureAndTheShowroomBackHomeAndOnToPlay) {
     }
 }
 
+// One nut and nothing to furnish: a hungry squirrel is fed once on the way to play, and one that the cafe would send
+// back out is not sent in.
+TEST(Home, WithOneNutTheHintsLeadToPlayThroughTheCafeAtMostOnce) {
+    const std::pair<int, int> fullness_and_cafe_visits[] = {{85, 0}, {79, 1}};
+    for (const auto& [fullness, cafe_visits] : fullness_and_cafe_visits) {
+        for (const bool sound : {true, false}) {
+            SCOPED_TRACE(fmt::format("fullness {}, sound {}", fullness, sound));
+            Resident player(1, fullness, {.sound = sound});
+            for (const auto& row : furniture_rows) {
+                for (int look = 1; look <= 3; ++look) player.shop.buy_furniture(row.type, look, 0);
+            }
+            const Room next = player.game().state<Progress>().next_or_random_level();
+            ASSERT_TRUE(player.follow_hints_until([&] { return player.room() == next; }, seconds(120)));
+            EXPECT_EQ(std::ranges::count(player.seen("room"), "rm_mg_20"), cafe_visits);
+            EXPECT_EQ(player.shop.nuts_count(), 1 - cafe_visits);
+        }
+    }
+}
+
 TEST(Home, ThePurchaseDialogHangsFromTheTopOfTheZoomedViewAndTheMiddleOneLower) {
     Resident player(20, 100, {.options = {.game = {.window = {1024, 768}}}});
     player.open_furniture();

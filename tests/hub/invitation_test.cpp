@@ -11,12 +11,13 @@ namespace {
 
 // A child who has passed the showroom's level, on one day after another, coming back from a level to the menu.
 struct InvitedChild : testing::Test {
-    Player& launch(int day) {
+    Player& launch(int day, bool sound = true) {
         const auto data = folder.path() / std::to_string(++launches);
         if (running) std::filesystem::copy(folder.path() / std::to_string(launches - 1), data, copy_all);
         running.reset();
         running = std::make_unique<Player>(
-            PlayerSetup{.options = {.game = {.data_dir = data},
+            PlayerSetup{.sound = sound,
+                        .options = {.game = {.data_dir = data},
                                     .date = DateTime({.year = 2026, .month = 6, .day = day, .hour = 10})}});
         Player& player = *running;
         player.game().state<Progress>().open_level(Room::rescue_3);
@@ -72,6 +73,14 @@ TEST_F(InvitedChild, ATapOnTheFrameAccepts) {
     ASSERT_TRUE(invitation);
     player.tap(invitation->position);
     EXPECT_TRUE(player.wait_for(Room::hub, seconds(2)));
+    EXPECT_EQ(player.game().state<Shop>().shops_file["shop_invite_count"].whole(), 1);
+}
+
+// Silent, so that nothing but the hand can lead.
+TEST_F(InvitedChild, IsLedInByTheHand) {
+    Player& player = launch(3, false);
+    ASSERT_TRUE(back_from(Room::iron));
+    ASSERT_TRUE(player.follow_hints_to(Room::hub, seconds(20)));
     EXPECT_EQ(player.game().state<Shop>().shops_file["shop_invite_count"].whole(), 1);
 }
 

@@ -33,7 +33,6 @@ constexpr Vec2 bar_place{605, 20};
 constexpr Vec2 nut_panel_place{512, 460};
 constexpr double widget_depth = -100;
 constexpr int food_kinds = 26;
-constexpr int fullness_to_leave = 80;  // from here the hint shows the way out
 constexpr double carousel_depth = 0;
 
 const TypeName<ShopCarousel> food_carousel{"cafe_carousel"};
@@ -147,7 +146,7 @@ void Cafe::on_draw(Canvas& canvas) {
 void Cafe::on_idle() {
     if (cafe_tutorial_runs(*this)) return;  // it leads alone
     const Shop& shop = state<Shop>();
-    if (shop.nuts_count() < 1 || shop.squirrel_hunger() >= fullness_to_leave) {
+    if (shop.nuts_count() < 1 || shop.squirrel_hunger() >= fed_enough_fullness) {
         if (close_button_) show_tap_hand(close_button_->position);
     } else if (const auto dialog = find<ShopPurchaseDialog>()) {
         if (dialog->ok_button()) show_tap_hand(dialog->ok_button()->position);

@@ -6,6 +6,8 @@ namespace tt {
 
 // Below or at this fullness the squirrel is too hungry for the showroom and the furniture.
 constexpr int hungry_fullness = 25;
+// From this fullness no hint leads to food: the cafe's shows its way out, so the hub's must not send the child in.
+constexpr int fed_enough_fullness = 80;
 
 // Closes the hub's furniture mode or a shop. It is held rather than squeezed, because a tutorial may show it over its
 // cover while it is still hidden, and a hidden squeezing button would refuse the press.

@@ -125,7 +125,7 @@ class DailyRewardScreen : public Actor {
         // Lines 2 and 3 welcome the child back.
         const int line = settings().launch_count > 1 ? random().between(1, 4) : random().pick({1, 4});
         play_voice("gm_enter_line_" + to_text(line));
-        if (!state<Daily>().has_ever_claimed()) idle_hint_timer.start(help_timer);
+        idle_hint_timer.start(help_timer);  // on every day, since only the grab button leaves
     }
 
     void on_idle() override {

@@ -29,7 +29,7 @@ constexpr double zoom_cover_depth = -9;
 constexpr double frame_depth = -10;
 constexpr double shade_depth = -2;
 constexpr double backdrop_depth = 10;
-constexpr int full_for_hints = 95;
+constexpr int full_for_cafe_tutorial = 95;
 constexpr int hungrier_fullness = 50;
 constexpr int nuts_for_showroom_hint = 5;
 constexpr int nuts_for_furniture_hint = 1;
@@ -84,7 +84,7 @@ void HubHome::build() {
 void HubHome::start_cafe_tutorial_if_due() {
     const Shop& shop = state<Shop>();
     if (exists<ShopTutorial>() || shop.hub_tutorial_stage() == HubTutorial::done || shop.nuts_count() < 1 ||
-        shop.squirrel_hunger() >= full_for_hints)
+        shop.squirrel_hunger() >= full_for_cafe_tutorial)
         return;
     create<CafeTutorial>(Vec2{}, corner_widget_depth);  // it draws nothing
 }
@@ -308,7 +308,7 @@ void HubHome::hint_at_rest() {
     const int nuts = shop.nuts_count();
     const int fullness = shop.squirrel_hunger();
     std::vector<HubChoice> candidates;
-    if (nuts >= 1 && fullness < full_for_hints) candidates.push_back(HubChoice::cafe);
+    if (nuts >= 1 && fullness < fed_enough_fullness) candidates.push_back(HubChoice::cafe);
     if (nuts >= 1 && fullness > hungry_fullness) {
         const bool furniture_left = std::ranges::any_of(furniture_rows, [&](const FurnitureRow& row) {
             return furniture_price(row.type) <= nuts &&

@@ -71,6 +71,12 @@ void ShopInvitation::grow() {
     if (alpha < 1) return;
     growing_ = false;
     touch_enabled = true;
+    idle_hint_timer.start(help_timer);
+}
+
+void ShopInvitation::on_idle() {
+    show_tap_hand(position);
+    idle_hint_timer.start(help_timer);
 }
 
 void ShopInvitation::shrink() {
@@ -94,6 +100,7 @@ void ShopInvitation::close() {
     if (growing_ || leaving_ || !touch_enabled) return;
     leaving_ = true;
     touch_enabled = false;
+    stop_hints();
     if (blocker_) blocker_->fade = true;
 }
 

@@ -14,6 +14,7 @@ class ShopInvitation : public Popup {
     ShopInvitation() : Popup(Kind::shop_invite) {}
     void on_create() override;
     void on_update() override;
+    void on_idle() override;
     void on_press() override {}
     void on_release() override { accept(); }
     void on_back_key() override { close(); }

@@ -11,6 +11,7 @@
 #include "hub/watering/parts.h"
 #include "progress/progress.h"
 #include "progress/shop.h"
+#include "scene/home_button.h"
 
 // Once a day the child waters the tree from a can; enough waterings make it grow, and each growth brings a decoration.
 namespace tt {
@@ -99,18 +100,23 @@ void WateringControl::offer_cans() {
     for (std::size_t i = 0; i < offered.size(); ++i) {
         create<WateringCan>({can_column, can_rows.at(i)}, waiting_can_depth, offered[i]);
     }
-    if (exists<WateringCan>()) arm_hint();
+    arm_hint();
 }
 
+// A can to pour on the tree; with none left for today, the way home.
 void WateringControl::on_idle() {
+    arm_hint();
     const auto tree = find<WateringTree>();
+    if (!tree || tree->animation() != "idle" || exists<NutStream>()) return;
     const auto cans = all<WateringCan>();
     const bool all_resting = std::ranges::all_of(cans, [](const auto& can) { return can->is_idle() || can->fading(); });
     const auto first = std::ranges::find_if(cans, [](const auto& can) { return !can->fading(); });
-    if (first != cans.end() && all_resting && tree && tree->animation() == "idle") {
+    const auto home = find<HomeButton>();
+    if (first != cans.end() && all_resting) {
         show_drag_hand(std::vector<Vec2>{(*first)->position, can_target});
+    } else if (cans.empty() && home) {
+        show_tap_hand(home->position);
     }
-    arm_hint();
 }
 
 void WateringControl::can_watered(const WateringCan& can) {

@@ -68,6 +68,8 @@ protected:
         running->tap(*running->instances("btnHome").at(0));
         ASSERT_TRUE(running->wait_for(Room::menu, seconds(10)));
     }
+    // Nothing is left to water, so the hand shows the way out.
+    void be_led_home() { ASSERT_TRUE(running->follow_hints_to(Room::menu, seconds(20))); }
 
     // Another child, from a new install.
     void next_child() {
@@ -95,7 +97,7 @@ TEST_F(Watering, DayByDayTheHintsWaterEveryCanUntilTheTreeStandsAtItsLastStage) 
 
             // Seven levels later the gold can waits, also without a new launch.
             for (int level = 0; level < 7; ++level) player.game().state<Daily>().count_finished_level();
-            go_home();
+            be_led_home();
             player.tap(*player.instances("btn_daily_watering").at(0));
             ASSERT_TRUE(player.wait_for(Room::daily_watering, seconds(5)));
             ASSERT_EQ(cans().size(), 1u);
@@ -106,7 +108,7 @@ TEST_F(Watering, DayByDayTheHintsWaterEveryCanUntilTheTreeStandsAtItsLastStage) 
                                                               "gm_daily_reward_4", "gm_daily_reward_3"));
             }
             if (stage() == last_stage) break;
-            go_home();
+            be_led_home();
         }
         EXPECT_EQ(stage(), last_stage);
         EXPECT_EQ(day, 33) << "65 waterings, two a day";
@@ -122,7 +124,7 @@ TEST_F(Watering, DayByDayTheHintsWaterEveryCanUntilTheTreeStandsAtItsLastStage) 
                                       "daily_watering_flowers", "daily_watering_gnezdo", "daily_watering_kacheli",
                                       "daily_watering_owl"}));
         EXPECT_EQ(running->instances("daily_watering_bird").at(0)->position, (Vec2{207, 70})) << "in the big nest";
-        go_home();
+        be_led_home();
     }
 }
 

@@ -25,18 +25,13 @@ struct Searcher : Player {
     }
 };
 
-TEST(Storeroom, TappingEachPulseFindsAllNineNumbers) {
+TEST(Storeroom, TheHandsAloneFindAllNineNumbers) {
     for (const bool sound : {true, false}) {
+        SCOPED_TRACE(sound ? "sound" : "silent");
         Searcher player({.sound = sound});
-        for (int find = 0; find < 9; ++find) {
-            ASSERT_TRUE(player.wait_until([&] { return player.game().exists<OneShotAnimation>(); }));
-            player.wait(20);
-            player.tap(player.game().find<OneShotAnimation>()->position);
-            player.wait(seconds(1));
-            EXPECT_FALSE(player.game().exists<OneShotAnimation>()) << "the pulse outlasts find " << find;
-        }
-        ASSERT_TRUE(player.wait_until([&] { return !player.light(); }));
+        ASSERT_TRUE(player.follow_hints_until([&] { return !player.light(); }));
         EXPECT_FALSE(player.game().exists<Spider>());
+        EXPECT_FALSE(player.game().exists<OneShotAnimation>()) << "a pulse outlasts its find";
         ASSERT_TRUE(player.wait_for(Room::end_of_level));
 
         if (sound) {
@@ -50,6 +45,22 @@ TEST(Storeroom, TappingEachPulseFindsAllNineNumbers) {
         EXPECT_THAT(reports[9], HasSubstr("catch_3_9"));
         EXPECT_THAT(reports[10], HasSubstr("spend_time"));
     }
+}
+
+// Only the light shows who hides: a number is unseen in the dark and in full once the light is on it.
+TEST(Storeroom, TheNumbersAndSpidersAreSeenOnlyNearTheLight) {
+    Searcher player;
+    player.wait();
+    std::vector<Ref<Actor>> hiders;
+    for (const auto& number : player.game().all<HidingNumber>()) hiders.emplace_back(number);
+    for (const auto& spider : player.game().all<Spider>()) hiders.emplace_back(spider);
+    ASSERT_EQ(hiders.size(), 6);
+    for (const auto& hider : hiders) EXPECT_EQ(hider->alpha, 0) << hider->class_type().name();
+
+    const auto number = player.game().find<HidingNumber>();
+    player.playtest().down(0, *number->hideout);
+    ASSERT_TRUE(player.wait_until([&] { return number->collected; }));
+    EXPECT_EQ(number->alpha, 1);
 }
 
 TEST(Storeroom, TheLightStaysInViewAndOutOfTheHomeCorner) {

@@ -153,6 +153,13 @@ TEST(Dance, ATapOnEachDancerPolishesThatNumber) {
     }
 }
 
+TEST(Dance, AHandOnADancerLeadsToItsPolish) {
+    for (const bool sound : {true, false}) {
+        Player player(dance_picker, {}, {.sound = sound});
+        ASSERT_TRUE(player.follow_hints_to(polish, seconds(10))) << (sound ? "sound" : "silent");
+    }
+}
+
 TEST(Dance, InvitesEvery35SecondsAndHomeOrTheBackKeyLeadToTheMenu) {
     for (const bool sound : {true, false}) {
         Player player(dance_picker, {}, {.sound = sound});

@@ -70,6 +70,7 @@ private:
 
     void hint_a_pair();
     void hint_lesson();
+    void hint_pancake_tap();
     void arm_hint() { idle_hint_timer.start(seconds(7)); }
 
     void begin_lesson();

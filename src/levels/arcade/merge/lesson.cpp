@@ -64,6 +64,7 @@ void MergeKitchen::run_lesson_step() {
             play_voice("mg_merge_tap");
             allow(first_pancake, true);
             if (first_pancake) point_at(*first_pancake);
+            arm_hint();
             return;
         case Step::tap_again:
             lesson_.next = Step::done;
@@ -108,14 +109,24 @@ void MergeKitchen::run_lesson_step() {
     }
 }
 
-// The lesson's own hands: the pancakes, then the strawberries.
+// The lesson's own hands: the pancakes, then the strawberries. A tap on a pancake is shown with its line again, since
+// the arrow alone does not tell a child to tap.
 void MergeKitchen::hint_lesson() {
+    if (lesson_.next == Step::tap_again || (lesson_.next == Step::done && !by_drag_)) return hint_pancake_tap();
     const bool on_pancakes = lesson_.next == Step::done;
     if (!on_pancakes && lesson_.next != Step::end) return;
     const auto& [first, second] = on_pancakes ? lesson_.pancakes : lesson_.berries;
     if (!first || !second) return;
     if (by_drag_) return void(show_drag_hand({first->position, second->position}));
     show_tap_hand(chosen_ == first ? second->position : first->position);
+}
+
+void MergeKitchen::hint_pancake_tap() {
+    const bool first_tap = lesson_.next == Step::tap_again;
+    const auto& pancake = lesson_.pancakes[first_tap ? 0 : 1];
+    if (!pancake) return;
+    play_voice(first_tap ? "mg_merge_tap" : "mg_merge_tap_2");
+    show_tap_hand(pancake->position);
 }
 
 }  // namespace tt

@@ -1,5 +1,7 @@
 #include "levels/arcade/storeroom/flashlight.h"
 
+#include <algorithm>
+
 #include "scene/home_button.h"
 
 namespace tt {
@@ -9,6 +11,7 @@ constexpr double darkness_depth = -10;
 constexpr double darkness_alpha = 0.9;
 constexpr Colour night_blue = Colour::hex(0x1d1650);  // black would frighten
 constexpr double radius = 90;
+constexpr double body_reach = 60;    // how far a hider's body reaches beyond the point that the light looks at
 constexpr double glide_divisor = 5;  // each frame it covers a fifth of the way left
 constexpr double distance_to_target_for_trigger = 100;
 constexpr double distance_to_number_for_trigger = 50;
@@ -43,7 +46,8 @@ void Flashlight::on_global_release() {
 
 void Flashlight::on_update() {
     locked_on_ ? dwell_on_number() : search();
-    each<Spider>([this](Spider& spider) { spider.notice_light(current_); });
+    each<Spider>([this](Spider& spider) { spider.notice_light(*this); });
+    each<HidingNumber>([this](HidingNumber& number) { number.notice_light(*this); });
     keep_target_in_sight();
     current_ += (target_ - current_) / glide_divisor;
 }
@@ -79,6 +83,11 @@ void Flashlight::keep_target_in_sight() {
     } else {
         target_.x = home_corner_.x;
     }
+}
+
+// The dark lets a little of the room through but nothing of those who hide in it: they fade in as the light nears.
+double Flashlight::shows(Vec2 place) const {
+    return std::clamp((radius + body_reach - distance(current_, place)) / body_reach, 0.0, 1.0);
 }
 
 Ref<HidingNumber> Flashlight::nearest_hidden_number() const {

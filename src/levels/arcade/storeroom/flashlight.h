@@ -22,6 +22,8 @@ class Flashlight : public Touchable {
     void on_global_release() override;
 
     Vec2 light() const { return current_; }
+    // How much of what stands there the dark lets through, from 0 to 1.
+    double shows(Vec2 place) const;
     bool is_at_rest() const { return current_ == target_; }
     Ref<HidingNumber> nearest_hidden_number() const;
 

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "levels/arcade/storeroom/flashlight.h"
+
 namespace tt {
 namespace {
 
@@ -20,7 +22,16 @@ constexpr Vec2 spider_offset(int number) { return {number == 3 ? -80.0 : 50.0, 0
 
 }  // namespace
 
-HidingNumber::HidingNumber(int number) : value(number) { depth = number_depth; }
+HidingNumber::HidingNumber(int number) : value(number) {
+    depth = number_depth;
+    alpha = 0;
+}
+
+// One that has come out walks off in full view.
+void HidingNumber::notice_light(const Flashlight& light) {
+    if (collected) alpha = 1;
+    if (can_be_found()) alpha = light.shows(*hideout);
+}
 
 void HidingNumber::on_create() {
     set_sprite(slot("spr_storeroom_number_" + std::to_string(value)));
@@ -72,20 +83,24 @@ void HidingNumber::on_draw(Canvas& canvas) {
     if (game().developer_aids() && hideout) canvas.fill_circle(*hideout, developer_dot, {black});
 }
 
-Spider::Spider() { depth = spider_depth; }
+Spider::Spider() {
+    depth = spider_depth;
+    alpha = 0;
+}
 
 void Spider::on_create() {
     set_sprite(slot("spr_storeroom_spider"));
     play("idle_1");
 }
 
-void Spider::notice_light(Vec2 light) {
-    if (at_least(distance(light, position), shy_distance)) return;
+void Spider::notice_light(const Flashlight& light) {
+    alpha = light.shows(position);
+    if (at_least(distance(light.light(), position), shy_distance)) return;
     if (!is_running()) {
         play("idle");
         tiptoes_ = play_sound(Sound::spider_tiptoes, {.loop = true});
     }
-    angle = motion.direction = direction_to(light, position);
+    angle = motion.direction = direction_to(light.light(), position);
     motion.speed = run_speed;
 }
 

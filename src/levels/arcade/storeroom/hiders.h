@@ -7,6 +7,8 @@
 // Those who sit in the storeroom's dark.
 namespace tt {
 
+class Flashlight;
+
 // Its skeleton spans the room: it holds the number in its hiding place, its nut and its way out.
 class HidingNumber : public Actor {
     OBJECT_TYPE(HidingNumber, Actor, "rm_storeroom_number");
@@ -18,6 +20,7 @@ class HidingNumber : public Actor {
     void on_draw(Canvas& canvas) override;
 
     bool can_be_found() const { return hideout && !collected; }
+    void notice_light(const Flashlight& light);
     // Waves, and shows where it is with a pulse_ at that depth.
     void beckon(double pulse_depth);
     // Takes its nut, calls back and walks off.
@@ -47,7 +50,7 @@ class Spider : public Actor {
     void on_create() override;
     void on_animation_end() override;
 
-    void notice_light(Vec2 light);
+    void notice_light(const Flashlight& light);
 
 private:
     bool is_running() const { return motion.speed > 0; }

@@ -23,6 +23,7 @@ constexpr double foreground_depth = 8;  // what the numbers hide behind
 constexpr double pause_after_intro = 30;
 constexpr int pause_after_praise = 10;
 constexpr int cheered_finds[] = {3, 5, 8};  // of the nine, those that the squirrel cheers
+constexpr double hand_holds_light_for = seconds(1);
 
 class Storeroom : public LevelController {
     OBJECT_TYPE(Storeroom, LevelController, "rm_storeroom_control");
@@ -34,9 +35,13 @@ class Storeroom : public LevelController {
                            .ambient = "co7_fon",
                            .restarts_on_space = false}) {}
 
+    // The number waves, and a hand takes the light from where it rests to where the number hides, and holds it there.
     void on_idle() override {
         if (light_ && light_->is_at_rest()) {
-            if (const auto number = light_->nearest_hidden_number()) number->beckon(light_->depth - 1);
+            if (const auto number = light_->nearest_hidden_number()) {
+                number->beckon(light_->depth - 1);
+                show_hold_hand({light_->light(), *number->hideout}, hand_holds_light_for);
+            }
         }
         arm_hint();
     }

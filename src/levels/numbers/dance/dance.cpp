@@ -79,10 +79,18 @@ class DanceFloor : public Actor {
         for (int number = 0; number < dancer_count; ++number)
             create<Dancer>(spots[number], -spots[number].y / units_down_per_depth, number);
         invitation_timer_.start(frames_until_first_invitation);
+        idle_hint_timer.start(frames_until_first_invitation);
         if (settings().music) play_sound(Sound::dance_tune, {.loop = true});
         metrics().session_pair(Family::mini_games, {"enter"});
     }
     void on_room_end() override { end_sound_session(); }
+
+    // The voice says to tap one, and a hand shows it on any of them.
+    void on_idle() override {
+        const auto dancers = all<Dancer>();
+        if (!dancers.empty()) show_tap_hand(random().pick(dancers)->position);
+        idle_hint_timer.start(help_timer);
+    }
 
 private:
     void invite() {

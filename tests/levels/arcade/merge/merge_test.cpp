@@ -25,28 +25,6 @@ Ref<Instance> pile_at(const Player& player, Vec2 place) {
     return {};
 }
 
-// The pile that a grown arrow of the lesson points at: the arrow stands 120 to its right.
-Ref<Instance> pointed_pile(const Player& player) {
-    for (const auto& arrow : player.instances("merge_tutor_arrow")) {
-        if (arrow->scale.x < 0.9) continue;
-        if (auto pile = pile_at(player, arrow->position - Vec2{120, 0}); pile && enabled(pile)) return pile;
-    }
-    return {};
-}
-
-// Follows the hands and, where the lesson shows only an arrow, taps what it points at.
-[[nodiscard]] bool play_until(Player& player, const std::function<bool()>& done, int most_frames = whole_level) {
-    for (int frames = 0; frames < most_frames && !done(); ++frames) {
-        if (const auto pile = pointed_pile(player); pile && player.instances("hand_click").empty()) {
-            player.tap(*pile);
-            player.wait(5);
-        } else {
-            std::ignore = player.follow_hints_until([&] { return done() || pointed_pile(player); }, 1);
-        }
-    }
-    return done();
-}
-
 // At the kitchen table, having come by the menu or straight in.
 struct Cook : Player {
     explicit Cook(PlayerSetup setup = {}) : Player(std::move(setup)) {
@@ -69,7 +47,7 @@ std::string name(const Visit& visit) {
            (visit.lesson ? ", lesson" : "");
 }
 
-// From the card to the end, by the hands alone (and the lesson's arrows): six recipes, each with its two movies.
+// From the card to the end, by the hands alone: six recipes, each with its two movies.
 TEST(MergeKitchen, TheHintsAloneCookEveryRecipeInBothModesWithAndWithoutTheLesson) {
     const std::vector<Visit> visits{
         {false, true, true}, {true, true, true}, {false, true, false}, {true, false, false}, {false, false, false}};
@@ -83,7 +61,7 @@ TEST(MergeKitchen, TheHintsAloneCookEveryRecipeInBothModesWithAndWithoutTheLesso
         ASSERT_EQ(player.settle(), Room::merge_kitchen);
         player.tap(player.card());
         ASSERT_TRUE(player.wait_for(Room::merge_kitchen));
-        ASSERT_TRUE(play_until(player, [&] { return player.room() == Room::end_of_level; }));
+        ASSERT_TRUE(player.follow_hints_until([&] { return player.room() == Room::end_of_level; }, whole_level));
 
         const auto reports = player.analytics("counts_all_session");
         for (int recipe = 1; recipe <= 6; ++recipe) {
@@ -119,12 +97,28 @@ TEST(MergeKitchen, TheLessonRunsOnlyWithSoundAndOnlyUntilItIsDone) {
     pupil.wait(10);
     EXPECT_THAT(pupil.seen("voice"), Not(Contains("mg_merge_pancake")));
     for (const auto& pile : pupil.instances("merge_dummy")) EXPECT_FALSE(enabled(pile));
-    ASSERT_TRUE(play_until(pupil, [&] { return !pupil.instances("merge_back").empty(); }));
+    ASSERT_TRUE(pupil.follow_hints_until([&] { return !pupil.instances("merge_back").empty(); }, whole_level));
     EXPECT_FALSE(pupil.game().state<Settings>().is_due(LevelTutorial::merge_kitchen));
     pupil.forget_events();
     pupil.enter(Room::merge_kitchen);
     pupil.wait(10);
     EXPECT_THAT(pupil.seen("voice"), Contains("mg_merge_pancake"));
+}
+
+// In tap mode the lesson's arrow alone would leave a child waiting: each time-out brings a hand on the pancake to tap,
+// with its line again.
+TEST(MergeKitchen, TheLessonShowsWhichPancakeToTapAgainAndAgain) {
+    Player pupil;
+    pupil.enter(Room::merge_kitchen);
+    ASSERT_TRUE(pupil.wait_until([&] { return std::ranges::count(pupil.seen("voice"), "mg_merge_tap") == 1; }));
+    for (int time_out = 1; time_out <= 2; ++time_out) {
+        ASSERT_TRUE(pupil.wait_until([&] { return !pupil.instances("hand_click").empty(); }, help_timer + 1));
+        const auto pancake = pile_at(pupil, pupil.instances("hand_click").front()->position);
+        ASSERT_TRUE(pancake);
+        EXPECT_TRUE(enabled(pancake));
+        EXPECT_EQ(std::ranges::count(pupil.seen("voice"), "mg_merge_tap"), 1 + time_out);
+        ASSERT_TRUE(pupil.wait_until([&] { return pupil.instances("hand_click").empty(); }, help_timer));
+    }
 }
 
 // Tap mode, first recipe: a pancake, then a strawberry, is refused; the chosen pile can be put down again; two
@@ -189,8 +183,7 @@ TEST(MergeKitchen, APileTakingItsPartnerStaysBusyThroughAnotherPilesRelease) {
         player.wait(8);
     }
     EXPECT_FALSE(receiver);  // it became the pancakes' product
-    ASSERT_TRUE(play_until(
-        player, [&] { return !player.instances("merge_back").empty(); }, seconds(60)));
+    ASSERT_TRUE(player.follow_hints_until([&] { return !player.instances("merge_back").empty(); }, seconds(60)));
     EXPECT_THAT(player.reports(), Contains(step(R"({"recipe_1":"finish"})")));
 }
 
@@ -198,9 +191,9 @@ TEST(MergeKitchen, APileTakingItsPartnerStaysBusyThroughAnotherPilesRelease) {
 // potatoes is refused, and the report names both.
 TEST(MergeKitchen, AFreedSpotTakesTheIngredientThatIsStillWaiting) {
     Cook player({.sound = false, .remote_values = drag_mode});
-    ASSERT_TRUE(play_until(player, [&] {
-        return !player.reports().empty() && player.reports().back() == step(R"({"recipe_4":"start"})");
-    }));
+    ASSERT_TRUE(player.follow_hints_until(
+        [&] { return !player.reports().empty() && player.reports().back() == step(R"({"recipe_4":"start"})"); },
+        whole_level));
     player.wait(10);
     const Vec2 first_spot{155, 187.5};
     const Vec2 second_spot{345, 187.5};
