@@ -7,9 +7,8 @@
 
 namespace tt {
 
-// A child on the whole road, who does what the hints show and nothing else: she copies the hands, holds on where
-// the ride's hand presses, pushes the quest's stick the way its arrow points, taps the storeroom's pulse and the pile
-// that the kitchen lesson's arrow points at.
+// A child on the whole road, who does what the hints show and nothing else: she copies the hands, pushes the quest's
+// stick the way its arrow points, taps the storeroom's pulse and the pile that the kitchen lesson's arrow points at.
 class RoadChild {
 public:
     explicit RoadChild(Player& player) : player_(player), stick_(player) {}
@@ -19,15 +18,12 @@ public:
 private:
     // One frame, or one whole gesture.
     void play();
-    void ride();
-    void let_go();
     // A hint that is not a hand, tapped where it shows: true if there was one.
     bool taps_a_sign();
     bool taps_the_pulse();
 
     Player& player_;
     ArrowFollower stick_;
-    bool holding_ = false;
     Ref<Actor> seen_pulse_;
     Ref<Actor> tapped_pulse_;
 };
