@@ -1,6 +1,5 @@
 #include "core/hints/hands.h"
 
-#include <cmath>
 #include <numbers>
 
 namespace tt {
@@ -19,12 +18,9 @@ constexpr double drag_gone_after = 26;
 
 constexpr double hold_fades_after = 6;
 constexpr double hold_gone_after = 16;
-constexpr double hold_ring_radius = 38;  // round the fingertip, clear of the pressed hand's own ring
-constexpr double hold_ring_width = 10;
-constexpr Colour hold_ring_colour = Colour::hex(0xfff4c2);
-// Edged in the hand's own outline, so that the ring shows on pale sand and sky as well as on grass.
-constexpr double hold_ring_edge = 3;
-constexpr Colour hold_ring_edge_colour = Colour::hex(0x3b4a7a);
+constexpr double hold_ring_radius = 34;  // round the fingertip, clear of the hand's own outline
+constexpr double hold_ring_width = 9;
+constexpr Colour hold_ring_colour = Colour::hex(0xfff4c2);  // a warm white that shows on sky and grass
 
 constexpr double arrow_fade_step = 0.1;
 
@@ -105,23 +101,15 @@ void HoldHand::hold() { hold_timer_.start(held_for_); }
 
 void HoldHand::lift() { let_go(hold_fades_after, hold_gone_after); }
 
-// The ring is full when the hold begins and empty when the finger may let go. Its ends are round, like a stroke.
+// The ring is full when the hold begins and empty when the finger may let go.
 void HoldHand::on_draw(Canvas& canvas) {
     if (hold_timer_.running()) {
         const double left = hold_timer_.frames_left() / held_for_;
-        draw_hold_ring(canvas, left, hold_ring_width / 2 + hold_ring_edge, hold_ring_edge_colour);
-        draw_hold_ring(canvas, left, hold_ring_width / 2, hold_ring_colour);
+        const double inner = hold_ring_radius - hold_ring_width / 2;
+        canvas.fill_ring({position, inner, inner + hold_ring_width, -std::numbers::pi / 2, left},
+                         {hold_ring_colour, alpha});
     }
     safe_draw_self(canvas);
-}
-
-void HoldHand::draw_hold_ring(Canvas& canvas, double share, double half_width, Colour colour) const {
-    const double start = -std::numbers::pi / 2;
-    const double end = start + 2 * std::numbers::pi * share;
-    const Ink ink{colour, alpha};
-    canvas.fill_ring({position, hold_ring_radius - half_width, hold_ring_radius + half_width, start, share}, ink);
-    for (const double at : {start, end})
-        canvas.fill_ring({position + Vec2{std::cos(at), std::sin(at)} * hold_ring_radius, 0, half_width}, ink);
 }
 
 PointingArrow::PointingArrow(double life_time) {

@@ -87,7 +87,6 @@ private:
     void set_off();
     void hold();
     void lift();
-    void draw_hold_ring(Canvas& canvas, double share, double half_width, Colour colour) const;
 
     std::vector<Vec2> points_;
     double held_for_;
