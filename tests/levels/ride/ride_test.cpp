@@ -162,6 +162,28 @@ TEST(Ride, OnlyTheFirstFingerOnTheScreenDrivesHer) {
     EXPECT_LT(std::abs(player.x() - let_go), 50);
 }
 
+bool a_bird_in_sight(const Player& player) {
+    bool seen = false;
+    player.game().each<TreeBird>([&](const TreeBird& bird) { seen = seen || bird.visible; });
+    return seen;
+}
+
+TEST(Ride, TheHornsHandWaitsUntilNoOtherHandShows) {
+    RidingPlayer player;
+    player.hold_where_the_hand_shows();
+    ASSERT_TRUE(player.wait_until([&] { return a_bird_in_sight(player); }, seconds(40)));
+    player.playtest().up(0);
+    int together = 0;
+    ASSERT_TRUE(player.wait_until(
+        [&] {
+            together += player.game().exists<HoldHand>() && player.game().exists<TapHand>();
+            return player.game().exists<TapHand>();
+        },
+        seconds(60)));
+    EXPECT_EQ(together, 0);
+    EXPECT_NEAR(distance(player.game().find<TapHand>()->position, player.game().find<HornButton>()->position), 0, 1);
+}
+
 TEST(Ride, TheHornSendsTheBirdsOffOnceItsHonkHasEnded) {
     RidingPlayer player;
     const auto horn = player.game().find<HornButton>();
@@ -169,14 +191,7 @@ TEST(Ride, TheHornSendsTheBirdsOffOnceItsHonkHasEnded) {
     player.wait(seconds(3));
     EXPECT_THAT(player.actions(), Contains(HasSubstr("tap_horn_0")));
     player.hold_where_the_hand_shows();
-    bool birds_in_sight = false;
-    ASSERT_TRUE(player.wait_until(
-        [&] {
-            player.game().each<TreeBird>(
-                [&](const TreeBird& bird) { birds_in_sight = birds_in_sight || bird.visible; });
-            return birds_in_sight;
-        },
-        seconds(40)));
+    ASSERT_TRUE(player.wait_until([&] { return a_bird_in_sight(player); }, seconds(40)));
     const int birds = player.game().count<TreeBird>();
     player.tap(horn->position, 1);
     player.wait(2);
