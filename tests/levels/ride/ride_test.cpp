@@ -46,17 +46,17 @@ struct RidingPlayer : Player {
             },
             seconds(30)));
     }
+    std::vector<std::string> actions() const {
+        std::vector<std::string> words;
+        for (const std::string& report : analytics("all_platformer_1")) words.push_back(report);
+        return words;
+    }
 
     // How far and how steeply she has ridden, from the first frame or the last hand that was copied.
     struct {
         double furthest = 0;
         double steepest = 0;
     } ridden;
-    std::vector<std::string> actions() const {
-        std::vector<std::string> words;
-        for (const std::string& report : analytics("all_platformer_1")) words.push_back(report);
-        return words;
-    }
 };
 
 TEST(Ride, HoldingWhereTheHandShowsRidesHerOverEverythingToTheEnd) {
@@ -173,14 +173,8 @@ TEST(Ride, TheHornsHandWaitsUntilNoOtherHandShows) {
     player.hold_where_the_hand_shows();
     ASSERT_TRUE(player.wait_until([&] { return a_bird_in_sight(player); }, seconds(40)));
     player.playtest().up(0);
-    int together = 0;
-    ASSERT_TRUE(player.wait_until(
-        [&] {
-            together += player.game().exists<HoldHand>() && player.game().exists<TapHand>();
-            return player.game().exists<TapHand>();
-        },
-        seconds(60)));
-    EXPECT_EQ(together, 0);
+    ASSERT_TRUE(player.wait_until([&] { return player.game().exists<TapHand>(); }, seconds(60)));
+    EXPECT_FALSE(player.game().exists<HoldHand>());
     EXPECT_NEAR(distance(player.game().find<TapHand>()->position, player.game().find<HornButton>()->position), 0, 1);
 }
 
