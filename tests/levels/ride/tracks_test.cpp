@@ -29,7 +29,7 @@ TEST(Rides, EveryTrackIsRiddenFromItsCardToTheEndByCopyingTheHandsWithSoundOnAnd
 
             ASSERT_TRUE(player.follow_hints_until([&] { return player.game().exists<Rider>(); }, seconds(60)));
             EXPECT_EQ(player.game().find<Rider>()->transport().name, transport.name);
-            // Held from start to finish a track takes 20 s; each hold hint carries her one slope further.
+            // Held throughout, a track takes half a minute; by the hands, about one more, a hold for each slope.
             ASSERT_TRUE(player.follow_hints_to(Room::end_of_level, seconds(150)));
 
             const auto reports = player.analytics(fmt::format("all_platformer_{}", track));
