@@ -7,8 +7,8 @@
 
 namespace tt {
 
-// A child on the whole road, who does what the hints show and nothing else: she copies the hands, holds on where
-// the ride's hand presses and pushes the quest's stick the way its arrow points.
+// A child on the whole road, who does what the hints show and nothing else: she copies the hands and pushes the
+// quest's stick the way its arrow points.
 class RoadChild {
 public:
     explicit RoadChild(Player& player) : player_(player), stick_(player) {}
@@ -18,12 +18,9 @@ public:
 private:
     // One frame, or one whole gesture.
     void play();
-    void ride();
-    void let_go();
 
     Player& player_;
     ArrowFollower stick_;
-    bool holding_ = false;
 };
 
 }  // namespace tt

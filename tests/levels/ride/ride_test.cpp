@@ -17,23 +17,46 @@ using testing::HasSubstr;
 
 // On the first track, on the scooter, as a developer's room starts it.
 struct RidingPlayer : Player {
-    explicit RidingPlayer(PlayerSetup setup = {}) : Player(Room::ride, {}, std::move(setup)) {}
+    explicit RidingPlayer(PlayerSetup setup = {}) : Player(Room::ride, {}, std::move(setup)) {
+        game().frame_begins.connect([this] {
+            if (!rider()) return;
+            ridden.furthest = std::max(ridden.furthest, x());
+            ridden.steepest = std::max(ridden.steepest, rider()->angle);
+        });
+    }
 
     Ref<Rider> rider() const { return game().find<Rider>(); }
     double x() const { return rider()->position.x; }
 
     // Presses where the hand shows, and holds on.
     void hold_where_the_hand_shows(int finger = 0) {
-        ASSERT_TRUE(wait_until([&] { return game().exists<TapHand>(); }, seconds(10)));
-        ASSERT_TRUE(wait_until([&] { return game().find<TapHand>()->is_pressing(); }, seconds(2)));
-        playtest().down(finger, game().find<TapHand>()->position);
+        ASSERT_TRUE(wait_until([&] { return game().exists<HoldHand>(); }, seconds(10)));
+        ASSERT_TRUE(wait_until([&] { return game().find<HoldHand>()->is_pressing(); }, seconds(2)));
+        playtest().down(finger, game().find<HoldHand>()->position);
         wait();
+    }
+    // Copies the hand that shows, until the next hold hand.
+    void ride_by_the_hands_until_the_next_hold_hand() {
+        const Ref<HoldHand> shown = game().find<HoldHand>();
+        ridden = {x(), rider()->angle};
+        EXPECT_TRUE(follow_hints_until(
+            [&] {
+                const Ref<HoldHand> hand = game().find<HoldHand>();
+                return hand && hand != shown;
+            },
+            seconds(30)));
     }
     std::vector<std::string> actions() const {
         std::vector<std::string> words;
         for (const std::string& report : analytics("all_platformer_1")) words.push_back(report);
         return words;
     }
+
+    // How far and how steeply she has ridden, from the first frame or the last hand that was copied.
+    struct {
+        double furthest = 0;
+        double steepest = 0;
+    } ridden;
 };
 
 TEST(Ride, HoldingWhereTheHandShowsRidesHerOverEverythingToTheEnd) {
@@ -63,7 +86,26 @@ TEST(Ride, HoldingWhereTheHandShowsRidesHerOverEverythingToTheEnd) {
     }
 }
 
-TEST(Ride, LetGoUphillSheRollsBackButNeverPastWhereSheStarted) {
+// The road starts level, so the first hand finds her standing still at the foot of the first slope.
+TEST(Ride, TheHandHoldsOnTheRoadAheadOfHerUntilSheIsOverTheNextTop) {
+    RidingPlayer player;
+    ASSERT_TRUE(player.wait_until([&] { return player.game().exists<HoldHand>(); }, help_timer + 1));
+    const Ref<HoldHand> hand = player.game().find<HoldHand>();
+    EXPECT_TRUE(player.game().view.contains(hand->position));
+    EXPECT_GT(hand->position.x, player.x() + 100) << "it hides her";
+    EXPECT_NEAR(hand->position.y, player.rider()->position.y, 60) << "it is off the road";
+    ASSERT_TRUE(player.wait_until([&] { return hand->is_pressing(); }, seconds(1)));
+    const long pressed = player.game().frame();
+    ASSERT_TRUE(player.wait_until([&] { return !hand->is_pressing(); }, seconds(10)));
+    EXPECT_GE(player.game().frame() - pressed, seconds(3));
+
+    ASSERT_TRUE(player.wait_until([&] { return player.game().exists<HoldHand>() && !hand; }, help_timer));
+    player.ride_by_the_hands_until_the_next_hold_hand();
+    EXPECT_GT(player.ridden.steepest, 8) << "she never came to a slope";
+    EXPECT_GT(player.x(), player.ridden.furthest - 50) << "she rolled back down the slope";
+}
+
+TEST(Ride, LetGoUphillSheRollsBackButNeverPastWhereSheStartedAndTheHandCarriesHerOver) {
     RidingPlayer player;
     const double start = player.x();
     player.hold_where_the_hand_shows();
@@ -73,7 +115,11 @@ TEST(Ride, LetGoUphillSheRollsBackButNeverPastWhereSheStarted) {
     ASSERT_TRUE(player.wait_until([&] { return player.x() < let_go - 50; }, seconds(20)));
     player.wait(seconds(20));
     EXPECT_GE(player.x(), start - 1);
-    EXPECT_TRUE(player.wait_until([&] { return player.game().exists<TapHand>(); }, seconds(8)));
+    ASSERT_TRUE(player.wait_until([&] { return player.game().exists<HoldHand>(); }, seconds(8)));
+
+    player.ride_by_the_hands_until_the_next_hold_hand();
+    EXPECT_GT(player.ridden.furthest, let_go + 100);
+    EXPECT_GT(player.x(), player.ridden.furthest - 50) << "she rolled back down the slope";
 }
 
 TEST(Ride, LettingGoJustBeforeAnObstacleIsReportedOnceAsAStop) {
@@ -116,6 +162,22 @@ TEST(Ride, OnlyTheFirstFingerOnTheScreenDrivesHer) {
     EXPECT_LT(std::abs(player.x() - let_go), 50);
 }
 
+bool a_bird_in_sight(const Player& player) {
+    bool seen = false;
+    player.game().each<TreeBird>([&](const TreeBird& bird) { seen = seen || bird.visible; });
+    return seen;
+}
+
+TEST(Ride, TheHornsHandWaitsUntilNoOtherHandShows) {
+    RidingPlayer player;
+    player.hold_where_the_hand_shows();
+    ASSERT_TRUE(player.wait_until([&] { return a_bird_in_sight(player); }, seconds(40)));
+    player.playtest().up(0);
+    ASSERT_TRUE(player.wait_until([&] { return player.game().exists<TapHand>(); }, seconds(60)));
+    EXPECT_FALSE(player.game().exists<HoldHand>());
+    EXPECT_NEAR(distance(player.game().find<TapHand>()->position, player.game().find<HornButton>()->position), 0, 1);
+}
+
 TEST(Ride, TheHornSendsTheBirdsOffOnceItsHonkHasEnded) {
     RidingPlayer player;
     const auto horn = player.game().find<HornButton>();
@@ -123,14 +185,7 @@ TEST(Ride, TheHornSendsTheBirdsOffOnceItsHonkHasEnded) {
     player.wait(seconds(3));
     EXPECT_THAT(player.actions(), Contains(HasSubstr("tap_horn_0")));
     player.hold_where_the_hand_shows();
-    bool birds_in_sight = false;
-    ASSERT_TRUE(player.wait_until(
-        [&] {
-            player.game().each<TreeBird>(
-                [&](const TreeBird& bird) { birds_in_sight = birds_in_sight || bird.visible; });
-            return birds_in_sight;
-        },
-        seconds(40)));
+    ASSERT_TRUE(player.wait_until([&] { return a_bird_in_sight(player); }, seconds(40)));
     const int birds = player.game().count<TreeBird>();
     player.tap(horn->position, 1);
     player.wait(2);

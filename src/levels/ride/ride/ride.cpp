@@ -55,6 +55,13 @@ constexpr double horn_hint_wait_for_hand = seconds(2);
 constexpr double horn_hint_wait_for_bird = seconds(0.5);
 constexpr double stop_report_reach = 300;  // an obstacle this near counts as the reason to stop or honk
 constexpr int finish_pause = 15;
+// The idle hint presses on the road ahead of her and holds until she is over the top of the next slope: at least
+// 3 s, and gone before the next hint comes, which then carries her on from wherever she has rolled back to.
+constexpr double hold_hint_ahead = 200;
+constexpr double hold_hint_below_top = 40;  // into the sand, under the road's top edge
+constexpr double shortest_hold_hint = seconds(3);
+constexpr double longest_hold_hint = seconds(5);
+constexpr double hold_over_the_top = seconds(0.5);
 
 // Culling, from the camera's centre.
 constexpr double strips_from = -712;
@@ -83,6 +90,18 @@ constexpr std::array<std::string_view, 13> opening_pictures{
 };
 
 bool is_unreported(std::string_view type) { return type == "start" || type == "finish" || type == "speed"; }
+
+// Where the road ahead of x, once it has begun to climb, stops climbing.
+double top_of_next_climb(const RideTrack& road, double x) {
+    const double step = road.part_width();
+    bool climbing = false;
+    for (double at = x; at < road.road_end(); at += step) {
+        const bool rises = road.height_at(at + step) < road.height_at(at);
+        if (climbing && !rises) return at;
+        climbing = climbing || rises;
+    }
+    return road.road_end();
+}
 
 std::string track_path(int track) { return fmt::format("sd/rm_platformer_assets/tracks/lvl_{}.0.json", track); }
 
@@ -117,7 +136,7 @@ class Ride : public Actor {
         report(journey().leaving_for_menu() ? "exit_fail" : "exit_success");
     }
     void on_idle() override {
-        show_held_tap_hand(screen_centre);
+        show_hold_hand({road_ahead_of_rider()}, hold_needed());
         if (!help_voice_) help_voice_ = play_voice("g_platformer_1");
         idle_hint_timer.start(help_timer);
     }
@@ -146,6 +165,7 @@ private:
 
     void build() {
         const auto track = std::make_shared<const RideTrack>(std::move(*track_data_));
+        road_ = track;
         lay_road(*track);
         place_obstacles(*track);
         place_beside_road(*track);
@@ -282,6 +302,21 @@ private:
         return hand;
     }
 
+    // Where the hold hint presses: on the road, far enough ahead that the hand does not hide her.
+    Vec2 road_ahead_of_rider() const {
+        const double x = rider_->position.x + hold_hint_ahead;
+        return {x, road_->height_at(x) + hold_hint_below_top};
+    }
+
+    // Long enough, from a standing start, to carry her over the next top, or to the finish if that comes first.
+    double hold_needed() const {
+        const double from = rider_->position.x;
+        const double to = std::min(top_of_next_climb(*road_, from), finish_x_);
+        const double speed = rider_->full_speed * rider_->top_speed;
+        const double speeding_up = rider_->top_speed / Rider::speed_step;
+        return clamp((to - from) / speed + speeding_up + hold_over_the_top, shortest_hold_hint, longest_hold_hint);
+    }
+
     void finger_down() {
         rider_->hold(true);
         stop_hints();
@@ -297,7 +332,7 @@ private:
     // The horn shows itself once, when a bird is in sight and no other hand is up.
     void offer_horn() {
         if (horn_hint_shown_ || horn_tapped_) return;
-        if (exists<TapHand>()) return horn_hint_.start(horn_hint_wait_for_hand);
+        if (exists<HintHand>()) return horn_hint_.start(horn_hint_wait_for_hand);
         bool bird_in_sight = false;
         each<TreeBird>([&](const TreeBird& bird) { bird_in_sight = bird_in_sight || bird.visible; });
         if (!bird_in_sight) return horn_hint_.start(horn_hint_wait_for_bird);
@@ -363,6 +398,7 @@ private:
     std::string transport_name_;
     int track_ = 1;
     std::optional<RideTrack> track_data_;
+    std::shared_ptr<const RideTrack> road_;
     double start_x_ = usual_start;
     double finish_x_ = usual_finish;
     std::string transport_number_ = "game_undefined";

@@ -11,7 +11,6 @@ namespace tt {
 namespace {
 
 constexpr double rider_scale = 0.5;
-constexpr double speed_step = 0.1;
 constexpr double steepest_pull = 0.5;  // of the slope's, a frame
 constexpr double loop_pace = 0.7;      // of her speed, while the loop carries her
 constexpr double ramp_pace = 0.8;

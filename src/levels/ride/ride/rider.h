@@ -74,7 +74,8 @@ class Rider : public Actor {
     double coasting_drag = 0.2;  // the share of the speed step lost each frame the finger is off
     double boost_speed = 0;      // the multiplier on a speed pad
     double boost_seconds = 2;
-    double top_speed = 1;  // the multiplier that a held finger reaches
+    double top_speed = 1;                      // the multiplier that a held finger reaches
+    static constexpr double speed_step = 0.1;  // gained each frame the finger is on
 
 private:
     struct Moves;

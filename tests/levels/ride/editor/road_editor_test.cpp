@@ -449,9 +449,9 @@ TEST(RoadEditor, ATrackOfEveryKindOfPieceIsSavedLoadedBackUnchangedAndRiddenToTh
         developer.playtest().release("ctrl");
         developer.choose_file(file);
         EXPECT_EQ(developer.game().count<RoadStrip>(), 2 * 34) << "the ride lays the road that was built";
-        ASSERT_TRUE(developer.wait_until([&] { return developer.game().exists<TapHand>(); }, seconds(10)));
-        ASSERT_TRUE(developer.wait_until([&] { return developer.game().find<TapHand>()->is_pressing(); }, seconds(2)));
-        developer.playtest().down(0, developer.game().find<TapHand>()->position);
+        ASSERT_TRUE(developer.wait_until([&] { return developer.game().exists<HoldHand>(); }, seconds(10)));
+        ASSERT_TRUE(developer.wait_until([&] { return developer.game().find<HoldHand>()->is_pressing(); }, seconds(2)));
+        developer.playtest().down(0, developer.game().find<HoldHand>()->position);
         ASSERT_TRUE(developer.wait_for(Room::end_of_level, seconds(120)));
         developer.playtest().up(0);
         if (sound) {
