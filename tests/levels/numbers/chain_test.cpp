@@ -36,7 +36,7 @@ TEST(Chain, TheBathroomEndsOnAClosedBagAndTheIronOnTheNumberInView) {
     const Ending endings[] = {
         {Room::bathroom, 3, "g11_bag",
          [](const Instance& squirrel, const Rect&) {
-             return squirrel.animation() == "action_rukzak_close" && squirrel.alpha > 0;
+             return squirrel.animation() == "action_rukzak_close" && squirrel.frame() > 0 && squirrel.alpha > 0;
          }},
         {Room::iron, 12, "g12_number",
          [](const Instance& number, const Rect& view) { return view.contains(number.position) && number.alpha > 0; }},

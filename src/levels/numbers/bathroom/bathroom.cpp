@@ -47,7 +47,10 @@ class SquirrelWithBag : public Actor {
     }
     void on_animation_end() override { hold_last_frame(); }
     // Once the number is in, she comes back for the bag and shuts it.
-    void close_bag() { play("action_rukzak_close"); }
+    void close_bag() {
+        play("action_rukzak_close");
+        animation_speed = 1;
+    }
 };
 
 const TypeName<NumberLayer> bath_layer{"g11_num_layer"};
