@@ -14,6 +14,9 @@ enum class Apart {
     half_seen  // each shows at least half of itself past those in front of it
 };
 
+constexpr Vec2 tall{1024, 768};
+const std::vector<Vec2> every_screen{tall, {1280, 720}, {2048, 1024}};
+
 struct Row {
     const char* name;
     Room room;
@@ -22,6 +25,9 @@ struct Row {
     // Played by the hints until this holds of the things.
     std::function<bool(const std::vector<Ref<Instance>>&)> moment;
     Apart apart = Apart::no_matter;
+    std::vector<Vec2> screens = every_screen;
+    // Backdrops that share a type with the props are wider than the view on purpose.
+    bool props_only = false;
 };
 
 bool still(const std::vector<Ref<Instance>>& things) {
@@ -60,11 +66,19 @@ const Row rows[] = {
     {"MissingSubtrahend", Room::missing_subtrahend, {}, {"mg_18_cone_numb"}, at_least(3), Apart::wholly},
     {"BathroomTools", Room::bathroom, 3, {"g11_soap", "g11_shower"}, at_least(2)},
     {"FogMotor", Room::rescue_0, {}, {"g0_motor_lodka"}, at_least(1)},
+    // On wider screens the kitchens' props stand below the view, where they are meant to go unseen.
+    {"KitchenProps1", Room::cooking_1, {}, {"cooking_back"}, at_least(3), Apart::no_matter, {tall}, true},
+    {"KitchenProps2", Room::cooking_2, {}, {"cooking_back"}, at_least(6), Apart::no_matter, {tall}, true},
 };
+
+constexpr double widest_prop = 512;
 
 std::vector<Ref<Instance>> things_of(const Player& player, const Row& row) {
     std::vector<Ref<Instance>> things;
     for (const std::string_view type : row.types) std::ranges::move(player.instances(type), std::back_inserter(things));
+    if (row.props_only) {
+        std::erase_if(things, [](const Ref<Instance>& thing) { return thing->drawn_box()->width() > widest_prop; });
+    }
     return things;
 }
 
@@ -84,15 +98,13 @@ double share_seen(const Instance& thing, const std::vector<Ref<Instance>>& other
     return double(seen) / (samples * samples);
 }
 
-constexpr Vec2 screens[] = {{1024, 768}, {1280, 720}, {2048, 1024}};
-
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 
 class InView : public testing::TestWithParam<Row> {};
 
 TEST_P(InView, WhatAChildTouchesOrCountsLiesInsideTheViewAndApart) {
     const Row& row = GetParam();
-    for (const Vec2 screen : screens) {
+    for (const Vec2 screen : row.screens) {
         SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
         Player player(row.room, row.set, {.options = {.game = {.window = screen}}});
         ASSERT_TRUE(player.follow_hints_until([&] { return row.moment(things_of(player, row)); }, seconds(120)));
