@@ -25,5 +25,35 @@ TEST_P(Chain, TheHintsAloneLeadFromTheBathroomToTheEnd) {
 
 INSTANTIATE_TEST_SUITE_P(Number, Chain, testing::Range(0, 21));
 
+// The room's last frame is the still that fades into the next: it shows the bag shut, or the number still in sight.
+TEST(Chain, TheBathroomEndsOnAClosedBagAndTheIronOnTheNumberInView) {
+    struct Ending {
+        Room room;
+        int number;
+        std::string_view type;
+        std::function<bool(const Instance&, const Rect& view)> closes;
+    };
+    const Ending endings[] = {
+        {Room::bathroom, 3, "g11_bag",
+         [](const Instance& squirrel, const Rect&) {
+             return squirrel.animation() == "action_rukzak_close" && squirrel.frame() > 0 && squirrel.alpha > 0;
+         }},
+        {Room::iron, 12, "g12_number",
+         [](const Instance& number, const Rect& view) { return view.contains(number.position) && number.alpha > 0; }},
+    };
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(room_name(ending.room));
+        Player player(ending.room, ending.number);
+        bool closed = false;
+        ASSERT_TRUE(player.follow_hints_until([&] {
+            if (player.room() != ending.room) return true;
+            const std::vector<Ref<Instance>> found = player.instances(ending.type);
+            closed = !found.empty() && ending.closes(*found.front(), player.game().view);
+            return false;
+        }));
+        EXPECT_TRUE(closed);
+    }
+}
+
 }  // namespace
 }  // namespace tt

@@ -47,6 +47,10 @@ constexpr Side right_side{{652, 247}, {657, 256}, {660, 265},
                           {650, 280}, {660, 230}, {{{615, 240}, {655, 240}, {695, 240}, {625, 225}, {675, 225}}},
                           636};
 constexpr double plate_reach = 120;
+// The slots lie closer than a nut from the basket is wide, so a nut shrinks on its way to a plate: then the front row
+// stands apart and the back row shows above its gaps, and a plate of four or five shows every nut.
+constexpr double nut_scale_on_plate = 0.42;
+constexpr double shrink_per_frame = 0.06;
 constexpr std::array<double, most_on_a_plate> slot_depth_shift{0, 0, 0, 0.4, 0.5};  // the back row behind
 constexpr std::array<Vec2, 5> basket_spots{{{500, 420}, {535, 425}, {570, 420}, {425, 415}, {460, 425}}};
 
@@ -164,6 +168,10 @@ class PlateNut : public CarriedNut {
     void on_update() override;
 
     void fade_out() { target_alpha_ = 0; }
+    void lie_on_plate() {
+        on_plate = true;
+        scale = uniform(nut_scale_on_plate);
+    }
     // Shown at once, it flies onto the right plate by itself.
     void fly_as_demo();
 
@@ -236,6 +244,7 @@ private:
 
 void PlateNut::on_update() {
     CarriedNut::on_update();
+    if (heading_for_ || on_plate) scale = uniform(approach(scale.x, nut_scale_on_plate, shrink_per_frame));
     const bool appearing = alpha < 1 && target_alpha_ == 1;
     alpha = approach(alpha, target_alpha_, fade_step);
     if (appearing) level_->nut_appearing();
@@ -267,6 +276,7 @@ void PlateNut::on_arrived() {
 
 void PlateNut::fly_as_demo() {
     alpha = 1;
+    on_plate = true;  // and shrinks on its way there
     touch_enabled = false;
     depth -= held_lift;
     position = demo_flight.front();
@@ -313,8 +323,7 @@ void Scales::lay_out_round() {
     count_right_ = n2_;
     for (const Side* side : {&left_side, &right_side}) {
         for (int i = 0; i < count(*side); ++i) {
-            const auto nut = create<PlateNut>(side->slots.at(i), nut_depth + slot_depth_shift.at(i), *this);
-            nut->on_plate = true;
+            create<PlateNut>(side->slots.at(i), nut_depth + slot_depth_shift.at(i), *this)->lie_on_plate();
         }
     }
     std::vector<Vec2> spots{basket_spots.begin(), basket_spots.end()};
@@ -370,7 +379,7 @@ Vec2 Scales::hint_start() {
 }
 
 void Scales::land(PlateNut& nut, const Side& side) {
-    nut.on_plate = true;
+    nut.lie_on_plate();
     const int now = ++count(side);
     (&side == &left_side ? left_number_ : right_number_)->show(now);
     if (!counts_differ()) {

@@ -27,6 +27,8 @@ constexpr double squirrel_scale = 0.68;
 
 constexpr double frames_until_bag_is_open = 55;
 constexpr double frames_until_complaint = 10;
+// Of her "action_rukzak_close": by then she has closed the bag and holds it, still in sight.
+constexpr double frames_until_bag_is_closed = 66;
 
 const TypeName<Backdrop> bathroom_wall{"g11_background"};
 
@@ -44,6 +46,11 @@ class SquirrelWithBag : public Actor {
         play("action_rukzak_show");
     }
     void on_animation_end() override { hold_last_frame(); }
+    // Once the number is in, she comes back for the bag and shuts it.
+    void close_bag() {
+        play("action_rukzak_close");
+        animation_speed = 1;
+    }
 };
 
 const TypeName<NumberLayer> bath_layer{"g11_num_layer"};
@@ -128,7 +135,8 @@ private:
 
     void see_number_off() {
         number_.destroy();
-        end_timer_.start(1);
+        find<SquirrelWithBag>()->close_bag();
+        end_timer_.start(frames_until_bag_is_closed);
     }
 
     void go_on() {

@@ -15,7 +15,9 @@ constexpr Vec2 roller_entry{1024, 256};
 constexpr double roller_scale = 0.92;
 constexpr double frames_until_first_hint = 20 + seconds(9);
 constexpr double unseen_last_frames = 8;
-constexpr double frames_until_clock = 20;
+// Into its run off to the right, while it is still in sight: the room's last still, which fades into the clock, shows
+// the number and not an empty kitchen.
+constexpr double frames_until_clock = 70;
 
 const TypeName<Backdrop> kitchen{"g12_background"};
 
@@ -108,11 +110,7 @@ private:
 
     void send_number_off() {
         number_->laugh();
-        number_->perform("action_2", then(&IronScene::await_clock));
-    }
-
-    void await_clock() {
-        number_.destroy();
+        number_->perform("action_2", {});
         end_timer_.start(frames_until_clock);
     }
 
