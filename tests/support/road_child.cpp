@@ -3,7 +3,6 @@
 #include "core/hints/hands.h"
 #include "core/scenery/animations.h"
 #include "core/touch/touch.h"
-#include "core/utilities.h"
 #include "levels/ride/ride/rider.h"
 #include "progress/tracks.h"
 
@@ -16,8 +15,6 @@ constexpr int pulse_seen_after = 20;  // frames: by then it has grown enough to 
 constexpr int lesson_tap_pause = 5;
 constexpr Vec2 lesson_arrow_from_pile{120, 0};  // the kitchen lesson's arrow stands to the right of its pile
 constexpr double arrow_grown = 0.9;
-
-bool is_quest_room(Room room) { return one_of(room, quest_route_1, quest_route_2, quest_dungeon_1, quest_dungeon_2); }
 
 Ref<Instance> pile_pointed_at(const Player& player) {
     for (const auto& arrow : player.instances("merge_tutor_arrow")) {
@@ -36,7 +33,6 @@ bool RoadChild::play_until(const std::function<bool()>& done, int most_frames) {
     const long end = player_.game().frame() + most_frames;
     while (player_.game().frame() < end && !done() && !player_.game().has_quit()) play();
     let_go();
-    stick_.lift();
     return done();
 }
 
@@ -44,8 +40,6 @@ void RoadChild::play() {
     const Room room = player_.room();
     if (is_platformer_track(room) && player_.game().exists<Rider>()) return ride();
     let_go();
-    if (is_quest_room(room) && stick_.steer()) return player_.wait();
-    stick_.lift();
     if (taps_a_sign()) return;
     std::ignore = player_.follow_hints_until([] { return false; }, 1);
 }

@@ -2,17 +2,15 @@
 
 #include <functional>
 
-#include "support/arrow_follower.h"
 #include "support/player.h"
 
 namespace tt {
 
 // A child on the whole road, who does what the hints show and nothing else: she copies the hands, holds on where
-// the ride's hand presses, pushes the quest's stick the way its arrow points, taps the storeroom's pulse and the pile
-// that the kitchen lesson's arrow points at.
+// the ride's hand presses, taps the storeroom's pulse and the pile that the kitchen lesson's arrow points at.
 class RoadChild {
 public:
-    explicit RoadChild(Player& player) : player_(player), stick_(player) {}
+    explicit RoadChild(Player& player) : player_(player) {}
 
     [[nodiscard]] bool play_until(const std::function<bool()>& done, int most_frames = Player::long_enough);
 
@@ -26,7 +24,6 @@ private:
     bool taps_the_pulse();
 
     Player& player_;
-    ArrowFollower stick_;
     bool holding_ = false;
     Ref<Actor> seen_pulse_;
     Ref<Actor> tapped_pulse_;

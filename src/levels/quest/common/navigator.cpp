@@ -19,16 +19,21 @@ void Navigator::on_create() {
     search_timer_.start(path_update_time);
 }
 
-void Navigator::rebuild() {
+PathSearch::Grid Navigator::grid(std::vector<Cell> also_open, bool steps_past_corners) {
     Game& at = game();
     const bool has_road = layer_value(at, "road", {0, 0}).has_value();
-    search_.build({.size = collision_grid_size(at),
-                   .is_open = [&at](Cell cell) { return is_open(at, cell); },
-                   .weight =
-                       [&at, has_road](Cell cell) {
-                           return has_road && layer_value(at, "road", cell).value_or(0) != 0 ? road_weight : 1.0;
-                       },
-                   .also_open = additional_tiles});
+    return {.size = collision_grid_size(at),
+            .is_open = [&at](Cell cell) { return is_open(at, cell); },
+            .weight =
+                [&at, has_road](Cell cell) {
+                    return has_road && layer_value(at, "road", cell).value_or(0) != 0 ? road_weight : 1.0;
+                },
+            .also_open = std::move(also_open),
+            .steps_past_corners = steps_past_corners};
+}
+
+void Navigator::rebuild() {
+    search_.build(grid(additional_tiles, true));
     search_timer_.start(path_update_time);
 }
 
@@ -48,6 +53,23 @@ void Navigator::search() {
     if (arrow) arrow->angle = arrow_direction;
     draw_direction = true;
     adjust_direction = false;
+}
+
+// Over the cells as they are now, with the target open whatever stands there, but none of the other extra cells: those
+// are the objectives' places, where things stand that stop her. Nor does it cut a corner that her feet would catch on.
+std::optional<Vec2> Navigator::end_of_next_stretch() {
+    const Ref<QuestSquirrel> squirrel = find<QuestSquirrel>();
+    if (!squirrel) return std::nullopt;
+    walkable_.build(grid({target_tile}, false));
+    const std::vector<Cell>& way =
+        walkable_.find(walkable_.clamped(cell_of(squirrel->position)), walkable_.clamped(target_tile));
+    if (way.size() < 2) return std::nullopt;
+    const auto step = [&](std::size_t from) {
+        return Cell{way[from + 1].column - way[from].column, way[from + 1].row - way[from].row};
+    };
+    std::size_t last = 1;
+    while (last + 1 < way.size() && step(last) == step(0)) ++last;
+    return centre_of(way[last]);
 }
 
 void GuideArrow::on_create() {

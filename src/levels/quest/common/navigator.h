@@ -32,6 +32,9 @@ class Navigator : public Actor {
     void search();
     // Hides the arrow until `adjust_direction` is set again.
     void switch_arrow_off();
+    // The centre of the last cell of the first straight run of the way that she can walk to the target; none while no
+    // way leads there.
+    std::optional<Vec2> end_of_next_stretch();
 
     Cell target_tile;
     std::vector<Cell> additional_tiles;  // open for the search whatever the layer holds
@@ -45,8 +48,10 @@ class Navigator : public Actor {
 
 private:
     void hide_arrow() { draw_direction = false; }
+    PathSearch::Grid grid(std::vector<Cell> also_open, bool steps_past_corners);
 
     PathSearch search_;
+    PathSearch walkable_;
     Timer search_timer_{this, [this] {
                             search();
                             search_timer_.start(path_update_time);

@@ -44,10 +44,14 @@ void PathSearch::build(const Grid& grid) {
             if (grid.is_open({column, row})) add({column, row});
     for (const Cell cell : grid.also_open)
         if (clamped(cell) == cell) add(cell);
+    const auto clear = [&](Cell from, const Step& step) {
+        return grid.steps_past_corners || step.dc == 0 || step.dr == 0 ||
+               (is_open({from.column + step.dc, from.row}) && is_open({from.column, from.row + step.dr}));
+    };
     for (Node& node : nodes_)
         for (std::size_t slot = 0; slot < steps.size(); ++slot) {
             const Cell next{node.cell.column + steps[slot].dc, node.cell.row + steps[slot].dr};
-            node.neighbours[slot] = index_of(next).value_or(-1);
+            node.neighbours[slot] = clear(node.cell, steps[slot]) ? index_of(next).value_or(-1) : -1;
         }
 }
 

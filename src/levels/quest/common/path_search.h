@@ -18,6 +18,7 @@ public:
         std::function<bool(Cell)> is_open;
         std::function<double(Cell)> weight;  // 1, or less on a road
         std::vector<Cell> also_open;         // whatever the layer holds there
+        bool steps_past_corners = true;      // a diagonal step also where a wall lies beside it
     };
 
     void build(const Grid& grid);

@@ -29,7 +29,9 @@ class JoystickPart : public Touchable {
     virtual bool takes_touches() const = 0;
 };
 
-// A hand that drags a drawn joystick from one place on the screen to another, in view units.
+// A hand on a drawn joystick at `from` that pushes it the way to the current objective and holds it there for as
+// long as she takes to walk the next stretch of it. While no way leads on it pushes toward `to` and holds briefly.
+// Both are view positions.
 class JoystickDemonstration : public Actor {
     OBJECT_TYPE(JoystickDemonstration, Actor);
 

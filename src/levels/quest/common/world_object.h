@@ -14,6 +14,7 @@ inline Cell cell_of(Vec2 point) {
     return {static_cast<int>(point.x) / static_cast<int>(quest_cell_size),
             static_cast<int>(point.y) / static_cast<int>(quest_cell_size)};
 }
+inline Vec2 centre_of(Cell cell) { return Vec2(cell.column + 0.5, cell.row + 0.5) * quest_cell_size; }
 
 // Where the camera looks: its centre, or the view's when there is no camera.
 Vec2 camera_centre(Game& game);
