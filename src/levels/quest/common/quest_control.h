@@ -91,7 +91,12 @@ private:
     void set_up_route_1();
     void set_up_route_2();
     void set_up_return();
-    void set_up_route_objects(Vec2 cave_at, Room dungeon);
+    void set_up_route_objects(Room dungeon);
+    // An objective about a thing on the map: the arrow leads to its cell moved by `step`, and the hand points at it
+    // moved by `hint_offset`.
+    Objective objective_at(const Instance* thing, Cell step, std::optional<Vec2> hint_offset, std::string voice) const;
+    // Open for the path search whatever stands there, for the rest of the room.
+    void open_for_search(const std::vector<Cell>& cells);
     void create_zones();
     void start_tutorial();
     void teach_walking();

@@ -181,7 +181,7 @@ void Bear::on_create() {
     Trigger::on_create();
     set_sprite(slot("spr_rogalik_bear"));
     play("idle");
-    if (const Ref<Navigator> navigator = find<Navigator>()) navigator->additional_tiles.push_back(my_tile_pos);
+    if (const Ref<Navigator> navigator = find<Navigator>()) navigator->additional_tiles.push_back(my_tile_pos());
     take_depth_from_height();
     start_visibility_test(ind);
     start_periodic_sound(Streamed::bear_calls, seconds(10) + ind);
