@@ -63,15 +63,15 @@ class QuestItem : public WorldObject {
 class KeyLock : public Trigger {
     OBJECT_TYPE(KeyLock, Trigger);
 
-    void key_landed() {
-        active = true;
-        arm();
-    }
+    using Trigger::Trigger;
+    void key_landed() { wake(); }
 };
 
 // Route 2's bear, to whom the honey pots report.
 class HoneyEater : public CollisionSwitcher {
     OBJECT_TYPE(HoneyEater, CollisionSwitcher);
+
+    using CollisionSwitcher::CollisionSwitcher;
 
     // A pot has landed in the inventory: the bear waits for the third, and meanwhile points the way to the next.
     virtual void honey_gathered() = 0;

@@ -92,7 +92,7 @@ void QuestControl::on_create() {
     next_objective();
     create_zones();
     arm_joystick_hint();
-    if (tutorial) lock_input();
+    if (tutorial_) lock_input();
     game().set_developer_aids(false);  // the quest starts without the developers' aids and keys
     update_developer_aids();
 }
@@ -108,10 +108,7 @@ void QuestControl::create_camera(Vec2 at, const Rect& borders) {
 
 void QuestControl::set_up() {
     const auto squirrel = create_named<QuestSquirrel>("rogalik_squirrel", common_squirrel_start, squirrel_depth);
-    if (const Ref<Camera> camera = find<Camera>(); camera && squirrel) {
-        camera->followed_instance = squirrel;
-        camera->follow_target_x = camera->follow_target_y = true;
-    }
+    if (const Ref<Camera> camera = find<Camera>(); camera && squirrel) camera->follow(squirrel);
     create_input();
     create_navigator();
 }
@@ -140,25 +137,25 @@ void QuestControl::place_squirrel(Vec2 at) {
 void QuestControl::set_up_route_1() {
     set_up_route_objects(Room::quest_dungeon_1);
     place_squirrel(route_1_start);
-    objectives = {objective_at(find<Lever>().get(), {}, Vec2{}, "g_roguelike_train_3"),
-                  objective_at(find<QuestKey>().get(), {}, key_hint_offset, "g_roguelike_train_4"),
-                  objective_at(find<DungeonEntrance>().get(), below_the_lock, Vec2{}, "g_roguelike_quest_7")};
-    open_for_search({objectives[0].target, objectives[1].target});
+    set_objectives({objective_at(find<Lever>().get(), {}, Vec2{}, "g_roguelike_train_3"),
+                    objective_at(find<QuestKey>().get(), {}, key_hint_offset, "g_roguelike_train_4"),
+                    objective_at(find<DungeonEntrance>().get(), below_the_lock, Vec2{}, "g_roguelike_quest_7")});
+    open_for_search({objectives_[0].target, objectives_[1].target});
     if (!reports()) create_named_actor("rogalik_metrics_route_1", {-100, -100}, 0);
-    tutorial = !state<Progress>().game_file.has(tutorial_passed_key);
+    tutorial_ = !state<Progress>().game_file.has(tutorial_passed_key);
     first_prompt_pending_ = true;
-    if (tutorial) start_tutorial();
+    if (tutorial_) start_tutorial();
 }
 
 // The bear's arrow points at honey until he has had three pots; the route has no hints of its own.
 void QuestControl::set_up_route_2() {
     place_squirrel(route_2_start);
     const Ref<Bear> bear = find<Bear>();
-    objectives = {{no_cell, {}, ""},
-                  {bear ? bear->my_tile_pos() : no_cell, {}, ""},
-                  objective_at(find<QuestKey>().get(), {}, std::nullopt, ""),
-                  objective_at(find<DungeonEntrance>().get(), {}, std::nullopt, "")};
-    open_for_search({objectives[1].target, objectives[2].target});
+    set_objectives({{no_cell, {}, ""},
+                    {bear ? bear->my_tile_pos() : no_cell, {}, ""},
+                    objective_at(find<QuestKey>().get(), {}, std::nullopt, ""),
+                    objective_at(find<DungeonEntrance>().get(), {}, std::nullopt, "")});
+    open_for_search({objectives_[1].target, objectives_[2].target});
     set_up_route_objects(Room::quest_dungeon_2);
 }
 
@@ -179,11 +176,11 @@ void QuestControl::set_up_return() {
     destroy_all<DungeonEntrance>();
     destroy_all<Bear>();
     place_squirrel(return_start);
-    objectives = {objective_at(find<NutChest>().get(), {}, chest_hint_offset, "")};
-    open_for_search({objectives[0].target});
+    set_objectives({objective_at(find<NutChest>().get(), {}, chest_hint_offset, "")});
+    open_for_search({objectives_[0].target});
     play_voice("g_roguelike_quest_11");
     if (const Ref<QuestReports> report = reports()) report->route_ended();
-    tutorial = false;
+    tutorial_ = false;
 }
 
 Objective QuestControl::objective_at(const Instance* thing, Cell step, std::optional<Vec2> hint_offset,
@@ -216,17 +213,28 @@ void QuestControl::create_zones() {
     }
 }
 
+void QuestControl::set_objectives(std::vector<Objective> chain, int current) {
+    objectives_ = std::move(chain);
+    objective_index_ = current;
+}
+
+void QuestControl::chest_found() {
+    chest_opened_ = true;
+    stop_hints();
+    cancel_objective_hint();
+    lock_input();
+}
+
 Ref<QuestReports> QuestControl::reports() const { return find<QuestReports>(); }
 
 const Objective* QuestControl::current_objective() const {
-    if (objectives.empty() || current_objective_index < 0) return nullptr;
-    return &objectives[static_cast<std::size_t>(
-        std::min(current_objective_index, static_cast<int>(objectives.size()) - 1))];
+    if (objectives_.empty() || objective_index_ < 0) return nullptr;
+    return &objectives_[static_cast<std::size_t>(std::min(objective_index_, static_cast<int>(objectives_.size()) - 1))];
 }
 
 void QuestControl::next_objective() {
-    if (objectives.empty()) return;
-    current_objective_index = std::clamp(current_objective_index + 1, 0, static_cast<int>(objectives.size()) - 1);
+    if (objectives_.empty()) return;
+    objective_index_ = std::clamp(objective_index_ + 1, 0, static_cast<int>(objectives_.size()) - 1);
     if (const Ref<Navigator> navigator = find<Navigator>()) {
         navigator->target_tile = current_objective()->target;
         navigator->adjust_direction = true;
@@ -262,7 +270,7 @@ void QuestControl::speak_objective() {
 
 void QuestControl::arm_joystick_hint() { idle_hint_timer.start(joystick_hint_delay); }
 
-void QuestControl::arm_objective_hint() { objective_hint_timer.start(objective_hint_period); }
+void QuestControl::arm_objective_hint() { objective_hint_timer_.start(objective_hint_period); }
 
 bool QuestControl::joystick_is_free() const {
     bool free = true;
@@ -281,7 +289,7 @@ void QuestControl::show_joystick_demonstration(double reach) {
 }
 
 void QuestControl::give_joystick_hint() {
-    if (chest_opened) return;
+    if (chest_opened_) return;
     if (!exists<ObjectiveHint>() && joystick_is_free()) {
         show_joystick_demonstration(demonstration_reach);
         previous_inspiration = random().between_except(0, inspirations - 1, previous_inspiration);
@@ -291,15 +299,15 @@ void QuestControl::give_joystick_hint() {
 }
 
 void QuestControl::give_objective_hint() {
-    if (chest_opened || objectives.empty()) return;
+    if (chest_opened_ || objectives_.empty()) return;
     if (demonstration_is_showing()) {
-        objective_hint_timer.start(objective_hint_wait);
+        objective_hint_timer_.start(objective_hint_wait);
         return;
     }
     const Objective* objective = current_objective();
     if (objective != nullptr && objective->hint_point && !exists<ObjectiveHint>())
         create<ObjectiveHint>({}, 0, *objective)->start();
-    if (const Ref<QuestReports> report = reports()) report->objective_hint_given(std::max(current_objective_index, 0));
+    if (const Ref<QuestReports> report = reports()) report->objective_hint_given(std::max(objective_index_, 0));
     arm_objective_hint();
 }
 
@@ -325,7 +333,7 @@ void QuestControl::count_joystick_use() {
     each<JoystickPart>([&](const JoystickPart& part) { held = held || (!part.is_area() && part.held()); });
     if (held && ++joystick_use_frames_ >= joystick_use_for_first_prompt) {
         first_prompt_pending_ = false;
-        if (tutorial) {
+        if (tutorial_) {
             hint_objective_now();
             if (const Ref<QuestReports> report = reports()) report->first_prompt_done();
         } else {

@@ -4,10 +4,13 @@
 
 namespace tt {
 
+class QuestKey;
+
 // The lever beside the river. Pulling it lowers the bridge.
 class Lever : public Trigger {
     OBJECT_TYPE(Lever, Trigger, "rogalik_lever");
 
+    Lever() : Trigger({.stays = true, .hides_arrow = true}) {}
     void on_create() override;
     void on_reached() override;
     void on_animation_end() override;
@@ -20,10 +23,7 @@ class Bridge : public CollisionSwitcher {
     static constexpr double own_depth = 99;
     static constexpr Cell crossing{15, 3};
 
-    Bridge() : CollisionSwitcher({crossing}, 0) {
-        depth = own_depth;
-        destroy_after_trigger = false;
-    }
+    Bridge() : CollisionSwitcher({crossing}, 0, {.stays = true}) { depth = own_depth; }
     void on_create() override;
     void on_draw(Canvas& canvas) override { WorldObject::on_draw(canvas); }
     std::optional<Rect> box() const override { return Figure::box(); }
@@ -37,10 +37,7 @@ class DungeonEntrance : public KeyLock {
 
     static constexpr double own_depth = 99;
 
-    DungeonEntrance() {
-        depth = own_depth;
-        destroy_after_trigger = false;
-    }
+    DungeonEntrance() : KeyLock({.stays = true}) { depth = own_depth; }
     void on_create() override;
     bool squirrel_has_come() const override;
     void on_reached() override;
@@ -49,7 +46,7 @@ class DungeonEntrance : public KeyLock {
     Room dungeon_room = Room::quest_dungeon_1;  // unless its route leads to another
 
 private:
-    Ref<QuestItem> resting_key() const;
+    Ref<QuestKey> resting_key() const;
     void send_key();
     void open_lock();
     void fade_out();
@@ -60,7 +57,7 @@ private:
 class NutChest : public Trigger {
     OBJECT_TYPE(NutChest, Trigger, "rogalik_chest");
 
-    NutChest() { destroy_after_trigger = false; }
+    NutChest() : Trigger({.stays = true, .hides_arrow = true}) {}
     void on_create() override;
     void on_reached() override;
     void on_animation_end() override;
