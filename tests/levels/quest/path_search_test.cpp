@@ -92,6 +92,11 @@ TEST(QuestPathSearch, OpensTheExtraCellsWhateverTheLayerHolds) {
     const auto path = way(drawn, {0, 0}, {2, 0}, {{2, 0}});
     ASSERT_FALSE(path.empty());
     EXPECT_EQ(path.back(), (Cell{2, 0}));
+    // One outside the grid opens nothing, also where there is no grid, as in a room without a map.
+    EXPECT_TRUE(way(drawn, {0, 0}, {2, 0}, {{3, 0}, {-1, 0}}).empty());
+    PathSearch none;
+    none.build({.size = {0, 0}, .is_open = [](Cell) { return true; }, .also_open = {{0, 0}}});
+    EXPECT_TRUE(none.find({0, 0}, {0, 0}).empty());
 }
 
 TEST(QuestPathSearch, PullsATargetOutsideTheGridToItsBorder) {

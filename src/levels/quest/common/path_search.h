@@ -43,6 +43,7 @@ private:
         bool operator>(const Entry& other) const { return priority > other.priority; }
     };
 
+    bool inside(Cell cell) const;
     std::optional<int> index_of(Cell cell) const;
 
     Cell size_;

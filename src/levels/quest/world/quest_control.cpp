@@ -186,7 +186,7 @@ void QuestControl::set_up_return() {
 Objective QuestControl::objective_at(const Instance* thing, Cell step, std::optional<Vec2> hint_offset,
                                      std::string voice) const {
     if (thing == nullptr) {
-        game().log.fault("the quest's map lacks a thing that its route leads to");
+        game().log.warning("the quest's map lacks a thing that its route leads to");
         return {no_cell, std::nullopt, std::move(voice)};
     }
     const Cell at = cell_of(thing->position);
