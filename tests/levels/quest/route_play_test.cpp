@@ -15,7 +15,7 @@ struct Play {
     Vec2 window;
 };
 
-// Measured by these plays: the way to the lock takes 68 to 100 seconds, the dungeon 67 to 107 and the chest 20 to 25.
+// Measured by these plays: the way to the lock takes 68 to 113 seconds, the dungeon 67 to 107 and the chest 20 to 25.
 constexpr int frames_to_the_lock = seconds(150);
 constexpr int frames_through_the_dungeon = seconds(160);
 constexpr int frames_to_the_chest = seconds(45);
@@ -48,11 +48,11 @@ TEST(QuestRoute1, FromItsCardThroughTheDungeonToTheChestByCopyingTheHands) {
 }
 
 TEST(QuestRoute2, FromItsRoomPastTheBearThroughTheDungeonToTheChestByCopyingTheHands) {
-    // Measured: the honey, the bear and the key take about 245 seconds, the dungeon 46.
+    // Measured: the honey, the bear and the key take about 190 seconds, the dungeon 46.
     for (const bool sound : {true, false}) {
         SCOPED_TRACE(sound ? "with sound" : "without sound");
         Player player(Room::quest_route_2, {}, {.sound = sound});
-        ASSERT_TRUE(player.follow_hints_to(Room::quest_dungeon_2, seconds(330)));
+        ASSERT_TRUE(player.follow_hints_to(Room::quest_dungeon_2, seconds(270)));
         ASSERT_TRUE(player.follow_hints_to(Room::quest_route_2, seconds(90)));
         ASSERT_TRUE(player.follow_hints_to(Room::end_of_level, frames_to_the_chest));
     }

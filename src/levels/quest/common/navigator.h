@@ -32,8 +32,8 @@ class Navigator : public Actor {
     void search();
     // Hides the arrow until `adjust_direction` is set again.
     void switch_arrow_off();
-    // The centre of the last cell of the first straight run of the way that she can walk to the target; none while no
-    // way leads there.
+    // Where the next stretch of the way that she can walk to the target ends: the centre of a cell that she can walk
+    // to in a straight line, toward where the arrow points. None while no way leads there.
     std::optional<Vec2> end_of_next_stretch();
 
     Cell target_tile;
@@ -49,6 +49,7 @@ class Navigator : public Actor {
 private:
     void hide_arrow() { draw_direction = false; }
     PathSearch::Grid grid(std::vector<Cell> also_open, bool steps_past_corners);
+    bool walks_straight(Vec2 from, Vec2 to) const;
 
     PathSearch search_;
     PathSearch walkable_;
