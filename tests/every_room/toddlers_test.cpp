@@ -10,7 +10,6 @@
 #include "progress/progress.h"
 #include "progress/shop.h"
 #include "scene/home_button.h"
-#include "support/road_child.h"
 
 // Each seed is another child on another device. TALLYTAIL_TODDLERS=100-399 hunts with those seeds in place of the
 // usual.
@@ -82,20 +81,18 @@ TEST_P(Toddlers, BreakNothingAndCanStillLeave) {
 }
 
 // With the home button out of order. The hints take turns with the toddler, who would seldom reach the later steps.
-// They are followed as a child follows them: the hands, and the signs that are not hands, such as the kitchen
-// lesson's arrow.
+// They are followed as a child follows them, by copying the hands.
 TEST_P(Toddlers, NeverLeaveARoomSoThatItsHintsCannotFinishIt) {
     const auto play = [](const Visit& visit, Tablet tablet, int turns) {
         Player player(visit.room, visit.number, tablet.setup);
         player.game().each<HomeButton>([](HomeButton& home) { home.may_leave = [] { return false; }; });
         const auto has_left = [&] { return player.room() != visit.room || player.game().has_quit(); };
-        RoadChild child(player);
         for (; turns > 0; --turns) {
             let_a_toddler_loose(player, tablet.random.between(0, 1'000'000), tablet.frames_up_to(5), has_left);
-            std::ignore = child.play_until(has_left, tablet.frames_up_to(20));
+            std::ignore = player.follow_hints_until(has_left, tablet.frames_up_to(20));
         }
         // Played by its hints alone, the merge kitchen's six recipes take eleven minutes when tapped.
-        const bool finished = child.play_until(has_left, 3 * Player::long_enough);
+        const bool finished = player.follow_hints_until(has_left, 3 * Player::long_enough);
         expect_no_fault(player);
         return finished;
     };

@@ -10,7 +10,6 @@ class CountingRoad : public Road {
 protected:
     static constexpr std::uint64_t watering_group_seed = 1;
     static constexpr int levels_for_the_golden_can = 7;
-    static constexpr int first_dancer = 4;
 
     CountingRoad() : Road(watering_group_seed) {}
 
@@ -23,8 +22,7 @@ protected:
         player().tap(*player().instances("btn_daily_watering").at(0));
         ASSERT_TRUE(player().wait_for(daily_watering, seconds(5)));
         const int before = nuts();
-        RoadChild child(player());
-        ASSERT_TRUE(child.play_until([&] {
+        ASSERT_TRUE(player().follow_hints_until([&] {
             const auto trees = player().instances("daily_watering_tree");
             return cans().empty() && player().instances("mass_nuts_achieve").empty() && trees.size() == 1 &&
                    trees[0]->animation() == "idle";
@@ -67,7 +65,7 @@ TEST_P(CountingRoad, AfterTheNumbersThroughEveryCountingLevelToTheOutroAndThePol
     // The third, at the menu; the next morning the tree is watered again before the polish.
     kill_and_relaunch(true);
     ASSERT_NO_FATAL_FAILURE(water_the_tree());
-    ASSERT_NO_FATAL_FAILURE(polish_from_the_dance(first_dancer));
+    ASSERT_NO_FATAL_FAILURE(polish_from_the_dance());
     EXPECT_EQ(game().state<Settings>().sound, sound());
 }
 

@@ -9,7 +9,6 @@ using enum Room;
 class NumbersRoad : public Road {
 protected:
     static constexpr std::uint64_t reward_group_seed = 2;
-    static constexpr int first_dancer = 19;
 
     NumbersRoad() : Road(reward_group_seed) {}
 
@@ -53,7 +52,7 @@ TEST_P(NumbersRoad, FromAFreshInstallThroughEveryNumberToTheOutroAndThePolishLoo
     kill_and_relaunch(true);
     ASSERT_NO_FATAL_FAILURE(claim_the_daily_reward());
     EXPECT_EQ(progress().game_file["daily_reward_streak"].whole(), 2);
-    ASSERT_NO_FATAL_FAILURE(polish_from_the_dance(first_dancer));
+    ASSERT_NO_FATAL_FAILURE(polish_from_the_dance());
     EXPECT_EQ(game().state<Settings>().sound, sound());
 }
 

@@ -15,7 +15,6 @@
 #include "shell/menu/card.h"
 #include "support/grown_up.h"
 #include "support/relaunches.h"
-#include "support/road_child.h"
 
 // A new player's whole road, by touches alone: the hints inside the levels, and at the menu the card in the middle.
 namespace tt {
@@ -109,10 +108,9 @@ protected:
 
     // The child plays on by the hints alone until she is in that room.
     void play_to(Room target, int most_frames = most_frames_a_level) {
-        RoadChild child(player());
         Room last = room();
         long since = game().frame();
-        const bool reached = child.play_until(
+        const bool reached = player().follow_hints_until(
             [&] {
                 if (room() != last) {
                     last = room();
@@ -126,15 +124,9 @@ protected:
             << "stuck in " << room_name(room()) << " on the way to " << room_name(target);
     }
 
-    // The daily reward's hand shows only before the first claim ever: later the child presses the button it showed.
+    // The daily reward's hand leads to its grab button on every day.
     void claim_the_daily_reward() {
         ASSERT_TRUE(player().wait_for(Room::daily_reward, seconds(5)));
-        const bool first_claim = !game().state<Progress>().game_file.has("daily_reward_streak") ||
-                                 game().state<Progress>().game_file["daily_reward_streak"].whole() == 0;
-        if (!first_claim) {
-            ASSERT_TRUE(player().wait_until([&] { return claim_button_is_up(); }, seconds(5)));
-            player().tap(*player().instances("daily_reward_grab_btn").at(0));
-        }
         const int before = nuts();
         ASSERT_NO_FATAL_FAILURE(play_to(Room::menu));
         EXPECT_GT(nuts(), before);
@@ -152,9 +144,7 @@ protected:
     // Back from a level, the menu invites her home, where the cafe's lesson leads her to feed the squirrel.
     void visit_home_by_the_invitation() {
         ASSERT_TRUE(player().wait_until([&] { return game().exists<ShopInvitation>(); }, seconds(5)));
-        player().wait(seconds(1));
-        player().tap(game().find<ShopInvitation>()->position);
-        ASSERT_TRUE(player().wait_for(Room::hub, seconds(3)));
+        ASSERT_NO_FATAL_FAILURE(play_to(Room::hub));
         const int spent = shop()["all_nuts_spent"].whole();
         ASSERT_NO_FATAL_FAILURE(play_to(Room::cafe));
         ASSERT_NO_FATAL_FAILURE(play_to(Room::hub));
@@ -162,17 +152,17 @@ protected:
         ASSERT_NO_FATAL_FAILURE(go_home());
     }
 
-    // The last card: she picks a dancer, as she is asked to, and the polish goes on from number to number by its
+    // The last card: she picks the dancer that the hand shows, and the polish goes on from number to number by its
     // hints, past 20 to 0, until she goes home to the dance.
-    void polish_from_the_dance(int dancer) {
+    void polish_from_the_dance() {
         ASSERT_NO_FATAL_FAILURE(play_card(Room::dance_picker));
-        player().wait(seconds(4));
-        player().tap(player().instances("dance_num").at(dancer)->position);
-        ASSERT_TRUE(player().wait_for(Room::polish, seconds(2)));
-        RoadChild child(player());
-        for (int next = dancer + 1; next != polished_past; next = (next + 1) % number_count) {
-            ASSERT_TRUE(child.play_until([&] { return game().state<Journey>().game_set == next; })) << next;
+        ASSERT_NO_FATAL_FAILURE(play_to(Room::polish));
+        bool past_20 = false;
+        for (int next = (game().state<Journey>().game_set + 1) % number_count; !(past_20 && next == polished_past);
+             next = (next + 1) % number_count) {
+            ASSERT_TRUE(player().follow_hints_until([&] { return game().state<Journey>().game_set == next; })) << next;
             EXPECT_EQ(room(), Room::polish);
+            past_20 = past_20 || next == 0;
         }
         ASSERT_NO_FATAL_FAILURE(go_home(Room::dance_picker));
     }
@@ -207,11 +197,6 @@ protected:
     std::vector<Room> entered;  // every room, as the child came in
 
 private:
-    bool claim_button_is_up() const {
-        const auto buttons = player().instances("daily_reward_grab_btn");
-        return !buttons.empty() && dynamic_cast<const Touchable&>(*buttons.front()).touch_enabled;
-    }
-
     void turn_sound_off() {
         player().tap(*player().instances("btn_menu_settings").at(0));
         player().wait(10);

@@ -51,20 +51,26 @@ void ObedientChild::imitate_hand() {
         return drag_finger(playtest_, {swipe->position, swipe->end});
     }
     const bool holds = dynamic_cast<const HoldHand*>(hand.get()) != nullptr;
-    std::vector<Vec2> gesture{hand->position};
+    const Rect& view = playtest_.game().view;
+    // A hold is kept where it was on the screen, as the view may move under a held finger.
+    const auto seen_at = [&] { return holds ? (hand->position - view.top_left()) / view.size() : hand->position; };
+    std::vector<Vec2> gesture{seen_at()};
     for (playtest_.step(); hand && !playtest_.game().has_quit(); playtest_.step()) {
         // A hold is copied frame by frame, stillness too; a drag only by the way it went, to where it let go.
-        if (holds ? hand->is_pressing() : hand->position != gesture.back()) gesture.push_back(hand->position);
+        if (holds ? hand->is_pressing() : hand->position != gesture.back()) gesture.push_back(seen_at());
         if (!hand->is_pressing()) return holds ? press_as_shown(gesture) : drag_finger(playtest_, gesture, hand_speed);
     }
 }
 
-// Down where the hand was down, on where it moved, frame for frame, and up when it let go.
+// Down where the hand was down, on where it moved, frame for frame, and up when it let go. The frames are shares of
+// the view.
 void ObedientChild::press_as_shown(const std::vector<Vec2>& frames) {
-    playtest_.down(0, frames.front());
-    for (const Vec2 at : frames | std::views::drop(1)) {
+    const Rect& view = playtest_.game().view;
+    const auto on_screen = [&](Vec2 share) { return view.top_left() + share * view.size(); };
+    playtest_.down(0, on_screen(frames.front()));
+    for (const Vec2 share : frames | std::views::drop(1)) {
         playtest_.step();
-        playtest_.move(0, at);
+        playtest_.move(0, on_screen(share));
     }
     playtest_.step();
     playtest_.up(0);

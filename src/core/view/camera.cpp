@@ -85,10 +85,13 @@ void Camera::take_developer_keys() {
 }
 
 void Camera::follow() {
-    if (!followed_instance) return;
-    const Vec2 wanted = reachable(followed_instance->position + target_offset, current_width);
-    if (follow_target_x) target.x = wanted.x;
-    if (follow_target_y) target.y = wanted.y;
+    if (followed_) target = reachable(followed_->position + target_offset, current_width);
+}
+
+void Camera::glide_to(Vec2 centre, Callback arrived) {
+    stop_following();
+    target = reachable(centre, target_width);
+    on_arrival = std::move(arrived);
 }
 
 bool Camera::has_arrived() const {

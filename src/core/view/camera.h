@@ -9,8 +9,8 @@ namespace tt {
 // After moving the view: puts the actors that are `held_on_screen` back in their places on the screen.
 void hold_widgets_on_screen(Game& game);
 
-// Takes over the view while it exists; its position is the view's centre. Scenes steer it by its target fields.
-// Actors that are `held_on_screen` keep their place and size on the screen.
+// Takes over the view while it exists; its position is the view's centre. Scenes steer it by its target fields, or
+// have it follow an instance. Actors that are `held_on_screen` keep their place and size on the screen.
 class Camera : public Actor {
     OBJECT_TYPE(Camera, Actor, "camera_control");
 
@@ -22,6 +22,11 @@ class Camera : public Actor {
     Vec2 current_size() const { return {current_width, current_height}; }
     // The nearest centre that a view of this width can reach.
     Vec2 reachable(Vec2 centre, double width) const;
+    // Keeps its target on the instance, moved by `target_offset`, as far as the borders let it.
+    void follow(Ref<Instance> instance) { followed_ = std::move(instance); }
+    void stop_following() { followed_ = {}; }
+    // Leaves what it follows and glides as near to the centre as its width allows; `arrived` runs there.
+    void glide_to(Vec2 centre, Callback arrived);
 
     Vec2 target;
     double target_width = 0;
@@ -32,9 +37,6 @@ class Camera : public Actor {
     double closing_share = 5;  // each frame covers one part in this many of the remaining way
     Rect borders;
 
-    Ref<Instance> followed_instance;
-    bool follow_target_x = false;
-    bool follow_target_y = false;
     Vec2 target_offset;
 
     Callback on_arrival;  // runs once
@@ -44,6 +46,7 @@ private:
     void follow();
     bool has_arrived() const;
 
+    Ref<Instance> followed_;
     Rect view_before_;
 };
 

@@ -58,6 +58,24 @@ TEST(QuestPathSearch, TakesTheCheapestWayAndStepsDiagonallyWhereThatIsShorter) {
     EXPECT_EQ(way(open, {0, 0}, {2, 2}).size(), 3u);
 }
 
+TEST(QuestPathSearch, KeptFromCornersItStepsDiagonallyOnlyWhereBothCellsBesideTheStepAreOpen) {
+    const Drawn drawn{{"...",  //
+                       ".#.",  //
+                       "..."}};
+    PathSearch search;
+    PathSearch::Grid grid = drawn.grid();
+    grid.steps_past_corners = false;
+    search.build(grid);
+    // Round the block's corner it goes straight; in the open it still cuts across.
+    EXPECT_EQ(search.find({0, 1}, {1, 0}), (std::vector<Cell>{{0, 1}, {0, 0}, {1, 0}}));
+    EXPECT_EQ(way(drawn, {0, 1}, {1, 0}).size(), 2u);
+    const Drawn open{{"...", "...", "..."}};
+    grid = open.grid();
+    grid.steps_past_corners = false;
+    search.build(grid);
+    EXPECT_EQ(search.find({0, 0}, {2, 2}).size(), 3u);
+}
+
 TEST(QuestPathSearch, PrefersARoadThatIsALittleLonger) {
     // Nine plain steps cost 9; down onto the road, along it and back up costs 1.08 + 7 * 0.9 + 1.2 = 8.58.
     const Drawn drawn{{"..........",  //
@@ -74,6 +92,11 @@ TEST(QuestPathSearch, OpensTheExtraCellsWhateverTheLayerHolds) {
     const auto path = way(drawn, {0, 0}, {2, 0}, {{2, 0}});
     ASSERT_FALSE(path.empty());
     EXPECT_EQ(path.back(), (Cell{2, 0}));
+    // One outside the grid opens nothing, also where there is no grid, as in a room without a map.
+    EXPECT_TRUE(way(drawn, {0, 0}, {2, 0}, {{3, 0}, {-1, 0}}).empty());
+    PathSearch none;
+    none.build({.size = {0, 0}, .is_open = [](Cell) { return true; }, .also_open = {{0, 0}}});
+    EXPECT_TRUE(none.find({0, 0}, {0, 0}).empty());
 }
 
 TEST(QuestPathSearch, PullsATargetOutsideTheGridToItsBorder) {

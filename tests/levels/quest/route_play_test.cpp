@@ -2,9 +2,8 @@
 
 #include "progress/progress.h"
 #include "shell/menu_player.h"
-#include "support/arrow_follower.h"
 
-// The quest played through as a child plays it.
+// The quest played through by a child who only copies the hands.
 namespace tt {
 namespace {
 
@@ -16,9 +15,14 @@ struct Play {
     Vec2 window;
 };
 
-TEST(QuestRoute1, FromItsCardThroughTheDungeonToTheChestByFollowingTheArrow) {
+// Measured by these plays: the way to the lock takes 68 to 113 seconds, the dungeon 67 to 107 and the chest 20 to 25.
+constexpr int frames_to_the_lock = seconds(150);
+constexpr int frames_through_the_dungeon = seconds(160);
+constexpr int frames_to_the_chest = seconds(45);
+
+TEST(QuestRoute1, FromItsCardThroughTheDungeonToTheChestByCopyingTheHands) {
     for (const Play play : {Play{true, false, {1024, 768}}, Play{false, false, {1024, 512}},
-                            Play{true, true, {1024, 576}}, Play{false, true, {1024, 768}}}) {
+                            Play{true, true, {1024, 576}}, Play{false, true, {2048, 1024}}}) {
         SCOPED_TRACE(std::string(play.played_before ? "a later play" : "a first play") +
                      (play.sound ? " with sound" : " without sound"));
         MenuPlayer player({Room::quest_route_1}, {.sound = play.sound, .options = {.game = {.window = play.window}}});
@@ -27,11 +31,9 @@ TEST(QuestRoute1, FromItsCardThroughTheDungeonToTheChestByFollowingTheArrow) {
         player.tap(player.card());
         ASSERT_TRUE(player.wait_for(Room::quest_route_1, seconds(5)));
 
-        ArrowFollower child(player);
-        const auto in = [&](Room room) { return [&player, room] { return player.room() == room; }; };
-        ASSERT_TRUE(child.walk_until(in(Room::quest_dungeon_1)));
-        ASSERT_TRUE(child.walk_until(in(Room::quest_route_1)));
-        ASSERT_TRUE(child.walk_until(in(Room::end_of_level)));
+        ASSERT_TRUE(player.follow_hints_to(Room::quest_dungeon_1, frames_to_the_lock));
+        ASSERT_TRUE(player.follow_hints_to(Room::quest_route_1, frames_through_the_dungeon));
+        ASSERT_TRUE(player.follow_hints_to(Room::end_of_level, frames_to_the_chest));
 
         EXPECT_TRUE(player.game().state<Progress>().game_file.has("rogalik_tutorial_passed"));
         const std::vector<std::string> spoken = player.seen("voice");
@@ -45,15 +47,14 @@ TEST(QuestRoute1, FromItsCardThroughTheDungeonToTheChestByFollowingTheArrow) {
     }
 }
 
-TEST(QuestRoute2, FromItsRoomPastTheBearThroughTheDungeonToTheChest) {
+TEST(QuestRoute2, FromItsRoomPastTheBearThroughTheDungeonToTheChestByCopyingTheHands) {
+    // Measured: the honey, the bear and the key take about 190 seconds, the dungeon 46.
     for (const bool sound : {true, false}) {
         SCOPED_TRACE(sound ? "with sound" : "without sound");
         Player player(Room::quest_route_2, {}, {.sound = sound});
-        ArrowFollower child(player);
-        const auto in = [&](Room room) { return [&player, room] { return player.room() == room; }; };
-        ASSERT_TRUE(child.walk_until(in(Room::quest_dungeon_2)));
-        ASSERT_TRUE(child.walk_until(in(Room::quest_route_2)));
-        ASSERT_TRUE(child.walk_until(in(Room::end_of_level)));
+        ASSERT_TRUE(player.follow_hints_to(Room::quest_dungeon_2, seconds(270)));
+        ASSERT_TRUE(player.follow_hints_to(Room::quest_route_2, seconds(90)));
+        ASSERT_TRUE(player.follow_hints_to(Room::end_of_level, frames_to_the_chest));
     }
 }
 

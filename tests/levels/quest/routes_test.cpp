@@ -16,9 +16,10 @@ namespace {
 // Her feet reach 25 to each side, 10 up and 30 down, so her origin keeps that far inside an open cell.
 constexpr Rect feet_margin{25, 10, 25, 30};
 
+// A thing on the route's map, the nth of its type.
 struct Goal {
-    const char* what;
-    Vec2 at;
+    const char* type;
+    int nth = 0;
     double reach = 150;
     std::vector<Cell> opens;  // when it is reached
 };
@@ -79,9 +80,18 @@ private:
         return found;
     }
 
+    Vec2 place_of(const Goal& goal) const {
+        int seen = 0;
+        for (const PlacedThing& thing : map_.things())
+            if (thing.type == goal.type && seen++ == goal.nth) return thing.position;
+        ADD_FAILURE() << route_.map << " places no " << goal.type << " " << goal.nth;
+        return {};
+    }
+
     bool reaches(const std::vector<Cell>& cells, const Goal& goal, Cell& from) const {
+        const Vec2 at = place_of(goal);
         for (const Cell cell : cells)
-            if (distance(clamp(goal.at, standing_room(cell)), goal.at) <= goal.reach) {
+            if (distance(clamp(at, standing_room(cell)), at) <= goal.reach) {
                 from = cell;
                 return true;
             }
@@ -94,7 +104,7 @@ private:
         const Goal& goal = route_.goals[now.goal];
         Cell from;
         if (!reaches(cells, goal, from)) {
-            dead_ends_.push_back(std::string(route_.map) + ": " + goal.what + " out of reach from [" +
+            dead_ends_.push_back(std::string(route_.map) + ": " + goal.type + " out of reach from [" +
                                  std::to_string(now.at.column) + "," + std::to_string(now.at.row) + "]");
             return;
         }
@@ -123,22 +133,23 @@ TileMap baked(const std::string& name) {
     return map ? std::move(*map) : TileMap(1, 1, 128);
 }
 
-const Goal chest{"the chest", {3879, 3278}};
+const Goal chest{"rogalik_chest"};
 
 TEST(QuestRoutes, EveryObjectiveStaysWithinReachWhateverZonesSheWalksInto) {
-    const Goal lever{"the lever", {1859, 366}, 150, {{15, 3}}};
-    const Goal route_1_key{"the key", {2834, 300}};
+    const Goal lever{"rogalik_lever", 0, 150, {{15, 3}}};
+    const Goal key{"rogalik_key"};
+    const Goal entrance{"rogalik_dungeon_entrance"};
     const std::vector<Route> routes{
-        {"route_1", {555, 450}, {lever, route_1_key, {"the entrance", {3400, 380}}}},
-        {"rogalik", {555, 450}, {lever, route_1_key, {"the entrance", {3400, 380}}}},
+        {"route_1", {555, 450}, {lever, key, entrance}},
+        {"rogalik", {555, 450}, {lever, key, entrance}},
         {"route_2",
          {660, 450},
-         {{"a honey pot", {1567, 1248}},
-          {"a honey pot", {2141, 976}},
-          {"a honey pot", {2781, 1108}},
-          {"the bear", {2864, 1467}, 200, {{20, 11}, {21, 11}}},
-          {"the key", {3220, 1718}, 150, {{28, 12}}},
-          {"the entrance", {3650, 1024}}}},
+         {{"rogalik_honey", 0},
+          {"rogalik_honey", 1},
+          {"rogalik_honey", 2},
+          {"rogalik_bear", 0, 200, {{20, 11}, {21, 11}}},
+          {"rogalik_key", 0, 150, {{28, 12}}},
+          entrance}},
         {"route_1", {2830, 3250}, {chest}},
         {"route_2", {2830, 3250}, {chest}},
     };
@@ -152,15 +163,15 @@ TEST(QuestRoutes, EveryObjectiveStaysWithinReachWhateverZonesSheWalksInto) {
 
 TEST(QuestRoutes, TheRiverIsCrossedOnlyByTheBridgeAndTheLockedWaysStayShut) {
     struct Shut {
-        const char* map;
+        const char* what;
         Route route;
     };
     // Without what opens it, each goal lies out of reach.
-    for (const Shut& shut : {Shut{"route_1", {"route_1", {555, 450}, {{"the key, bridge up", {2834, 300}}}}},
-                             Shut{"route_2", {"route_2", {660, 450}, {{"the key, bear there", {3220, 1718}}}}},
-                             Shut{"route_2", {"route_2", {2300, 1800}, {{"the entrance, no key", {3650, 1024}}}}}}) {
-        WalkedRoute walk(baked(shut.map), shut.route);
-        EXPECT_FALSE(walk.dead_ends().empty()) << shut.route.goals[0].what;
+    for (const Shut& shut : {Shut{"the key, bridge up", {"route_1", {555, 450}, {{"rogalik_key"}}}},
+                             Shut{"the key, bear there", {"route_2", {660, 450}, {{"rogalik_key"}}}},
+                             Shut{"the entrance, no key", {"route_2", {2300, 1800}, {{"rogalik_dungeon_entrance"}}}}}) {
+        WalkedRoute walk(baked(shut.route.map), shut.route);
+        EXPECT_FALSE(walk.dead_ends().empty()) << shut.what;
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/hints/hands.h"
 #include "levels/quest/common/quest_control.h"
 #include "levels/quest/hero/demonstration.h"
 #include "levels/quest/hero/joystick.h"
@@ -135,6 +136,30 @@ TEST_F(QuestSquirrelTest, AStillThumbBarelyOffCentreMovesNothing) {
     EXPECT_GT(squirrel->position.x, 1000);
 }
 
+TEST_F(QuestSquirrelTest, TheDemonstrationHoldsTheStickTheWayOutAsLongAsTheStretchTakesAndCopyingItWalksIt) {
+    // From [12,4] the way out runs west along row 4 to [4,4], where it turns down.
+    const Vec2 turn{576, 576};
+    const auto show = [&] {
+        const auto lesson = game.create<JoystickLesson>();
+        lesson->start({100, 412}, {125, 412});
+        return lesson;
+    };
+    const Ref<HoldHand> hand = show()->hand();
+    const Vec2 pressed_at = hand->position;
+    ASSERT_TRUE(player.wait_until([&] { return hand->is_pressing(); }, seconds(1)));
+    player.wait(seconds(0.5));
+    const Vec2 pushed = hand->position - pressed_at;
+    EXPECT_NEAR(pushed.x, -joystick->inner_radius(), 3);
+    EXPECT_NEAR(pushed.y, 0, 1);
+    ASSERT_TRUE(player.wait_until([&] { return !hand; }, seconds(5)));
+
+    const auto lesson = show();
+    ASSERT_TRUE(player.follow_hints_until([&] { return !lesson && !joystick->held(); }, seconds(10)));
+    player.wait(seconds(1));
+    EXPECT_NEAR(squirrel->position.x, turn.x, 30);
+    EXPECT_EQ(squirrel->position.y, 580);
+}
+
 // The stick and its areas alone.
 class QuestJoystickTest : public EmptyRoom {
 protected:
@@ -203,14 +228,14 @@ TEST_F(QuestJoystickTest, TheStickDimsWhenHeldAndFadesAwayAfterLettingGo) {
     EXPECT_FALSE(joystick->touch_enabled);
 }
 
-TEST_F(QuestJoystickTest, TheDemonstrationPushesADrawnStickAndGoes) {
+TEST_F(QuestJoystickTest, WithNoWayToLeadAlongTheDemonstrationPushesTheDrawnStickTheGivenWayAndGoes) {
     const auto lesson = game.create<JoystickLesson>();
     lesson->start({100, 412}, {75, 412});
     const auto hand = lesson->hand();
     const Vec2 start = hand->position;
     EXPECT_TRUE(player.wait_until([&] { return hand->is_pressing(); }, seconds(1)));
-    player.wait(12 + 15);
-    EXPECT_EQ(hand->position, (start - Vec2{25, 0}));
+    ASSERT_TRUE(player.wait_until([&] { return hand->position == start - Vec2{25, 0}; }, seconds(1)));
+    EXPECT_TRUE(hand->is_pressing());
     EXPECT_TRUE(player.wait_until([&] { return !lesson; }, seconds(2)));
 }
 

@@ -47,7 +47,7 @@ protected:
 
 TEST_F(QuestWorld, AFirstPlayTeachesWalkingWithInputLockedUntilTheFirstVoiceHasEnded) {
     enter(Room::quest_route_1, false);
-    EXPECT_TRUE(control()->tutorial);
+    EXPECT_TRUE(control()->in_tutorial());
     EXPECT_FALSE(areas_take_touches());
     EXPECT_THAT(player.seen("voice"), Contains("g_roguelike_train_1"));
     ASSERT_TRUE(player.wait_until([&] { return game().exists<JoystickDemonstration>(); }));
@@ -57,7 +57,7 @@ TEST_F(QuestWorld, AFirstPlayTeachesWalkingWithInputLockedUntilTheFirstVoiceHasE
 
 TEST_F(QuestWorld, ALaterPlayStartsAtOnceWithTheArrowAlongThePath) {
     enter(Room::quest_route_1, true);
-    EXPECT_FALSE(control()->tutorial);
+    EXPECT_FALSE(control()->in_tutorial());
     EXPECT_TRUE(areas_take_touches());
     player.wait(seconds(1));
     EXPECT_THAT(player.seen("voice"), Not(Contains("g_roguelike_train_1")));
@@ -75,7 +75,7 @@ TEST_F(QuestWorld, TheLeverLowersTheBridgeWhichOpensTheCrossingAndLeadsOnToTheKe
     const Ref<Bridge> bridge = game().find<Bridge>();
     ASSERT_TRUE(player.wait_until([&] { return bridge->animation() == "idle_2"; }, seconds(5)));
     EXPECT_EQ(collision_at(game(), {15, 3}), 0);
-    EXPECT_EQ(control()->current_objective_index, 1);
+    EXPECT_EQ(control()->objective_index(), 1);
     EXPECT_EQ(navigator()->target_tile, (Cell{22, 2}));
     EXPECT_THAT(player.seen("voice"), Contains("g_roguelike_train_4"));
     EXPECT_THAT(player.seen("sound"), testing::IsSupersetOf({"ln_quest_4", "ln_quest_5"}));
@@ -97,11 +97,11 @@ TEST_F(QuestWorld, TheEntranceWaitsForAKeyAndThenLeadsIntoTheDungeon) {
     enter(Room::quest_route_1, true);
     const Ref<DungeonEntrance> entrance = game().find<DungeonEntrance>();
     put_squirrel({3392, 448}, seconds(2));
-    EXPECT_FALSE(entrance->triggered);
+    EXPECT_FALSE(entrance->triggered());
     EXPECT_EQ(player.room(), Room::quest_route_1);
 
     put_squirrel({1859, 450}, seconds(4));
-    ASSERT_EQ(control()->current_objective_index, 1);
+    ASSERT_EQ(control()->objective_index(), 1);
     put_squirrel({2834, 420});
     ASSERT_TRUE(player.wait_until(
         [&] {
@@ -110,7 +110,7 @@ TEST_F(QuestWorld, TheEntranceWaitsForAKeyAndThenLeadsIntoTheDungeon) {
             return rests;
         },
         seconds(5)));
-    EXPECT_EQ(control()->current_objective_index, 2);
+    EXPECT_EQ(control()->objective_index(), 2);
     put_squirrel({3392, 448}, 2);
     ASSERT_TRUE(player.wait_for(Room::quest_dungeon_1, seconds(20)));
     EXPECT_THAT(player.seen("voice"), Contains("g_roguelike_quest_9"));
@@ -128,9 +128,9 @@ TEST_F(QuestWorld, BackFromTheDungeonTheChestIsTheLastObjectiveAndOpeningItEndsT
         back.wait();
         Game& game = back.game();
         const Ref<QuestControl> control = game.find<QuestControl>();
-        EXPECT_FALSE(control->tutorial);
+        EXPECT_FALSE(control->in_tutorial());
         EXPECT_EQ(game.find<QuestSquirrel>()->position, (Vec2{2830, 3250}));
-        ASSERT_EQ(control->objectives.size(), 1u);
+        ASSERT_EQ(control->objectives().size(), 1u);
         EXPECT_EQ(game.find<Navigator>()->target_tile, (Cell{30, 25}));
         EXPECT_THAT(back.seen("voice"), Contains("g_roguelike_quest_11"));
         EXPECT_FALSE(game.exists<Lever>() || game.exists<DungeonEntrance>());

@@ -279,8 +279,7 @@ private:
             const auto& block = tunnel_[walked_];
             number_->step_to(block->position + Vec2{0, feet_below_centre}, walked_);
             block->taken_away();
-            camera_->followed_instance = number_;
-            camera_->follow_target_x = camera_->follow_target_y = true;
+            camera_->follow(number_);
             camera_->target_offset = follow_offset;
         } else {
             number_->walk_out();

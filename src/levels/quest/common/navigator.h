@@ -32,6 +32,9 @@ class Navigator : public Actor {
     void search();
     // Hides the arrow until `adjust_direction` is set again.
     void switch_arrow_off();
+    // Where the next stretch of the way that she can walk to the target ends: the centre of a cell that she can walk
+    // to in a straight line, toward where the arrow points. None while no way leads there.
+    std::optional<Vec2> end_of_next_stretch();
 
     Cell target_tile;
     std::vector<Cell> additional_tiles;  // open for the search whatever the layer holds
@@ -45,8 +48,11 @@ class Navigator : public Actor {
 
 private:
     void hide_arrow() { draw_direction = false; }
+    PathSearch::Grid grid(std::vector<Cell> also_open, bool steps_past_corners);
+    bool walks_straight(Vec2 from, Vec2 to) const;
 
     PathSearch search_;
+    PathSearch walkable_;
     Timer search_timer_{this, [this] {
                             search();
                             search_timer_.start(path_update_time);

@@ -22,8 +22,12 @@ Cell PathSearch::clamped(Cell cell) const {
             std::clamp(cell.row, 0, std::max(size_.row - 1, 0))};
 }
 
+bool PathSearch::inside(Cell cell) const {
+    return cell.column >= 0 && cell.row >= 0 && cell.column < size_.column && cell.row < size_.row;
+}
+
 std::optional<int> PathSearch::index_of(Cell cell) const {
-    if (cell.column < 0 || cell.row < 0 || cell.column >= size_.column || cell.row >= size_.row) return std::nullopt;
+    if (!inside(cell)) return std::nullopt;
     const int node = node_at_[static_cast<std::size_t>(cell.row * size_.column + cell.column)];
     if (node < 0) return std::nullopt;
     return node;
@@ -43,11 +47,15 @@ void PathSearch::build(const Grid& grid) {
         for (int column = 0; column < size_.column; ++column)
             if (grid.is_open({column, row})) add({column, row});
     for (const Cell cell : grid.also_open)
-        if (clamped(cell) == cell) add(cell);
+        if (inside(cell)) add(cell);
+    const auto clear = [&](Cell from, const Step& step) {
+        return grid.steps_past_corners || step.dc == 0 || step.dr == 0 ||
+               (is_open({from.column + step.dc, from.row}) && is_open({from.column, from.row + step.dr}));
+    };
     for (Node& node : nodes_)
         for (std::size_t slot = 0; slot < steps.size(); ++slot) {
             const Cell next{node.cell.column + steps[slot].dc, node.cell.row + steps[slot].dr};
-            node.neighbours[slot] = index_of(next).value_or(-1);
+            node.neighbours[slot] = clear(node.cell, steps[slot]) ? index_of(next).value_or(-1) : -1;
         }
 }
 

@@ -18,6 +18,7 @@ public:
         std::function<bool(Cell)> is_open;
         std::function<double(Cell)> weight;  // 1, or less on a road
         std::vector<Cell> also_open;         // whatever the layer holds there
+        bool steps_past_corners = true;      // a diagonal step also where a wall lies beside it
     };
 
     void build(const Grid& grid);
@@ -42,6 +43,7 @@ private:
         bool operator>(const Entry& other) const { return priority > other.priority; }
     };
 
+    bool inside(Cell cell) const;
     std::optional<int> index_of(Cell cell) const;
 
     Cell size_;

@@ -29,7 +29,9 @@ class JoystickPart : public Touchable {
     virtual bool takes_touches() const = 0;
 };
 
-// A hand that drags a drawn joystick from one place on the screen to another, in view units.
+// A hand on a drawn joystick at `from` that pushes it the way to the current objective and holds it there for as
+// long as she takes to walk the next stretch of it. While no way leads on it pushes toward `to` and holds briefly.
+// Both are view positions.
 class JoystickDemonstration : public Actor {
     OBJECT_TYPE(JoystickDemonstration, Actor);
 
@@ -61,15 +63,15 @@ class QuestItem : public WorldObject {
 class KeyLock : public Trigger {
     OBJECT_TYPE(KeyLock, Trigger);
 
-    void key_landed() {
-        active = true;
-        arm();
-    }
+    using Trigger::Trigger;
+    void key_landed() { wake(); }
 };
 
 // Route 2's bear, to whom the honey pots report.
 class HoneyEater : public CollisionSwitcher {
     OBJECT_TYPE(HoneyEater, CollisionSwitcher);
+
+    using CollisionSwitcher::CollisionSwitcher;
 
     // A pot has landed in the inventory: the bear waits for the third, and meanwhile points the way to the next.
     virtual void honey_gathered() = 0;

@@ -48,18 +48,23 @@ class QuestControl : public Actor {
     virtual void next_objective();
     virtual void finish();
     // The objective hint, at once.
-    void hint_objective_now() { objective_hint_timer.start(1); }
-    void cancel_objective_hint() { objective_hint_timer.cancel(); }
+    void hint_objective_now() { objective_hint_timer_.start(1); }
+    void cancel_objective_hint() { objective_hint_timer_.cancel(); }
+    // The chest has been opened: no hint comes again, and the input waits for the end.
+    void chest_found();
 
     const Objective* current_objective() const;
-    int current_objective_index = -1;
-    std::vector<Objective> objectives;
-    bool tutorial = false;
-    bool chest_opened = false;
-
-    Timer objective_hint_timer{this, &QuestControl::give_objective_hint};
+    // -1 before the first.
+    int objective_index() const { return objective_index_; }
+    const std::vector<Objective>& objectives() const { return objectives_; }
+    // The first play of the quest, which teaches.
+    bool in_tutorial() const { return tutorial_; }
 
 protected:
+    // The chain to walk, from `current` on; -1 waits for the first `next_objective`.
+    void set_objectives(std::vector<Objective> chain, int current = -1);
+    void hint_objective_in(double frames) { objective_hint_timer_.start(frames); }
+
     // What the dungeon does differently.
     virtual void start_sound();
     virtual void set_up();
@@ -84,6 +89,7 @@ protected:
 
     int previous_inspiration = 0;
     int inspirations = 4;
+    bool tutorial_ = false;
 
 private:
     void on_idle() override { give_joystick_hint(); }
@@ -91,12 +97,21 @@ private:
     void set_up_route_1();
     void set_up_route_2();
     void set_up_return();
-    void set_up_route_objects(Vec2 cave_at, Room dungeon);
+    void set_up_route_objects(Room dungeon);
+    // An objective about a thing on the map: the arrow leads to its cell moved by `step`, and the hand points at it
+    // moved by `hint_offset`.
+    Objective objective_at(const Instance* thing, Cell step, std::optional<Vec2> hint_offset, std::string voice) const;
+    // Open for the path search whatever stands there, for the rest of the room.
+    void open_for_search(const std::vector<Cell>& cells);
     void create_zones();
     void start_tutorial();
     void teach_walking();
     void count_joystick_use();
 
+    std::vector<Objective> objectives_;
+    int objective_index_ = -1;
+    bool chest_opened_ = false;
+    Timer objective_hint_timer_{this, &QuestControl::give_objective_hint};
     bool first_prompt_pending_ = false;
     int joystick_use_frames_ = 0;
     bool developer_aids_shown_ = false;

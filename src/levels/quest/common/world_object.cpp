@@ -49,12 +49,12 @@ void Trigger::on_create() {
 void Trigger::arm() { activity_timer_.start(check_period + ind % frames_per_second); }
 
 void Trigger::test_activity() {
-    if (triggered) return;
+    if (triggered_) return;
     activity_timer_.start(check_period);
     const Ref<Camera> camera = find<Camera>();
     const double near = camera ? camera->current_width : game().view.width();
-    active = distance(camera_centre(game()), position) < near;
-    if (active) test_reach();
+    active_ = distance(camera_centre(game()), position) < near;
+    if (active_) test_reach();
 }
 
 std::optional<Vec2> Trigger::squirrel_position() const {
@@ -64,20 +64,19 @@ std::optional<Vec2> Trigger::squirrel_position() const {
 
 bool Trigger::squirrel_has_come() const {
     const auto at = squirrel_position();
-    return at && distance(*at, position) <= trigger_distance;
+    return at && distance(*at, position) <= rules_.distance;
 }
 
 void Trigger::test_reach() {
-    if (triggered || !squirrel_has_come()) return;
+    if (triggered_ || !squirrel_has_come()) return;
     activity_timer_.cancel();
-    active = false;
-    triggered = true;
+    active_ = false;
+    triggered_ = true;
     on_reached();
-    if (switch_arrow_off_on_reach) {
-        switch_arrow_off_on_reach = false;
+    if (rules_.hides_arrow) {
         if (const Ref<QuestControl> control = find<QuestControl>()) control->guide_arrow_off(type().name());
     }
-    if (destroy_after_trigger) destroy();
+    if (!rules_.stays) destroy();
 }
 
 void CollisionSwitcher::on_create() {
@@ -101,7 +100,7 @@ void CollisionSwitcher::on_draw(Canvas& canvas) {
 }
 
 void CollisionSwitcher::switch_cells() {
-    for (const Cell cell : cells_to_switch) set_collision(game(), cell, cell_value);
+    for (const Cell cell : cells_to_switch_) set_collision(game(), cell, cell_value_);
     if (const Ref<Navigator> navigator = find<Navigator>()) navigator->rebuild();
 }
 

@@ -14,6 +14,7 @@ inline Cell cell_of(Vec2 point) {
     return {static_cast<int>(point.x) / static_cast<int>(quest_cell_size),
             static_cast<int>(point.y) / static_cast<int>(quest_cell_size)};
 }
+inline Vec2 centre_of(Cell cell) { return Vec2(cell.column + 0.5, cell.row + 0.5) * quest_cell_size; }
 
 // Where the camera looks: its centre, or the view's when there is no camera.
 Vec2 camera_centre(Game& game);
@@ -50,10 +51,18 @@ private:
     static constexpr double visibility_period = 10;
 };
 
+// How a trigger is reached and what becomes of it.
+struct TriggerRules {
+    double distance = 150;     // from her origin to its own
+    bool stays = false;        // after it has been reached; otherwise it goes
+    bool hides_arrow = false;  // reaching it switches the guide arrow off
+};
+
 // A world object that reacts once when the squirrel comes near. It is tested only while the camera is close.
 class Trigger : public WorldObject {
     OBJECT_TYPE(Trigger, WorldObject, "rogalik_trigger");
 
+    explicit Trigger(TriggerRules rules = {}) : rules_(rules) {}
     void on_create() override;
     // Starts the tests.
     virtual void arm();
@@ -62,13 +71,17 @@ class Trigger : public WorldObject {
     // What it does when reached.
     virtual void on_reached() {}
 
-    bool active = false;
-    bool triggered = false;
-    double trigger_distance = 150;
-    bool destroy_after_trigger = true;
-    bool switch_arrow_off_on_reach = false;
+    const TriggerRules& rules() const { return rules_; }
+    // The camera is near enough for the tests to run.
+    bool active() const { return active_; }
+    bool triggered() const { return triggered_; }
 
 protected:
+    // Armed by something other than the camera's coming near, it counts as active at once.
+    void wake() {
+        active_ = true;
+        arm();
+    }
     // Runs the reaching once; the entrance and the bear add their own conditions before it.
     void test_reach();
     std::optional<Vec2> squirrel_position() const;
@@ -76,6 +89,9 @@ protected:
 private:
     void test_activity();
 
+    TriggerRules rules_;
+    bool active_ = false;
+    bool triggered_ = false;
     Timer activity_timer_{this, &Trigger::test_activity};
 
     static constexpr double check_period = 5;
@@ -87,7 +103,9 @@ class CollisionSwitcher : public Trigger {
     OBJECT_TYPE(CollisionSwitcher, Trigger, "rogalik_collision_switcher");
 
     CollisionSwitcher() = default;
-    CollisionSwitcher(std::vector<Cell> cells, int value) : cells_to_switch(std::move(cells)), cell_value(value) {}
+    // `value` is written into the cells: 1 a wall, 0 open.
+    CollisionSwitcher(std::vector<Cell> cells, int value, TriggerRules rules = {})
+        : Trigger(rules), cells_to_switch_(std::move(cells)), cell_value_(value) {}
 
     void on_create() override;
     void on_draw(Canvas& canvas) override;
@@ -98,8 +116,9 @@ class CollisionSwitcher : public Trigger {
     // Writes the value into the cells and has the path search rebuild its graph.
     void switch_cells();
 
-    std::vector<Cell> cells_to_switch;
-    int cell_value = 1;  // 1 wall, 0 open
+private:
+    std::vector<Cell> cells_to_switch_;
+    int cell_value_ = 1;
 };
 
 }  // namespace tt

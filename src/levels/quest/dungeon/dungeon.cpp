@@ -60,7 +60,7 @@ const TorchTable& torches_of(Room room) {
 
 void DungeonControl::on_create() {
     start_sound();
-    tutorial = !state<Progress>().game_file.has(tutorial_passed_key);
+    tutorial_ = !state<Progress>().game_file.has(tutorial_passed_key);
     inspirations = ::tt::inspirations;
     set_up();
     arm_joystick_hint();
@@ -76,15 +76,11 @@ void DungeonControl::start_sound() {
 void DungeonControl::set_up() {
     create_camera(first_view, Rect::at({}, game().rooms.size()));
     const bool first = room() != Room::quest_dungeon_2;
-    objectives = {
-        {goal, first ? std::optional(dungeon_1_hint_point) : std::nullopt, first ? "g_roguelike_quest_10" : ""}};
-    current_objective_index = 0;
+    set_objectives(
+        {{goal, first ? std::optional(dungeon_1_hint_point) : std::nullopt, first ? "g_roguelike_quest_10" : ""}}, 0);
     const auto squirrel = create_named<QuestSquirrel>("rogalik_dungeon_squirrel", start, 0);
     place_squirrel(start);
-    if (const Ref<Camera> camera = find<Camera>(); camera && squirrel) {
-        camera->followed_instance = squirrel;
-        camera->follow_target_x = camera->follow_target_y = true;
-    }
+    if (const Ref<Camera> camera = find<Camera>(); camera && squirrel) camera->follow(squirrel);
     create<DungeonExit>(exit_place, exit_depth);
     create_torches();
     create_input();
@@ -92,8 +88,8 @@ void DungeonControl::set_up() {
     const Ref<Navigator> navigator = create_navigator();
     navigator->target_tile = goal;
     navigator->rebuild();
-    if (tutorial) {
-        objective_hint_timer.start(first_hint_after);
+    if (tutorial_) {
+        hint_objective_in(first_hint_after);
     } else {
         speak_objective();
     }

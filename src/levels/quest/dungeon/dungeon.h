@@ -33,7 +33,7 @@ class DungeonExit : public Trigger {
     OBJECT_TYPE(DungeonExit, Trigger, "rogalik_dungeon_exit");
 
 public:
-    DungeonExit() { destroy_after_trigger = false; }
+    DungeonExit() : Trigger({.stays = true}) {}
     void on_create() override;
     void on_draw(Canvas& canvas) override;
     bool squirrel_has_come() const override;

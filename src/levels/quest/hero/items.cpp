@@ -23,7 +23,7 @@ void QuestKey::dress() {
 void QuestKey::on_reached() {
     take();
     if (const auto quest = controller()) {
-        quest->tutorial ? quest->lock_input() : quest->guide_arrow_off(type().name());
+        quest->in_tutorial() ? quest->lock_input() : quest->guide_arrow_off(type().name());
     }
     if (const auto reports = find<QuestReports>()) reports->key_collected();
 }
@@ -31,7 +31,7 @@ void QuestKey::on_reached() {
 void QuestKey::on_landed() {
     each<KeyLock>([](KeyLock& lock) { lock.key_landed(); });
     const auto quest = controller();
-    if (!quest || !quest->tutorial) return;
+    if (!quest || !quest->in_tutorial()) return;
     if (!settings().sound) {
         silent_voice_timer_.start(1);
         return;
@@ -47,7 +47,7 @@ void QuestKey::on_landed() {
 void QuestKey::go_on_after_its_voice() {
     const auto quest = controller();
     if (!quest) return;
-    quest->tutorial ? quest->hint_objective_now() : quest->speak_objective();
+    quest->in_tutorial() ? quest->hint_objective_now() : quest->speak_objective();
     quest->unlock_input();
 }
 

@@ -13,8 +13,6 @@ constexpr double origin_dot = 5;
 const std::string side_view = "spr_rogalik_squirrel_horisontal";
 const std::string front_view = "spr_rogalik_squirrel_vertical";
 
-double cut(double speed) { return std::trunc(speed); }
-
 double cell_start(double coordinate, double cell) { return coordinate - std::fmod(coordinate, cell); }
 
 }  // namespace
@@ -31,13 +29,18 @@ void RouteSquirrel::on_create() {
     take_depth_from_height();
 }
 
+Vec2 RouteSquirrel::step_for(Vec2 deflection) {
+    return {std::trunc(move_speed * deflection.x), std::trunc(move_speed * deflection.y)};
+}
+
 void RouteSquirrel::on_update() {
     const Vec2 start = position;
     const Vec2 wanted = wanted_direction();
     double h = wanted.x;
     double v = wanted.y;
-    double hs = cut(move_speed * h);
-    double vs = cut(move_speed * v);
+    const Vec2 step = step_for(wanted);
+    double hs = step.x;
+    double vs = step.y;
     bool touched_sideways = false;
     bool touched_upright = false;
     if (!(game().developer_aids() && game().input.key_held("ctrl"))) {

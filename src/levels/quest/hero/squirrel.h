@@ -25,6 +25,8 @@ public:
 
     static constexpr double move_speed = 10;  // units a frame at full deflection
     static constexpr double start_scale = 0.5;
+    // Her step in one frame at that deflection, -1 to 1 on each axis, before any wall: whole units toward zero.
+    static Vec2 step_for(Vec2 deflection);
 
     void on_create() override;
     void on_update() override;

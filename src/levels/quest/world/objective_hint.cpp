@@ -30,10 +30,8 @@ void ObjectiveHint::start() {
         return;
     }
     if (control) control->lock_input();
-    camera->followed_instance = {};
     camera->closing_share = tour_closing;
-    camera->target = camera->reachable(point, camera->target_width);
-    camera->on_arrival = then(&ObjectiveHint::arrived);
+    camera->glide_to(point, then(&ObjectiveHint::arrived));
 }
 
 void ObjectiveHint::arrived() {
@@ -46,14 +44,12 @@ void ObjectiveHint::fly_back() {
     const Ref<QuestSquirrel> squirrel = find<QuestSquirrel>();
     if (!camera) return back_at_squirrel();
     camera->closing_share = normal_closing_;
-    camera->target = camera->reachable(squirrel ? squirrel->position : camera->position, camera->target_width);
-    camera->on_arrival = then(&ObjectiveHint::back_at_squirrel);
+    camera->glide_to(squirrel ? squirrel->position : camera->position, then(&ObjectiveHint::back_at_squirrel));
 }
 
 void ObjectiveHint::back_at_squirrel() {
     if (const Ref<Camera> camera = find<Camera>()) {
-        camera->followed_instance = find<QuestSquirrel>();
-        camera->follow_target_x = camera->follow_target_y = true;
+        camera->follow(find<QuestSquirrel>());
         camera->closing_share = normal_closing_;
     }
     if (const Ref<QuestControl> control = find<QuestControl>()) {

@@ -3,6 +3,7 @@
 #include "core/view/camera.h"
 #include "levels/quest/common/collision_grid.h"
 #include "levels/quest/common/navigator.h"
+#include "levels/quest/hero/items.h"
 #include "levels/quest/world/objective_hint.h"
 #include "levels/quest/world/world_objects.h"
 #include "progress/progress.h"
@@ -40,6 +41,14 @@ constexpr int joystick_use_for_first_prompt = 60;
 constexpr int first_voice_pause = 15;
 
 constexpr const char* tutorial_passed_key = "rogalik_tutorial_passed";
+
+// The things of each route stand on its map. From each the arrow leads to its cell, or here to the one below: route
+// 1's lock stands in the rock. The hands point a little beside the key and the chest.
+constexpr Cell no_cell{0, 0};
+constexpr Cell below_the_lock{0, 1};
+constexpr Vec2 key_hint_offset{-19, 0};
+constexpr Vec2 chest_hint_offset{-19, -28};
+constexpr Cell route_2_key_gate{28, 12};
 
 bool in_dungeon(Room room) { return room == Room::quest_dungeon_1 || room == Room::quest_dungeon_2; }
 
@@ -83,7 +92,7 @@ void QuestControl::on_create() {
     next_objective();
     create_zones();
     arm_joystick_hint();
-    if (tutorial) lock_input();
+    if (tutorial_) lock_input();
     game().set_developer_aids(false);  // the quest starts without the developers' aids and keys
     update_developer_aids();
 }
@@ -99,14 +108,9 @@ void QuestControl::create_camera(Vec2 at, const Rect& borders) {
 
 void QuestControl::set_up() {
     const auto squirrel = create_named<QuestSquirrel>("rogalik_squirrel", common_squirrel_start, squirrel_depth);
-    if (const Ref<Camera> camera = find<Camera>(); camera && squirrel) {
-        camera->followed_instance = squirrel;
-        camera->follow_target_x = camera->follow_target_y = true;
-    }
+    if (const Ref<Camera> camera = find<Camera>(); camera && squirrel) camera->follow(squirrel);
     create_input();
     create_navigator();
-    if (!exists<QuestTree>()) create<QuestTree>({3968, 3200}, QuestTree::own_depth);
-    if (!exists<NutChest>()) create<NutChest>({3879, 3278}, 90);
 }
 
 void QuestControl::create_input() {
@@ -131,60 +135,71 @@ void QuestControl::place_squirrel(Vec2 at) {
 }
 
 void QuestControl::set_up_route_1() {
-    if (!exists<Lever>()) create<Lever>({1859, 366}, 0);
-    if (!exists<Bridge>()) create<Bridge>({2048, 512}, Bridge::own_depth);
-    set_up_route_objects({2814, 221}, Room::quest_dungeon_1);
+    set_up_route_objects(Room::quest_dungeon_1);
     place_squirrel(route_1_start);
-    objectives = {{{14, 2}, Vec2{1859, 366}, "g_roguelike_train_3"},
-                  {{22, 2}, Vec2{2815, 300}, "g_roguelike_train_4"},
-                  {{26, 3}, Vec2{3400, 380}, "g_roguelike_quest_7"}};
-    if (const Ref<Navigator> navigator = find<Navigator>()) {
-        navigator->additional_tiles.insert(navigator->additional_tiles.end(), {{14, 2}, {22, 2}});
-        navigator->rebuild();
-    }
+    set_objectives({objective_at(find<Lever>().get(), {}, Vec2{}, "g_roguelike_train_3"),
+                    objective_at(find<QuestKey>().get(), {}, key_hint_offset, "g_roguelike_train_4"),
+                    objective_at(find<DungeonEntrance>().get(), below_the_lock, Vec2{}, "g_roguelike_quest_7")});
+    open_for_search({objectives_[0].target, objectives_[1].target});
     if (!reports()) create_named_actor("rogalik_metrics_route_1", {-100, -100}, 0);
-    tutorial = !state<Progress>().game_file.has(tutorial_passed_key);
+    tutorial_ = !state<Progress>().game_file.has(tutorial_passed_key);
     first_prompt_pending_ = true;
-    if (tutorial) start_tutorial();
+    if (tutorial_) start_tutorial();
 }
 
+// The bear's arrow points at honey until he has had three pots; the route has no hints of its own.
 void QuestControl::set_up_route_2() {
     place_squirrel(route_2_start);
-    if (ObjectType::find("rogalik_honey") != nullptr && game().world.count(*ObjectType::find("rogalik_honey")) == 0)
-        for (const Vec2 at : {Vec2{1567, 1248}, Vec2{2141, 976}, Vec2{2781, 1108}})
-            create_named_actor("rogalik_honey", at, 99);
-    if (!exists<Bear>()) create<Bear>({2864, 1467}, 99);
-    if (const Ref<Navigator> navigator = find<Navigator>()) {
-        navigator->additional_tiles.insert(navigator->additional_tiles.end(), {{22, 10}, {25, 13}});
-        navigator->rebuild();
-    }
-    objectives = {{{0, 0}, {}, ""}, {{22, 10}, {}, ""}, {{25, 13}, {}, ""}, {{28, 8}, {}, ""}};
-    set_up_route_objects({3200, 1639}, Room::quest_dungeon_2);
+    const Ref<Bear> bear = find<Bear>();
+    set_objectives({{no_cell, {}, ""},
+                    {bear ? bear->my_tile_pos() : no_cell, {}, ""},
+                    objective_at(find<QuestKey>().get(), {}, std::nullopt, ""),
+                    objective_at(find<DungeonEntrance>().get(), {}, std::nullopt, "")});
+    open_for_search({objectives_[1].target, objectives_[2].target});
+    set_up_route_objects(Room::quest_dungeon_2);
 }
 
-void QuestControl::set_up_route_objects(Vec2 cave_at, Room dungeon) {
-    if (!exists<Cave>()) create<Cave>(cave_at, Cave::own_depth);
-    const Ref<Cave> cave = find<Cave>();
-    const Vec2 at = cave->position;
-    const double s = cave->scale.x;
-    constexpr double front = -10;
-    create<CaveStone>(at + Vec2{51, 96} * s, front);
-    const auto key = create_named<QuestItem>("rogalik_key", at + Vec2{20, 79} * s, front);
-    create<CaveSpider>(at + Vec2{-50, 44} * s, front);
-    if (key && dungeon == Room::quest_dungeon_2) key->opens = {{28, 12}};
-    create<DungeonEntrance>(dungeon == Room::quest_dungeon_1 ? Vec2{3400, 380} : Vec2{3650, 1024}, 99, dungeon);
+void QuestControl::set_up_route_objects(Room dungeon) {
+    if (dungeon != Room::quest_dungeon_2) return;
+    if (const Ref<QuestKey> key = find<QuestKey>()) key->opens = {route_2_key_gate};
+    if (const Ref<DungeonEntrance> entrance = find<DungeonEntrance>()) entrance->dungeon_room = dungeon;
 }
 
+// Back from the dungeon only the chest is left to find: the things of the way there are gone.
 void QuestControl::set_up_return() {
+    destroy_all<Lever>();
+    destroy_all<Bridge>();
+    destroy_all<Cave>();
+    destroy_all<CaveStone>();
+    destroy_all<CaveSpider>();
+    destroy_all<QuestItem>();
+    destroy_all<DungeonEntrance>();
+    destroy_all<Bear>();
     place_squirrel(return_start);
-    objectives = {{{30, 25}, Vec2{3860, 3250}, ""}};
-    if (const Ref<Navigator> navigator = find<Navigator>()) {
-        navigator->additional_tiles.push_back({30, 25});
-        navigator->rebuild();
-    }
+    set_objectives({objective_at(find<NutChest>().get(), {}, chest_hint_offset, "")});
+    open_for_search({objectives_[0].target});
     play_voice("g_roguelike_quest_11");
     if (const Ref<QuestReports> report = reports()) report->route_ended();
-    tutorial = false;
+    tutorial_ = false;
+}
+
+Objective QuestControl::objective_at(const Instance* thing, Cell step, std::optional<Vec2> hint_offset,
+                                     std::string voice) const {
+    if (thing == nullptr) {
+        game().log.warning("the quest's map lacks a thing that its route leads to");
+        return {no_cell, std::nullopt, std::move(voice)};
+    }
+    const Cell at = cell_of(thing->position);
+    std::optional<Vec2> hint;
+    if (hint_offset) hint = thing->position + *hint_offset;
+    return {{at.column + step.column, at.row + step.row}, hint, std::move(voice)};
+}
+
+void QuestControl::open_for_search(const std::vector<Cell>& cells) {
+    const Ref<Navigator> navigator = find<Navigator>();
+    if (!navigator) return;
+    navigator->additional_tiles.insert(navigator->additional_tiles.end(), cells.begin(), cells.end());
+    navigator->rebuild();
 }
 
 void QuestControl::create_zones() {
@@ -198,17 +213,28 @@ void QuestControl::create_zones() {
     }
 }
 
+void QuestControl::set_objectives(std::vector<Objective> chain, int current) {
+    objectives_ = std::move(chain);
+    objective_index_ = current;
+}
+
+void QuestControl::chest_found() {
+    chest_opened_ = true;
+    stop_hints();
+    cancel_objective_hint();
+    lock_input();
+}
+
 Ref<QuestReports> QuestControl::reports() const { return find<QuestReports>(); }
 
 const Objective* QuestControl::current_objective() const {
-    if (objectives.empty() || current_objective_index < 0) return nullptr;
-    return &objectives[static_cast<std::size_t>(
-        std::min(current_objective_index, static_cast<int>(objectives.size()) - 1))];
+    if (objectives_.empty() || objective_index_ < 0) return nullptr;
+    return &objectives_[static_cast<std::size_t>(std::min(objective_index_, static_cast<int>(objectives_.size()) - 1))];
 }
 
 void QuestControl::next_objective() {
-    if (objectives.empty()) return;
-    current_objective_index = std::clamp(current_objective_index + 1, 0, static_cast<int>(objectives.size()) - 1);
+    if (objectives_.empty()) return;
+    objective_index_ = std::clamp(objective_index_ + 1, 0, static_cast<int>(objectives_.size()) - 1);
     if (const Ref<Navigator> navigator = find<Navigator>()) {
         navigator->target_tile = current_objective()->target;
         navigator->adjust_direction = true;
@@ -244,7 +270,7 @@ void QuestControl::speak_objective() {
 
 void QuestControl::arm_joystick_hint() { idle_hint_timer.start(joystick_hint_delay); }
 
-void QuestControl::arm_objective_hint() { objective_hint_timer.start(objective_hint_period); }
+void QuestControl::arm_objective_hint() { objective_hint_timer_.start(objective_hint_period); }
 
 bool QuestControl::joystick_is_free() const {
     bool free = true;
@@ -263,7 +289,7 @@ void QuestControl::show_joystick_demonstration(double reach) {
 }
 
 void QuestControl::give_joystick_hint() {
-    if (chest_opened) return;
+    if (chest_opened_) return;
     if (!exists<ObjectiveHint>() && joystick_is_free()) {
         show_joystick_demonstration(demonstration_reach);
         previous_inspiration = random().between_except(0, inspirations - 1, previous_inspiration);
@@ -273,15 +299,15 @@ void QuestControl::give_joystick_hint() {
 }
 
 void QuestControl::give_objective_hint() {
-    if (chest_opened || objectives.empty()) return;
+    if (chest_opened_ || objectives_.empty()) return;
     if (demonstration_is_showing()) {
-        objective_hint_timer.start(objective_hint_wait);
+        objective_hint_timer_.start(objective_hint_wait);
         return;
     }
     const Objective* objective = current_objective();
     if (objective != nullptr && objective->hint_point && !exists<ObjectiveHint>())
         create<ObjectiveHint>({}, 0, *objective)->start();
-    if (const Ref<QuestReports> report = reports()) report->objective_hint_given(std::max(current_objective_index, 0));
+    if (const Ref<QuestReports> report = reports()) report->objective_hint_given(std::max(objective_index_, 0));
     arm_objective_hint();
 }
 
@@ -307,7 +333,7 @@ void QuestControl::count_joystick_use() {
     each<JoystickPart>([&](const JoystickPart& part) { held = held || (!part.is_area() && part.held()); });
     if (held && ++joystick_use_frames_ >= joystick_use_for_first_prompt) {
         first_prompt_pending_ = false;
-        if (tutorial) {
+        if (tutorial_) {
             hint_objective_now();
             if (const Ref<QuestReports> report = reports()) report->first_prompt_done();
         } else {

@@ -4,6 +4,7 @@
 #include "core/view/camera.h"
 #include "levels/quest/common/navigator.h"
 #include "levels/quest/common/quest_control.h"
+#include "levels/quest/hero/items.h"
 #include "levels/quest/world/objective_hint.h"
 #include "scene/room_change.h"
 
@@ -22,14 +23,10 @@ constexpr double near_view_distance = 1200;
 
 Ref<QuestControl> control_of(const Instance& instance) { return instance.find<QuestControl>(); }
 
-bool named(const Instance& instance, std::string_view name) { return instance.type().name() == name; }
-
 }  // namespace
 
 void Lever::on_create() {
     Trigger::on_create();
-    destroy_after_trigger = false;
-    switch_arrow_off_on_reach = true;
     set_sprite(slot("spr_rogalik_bridge_lever"));
     play("idle");
     take_depth_from_height();
@@ -67,7 +64,7 @@ void Bridge::on_animation_end() {
     const auto control = control_of(*this);
     if (!control) return;
     control->next_objective();
-    control->tutorial ? control->hint_objective_now() : control->speak_objective();
+    control->in_tutorial() ? control->hint_objective_now() : control->speak_objective();
 }
 
 void DungeonEntrance::on_create() {
@@ -79,10 +76,10 @@ void DungeonEntrance::on_create() {
     start_visibility_test(ind);
 }
 
-Ref<QuestItem> DungeonEntrance::resting_key() const {
-    Ref<QuestItem> found;
-    each<QuestItem>([&](QuestItem& item) {
-        if (named(item, "rogalik_key") && item.resting() && (!found || item.slot() < found->slot())) found = &item;
+Ref<QuestKey> DungeonEntrance::resting_key() const {
+    Ref<QuestKey> found;
+    each<QuestKey>([&](QuestKey& key) {
+        if (key.resting() && (!found || key.slot() < found->slot())) found = &key;
     });
     return found;
 }
@@ -98,13 +95,11 @@ void DungeonEntrance::on_reached() {
     destroy_all<ObjectiveHint>();
     const Ref<Camera> camera = find<Camera>();
     if (!camera) return send_key();
-    camera->followed_instance = {};
-    camera->target = camera->reachable(position, camera->current_width);
-    camera->on_arrival = then(&DungeonEntrance::send_key);
+    camera->glide_to(position, then(&DungeonEntrance::send_key));
 }
 
 void DungeonEntrance::send_key() {
-    const Ref<QuestItem> key = resting_key();
+    const Ref<QuestKey> key = resting_key();
     if (!key) return open_lock();
     key->use({position + keyhole, key_in_lock_scale, key_in_lock_angle, depth - 1}, then(&DungeonEntrance::open_lock));
     logging(game(), LogLevel::debug, "start move key");
@@ -133,7 +128,6 @@ void DungeonEntrance::enter_dungeon() { change_room(game(), dungeon_room); }
 
 void NutChest::on_create() {
     Trigger::on_create();
-    switch_arrow_off_on_reach = true;
     set_sprite(slot("spr_rogalik_chest"));
     play("idle");
     take_depth_from_height();
@@ -144,12 +138,7 @@ void NutChest::on_reached() {
     play("action");
     play_sound(Streamed::nut_chest_opens);
     play_voices({"g_roguelike_other_3", "g_roguelike_other_4"}, then(&NutChest::voices_ended));
-    if (const auto control = control_of(*this)) {
-        control->chest_opened = true;
-        control->stop_hints();
-        control->cancel_objective_hint();
-        control->lock_input();
-    }
+    if (const auto control = control_of(*this)) control->chest_found();
     if (const auto reports = find<QuestReports>()) reports->chest_found();
 }
 
@@ -169,19 +158,13 @@ void NutChest::finish_once() {
     if (const auto control = control_of(*this)) control->finish();
 }
 
-Bear::Bear() {
-    cells_to_switch = {{20, 11}, {21, 11}};
-    cell_value = 0;
-    trigger_distance = 200;
-    destroy_after_trigger = false;
-    switch_arrow_off_on_reach = true;
-}
+Bear::Bear() : HoneyEater({{20, 11}, {21, 11}}, 0, {.distance = 200, .stays = true, .hides_arrow = true}) {}
 
 void Bear::on_create() {
     Trigger::on_create();
     set_sprite(slot("spr_rogalik_bear"));
     play("idle");
-    if (const Ref<Navigator> navigator = find<Navigator>()) navigator->additional_tiles.push_back(my_tile_pos);
+    if (const Ref<Navigator> navigator = find<Navigator>()) navigator->additional_tiles.push_back(my_tile_pos());
     take_depth_from_height();
     start_visibility_test(ind);
     start_periodic_sound(Streamed::bear_calls, seconds(10) + ind);
@@ -191,9 +174,9 @@ void Bear::on_create() {
 void Bear::point_at_honey() {
     const auto squirrel = find<QuestSquirrel>();
     const Vec2 from = squirrel ? squirrel->position : screen_centre;
-    Ref<QuestItem> nearest;
-    each<QuestItem>([&](QuestItem& pot) {
-        if (!named(pot, "rogalik_honey") || pot.resting() || pot.slot() >= 0) return;
+    Ref<HoneyPot> nearest;
+    each<HoneyPot>([&](HoneyPot& pot) {
+        if (pot.resting() || pot.slot() >= 0) return;
         if (!nearest || distance(pot.position, from) < distance(nearest->position, from)) nearest = &pot;
     });
     if (!nearest) return;
@@ -224,9 +207,9 @@ void Bear::feed_next() {
         play("action");
         return;
     }
-    Ref<QuestItem> pot;
-    each<QuestItem>([&](QuestItem& item) {
-        if (named(item, "rogalik_honey") && item.resting() && (!pot || item.slot() > pot->slot())) pot = &item;
+    Ref<HoneyPot> pot;
+    each<HoneyPot>([&](HoneyPot& resting) {
+        if (resting.resting() && (!pot || resting.slot() > pot->slot())) pot = &resting;
     });
     if (pot) pot->use({position + bear_mouth, 1, 0, depth - 1}, {});
 }

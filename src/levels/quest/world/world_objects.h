@@ -4,10 +4,13 @@
 
 namespace tt {
 
+class QuestKey;
+
 // The lever beside the river. Pulling it lowers the bridge.
 class Lever : public Trigger {
     OBJECT_TYPE(Lever, Trigger, "rogalik_lever");
 
+    Lever() : Trigger({.stays = true, .hides_arrow = true}) {}
     void on_create() override;
     void on_reached() override;
     void on_animation_end() override;
@@ -20,7 +23,7 @@ class Bridge : public CollisionSwitcher {
     static constexpr double own_depth = 99;
     static constexpr Cell crossing{15, 3};
 
-    Bridge() : CollisionSwitcher({crossing}, 0) { destroy_after_trigger = false; }
+    Bridge() : CollisionSwitcher({crossing}, 0, {.stays = true}) { depth = own_depth; }
     void on_create() override;
     void on_draw(Canvas& canvas) override { WorldObject::on_draw(canvas); }
     std::optional<Rect> box() const override { return Figure::box(); }
@@ -32,16 +35,18 @@ class Bridge : public CollisionSwitcher {
 class DungeonEntrance : public KeyLock {
     OBJECT_TYPE(DungeonEntrance, KeyLock, "rogalik_dungeon_entrance");
 
-    explicit DungeonEntrance(Room dungeon) : dungeon_room(dungeon) { destroy_after_trigger = false; }
+    static constexpr double own_depth = 99;
+
+    DungeonEntrance() : KeyLock({.stays = true}) { depth = own_depth; }
     void on_create() override;
     bool squirrel_has_come() const override;
     void on_reached() override;
     void on_animation_end() override;
 
-    const Room dungeon_room;
+    Room dungeon_room = Room::quest_dungeon_1;  // unless its route leads to another
 
 private:
-    Ref<QuestItem> resting_key() const;
+    Ref<QuestKey> resting_key() const;
     void send_key();
     void open_lock();
     void fade_out();
@@ -52,7 +57,7 @@ private:
 class NutChest : public Trigger {
     OBJECT_TYPE(NutChest, Trigger, "rogalik_chest");
 
-    NutChest() { destroy_after_trigger = false; }
+    NutChest() : Trigger({.stays = true, .hides_arrow = true}) {}
     void on_create() override;
     void on_reached() override;
     void on_animation_end() override;
@@ -69,9 +74,9 @@ private:
 class Bear : public HoneyEater {
     OBJECT_TYPE(Bear, HoneyEater, "rogalik_bear");
 
-    static constexpr Cell my_tile_pos{22, 10};
-
     Bear();
+    // The cell above his own, on the way past him, where the arrow leads while he waits for honey.
+    Cell my_tile_pos() const { return cell_of(position - Vec2{0, quest_cell_size}); }
     void on_create() override;
     void on_draw(Canvas& canvas) override { WorldObject::on_draw(canvas); }
     std::optional<Rect> box() const override { return Figure::box(); }
@@ -123,6 +128,8 @@ class QuestTree : public WorldObject {
     OBJECT_TYPE(QuestTree, WorldObject, "rogalik_tree");
 
     static constexpr double own_depth = 99;
+
+    QuestTree() { depth = own_depth; }
 
     void on_create() override;
 };

@@ -261,8 +261,7 @@ private:
                                {.borders = Rect{track.road_x, fit().rect().top - camera_slack, track.road_end(),
                                                 fit().rect().bottom + camera_slack}});
         camera_->closing_share = camera_ease;
-        camera_->followed_instance = rider_;
-        camera_->follow_target_x = camera_->follow_target_y = true;
+        camera_->follow(rider_);
         camera_->target_offset = {camera_lead, lift};
         rider_->follow_with(camera_, lift);
     }
