@@ -11,6 +11,7 @@
 #include "progress/shop.h"
 #include "progress/shop_visit.h"
 #include "scene/home_button.h"
+#include "support/disk_steps.h"
 #include "support/player.h"
 
 namespace tt {
@@ -101,6 +102,23 @@ TEST(Cafe, OutsideTheTutorialTheHintsBuyFoodUntilSheIsFullEnoughAndThenLeadHome)
         EXPECT_THAT(player.analytics("shop_behavior*0"), Contains(HasSubstr(R"("shop_cafe":)")));
         EXPECT_THAT(player.analytics("counts_all_session"), Contains(HasSubstr("shop_food")));
     }
+}
+
+// The nuts and the fullness are one save: a kill finds the purchase whole or not begun.
+TEST(Cafe, APurchaseReachesTheDiskInOneStep) {
+    Diner player(4, 50, HubTutorial::done);
+    player.enter(Room::cafe);
+    player.wait(seconds(8));
+    player.bring_to_middle(4);
+    player.tap(player.card(4)->position);
+    ASSERT_TRUE(player.wait_until([&] { return player.game().exists<ShopPurchaseDialog>(); }, 2));
+    player.wait(10);
+    DiskSteps steps(player.game().storage.folder());
+    player.tap(player.game().find<ShopPurchaseDialog>()->ok_button()->position);
+    player.wait();
+    EXPECT_THAT(steps.taken(), testing::ElementsAre("shops_data.json"));
+    EXPECT_EQ(player.shop.nuts_count(), 0);
+    EXPECT_GT(player.shop.squirrel_hunger(), 50);
 }
 
 // Fullness is asked before the nuts, and every tap on food while she is full is counted, also over her phrase.
