@@ -7,6 +7,8 @@
 
 namespace tt {
 
+class Metrics;
+
 // The game's own bundle identifier, by which the promo server knows it.
 constexpr std::string_view own_bundle = "com.tarnwick.corvello";
 
@@ -34,5 +36,7 @@ std::string with_own_bundle(std::string link);
 
 // The shop game's links, which would start a playable ad that this game does not have.
 bool leads_to_playable(std::string_view link);
+// Analytics hears of the playable's start as the shop game's makers count it, though nothing starts.
+void report_playable_start(Metrics& metrics);
 
 }  // namespace tt

@@ -21,6 +21,7 @@ using Status = Promotion::Status;
 
 constexpr const char* icon_file = "assets/sd/menu_assets/promo/test_games/test_game_2.png";
 constexpr const char* game_link = "https://games.example/details?id=com.tarnwick.lumo&hl=en";
+constexpr const char* playable_started = R"({"halvory":{"enter_playable":"quellan_tap_enter"}})";
 
 // A key and a certificate for 127.0.0.1, signed by itself.
 struct Certificate {
@@ -202,7 +203,7 @@ TEST_F(PromoServer, AnInstalledGameOrOneWithoutAUsableLinkIsNotShown) {
     EXPECT_FALSE(later.game().exists<PromoButton>());
 }
 
-TEST_F(PromoServer, TheShopGamesPromoStaysInTheMenuAndOnlyHides) {
+TEST_F(PromoServer, TheShopGamesPromoStaysInTheMenuOnlyHidesAndReportsItsPlayable) {
     list_answer = [this](const auto&, auto& response) {
         response.set_content(list(icon_url(), "market://details?id=com.tarnwick.pelk"), "text/json");
     };
@@ -215,7 +216,7 @@ TEST_F(PromoServer, TheShopGamesPromoStaysInTheMenuAndOnlyHides) {
         player, [&] { return !button(player)->visible; }, seconds(5)));
     EXPECT_EQ(player.room(), Room::menu);
     EXPECT_TRUE(player.seen("url").empty());
-    EXPECT_TRUE(player.analytics("playable_v2").empty());
+    EXPECT_THAT(player.analytics("playable_v2"), testing::ElementsAre(playable_started));
 }
 
 TEST_F(PromoServer, AnErrorAnswerOrAListWithoutItsTimesTurnsPromosOffForTheRunAndIsNotKept) {
