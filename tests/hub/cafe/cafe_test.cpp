@@ -104,6 +104,25 @@ TEST(Cafe, OutsideTheTutorialTheHintsBuyFoodUntilSheIsFullEnoughAndThenLeadHome)
     }
 }
 
+// From the hub after a shop, the home button tells which shop was left for the menu.
+TEST(Cafe, TheHubsHomeButtonAfterAVisitNamesTheCafeOnTheWayToTheMenu) {
+    Diner player(0, 100, HubTutorial::done);
+    player.enter(Room::hub);
+    player.wait(seconds(3));
+    for (const auto& button : player.game().all<HubRoundButton>()) {
+        if (button->choice == HubChoice::cafe) player.tap(*button);
+    }
+    ASSERT_TRUE(player.wait_for(Room::cafe, seconds(5)));
+    player.wait(seconds(3));
+    player.tap(*player.game().find<ShopCloseButton>());
+    ASSERT_TRUE(player.wait_for(Room::hub, seconds(5)));
+    player.wait(seconds(3));
+    player.tap(*player.instances("btnHome").at(0));
+    ASSERT_TRUE(player.wait_for(Room::menu, seconds(10)));
+    const std::string cafe = player.game().state<ShopVisit>().shop_last;
+    EXPECT_THAT(player.analytics(cafe), testing::ElementsAre(R"({"exit":"to_menu"})"));
+}
+
 // The nuts and the fullness are one save: a kill finds the purchase whole or not begun.
 TEST(Cafe, APurchaseReachesTheDiskInOneStep) {
     Diner player(4, 50, HubTutorial::done);
