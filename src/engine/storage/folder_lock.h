@@ -8,14 +8,18 @@ namespace tt {
 // system's, so it goes with the process however that ends.
 class FolderLock {
 public:
-    // Throws std::runtime_error, saying so, when another process holds the folder.
+    // Throws std::runtime_error, saying so, when another process holds the folder. A folder that cannot be written
+    // to is no reason to stop: the game plays on without saving.
     explicit FolderLock(const std::filesystem::path& folder);
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
     ~FolderLock();
 
+    bool writable() const { return writable_; }
+
 private:
-    int descriptor_;
+    int descriptor_ = -1;
+    bool writable_ = true;
 };
 
 }  // namespace tt
