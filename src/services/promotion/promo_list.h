@@ -22,6 +22,11 @@ struct PromoList {
     static std::optional<PromoList> from(const nlohmann::json& answer);
 };
 
+// The cache keeps no more promos than a child sees in a long visit to the menu, which shows one at a time for half a
+// minute at most and pauses between them, and no more bytes of icons than these; the rest of a list is dropped.
+constexpr std::size_t most_promos = 8;
+constexpr std::size_t most_icon_bytes = 4 * 1024 * 1024;
+
 // Where the cache keeps a promo's icon.
 std::string cached_icon_name(std::size_t index);
 constexpr std::string_view cached_list_name = "quellan/quellan.json";

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <fstream>
 
+#include "engine/graphics/image.h"
 #include "engine/storage/storage.h"
 #include "services/promotion/promo_button.h"
 #include "services/promotion/promo_fetcher.h"
@@ -182,6 +183,51 @@ TEST_F(PromoServer, ThePromoComesFromTheServerThroughTheCacheAndItsTapOpensItsLi
     EXPECT_FALSE(button(player)->visible) << "a pause of 100 s is cut to 60 s";
     EXPECT_TRUE(until(
         player, [&] { return button(player)->visible; }, seconds(2)));
+}
+
+// A server that offers more than the menu can show fills the cache, and then is asked for nothing more.
+TEST_F(PromoServer, TheCacheKeepsNoMorePromosOrIconBytesThanTheMenuCanShow) {
+    nlohmann::json ads = nlohmann::json::array();
+    for (int promo = 0; promo < 60; ++promo) {
+        ads.push_back({{"img", fmt::format("{}?n={}", icon_url(), promo)},
+                       {"link", fmt::format("https://games.example/details?id=com.tarnwick.g{}", promo)}});
+    }
+    const std::string long_list = nlohmann::json{{"sec", 6}, {"pause", 10}, {"ads", ads}}.dump();
+    list_answer = [&](const auto&, auto& response) { response.set_content(long_list, "text/json"); };
+
+    Image noise{.width = 400, .height = 400};
+    Random random(7);
+    for (int byte = 0; byte < 400 * 400 * 4; ++byte) noise.pixels.push_back(random.between(0, 255));
+    ASSERT_TRUE(write_png(folder.path() / "noise.png", noise));
+    const std::string big_png = read_whole_file(folder.path() / "noise.png").value();
+    const std::size_t big_icons_that_fit = most_icon_bytes / big_png.size();
+    ASSERT_LT(big_icons_that_fit, most_promos);
+
+    for (const auto& [icon, kept] : {std::pair{png, most_promos}, {big_png, big_icons_that_fit}}) {
+        SCOPED_TRACE(icon.size());
+        fs::remove_all(folder.path() / "data");
+        icon_requests = 0;
+        icon_answer = [&](const auto&, auto& response) { response.set_content(icon, "image/png"); };
+        Player player(setup());
+        const int asked = static_cast<int>(kept == most_promos ? kept : kept + 1);  // and the one that did not fit
+        const auto cached_list = [&] {
+            const auto text = read_whole_file(folder.path() / "data/quellan/quellan.json");
+            return nlohmann::json::parse(text.value_or("{}"))["ads"].size();
+        };
+        ASSERT_TRUE(until(
+            player, [&] { return icon_requests == asked && cached_list() == kept; }, seconds(60)));
+        std::ignore = until(
+            player, [&] { return icon_requests > asked; }, seconds(5));
+        EXPECT_EQ(icon_requests, asked);
+        EXPECT_TRUE(button(player));
+        std::size_t icons = 0, bytes = 0;
+        for (const auto& entry : fs::directory_iterator(folder.path() / "data/quellan/icons")) {
+            ++icons;
+            bytes += fs::file_size(entry);
+        }
+        EXPECT_EQ(icons, kept);
+        EXPECT_LE(bytes, most_icon_bytes);
+    }
 }
 
 TEST_F(PromoServer, AnInstalledGameOrOneWithoutAUsableLinkIsNotShown) {
