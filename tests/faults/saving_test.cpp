@@ -8,6 +8,7 @@
 
 #include "core/settings.h"
 #include "engine/storage/ini_file.h"
+#include "hub/daily/daily.h"
 #include "localisation/language_player.h"
 #include "progress/progress.h"
 #include "progress/shop.h"
@@ -182,6 +183,33 @@ TEST_F(Saving, KilledBetweenTheSavesOfALevelsRewardTheNextStartHasAllOfItOrNone)
         const auto [next_level, next_nuts] = reward();
         EXPECT_EQ(next_level > level, next_nuts > nuts) << "levels " << level << ", " << next_level;
         for (const auto& entry : fs::recursive_directory_iterator(data)) EXPECT_NE(entry.path().extension(), ".tmp");
+    }
+}
+
+TEST_F(Saving, KilledWhileADailyRewardIsClaimedTheNextStartHasItsNutAndItsClaimOrNeither) {
+    for (const char* blocked : {"game.dat.tmp", "shops_data.json.tmp"}) {
+        SCOPED_TRACE(blocked);
+        fs::remove_all(data);
+        {
+            const Player player(setup());
+            player.game().state<Progress>().game_file.store("progress", 1);
+            player.game().state<Progress>().game_file.store("daily_watering_ab_test_group", 0);
+        }
+        {
+            ChildProcess game([&] {
+                Player player(setup());
+                if (!player.wait_for(daily_reward, seconds(5))) return 2;
+                player.wait(seconds(3));  // the chest is open
+                mkfifo((data / blocked).c_str(), 0600);
+                player.tap(*player.instances("daily_reward_grab_btn").at(0));
+                player.wait(seconds(5));
+                return 1;
+            });
+            ASSERT_TRUE(eventually(
+                [&] { return read_whole_file(fmt::format("/proc/{}/wchan", game.id())) == "wait_for_partner"; }));
+        }
+        const Player next(setup());
+        EXPECT_EQ(next.game().state<Shop>().nuts_count() == 1, next.game().state<Daily>().has_ever_claimed());
     }
 }
 

@@ -1,15 +1,10 @@
-#include <fmt/core.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include "engine/graphics/graphics.h"
 #include "hub/daily/daily.h"
 #include "hub/nuts/indicator.h"
-#include "progress/progress.h"
 #include "progress/shop.h"
-#include "support/child_process.h"
 #include "support/player.h"
-#include "support/temp_folder.h"
 
 namespace tt {
 namespace {
@@ -66,36 +61,6 @@ TEST(DailyReward, TheCounterCountsTheNutInFullViewBeforeItGoes) {
     }
     EXPECT_GT(largest, 1.1) << "it swells as it counts";
     EXPECT_TRUE(player.wait_for(Room::menu, seconds(3)));
-}
-
-// A save that meets a pipe in the place of its temporary file waits there until the kill.
-TEST(DailyReward, KilledWhileClaimingTheNextStartHasTheNutAndTheClaimOrNeither) {
-    for (const char* blocked : {"game.dat.tmp", "shops_data.json.tmp"}) {
-        SCOPED_TRACE(blocked);
-        const TempFolder folder;
-        const PlayerSetup setup{.options = {.game = {.data_dir = folder.path()}}};
-        {
-            Player player(setup);
-            player.game().state<Progress>().game_file.store("progress", 1);
-            player.game().state<Progress>().game_file.store("daily_watering_ab_test_group", 0);
-        }
-        {
-            ChildProcess game([&] {
-                Player player(setup);
-                if (!player.wait_for(Room::daily_reward, seconds(5))) return 2;
-                player.wait(seconds(3));  // the chest is open
-                mkfifo((folder.path() / blocked).c_str(), 0600);
-                player.tap(*player.instances("daily_reward_grab_btn").at(0));
-                player.wait(seconds(5));
-                return 1;
-            });
-            ASSERT_TRUE(eventually(
-                [&] { return read_whole_file(fmt::format("/proc/{}/wchan", game.id())) == "wait_for_partner"; }));
-        }
-        std::filesystem::remove(folder.path() / blocked);
-        const Player next(setup);
-        EXPECT_EQ(next.game().state<Shop>().nuts_count() == 1, next.game().state<Daily>().has_ever_claimed());
-    }
 }
 
 }  // namespace
