@@ -46,7 +46,6 @@ void play(const Options& options) {
 
     const std::filesystem::path data = data_folder(options);
     const FolderLock lock(data);
-    if (!lock.writable()) log.warning(data.string() + " cannot be written to: playing without saving");
     GameSetup setup{.assets = assets,
                     .data = data,
                     .seed = std::random_device{}(),

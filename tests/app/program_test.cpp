@@ -145,6 +145,8 @@ TEST_F(Program, OnAReadOnlyDataFolderItPlaysOnWithoutSavingAndSaysSoOnce) {
     game.send(SIGTERM);
     EXPECT_EQ(game.exit_status(), 0);
     EXPECT_EQ(printed().find(said), printed().rfind(said)) << "once";
+    EXPECT_THAT(printed(), testing::Not(HasSubstr("cannot save"))) << "and no save is tried after";
+    EXPECT_THAT(printed(), testing::Not(HasSubstr("cannot write")));
     set_permissions(std::filesystem::perms{0755});
     EXPECT_EQ(files(), before);
 }

@@ -70,8 +70,9 @@ protected:
         }
     }
 
-    // Launches and plays all of number 1 while `hinder`'s result lives.
-    void expect_a_level_to_be_played_unsaved(const auto& hinder) {
+    // Launches and plays all of number 1 while `hinder`'s result lives. Gives the warnings of the play, after the
+    // launch.
+    std::string expect_a_level_to_be_played_unsaved(const auto& hinder) {
         Player(rescue_1, {}, setup()).game().state<Shop>().change_nuts_amount(7);
         const auto before = saves();
         std::string warnings;
@@ -84,8 +85,8 @@ protected:
             nuts = player.game().state<Shop>().nuts_count();
         }
         EXPECT_GT(nuts, 7) << "the level's reward lasts for this run";
-        EXPECT_THAT(warnings, testing::HasSubstr("cannot save " + (data / "shops_data.json").string()));
         EXPECT_EQ(saves(), before);
+        return warnings;
     }
 
     TempFolder folder;
@@ -94,7 +95,8 @@ protected:
 };
 
 TEST_F(Saving, OnAFullDiskPlayGoesOnAndTheOldSavesStay) {
-    expect_a_level_to_be_played_unsaved([] { return FullDisk(); });
+    const std::string warnings = expect_a_level_to_be_played_unsaved([] { return FullDisk(); });
+    EXPECT_THAT(warnings, testing::HasSubstr("cannot save " + (data / "shops_data.json").string()));
 }
 
 TEST_F(Saving, InAReadOnlyFolderPlayGoesOnAndTheOldSavesStay) {
@@ -105,7 +107,9 @@ TEST_F(Saving, InAReadOnlyFolderPlayGoesOnAndTheOldSavesStay) {
         const fs::path name = entry.path().filename();
         if (name != "unpacked") fs::copy(entry, assets / name, fs::copy_options::recursive);
     }
-    expect_a_level_to_be_played_unsaved([this] { return ReadOnly(folder.path()); });
+    // The launch says so once (as the program's test sees), and nothing is tried after.
+    const std::string warnings = expect_a_level_to_be_played_unsaved([this] { return ReadOnly(folder.path()); });
+    EXPECT_THAT(warnings, testing::Not(testing::HasSubstr("cannot save")));
 }
 
 TEST_F(Saving, AFirstRunOnAFullDiskCannotInstallAPackButPlaysInEnglish) {

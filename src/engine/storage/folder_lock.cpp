@@ -23,7 +23,6 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
     const std::filesystem::path path = folder / lock_file;
     descriptor_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (descriptor_ < 0 && forbids_writing(errno)) {
-        writable_ = false;
         // A lock file that is there still keeps a second copy away; without one, none can have been made.
         descriptor_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         if (descriptor_ < 0) return;

@@ -9,17 +9,14 @@ namespace tt {
 class FolderLock {
 public:
     // Throws std::runtime_error, saying so, when another process holds the folder. A folder that cannot be written
-    // to is no reason to stop: the game plays on without saving.
+    // to is no reason to stop: the game plays on without saving, and its Storage says so.
     explicit FolderLock(const std::filesystem::path& folder);
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
     ~FolderLock();
 
-    bool writable() const { return writable_; }
-
 private:
     int descriptor_ = -1;
-    bool writable_ = true;
 };
 
 }  // namespace tt
