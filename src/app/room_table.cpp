@@ -84,6 +84,11 @@ struct Row {
 
 RoomScript empty_room() { return {}; }
 
+// Where the developers' tools try things out; its home button leads back.
+RoomScript test_room() {
+    return {.creation_code = [](Game& game) { set_up_game_room(game); }};
+}
+
 // A room that has no row here is not built yet.
 constexpr Row rows[] = {
     // Around the levels
@@ -100,6 +105,7 @@ constexpr Row rows[] = {
     {Room::daily_watering, daily_watering_room},
     {Room::old_furniture_shop, old_furniture_shop_room},
     {Room::empty_template, empty_room},
+    {Room::test, test_room},
 
     // Languages and parents
     {Room::languages, language_room},

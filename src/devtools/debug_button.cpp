@@ -8,6 +8,7 @@
 #include <map>
 
 #include "core/logging.h"
+#include "core/metrics.h"
 #include "core/remote.h"
 #include "core/settings.h"
 #include "core/text/text.h"
@@ -17,6 +18,7 @@
 #include "progress/progress.h"
 #include "progress/shop.h"
 #include "scene/room_change.h"
+#include "services/promotion/promo_list.h"
 
 namespace tt {
 namespace {
@@ -102,7 +104,11 @@ const std::map<std::string, Action, std::less<>>& actions() {
              change_room(game, Room::daily_reward);
          }},
         // The promoted game's playable is not part of this game, so the button only says what it would start.
-        {"playable", [](Game& game) { log_debug(game, "show halvory playable"); }},
+        {"playable",
+         [](Game& game) {
+             log_debug(game, "show halvory playable");
+             report_playable_start(game.state<Metrics>());
+         }},
         {"zalipalka",
          [](Game& game) {
              int& waiting = game.state<Remote>().waiting_game;

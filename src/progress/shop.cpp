@@ -18,8 +18,6 @@ namespace tt {
 namespace {
 
 constexpr int usual_nut_limit = 200;
-constexpr int highest_nut_limit = 99'999;
-constexpr int starving = 10;
 constexpr int hunger_per_level = 10;
 constexpr int plainest_food = 1;
 
@@ -45,7 +43,7 @@ bool Shop::count_nuts(int amount, NutLimit limit) {
         logging(game_, LogLevel::debug, "scr 'changfe_nuts_amount' : not enough nuts");
         return false;
     }
-    const int cap = limit == NutLimit::ignored ? highest_nut_limit : std::max(usual_nut_limit, count);
+    const int cap = limit == NutLimit::ignored ? most_nuts : std::max(usual_nut_limit, count);
     shops_file.set("nuts_count", std::min(count + amount, cap));
 
     auto& metrics = game_.state<Metrics>();
@@ -104,9 +102,20 @@ int Shop::chosen_furniture(std::string_view type) const {
     return std::clamp(shops_file["map_interrior_chosen"][type].whole(), 0, furniture_variants);
 }
 
-void Shop::set_squirrel_hunger(int fullness) {
+void Shop::set_fullness(int fullness) {
     shops_file.edit("cafe_hub").set("squirrel_hunger", std::clamp(fullness, starving, full));
+}
+
+void Shop::set_squirrel_hunger(int fullness) {
+    set_fullness(fullness);
     shops_file.save();
+}
+
+bool Shop::buy_food(int price, int fullness) {
+    if (!count_nuts(-price, NutLimit::usual)) return false;
+    set_fullness(fullness);
+    shops_file.save();
+    return true;
 }
 
 void Shop::grow_hungrier(Room next_room) {

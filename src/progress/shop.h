@@ -18,6 +18,9 @@ enum class NutLimit { usual, ignored };
 class Shop {
 public:
     static constexpr int full = 100;
+    static constexpr int starving = 10;
+    // As many as the counter can show.
+    static constexpr int most_nuts = 99'999;
 
     explicit Shop(Game& game);
 
@@ -44,6 +47,8 @@ public:
     // In spite of its name, how full the squirrel is: 10 to 100.
     int squirrel_hunger() const { return shops_file["cafe_hub"]["squirrel_hunger"].whole(); }
     void set_squirrel_hunger(int fullness);
+    // Pays for food and feeds it in one save. False, and nothing changes, if there are too few nuts.
+    bool buy_food(int price, int fullness);
     // Playing makes hungry, once the child has been shown the cafe.
     void grow_hungrier(Room next_room);
     int fullness_for_price(int price) const;
@@ -70,8 +75,9 @@ private:
     void load();
     void skip_outgrown_tutorials();
     bool is_invitation_due() const;
-    // Saves nothing.
+    // These save nothing.
     bool count_nuts(int amount, NutLimit limit);
+    void set_fullness(int fullness);
 
     Game& game_;
 };

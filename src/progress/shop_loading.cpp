@@ -23,10 +23,24 @@ constexpr int starting_fullness = 50;
 constexpr int cheated_nuts = 200;
 constexpr int last_food = 26;
 constexpr const char* never_invited = "2022-09-12T00:00:00";
+// Beyond this no child's totals go, and sums of them stay far from overflowing.
+constexpr double largest_total = 1e9;
+constexpr int tutorial_stages = static_cast<int>(HubTutorial::done);
+
+constexpr SavedRange ranges[] = {
+    {"nuts_count", 0, Shop::most_nuts},
+    {"all_nuts_earned", 0, largest_total},
+    {"all_nuts_spent", 0, largest_total},
+    {"hub_tutorial_stage", 0, tutorial_stages},
+    {"tutorial_v2_inter_shop", 0, 1},
+    {"shop_invite_count", 0, largest_total},
+    {"cafe_hub/squirrel_hunger", Shop::starving, Shop::full},
+};
 
 void repair_flag(SaveValue& flag) { flag = flag.number() == 1; }
 
-void repair_costumes(Game& game, SaveValue& showroom) {
+void repair_costumes(Game& game, SaveMap& shops) {
+    SaveValue& showroom = shops.edit("map_showroom");
     if (!showroom["selected_skin"].is_number() || !showroom["0"].is_number()) {
         log_debug(game, "showroom_map is not ok");
         showroom.set("selected_skin", 0);
@@ -34,6 +48,10 @@ void repair_costumes(Game& game, SaveValue& showroom) {
         log_debug(game, "showroom_map created");
     }
     for (int costume = 1; costume <= last_costume; ++costume) repair_flag(showroom.edit(std::to_string(costume)));
+    // A costume that is not there, or not owned, is nothing like the nearest one: the squirrel wears its fur.
+    const double worn = showroom["selected_skin"].number();
+    const bool is_owned = worn >= 0 && worn <= last_costume && showroom[SaveValue(worn).to_json()].flag();
+    if (!is_owned) shops.replace("map_showroom/selected_skin", 0);
 }
 
 void repair_furniture(SaveValue& owned, SaveValue& chosen) {
@@ -98,6 +116,7 @@ void Shop::load() {
         shops_file.set("map_showroom", SaveValue::Map{{"selected_skin", 0}, {"0", 1}});
         log_debug(game_, "shops_data.json created!!!");
     }
+    shops_file.keep_in_range(ranges);
     for (const char* counter :
          {"all_nuts_earned", "all_nuts_spent", "hub_tutorial_stage", "tutorial_v2_inter_shop", "shop_invite_count"}) {
         shops_file.set(counter, shops_file[counter].whole());
@@ -107,7 +126,7 @@ void Shop::load() {
         log_debug(game_, "nuts cheat");
         shops_file.set("nuts_count", cheated_nuts);
     }
-    repair_costumes(game_, shops_file.edit("map_showroom"));
+    repair_costumes(game_, shops_file);
     repair_furniture(shops_file.edit("map_interrior"), shops_file.edit("map_interrior_chosen"));
     repair_cafe(game_, shops_file.edit("cafe_hub"));
     if (!DateTime::parse(shops_file["last_shop_invite"].text())) shops_file.set("last_shop_invite", never_invited);

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
+#include <thread>
 
 #include "support/child_process.h"
 #include "support/data_folder.h"
@@ -19,13 +21,18 @@ const std::string unseen_window = "SDL_VIDEODRIVER=offscreen";
 class Program : public testing::Test, public DataFolder {
 protected:
     // With no display and no sound card, unless `environment` says otherwise.
-    ChildProcess start(Words arguments, Words environment, const std::string& printout = "printed") const {
+    // As nobody, when run by root, whom permissions do not bind.
+    enum class User { tester, not_root };
+
+    ChildProcess start(Words arguments, Words environment, const std::string& printout = "printed",
+                       User user = User::tester) const {
         arguments.insert(arguments.begin(), {"./tallytail", "--data-dir", path("data")});
         environment.emplace_back("ALSOFT_DRIVERS=none");
         return ChildProcess([&] {
             const int file = open(path(printout).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             dup2(file, STDOUT_FILENO);
             dup2(file, STDERR_FILENO);
+            if (user == User::not_root && geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0)) return 99;
             for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"})
                 unsetenv(name);
             for (std::string& setting : environment) putenv(setting.data());
@@ -37,6 +44,8 @@ protected:
     }
 
     std::string printed() const { return contents("printed"); }
+
+    static constexpr uid_t nobody = 65534;
 };
 
 TEST_F(Program, BadInputEndsWithOneClearLineAndAFailingStatus) {
@@ -100,6 +109,46 @@ TEST_F(Program, ASecondCopyOnAFolderInUseSaysSoInOneLineAndEnds) {
     const auto lines_before = logos();
     EXPECT_TRUE(eventually([&] { return logos() > lines_before || !next.is_running(); }));
     EXPECT_TRUE(next.is_running()) << "the folder is free again: " << printed();
+}
+
+TEST_F(Program, OnAReadOnlyDataFolderItPlaysOnWithoutSavingAndSaysSoOnce) {
+    {
+        ChildProcess first = start({"--window", "320x180"}, {unseen_window});
+        ASSERT_TRUE(eventually([&] { return storage.exists("data/analytics.jsonl") || !first.is_running(); }));
+        first.send(SIGTERM);
+        ASSERT_EQ(first.exit_status(), 0) << printed();
+    }
+    const auto files = [&] {
+        std::map<std::string, std::string> all;
+        for (const auto& entry : std::filesystem::directory_iterator(path("data"))) {
+            all[entry.path().filename()] = read_whole_file(entry).value_or("");
+        }
+        return all;
+    };
+    const auto before = files();
+    const auto set_permissions = [&](std::filesystem::perms data_mode) {
+        std::filesystem::permissions(folder.path(), std::filesystem::perms{0755});
+        std::filesystem::permissions(path("data"), data_mode);
+        for (const auto& entry : std::filesystem::directory_iterator(path("data"))) {
+            std::filesystem::permissions(entry, data_mode & std::filesystem::perms{0444});
+        }
+    };
+    set_permissions(std::filesystem::perms{0555});
+    ChildProcess trial([] { return geteuid() == 0 && setuid(nobody) != 0 ? 1 : access("./tallytail", X_OK); });
+    if (trial.exit_status() != 0) GTEST_SKIP() << "this build cannot be run by another user";
+
+    ChildProcess game = start({"--window", "320x180"}, {unseen_window}, "printed", User::not_root);
+    const std::string said = path("data").string() + " cannot be written to: playing without saving";
+    EXPECT_TRUE(eventually([&] { return printed().find(said) != std::string::npos || !game.is_running(); }));
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    EXPECT_TRUE(game.is_running()) << printed();
+    game.send(SIGTERM);
+    EXPECT_EQ(game.exit_status(), 0);
+    EXPECT_EQ(printed().find(said), printed().rfind(said)) << "once";
+    EXPECT_THAT(printed(), testing::Not(HasSubstr("cannot save"))) << "and no save is tried after";
+    EXPECT_THAT(printed(), testing::Not(HasSubstr("cannot write")));
+    set_permissions(std::filesystem::perms{0755});
+    EXPECT_EQ(files(), before);
 }
 
 }  // namespace

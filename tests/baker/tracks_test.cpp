@@ -42,6 +42,13 @@ std::string shortened(std::string text) {
     return text.replace(text.find(twelve), twelve.size(), "\"road_pos\": 10");
 }
 
+// So many cones that with the start, the finish, the number, the tree and the anchor the track holds one too many.
+std::string crowd(int cones) {
+    std::string lines;
+    for (int cone = 0; cone < cones; ++cone) lines += "    [900, \"conus\"],\n";
+    return lines;
+}
+
 TEST(TrackBaking, RefusesATrackThatTheRideCannotRideAndSaysWhichLine) {
     const struct {
         std::string text;
@@ -56,6 +63,7 @@ TEST(TrackBaking, RefusesATrackThatTheRideCannotRideAndSaysWhichLine) {
         {"{\"road_x\": 200,\n oops}", "lvl_9.track:2: it is not JSON"},
         {source("").replace(source("").find("\"max_road_parts\": 2"), 19, "\"max_road_parts\": 9"),
          "lvl_9.track:2: a road piece has 1 to 6 parts"},
+        {source(crowd(most_things - 4)), "lvl_9.track:1: it holds"},
     };
     for (const auto& [text, fault] : cases) {
         try {

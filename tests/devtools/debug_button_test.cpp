@@ -77,11 +77,14 @@ TEST_F(DebugButtons, ChangeNutsThroughTheShopSoThatTheFileAgrees) {
     EXPECT_EQ(game.state<Shop>().nuts_count(), 0);
 }
 
-TEST_F(DebugButtons, ThePlayableStaysInTheRoom) {
+TEST_F(DebugButtons, ThePlayableStaysInTheRoomAndIsReported) {
+    player.forget_events();
     player.tap(*button("playable"));
     player.wait(seconds(1));
     EXPECT_EQ(player.room(), Room::empty_template);
     EXPECT_TRUE(player.take_faults().empty());
+    EXPECT_THAT(player.analytics("playable_v2"),
+                testing::ElementsAre(R"({"halvory":{"enter_playable":"quellan_tap_enter"}})"));
 }
 
 TEST_F(DebugButtons, LeadToTheirRoomsCarryingTheirNumbers) {

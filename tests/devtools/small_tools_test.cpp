@@ -88,6 +88,16 @@ TEST_F(WaitingGameMenuTest, LaysOutTenButtonsAndTheFirstBringsBackTheFlags) {
     EXPECT_TRUE(game.exists<FlagButton>()) << "the flags anew";
 }
 
+TEST_F(WaitingGameMenuTest, F12OnAButtonGoesToTheTestRoomWhoseHomeButtonLeadsBack) {
+    game.destroy_all<DebugConsole>();  // whose F12 would speak the next language first
+    game.create<WaitingGameMenu>();
+    press("f12");
+    player.wait(seconds(1));
+    ASSERT_EQ(player.room(), Room::test);
+    player.tap(*player.instances("btnHome").at(0));
+    EXPECT_TRUE(player.wait_until([&] { return player.room() != Room::test; }, seconds(10)));
+}
+
 TEST_F(SmallTools, TheRingTurnsWithTheWheelAndGrowsWithShift) {
     const auto ring = game.create<RingTest>({512, 256});
     game.input.turn_wheel(2);

@@ -14,6 +14,7 @@ inline std::vector<Room> built_rooms() {
     std::set<Room> rooms;
     for (const Visit& visit : every_visit()) rooms.insert(visit.room);
     rooms.erase(Room::empty_template);  // the empty template has no way out
+    rooms.erase(Room::test);            // the developers' test room holds nothing but its way out
     return {rooms.begin(), rooms.end()};
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/settings.h"
 #include "engine/storage/ini_file.h"
+#include "hub/daily/daily.h"
 #include "localisation/language_player.h"
 #include "progress/progress.h"
 #include "progress/shop.h"
@@ -69,8 +70,9 @@ protected:
         }
     }
 
-    // Launches and plays all of number 1 while `hinder`'s result lives.
-    void expect_a_level_to_be_played_unsaved(const auto& hinder) {
+    // Launches and plays all of number 1 while `hinder`'s result lives. Gives the warnings of the play, after the
+    // launch.
+    std::string expect_a_level_to_be_played_unsaved(const auto& hinder) {
         Player(rescue_1, {}, setup()).game().state<Shop>().change_nuts_amount(7);
         const auto before = saves();
         std::string warnings;
@@ -83,8 +85,8 @@ protected:
             nuts = player.game().state<Shop>().nuts_count();
         }
         EXPECT_GT(nuts, 7) << "the level's reward lasts for this run";
-        EXPECT_THAT(warnings, testing::HasSubstr("cannot save " + (data / "shops_data.json").string()));
         EXPECT_EQ(saves(), before);
+        return warnings;
     }
 
     TempFolder folder;
@@ -93,7 +95,8 @@ protected:
 };
 
 TEST_F(Saving, OnAFullDiskPlayGoesOnAndTheOldSavesStay) {
-    expect_a_level_to_be_played_unsaved([] { return FullDisk(); });
+    const std::string warnings = expect_a_level_to_be_played_unsaved([] { return FullDisk(); });
+    EXPECT_THAT(warnings, testing::HasSubstr("cannot save " + (data / "shops_data.json").string()));
 }
 
 TEST_F(Saving, InAReadOnlyFolderPlayGoesOnAndTheOldSavesStay) {
@@ -104,7 +107,9 @@ TEST_F(Saving, InAReadOnlyFolderPlayGoesOnAndTheOldSavesStay) {
         const fs::path name = entry.path().filename();
         if (name != "unpacked") fs::copy(entry, assets / name, fs::copy_options::recursive);
     }
-    expect_a_level_to_be_played_unsaved([this] { return ReadOnly(folder.path()); });
+    // The launch says so once (as the program's test sees), and nothing is tried after.
+    const std::string warnings = expect_a_level_to_be_played_unsaved([this] { return ReadOnly(folder.path()); });
+    EXPECT_THAT(warnings, testing::Not(testing::HasSubstr("cannot save")));
 }
 
 TEST_F(Saving, AFirstRunOnAFullDiskCannotInstallAPackButPlaysInEnglish) {
@@ -182,6 +187,33 @@ TEST_F(Saving, KilledBetweenTheSavesOfALevelsRewardTheNextStartHasAllOfItOrNone)
         const auto [next_level, next_nuts] = reward();
         EXPECT_EQ(next_level > level, next_nuts > nuts) << "levels " << level << ", " << next_level;
         for (const auto& entry : fs::recursive_directory_iterator(data)) EXPECT_NE(entry.path().extension(), ".tmp");
+    }
+}
+
+TEST_F(Saving, KilledWhileADailyRewardIsClaimedTheNextStartHasItsNutAndItsClaimOrNeither) {
+    for (const char* blocked : {"game.dat.tmp", "shops_data.json.tmp"}) {
+        SCOPED_TRACE(blocked);
+        fs::remove_all(data);
+        {
+            const Player player(setup());
+            player.game().state<Progress>().game_file.store("progress", 1);
+            player.game().state<Progress>().game_file.store("daily_watering_ab_test_group", 0);
+        }
+        {
+            ChildProcess game([&] {
+                Player player(setup());
+                if (!player.wait_for(daily_reward, seconds(5))) return 2;
+                player.wait(seconds(3));  // the chest is open
+                mkfifo((data / blocked).c_str(), 0600);
+                player.tap(*player.instances("daily_reward_grab_btn").at(0));
+                player.wait(seconds(5));
+                return 1;
+            });
+            ASSERT_TRUE(eventually(
+                [&] { return read_whole_file(fmt::format("/proc/{}/wchan", game.id())) == "wait_for_partner"; }));
+        }
+        const Player next(setup());
+        EXPECT_EQ(next.game().state<Shop>().nuts_count() == 1, next.game().state<Daily>().has_ever_claimed());
     }
 }
 

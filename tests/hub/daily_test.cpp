@@ -28,14 +28,15 @@ TEST_F(Days, TheRewardComesOnceADayAndItsStreakLastsAWeek) {
                                          {"2026-06-02T00:00:00", none},
                                          {"2026-06-02T00:00:01", 2},
                                          {"2026-06-03T23:00:00", 3},
-                                         {"2026-05-20T10:00:00", none},  // the clock was set back
-                                         {"2026-06-04T10:00:00", 4},
-                                         {"2026-06-05T10:00:00", 5},
-                                         {"2026-06-06T10:00:00", 6},
-                                         {"2026-06-07T10:00:00", 7},
-                                         {"2026-06-08T10:00:00", 1},
-                                         {"2026-06-09T10:00:00", 2},
-                                         {"2026-06-11T00:30:00", 1}}) {
+                                         // The clock had been ahead: the last claim counts as today's.
+                                         {"2026-05-20T10:00:00", none},
+                                         {"2026-05-21T10:00:00", 4},
+                                         {"2026-05-22T10:00:00", 5},
+                                         {"2026-05-23T10:00:00", 6},
+                                         {"2026-05-24T10:00:00", 7},
+                                         {"2026-05-25T10:00:00", 1},
+                                         {"2026-05-26T10:00:00", 2},
+                                         {"2026-05-28T00:30:00", 1}}) {
         Daily& daily = launch(date);
         const int day = daily.reward_due ? daily.next_streak_day() : none;
         EXPECT_EQ(day, expected) << date;

@@ -56,8 +56,9 @@ void keep_off_corners(Instance& piece, const OutOfCorners& options) {
     }
 }
 
-void keep_below_top_banner(Instance& piece) {
-    const double overlap = piece.game().view.top + banner_height(piece.game()) - box_or_point(piece).top;
+void keep_below_top_banner(Instance& piece, std::optional<double> offset) {
+    const double top = offset ? piece.position.y - *offset : box_or_point(piece).top;
+    const double overlap = piece.game().view.top + banner_height(piece.game()) - top;
     if (overlap > 0) piece.position.y += overlap;
 }
 

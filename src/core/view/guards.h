@@ -39,8 +39,9 @@ struct GuardedCorner {
 void keep_in_view(Instance& piece, const InBounds& options = {});
 void keep_off_corners(Instance& piece, const OutOfCorners& options = {});
 
-// Out of the bands where an ad banner may show. `offset` says how far below its position the piece ends.
-void keep_below_top_banner(Instance& piece);
+// Out of the bands where an ad banner may show. `offset` says how far above (or below) its position the piece begins
+// (or ends).
+void keep_below_top_banner(Instance& piece, std::optional<double> offset = {});
 void keep_above_bottom_banner(Instance& piece, std::optional<double> offset = {});
 
 }  // namespace tt

@@ -13,12 +13,20 @@ namespace {
 
 constexpr const char* lock_file = "in_use.lock";
 
+bool forbids_writing(int error) { return error == EROFS || error == EACCES || error == EPERM; }
+
 }  // namespace
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {
-    std::filesystem::create_directories(folder);
+    std::error_code not_made;
+    std::filesystem::create_directories(folder, not_made);
     const std::filesystem::path path = folder / lock_file;
     descriptor_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (descriptor_ < 0 && forbids_writing(errno)) {
+        // A lock file that is there still keeps a second copy away; without one, none can have been made.
+        descriptor_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor_ < 0) return;
+    }
     if (descriptor_ < 0) throw std::runtime_error(path.string() + ": " + std::strerror(errno));
     if (::flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
     const int error = errno;
@@ -27,6 +35,8 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
     throw std::runtime_error(path.string() + ": " + std::strerror(error));
 }
 
-FolderLock::~FolderLock() { ::close(descriptor_); }
+FolderLock::~FolderLock() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+}
 
 }  // namespace tt

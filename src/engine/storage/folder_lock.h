@@ -8,14 +8,15 @@ namespace tt {
 // system's, so it goes with the process however that ends.
 class FolderLock {
 public:
-    // Throws std::runtime_error, saying so, when another process holds the folder.
+    // Throws std::runtime_error, saying so, when another process holds the folder. A folder that cannot be written
+    // to is no reason to stop: the game plays on without saving, and its Storage says so.
     explicit FolderLock(const std::filesystem::path& folder);
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
     ~FolderLock();
 
 private:
-    int descriptor_;
+    int descriptor_ = -1;
 };
 
 }  // namespace tt

@@ -1,7 +1,12 @@
 #include "engine/storage/save_map.h"
 
+#include <fmt/core.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/log.h"
 #include "engine/storage/storage.h"
 
 namespace tt {
@@ -11,6 +16,19 @@ namespace {
 double checksum(const SaveValue& map) {
     const std::string json = map.to_json();
     return static_cast<double>(crc32_z(0, reinterpret_cast<const Bytef*>(json.data()), json.size()));
+}
+
+// The value at a path such as "cafe_hub/squirrel_hunger", if every map on the way is there.
+SaveValue* find(SaveValue& map, std::string_view path) {
+    SaveValue* value = &map;
+    for (std::size_t start = 0; value;) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view key = path.substr(start, end - start);
+        value = value->has(key) ? &value->edit(key) : nullptr;
+        if (end == path.size()) break;
+        start = end + 1;
+    }
+    return value;
 }
 
 }  // namespace
@@ -39,5 +57,23 @@ bool SaveMap::store(std::string_view key, SaveValue value) {
 }
 
 void SaveMap::clear() { SaveValue::operator=(Map{}); }
+
+void SaveMap::keep_in_range(std::span<const SavedRange> ranges) {
+    for (const auto& [key, lowest, highest] : ranges) {
+        SaveValue* value = find(*this, key);
+        if (!value || !value->is_number()) continue;
+        const SaveValue in_range = std::clamp(std::nearbyint(value->number()), lowest, highest);
+        if (*value == in_range) continue;
+        storage_.log().warning(fmt::format("{}: {} was {}, is {}", name_, key, value->to_json(), in_range.to_json()));
+        *value = in_range;
+    }
+}
+
+void SaveMap::replace(std::string_view key, SaveValue fallback) {
+    SaveValue* value = find(*this, key);
+    if (!value || *value == fallback) return;
+    storage_.log().warning(fmt::format("{}: {} was {}, is {}", name_, key, value->to_json(), fallback.to_json()));
+    *value = std::move(fallback);
+}
 
 }  // namespace tt

@@ -19,6 +19,8 @@ namespace {
 
 std::error_code last_error() { return {errno, std::generic_category()}; }
 
+bool forbids_writing(int error) { return error == EROFS || error == EACCES || error == EPERM; }
+
 // The standard streams cannot force their bytes onto the disk.
 class File {
 public:
@@ -106,7 +108,15 @@ std::optional<std::string> read_whole_file(const fs::path& path) {
     return file.is_open() ? file.read() : std::nullopt;
 }
 
-Storage::Storage(fs::path folder, Log& log) : folder_(std::move(folder)), log_(log) { finish_interrupted_saves(); }
+// A folder that cannot be written to is said once, and then no write is tried.
+Storage::Storage(fs::path folder, Log& log) : folder_(std::move(folder)), log_(log) {
+    if (::faccessat(AT_FDCWD, folder_.c_str(), W_OK, AT_EACCESS) != 0 && forbids_writing(errno)) {
+        read_only_ = true;
+        log_.warning(fmt::format("{} cannot be written to: playing without saving", folder_.string()));
+        return;
+    }
+    finish_interrupted_saves();
+}
 
 // The temporary files go first, since a save cannot replace one that is not a plain file.
 void Storage::finish_interrupted_saves() {
@@ -137,6 +147,7 @@ Storage::Together::~Together() {
 
 void Storage::save_held() {
     auto held = std::exchange(held_, {});
+    if (read_only_) return;
     std::erase_if(held, [&](const auto& save) { return read_whole_file(folder_ / save.first) == save.second; });
     if (held.size() <= 1) {
         for (const auto& [name, text] : held) write(name, text);
@@ -186,7 +197,7 @@ std::optional<std::string> Storage::read(std::string_view name) {
 
 bool Storage::write(std::string_view name, std::string_view text, Flush flush) {
     const auto path = path_of(name);
-    if (!path || never_overwrite_.contains(name)) return false;
+    if (!path || read_only_ || never_overwrite_.contains(name)) return false;
     if (together_ > 0) {
         held_.insert_or_assign(std::string(name), std::string(text));
         return true;
@@ -199,13 +210,14 @@ bool Storage::write(std::string_view name, std::string_view text, Flush flush) {
 
 void Storage::append_line(std::string_view name, std::string_view line, std::size_t size_limit) {
     const auto path = path_of(name);
-    if (!path) return;
+    if (!path || read_only_) return;
     const std::error_code error = append_to_file(*path, std::string(line) + '\n', size_limit);
     // Only once: the warning may itself be appended to this file.
     if (error && failed_logs_.emplace(name).second) warn("cannot write", name, error);
 }
 
 void Storage::remove(std::string_view name) {
+    if (read_only_) return;
     std::error_code error;
     if (const auto path = path_of(name)) fs::remove_all(*path, error);
     if (error) warn("cannot remove", name, error);
@@ -213,7 +225,7 @@ void Storage::remove(std::string_view name) {
 
 void Storage::keep_aside(std::string_view name, std::string_view kept) {
     const auto path = path_of(name);
-    if (!path || never_overwrite_.contains(name)) return;
+    if (!path || read_only_ || never_overwrite_.contains(name)) return;
     fs::path aside;
     for (int number = 1; aside.empty() || is_there(aside); ++number) {
         aside = with_suffix(*path, fmt::format(".unreadable-{}", number));

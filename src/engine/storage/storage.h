@@ -24,7 +24,8 @@ bool replace_whole_file(const std::filesystem::path& path, std::string_view text
 // is refused. Nothing here throws: a failure is logged as a warning and leaves the old file whole. Game thread only.
 class Storage {
 public:
-    // Finishes what a crash interrupted: saves made together are completed, and stale temporary files removed.
+    // Finishes what a crash interrupted: saves made together are completed, and stale temporary files removed. A
+    // folder that cannot be written to is read as it is, and nothing is written to it.
     Storage(std::filesystem::path folder, Log& log);
 
     // While one lives, saves are held back; then they are made together, so that after a crash the next start finds
@@ -68,6 +69,7 @@ private:
     Log& log_;
     std::set<std::string, std::less<>> never_overwrite_;
     std::set<std::string, std::less<>> failed_logs_;
+    bool read_only_ = false;
     int together_ = 0;
     std::map<std::string, std::string, std::less<>> held_;
 };

@@ -94,8 +94,7 @@ void FoodCard::buy() {
     send_shop_behaviour(game(), {visit.shop_last, fmt::format("{}+{}", food_picture(food), price),
                                  fmt::format("{}_{}", fullness, bought)});
     play_sound(Streamed::food_bought);
-    shop.change_nuts_amount(-price);
-    shop.set_squirrel_hunger(fullness + satiety);
+    shop.buy_food(price, fullness + satiety);
     purchased = true;
     metrics().session_pair(Family::shops, {"shop_food", food_picture(food), "success"});
     next_food_timer_.start(next_food_delay);

@@ -6,6 +6,7 @@
 
 #include "core/logging.h"
 #include "engine/game.h"
+#include "hub/watering/stages.h"
 #include "progress/progress.h"
 
 namespace tt {
@@ -24,9 +25,23 @@ constexpr int first_year = 2001;
 constexpr int last_year = 3000;
 constexpr int unset_clock_year = 1970;
 
+// A level takes a minute at the least.
+constexpr int most_levels_a_day = 24 * 60;
+// Both cans every day for twenty years: the last stage counts its waterings for ever.
+constexpr int most_waterings = 2 * 366 * 20;
+
+constexpr SavedRange ranges[] = {
+    {group_key, 0, 1},
+    {streak_key, 0, Daily::days_in_streak},
+    {level_count_key, 0, most_levels_a_day},
+    {"daily_watering_stage", first_stage, last_stage},
+    {"daily_watering_times_tree_watered_on_current_stage", 0, most_waterings},
+};
+
 }  // namespace
 
 Daily::Daily(Game& game) : game_(game), save_(game.state<Progress>().game_file) {
+    save_.keep_in_range(ranges);
     draw_group();
     settle_progress();
     save_.save();
@@ -43,6 +58,8 @@ void Daily::draw_group() {
 void Daily::settle_reward(bool check) {
     save_.set_if_missing(claim_date_key, DateTime().text());
     save_.set_if_missing(streak_key, 0);
+    // A clock that was once ahead left a claim in the future: it counts as today's, and the next true day pays.
+    if (hours_since(claim_date_key) < 0) stamp_today(claim_date_key);
     const bool has_played = save_["progress"].whole() >= 1 || save_["minigames_progress"].whole() >= 1;
     const double hours = hours_since(claim_date_key);
     reward_due = check && has_played && hours > hours_a_day;

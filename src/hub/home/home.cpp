@@ -96,7 +96,9 @@ void HubHome::guard(HomeButton& home) {
             log_debug(game, "backsbace pressed : denied, stay in hub for tutorial");
             return false;
         }
-        if (std::exchange(game.state<ShopVisit>().tutorial2_next_action, 0) != 0)
+        auto& visit = game.state<ShopVisit>();
+        if (visit.shop_visited) game.state<Metrics>().send_event(visit.shop_last, {"exit", "to_menu"});
+        if (std::exchange(visit.tutorial2_next_action, 0) != 0)
             send_shop_entry(game, {"tutorial2", "next_action", "button_bome"});
         return true;
     };

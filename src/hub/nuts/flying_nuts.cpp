@@ -1,6 +1,7 @@
 #include "hub/nuts/flying_nuts.h"
 
 #include "core/overlays/tap_blocker.h"
+#include "engine/game.h"
 #include "hub/nuts/indicator.h"
 
 namespace tt {
@@ -39,7 +40,9 @@ void FlyingNut::fly() {
     start_path(way, clamp(way.length(), short_flight, long_flight) / flight_frames);
 }
 
+// The nuts and what they were paid for, such as a day's claim, reach the disk together.
 void FlyingNut::land() {
+    const Storage::Together together(game().storage);
     if (flight_.already_paid) {
         each<NutCounter>([this](NutCounter& counter) { counter.show_more(flight_.nuts_count); });
     } else {

@@ -36,6 +36,7 @@ private:
     void offer_cans();
     void grow();
     void pay();
+    void shower_nuts();
     void nuts_landed();
     void report_entry();
     void report_exit();
@@ -48,7 +49,6 @@ private:
     int waterings_for_next_stage_ = 0;
     int growth_bonus_ = 0;
     int current_reward_ = 0;
-    int unpaid_ = 0;  // a growth's nuts wait for its animation
     double watering_factor_ = 1;
     double bonus_factor_ = 1;
     bool watered_this_time_ = false;

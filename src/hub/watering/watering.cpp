@@ -128,24 +128,26 @@ void WateringControl::can_watered(const WateringCan& can) {
     state<Shop>().nuts_source = "daily_watering+" + can.can_type;
     current_reward_ = stage_at(stage_).nuts_per_watering;
 
-    SaveMap& save = save_map(*this);
-    if (times_watered_ >= waterings_for_next_stage_ && stage_ < last_stage) {
-        grow();
-        save.set("daily_watering_stage", stage_);
-    } else {
+    const bool grows = times_watered_ >= waterings_for_next_stage_ && stage_ < last_stage;
+    if (grows) grow();
+    {
+        // The can, the growth and the nuts are one save, so that no kill can keep the one without the others.
+        const Storage::Together together(game().storage);
+        SaveMap& save = save_map(*this);
+        if (grows) save.set("daily_watering_stage", stage_);
+        save.set("daily_watering_times_tree_watered_on_current_stage", times_watered_);
+        save.set(used_key(can.can_type), 1);
+        save.save();
         pay();
     }
-    save.set("daily_watering_times_tree_watered_on_current_stage", times_watered_);
-    save.set(used_key(can.can_type), 1);
-    save.save();
+    if (!grows) shower_nuts();
     each<WateringCan>([](WateringCan& each_can) { each_can.stand_down(); });
     watered_this_time_ = true;
 }
 
-// The nuts wait for the new tree; should the child leave first, the room's end pays them.
+// The nuts are shown once the new tree stands.
 void WateringControl::grow() {
     current_reward_ += growth_bonus_;
-    unpaid_ = current_reward_;
     times_watered_ = 0;
     stage_ = std::min(stage_ + 1, last_stage);
     fade_fastened_decorations(game(), stage_);
@@ -157,14 +159,16 @@ void WateringControl::grow() {
 
 void WateringControl::tree_grown() {
     add_decoration(game(), stage_);
-    pay();
+    shower_nuts();
+}
+
+void WateringControl::pay() {
+    log_debug(game(), fmt::format("watering tree: {} nuts from {}", current_reward_, state<Shop>().nuts_source));
+    state<Shop>().change_nuts_amount(current_reward_);
 }
 
 // The counter counts the nuts up as they land; they are in the save already.
-void WateringControl::pay() {
-    log_debug(game(), fmt::format("watering tree: {} nuts from {}", current_reward_, state<Shop>().nuts_source));
-    unpaid_ = 0;
-    state<Shop>().change_nuts_amount(current_reward_);
+void WateringControl::shower_nuts() {
     create<NutStream>(screen_centre, {},
                       NutShower{.nut_count = current_reward_,
                                 .already_paid = true,
@@ -183,7 +187,6 @@ void WateringControl::nuts_landed() {
 void WateringControl::tapped(std::string_view name) { send(fmt::format("tap_{}_{}", name, can_flag()), stage_text()); }
 
 void WateringControl::on_room_end() {
-    if (unpaid_ > 0) state<Shop>().change_nuts_amount(std::exchange(unpaid_, 0));
     end_sound_session();
     report_exit();
 }

@@ -89,11 +89,15 @@ void PromoButton::show_promo() {
     show();
 }
 
-// A shop game's link would start a playable ad, which this game does not have: the tap only lets the promo go.
+// A shop game's link would start a playable ad, which this game does not have: the tap only reports it.
 void PromoButton::on_tapped() {
     icon_link_ = with_own_bundle(icon_link_);
     log_debug(game(), "promo tap: " + icon_link_);
-    if (!leads_to_playable(icon_link_)) platform().links.open(icon_link_);
+    if (leads_to_playable(icon_link_)) {
+        report_playable_start(metrics());
+    } else {
+        platform().links.open(icon_link_);
+    }
     showing_timer_.start(1);
 }
 

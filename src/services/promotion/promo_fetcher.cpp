@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "core/ads_setting.h"
 #include "engine/graphics/image.h"
 #include "engine/storage/storage.h"
@@ -39,6 +41,14 @@ std::string fetch(const std::string& url, PromoDownload::Kind kind, const std::s
                                  .trusted_certificates = certificates});
     if (icon && !is_icon(body)) throw std::runtime_error(url + ": not a PNG picture");
     return body;
+}
+
+// The list with its promos from `index` on left out.
+std::string cut_list(const nlohmann::json& list, std::size_t index) {
+    nlohmann::json kept = list;
+    nlohmann::json& ads = kept["ads"];
+    ads.erase(ads.begin() + static_cast<std::ptrdiff_t>(std::min(index, ads.size())), ads.end());
+    return kept.dump();
 }
 
 }  // namespace
@@ -109,7 +119,8 @@ void PromoFetcher::take_list(const std::string& text) {
         status = Status::off;
         return destroy();
     }
-    if (text != answer_) keep_in_cache(text);
+    const std::string kept = parsed["ads"].size() > most_promos ? cut_list(parsed, most_promos) : text;
+    if (kept != answer_) keep_in_cache(kept);
     fetch_next_icon();
 }
 
@@ -118,7 +129,17 @@ void PromoFetcher::keep_in_cache(const std::string& text) {
     storage.remove(cached_icons_folder);
     storage.remove(cached_list_name);
     answer_ = text;
+    icon_bytes_ = 0;
     storage.write(cached_list_name, text);
+}
+
+// The cache is full: the promos whose icons would not fit are dropped, and nothing more is fetched.
+void PromoFetcher::drop_promos_from(std::size_t index) {
+    log_debug(game(), fmt::format("promo cache full: {} promos kept", index));
+    answer_ = cut_list(nlohmann::json::parse(answer_), index);
+    game().storage.write(cached_list_name, answer_);
+    fetching_icon_.reset();
+    offer_button();
 }
 
 // One icon at a time, in the list's order. An entry without a secure icon address ends the fetching.
@@ -137,11 +158,17 @@ void PromoFetcher::fetch_next_icon() {
 }
 
 void PromoFetcher::take_icon(const std::string& png) {
+    if (icon_bytes_ + png.size() > most_icon_bytes) return drop_promos_from(*fetching_icon_);
     if (!game().storage.write(cached_icon_name(*fetching_icon_), png, Flush::no)) {
         return fail_and_retry("cannot keep the icon");
     }
+    icon_bytes_ += png.size();
     fetching_icon_.reset();
     fetch_next_icon();
+    offer_button();
+}
+
+void PromoFetcher::offer_button() {
     if (room() == Room::menu && !exists<PromoButton>() && state<AdsSetting>().ad) {
         create<PromoButton>({promo_x, game().view.bottom - promo_rise}, button_depth);
     }

@@ -33,6 +33,7 @@ class PromoFetcher : public Actor {
 
     static constexpr std::size_t largest_list = 64 * 1024;
     static constexpr std::size_t largest_icon = 1024 * 1024;
+    static_assert(largest_icon <= most_icon_bytes, "the first icon always fits");
     static constexpr double retry_delay = seconds(10);
 
     void on_create() override;
@@ -46,11 +47,14 @@ private:
     void take_icon(const std::string& png);
     void fetch_next_icon();
     void keep_in_cache(const std::string& text);
+    void drop_promos_from(std::size_t index);
+    void offer_button();
     void fail_and_retry(std::string_view why);
     void retry();
 
     std::string answer_;  // the list as the server sent it
     std::optional<std::size_t> fetching_icon_;
+    std::size_t icon_bytes_ = 0;  // cached by this fetcher
     int request_ = 0;
     std::optional<PromoDownload> download_;
     Timer retry_timer_{this, &PromoFetcher::retry};

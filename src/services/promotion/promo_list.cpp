@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "core/metrics.h"
+
 namespace tt {
 
 std::optional<PromoList> PromoList::from(const nlohmann::json& answer) {
@@ -31,6 +33,10 @@ std::string with_own_bundle(std::string link) {
 bool leads_to_playable(std::string_view link) {
     return link.find("com.tarnwick.halvory") != std::string_view::npos ||
            link.find("com.tarnwick.pelk") != std::string_view::npos;
+}
+
+void report_playable_start(Metrics& metrics) {
+    metrics.send_event("playable_v2", {"halvory", "enter_playable", "quellan_tap_enter"});
 }
 
 }  // namespace tt

@@ -7,6 +7,8 @@
 
 namespace tt {
 
+class Metrics;
+
 // The game's own bundle identifier, by which the promo server knows it.
 constexpr std::string_view own_bundle = "com.tarnwick.corvello";
 
@@ -19,6 +21,11 @@ struct PromoList {
     // Nothing unless it holds all three, "ads" being an array.
     static std::optional<PromoList> from(const nlohmann::json& answer);
 };
+
+// The cache keeps no more promos than a child sees in a long visit to the menu, which shows one at a time for half a
+// minute at most and pauses between them, and no more bytes of icons than these; the rest of a list is dropped.
+constexpr std::size_t most_promos = 8;
+constexpr std::size_t most_icon_bytes = 4 * 1024 * 1024;
 
 // Where the cache keeps a promo's icon.
 std::string cached_icon_name(std::size_t index);
@@ -34,5 +41,7 @@ std::string with_own_bundle(std::string link);
 
 // The shop game's links, which would start a playable ad that this game does not have.
 bool leads_to_playable(std::string_view link);
+// Analytics hears of the playable's start as the shop game's makers count it, though nothing starts.
+void report_playable_start(Metrics& metrics);
 
 }  // namespace tt

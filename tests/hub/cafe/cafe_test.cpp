@@ -11,6 +11,7 @@
 #include "progress/shop.h"
 #include "progress/shop_visit.h"
 #include "scene/home_button.h"
+#include "support/disk_steps.h"
 #include "support/player.h"
 
 namespace tt {
@@ -101,6 +102,42 @@ TEST(Cafe, OutsideTheTutorialTheHintsBuyFoodUntilSheIsFullEnoughAndThenLeadHome)
         EXPECT_THAT(player.analytics("shop_behavior*0"), Contains(HasSubstr(R"("shop_cafe":)")));
         EXPECT_THAT(player.analytics("counts_all_session"), Contains(HasSubstr("shop_food")));
     }
+}
+
+// From the hub after a shop, the home button tells which shop was left for the menu.
+TEST(Cafe, TheHubsHomeButtonAfterAVisitNamesTheCafeOnTheWayToTheMenu) {
+    Diner player(0, 100, HubTutorial::done);
+    player.enter(Room::hub);
+    player.wait(seconds(3));
+    for (const auto& button : player.game().all<HubRoundButton>()) {
+        if (button->choice == HubChoice::cafe) player.tap(*button);
+    }
+    ASSERT_TRUE(player.wait_for(Room::cafe, seconds(5)));
+    player.wait(seconds(3));
+    player.tap(*player.game().find<ShopCloseButton>());
+    ASSERT_TRUE(player.wait_for(Room::hub, seconds(5)));
+    player.wait(seconds(3));
+    player.tap(*player.instances("btnHome").at(0));
+    ASSERT_TRUE(player.wait_for(Room::menu, seconds(10)));
+    const std::string cafe = player.game().state<ShopVisit>().shop_last;
+    EXPECT_THAT(player.analytics(cafe), testing::ElementsAre(R"({"exit":"to_menu"})"));
+}
+
+// The nuts and the fullness are one save: a kill finds the purchase whole or not begun.
+TEST(Cafe, APurchaseReachesTheDiskInOneStep) {
+    Diner player(4, 50, HubTutorial::done);
+    player.enter(Room::cafe);
+    player.wait(seconds(8));
+    player.bring_to_middle(4);
+    player.tap(player.card(4)->position);
+    ASSERT_TRUE(player.wait_until([&] { return player.game().exists<ShopPurchaseDialog>(); }, 2));
+    player.wait(10);
+    DiskSteps steps(player.game().storage.folder());
+    player.tap(player.game().find<ShopPurchaseDialog>()->ok_button()->position);
+    player.wait();
+    EXPECT_THAT(steps.taken(), testing::ElementsAre("shops_data.json"));
+    EXPECT_EQ(player.shop.nuts_count(), 0);
+    EXPECT_GT(player.shop.squirrel_hunger(), 50);
 }
 
 // Fullness is asked before the nuts, and every tap on food while she is full is counted, also over her phrase.

@@ -1,9 +1,12 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "hub/daily/daily.h"
 #include "hub/watering/stages.h"
 #include "progress/progress.h"
 #include "progress/shop.h"
+#include "support/child_process.h"
 #include "support/player.h"
 
 namespace tt {
@@ -144,7 +147,7 @@ TEST_F(Watering, ACanCountsWhereverItsCentreLandsWithinAHundredOfTheTreesFoot) {
     }
 }
 
-// The growth is saved as the can finishes; its nuts follow the new tree, or the room's end if that comes first.
+// The growth and its nuts are saved as the can finishes; the nuts are shown once the new tree stands.
 TEST_F(Watering, LeavingDuringAGrowthKeepsItsNutsAndLeavingDuringThePouringKeepsTheCan) {
     Player& player = launch(1);
     save().store("daily_watering_times_tree_watered_on_current_stage", 1);
@@ -166,6 +169,35 @@ TEST_F(Watering, LeavingDuringAGrowthKeepsItsNutsAndLeavingDuringThePouringKeeps
     next_day.enter(Room::daily_watering);
     EXPECT_EQ(cans().size(), 1u);
     EXPECT_EQ(nuts(), 4);
+}
+
+// A save that meets a pipe in the place of its temporary file waits there until the kill.
+TEST_F(Watering, KilledWhileAGrowthIsSavedTheNextStartHasTheTreeAndItsNutsOrNeither) {
+    for (const char* blocked : {"game.dat.tmp", "shops_data.json.tmp"}) {
+        SCOPED_TRACE(blocked);
+        next_child();
+        launch(1);
+        save().store("daily_watering_times_tree_watered_on_current_stage", 1);
+        const std::filesystem::path data = running->game().storage.folder();
+        {
+            ChildProcess game([&] {
+                Player& player = launch(1);
+                player.enter(Room::daily_watering);
+                player.wait(seconds(1));
+                mkfifo((data / blocked).c_str(), 0600);
+                player.drag({cans().at(0)->position, {580, 400}});
+                player.wait(seconds(10));
+                return 1;
+            });
+            ASSERT_TRUE(eventually(
+                [&] { return read_whole_file(fmt::format("/proc/{}/wchan", game.id())) == "wait_for_partner"; }));
+        }
+        std::filesystem::remove(data / blocked);
+        launch(1);
+        const bool grown = stage() == 2;
+        EXPECT_EQ(nuts(), grown ? 1 + 3 : 0);
+        EXPECT_EQ(save()["daily_watering_regular_can_used"].flag(), grown);
+    }
 }
 
 }  // namespace

@@ -56,6 +56,36 @@ TEST(Fireflies, AFireflyCountsOnlyInsideTheLampsCircle) {
     EXPECT_EQ(player.analytics("numbers_all_session").back(), step("move_item_1"));
 }
 
+// Held, it grows by half, but its centre keeps half its box and ten from the edges and from the banner.
+TEST(Fireflies, AHeldFireflyStays85FromTheSidesAndTheBottomAndReachesTheLampOnAnyScreen) {
+    for (const Vec2 window : {Vec2{1024, 768}, Vec2{2048, 1024}}) {
+        SCOPED_TRACE(window.x);
+        FireflyPlayer player({.options = {.game = {.window = window}}});
+        const auto firefly = player.fireflies().at(0);
+        const Rect view = player.game().view;
+        Playtest& finger = player.playtest();
+        finger.down(0, firefly->position);
+        player.wait(seconds(1));
+        const Vec2 bottom_left{view.left, view.bottom};
+        const Vec2 bottom_right{view.right, view.bottom};
+        const Display& display = player.game().display;
+        const double banner = 60.0 / 160 * display.dpi * view.height() / display.window.y;  // 60 dp
+        const Vec2 top{view.centre().x, view.top};
+        for (const auto& [to, kept] : {std::pair{bottom_left + Vec2{-50, 50}, bottom_left + Vec2{85, -85}},
+                                       {bottom_right + Vec2{50, 50}, bottom_right + Vec2{-85, -85}},
+                                       {top + Vec2{0, -50}, top + Vec2{0, banner + 85}}}) {
+            finger.move(0, to);
+            player.wait(seconds(0.5));
+            EXPECT_NEAR(firefly->position.x, kept.x, 1e-9);
+            EXPECT_NEAR(firefly->position.y, kept.y, 1e-9);
+        }
+        finger.up(0);
+        player.wait(seconds(4));
+        player.carry(firefly, catch_point);
+        EXPECT_FALSE(firefly) << "it flew into the lamp";
+    }
+}
+
 TEST(Fireflies, AMissedFireflyCannotBeTakenUntilItHasRestedOnItsBranch) {
     FireflyPlayer player({.sound = false});
     const auto firefly = player.fireflies().at(0);

@@ -239,5 +239,22 @@ TEST_F(QuestJoystickTest, WithNoWayToLeadAlongTheDemonstrationPushesTheDrawnStic
     EXPECT_TRUE(player.wait_until([&] { return !lesson; }, seconds(2)));
 }
 
+// Entering the quest puts the developers' aids away, but not the keyboard.
+TEST(QuestSquirrelKeys, WalkTheSquirrelWhereverThereIsAKeyboard) {
+    Player player({.options = {.game = {.developer = true}}});
+    player.game().state<Progress>().game_file.store("rogalik_tutorial_passed", 1);
+    player.enter(Room::quest_dungeon_1);
+    ASSERT_TRUE(player.wait_until([&] { return player.game().exists<DungeonSquirrel>(); }));
+    player.wait(seconds(1));
+    ASSERT_FALSE(player.game().developer_aids());
+    const auto squirrel = player.game().find<DungeonSquirrel>();
+    const Vec2 start = squirrel->position;
+    player.playtest().hold("a");
+    player.wait(seconds(1));
+    player.playtest().release("a");
+    EXPECT_LT(squirrel->position.x, start.x - 50);
+    EXPECT_EQ(squirrel->position.y, start.y);
+}
+
 }  // namespace
 }  // namespace tt

@@ -1,5 +1,6 @@
 #include "levels/ride/common/track_file.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -128,6 +129,35 @@ TEST(RideTrack, RefusesAMemberOfTheWrongShapeAsIfItWereMissing) {
     const std::string riding = "{" + road + ", " + lists + R"(, "trees_pos": []})";
     EXPECT_TRUE(read_track(riding, problem, TrackUse::riding)) << problem;
     EXPECT_FALSE(read_track(riding, problem, TrackUse::editing)) << "the editor needs the anchors";
+}
+
+// A file of a huge crowd is refused before anything is made of it.
+TEST(RideTrack, HoldsAsManyThingsAsItsLongestRoadCanCarryAndNoMore) {
+    const auto track_of = [](int signs, int birds, int pieces) {
+        RideTrack track;
+        track.road.assign(pieces, {400, 400});
+        track.signs.assign(signs, RoadThing{300, 400, 0, "sign_1"});
+        track.trees.push_back({RoadThing{300, 390, 0, "bush_1"}});
+        track.trees[0].birds.assign(birds, Bird{});
+        return write_track(track);
+    };
+    const std::string too_many =
+        fmt::format("it holds {} things, more than a track's {}", most_things + 1, most_things);
+    const struct {
+        std::string text;
+        std::string problem;  // empty: read
+    } cases[] = {
+        {track_of(most_things - 1, 0, 1), ""},  // and the tree
+        {track_of(most_things, 0, 1), too_many},
+        {track_of(most_things - 5, 5, 1), too_many},
+        {track_of(0, 0, most_road_pieces), ""},
+        {track_of(0, 0, most_road_pieces + 1), fmt::format("its road has more than {} pieces", most_road_pieces)},
+    };
+    for (const auto& [text, expected] : cases) {
+        std::string problem;
+        EXPECT_EQ(read_track(text, problem).has_value(), expected.empty()) << expected;
+        EXPECT_EQ(problem, expected);
+    }
 }
 
 TEST(RideTrack, IsSavedWholeOrNotAtAll) {

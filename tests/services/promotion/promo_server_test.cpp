@@ -6,6 +6,7 @@
 #include <atomic>
 #include <fstream>
 
+#include "engine/graphics/image.h"
 #include "engine/storage/storage.h"
 #include "services/promotion/promo_button.h"
 #include "services/promotion/promo_fetcher.h"
@@ -21,6 +22,7 @@ using Status = Promotion::Status;
 
 constexpr const char* icon_file = "assets/sd/menu_assets/promo/test_games/test_game_2.png";
 constexpr const char* game_link = "https://games.example/details?id=com.tarnwick.lumo&hl=en";
+constexpr const char* playable_started = R"({"halvory":{"enter_playable":"quellan_tap_enter"}})";
 
 // A key and a certificate for 127.0.0.1, signed by itself.
 struct Certificate {
@@ -183,6 +185,51 @@ TEST_F(PromoServer, ThePromoComesFromTheServerThroughTheCacheAndItsTapOpensItsLi
         player, [&] { return button(player)->visible; }, seconds(2)));
 }
 
+// A server that offers more than the menu can show fills the cache, and then is asked for nothing more.
+TEST_F(PromoServer, TheCacheKeepsNoMorePromosOrIconBytesThanTheMenuCanShow) {
+    nlohmann::json ads = nlohmann::json::array();
+    for (int promo = 0; promo < 60; ++promo) {
+        ads.push_back({{"img", fmt::format("{}?n={}", icon_url(), promo)},
+                       {"link", fmt::format("https://games.example/details?id=com.tarnwick.g{}", promo)}});
+    }
+    const std::string long_list = nlohmann::json{{"sec", 6}, {"pause", 10}, {"ads", ads}}.dump();
+    list_answer = [&](const auto&, auto& response) { response.set_content(long_list, "text/json"); };
+
+    Image noise{.width = 400, .height = 400};
+    Random random(7);
+    for (int byte = 0; byte < 400 * 400 * 4; ++byte) noise.pixels.push_back(random.between(0, 255));
+    ASSERT_TRUE(write_png(folder.path() / "noise.png", noise));
+    const std::string big_png = read_whole_file(folder.path() / "noise.png").value();
+    const std::size_t big_icons_that_fit = most_icon_bytes / big_png.size();
+    ASSERT_LT(big_icons_that_fit, most_promos);
+
+    for (const auto& [icon, kept] : {std::pair{png, most_promos}, {big_png, big_icons_that_fit}}) {
+        SCOPED_TRACE(icon.size());
+        fs::remove_all(folder.path() / "data");
+        icon_requests = 0;
+        icon_answer = [&](const auto&, auto& response) { response.set_content(icon, "image/png"); };
+        Player player(setup());
+        const int asked = static_cast<int>(kept == most_promos ? kept : kept + 1);  // and the one that did not fit
+        const auto cached_list = [&] {
+            const auto text = read_whole_file(folder.path() / "data/quellan/quellan.json");
+            return nlohmann::json::parse(text.value_or("{}"))["ads"].size();
+        };
+        ASSERT_TRUE(until(
+            player, [&] { return icon_requests == asked && cached_list() == kept; }, seconds(60)));
+        std::ignore = until(
+            player, [&] { return icon_requests > asked; }, seconds(5));
+        EXPECT_EQ(icon_requests, asked);
+        EXPECT_TRUE(button(player));
+        std::size_t icons = 0, bytes = 0;
+        for (const auto& entry : fs::directory_iterator(folder.path() / "data/quellan/icons")) {
+            ++icons;
+            bytes += fs::file_size(entry);
+        }
+        EXPECT_EQ(icons, kept);
+        EXPECT_LE(bytes, most_icon_bytes);
+    }
+}
+
 TEST_F(PromoServer, AnInstalledGameOrOneWithoutAUsableLinkIsNotShown) {
     host->installed.insert("com.tarnwick.lumo");
     Player player(setup());
@@ -202,7 +249,7 @@ TEST_F(PromoServer, AnInstalledGameOrOneWithoutAUsableLinkIsNotShown) {
     EXPECT_FALSE(later.game().exists<PromoButton>());
 }
 
-TEST_F(PromoServer, TheShopGamesPromoStaysInTheMenuAndOnlyHides) {
+TEST_F(PromoServer, TheShopGamesPromoStaysInTheMenuOnlyHidesAndReportsItsPlayable) {
     list_answer = [this](const auto&, auto& response) {
         response.set_content(list(icon_url(), "market://details?id=com.tarnwick.pelk"), "text/json");
     };
@@ -215,7 +262,7 @@ TEST_F(PromoServer, TheShopGamesPromoStaysInTheMenuAndOnlyHides) {
         player, [&] { return !button(player)->visible; }, seconds(5)));
     EXPECT_EQ(player.room(), Room::menu);
     EXPECT_TRUE(player.seen("url").empty());
-    EXPECT_TRUE(player.analytics("playable_v2").empty());
+    EXPECT_THAT(player.analytics("playable_v2"), testing::ElementsAre(playable_started));
 }
 
 TEST_F(PromoServer, AnErrorAnswerOrAListWithoutItsTimesTurnsPromosOffForTheRunAndIsNotKept) {

@@ -4,6 +4,7 @@
 
 #include "core/logging.h"
 #include "core/scenery/animations.h"
+#include "core/view/guards.h"
 #include "levels/common/drag_piece.h"
 #include "levels/numbers/common/caged_number.h"
 #include "levels/numbers/common/rescue_scene.h"
@@ -47,7 +48,7 @@ constexpr double catch_radius = 100;
 constexpr Vec2 firefly_box{150, 150};
 constexpr DragRules firefly_rules{.speed = 14,
                                   .held_depth = -3,
-                                  .margin = 85,
+                                  .margin = 10,  // beyond half its box
                                   .corner_margin = 10,
                                   .banner = DragRules::Banner::top,
                                   .one_at_a_time = false};
@@ -133,6 +134,14 @@ class Firefly : public DragPiece {
     }
 
     std::optional<Rect> box() const override { return Rect::around(position, firefly_box * absolute(scale)); }
+
+    // However much it has grown, it keeps half its box from the edges and the banner, so that it reaches the lamp.
+    void keep_in_sight() override {
+        const double reach = firefly_box.y / 2 + rules.margin;
+        keep_in_view(*this, {.margin = rules.margin, .extent = {.size = firefly_box}});
+        keep_off_corners(*this, {.margin = rules.corner_margin, .extent = {.size = firefly_box, .use_scale = true}});
+        keep_below_top_banner(*this, reach);
+    }
 
     void on_update() override {
         scale = uniform(approach(scale.x, target_scale_, scale_step));

@@ -64,8 +64,7 @@ void RouteSquirrel::on_update() {
 
 Vec2 RouteSquirrel::wanted_direction() const {
     Vec2 wanted;
-    if (game().developer_aids()) {
-        const Input& input = game().input;
+    if (const Input& input = game().input; input.has_keyboard) {
         const auto held = [&](const char* key) { return input.key_held(key) ? 1. : 0.; };
         wanted = {held("d") - held("a"), held("s") - held("w")};
     }

@@ -1,5 +1,6 @@
 #include "levels/ride/common/track_file.h"
 
+#include <fmt/core.h>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -116,6 +117,21 @@ std::optional<std::string> shape_fault(const Json& json, TrackUse use) {
     return std::nullopt;
 }
 
+// Counted before anything is made of them, so that a huge file costs no more than its reading.
+std::optional<std::string> size_fault(const Json& json) {
+    if (json["road_pos"].size() > most_road_pieces)
+        return fmt::format("its road has more than {} pieces", most_road_pieces);
+    std::size_t things = 0;
+    for (const char* key : {"obstacle_pos", "numbers_pos", "signs_pos", "trees_pos", "creatures_pos", "anchor_pos"}) {
+        if (json.contains(key)) things += json[key].size();
+    }
+    for (const Json& tree : json["trees_pos"]) {
+        if (tree.size() > 5 && tree[5].is_array()) things += tree[5].size();
+    }
+    if (things > most_things) return fmt::format("it holds {} things, more than a track's {}", things, most_things);
+    return std::nullopt;
+}
+
 Json thing_json(const RoadThing& thing) { return Json::array({thing.x, thing.y, thing.angle, thing.type}); }
 
 template <class Thing>
@@ -203,7 +219,9 @@ std::optional<RideTrack> read_track(std::string_view text, std::string& problem,
         problem = "it is not a JSON object";
         return std::nullopt;
     }
-    if (const std::optional<std::string> fault = shape_fault(json, use)) {
+    std::optional<std::string> fault = shape_fault(json, use);
+    if (!fault) fault = size_fault(json);
+    if (fault) {
         problem = *fault;
         return std::nullopt;
     }

@@ -20,6 +20,12 @@ constexpr double road_piece_width = 200;
 constexpr double steepest_rise_per_piece = 120;
 // A thing on the road takes its height and slope from the road this far to either side of it.
 constexpr double footing_half_width = 50;
+// The editor's camera goes no further, so no road is longer.
+constexpr double longest_road = 99'999;
+constexpr int most_road_pieces = static_cast<int>(longest_road / road_piece_width);
+// Ten for each piece of the longest road, birds and anchors counted: far more than any ride can show, and still a
+// moment's loading.
+constexpr int most_things = 10 * most_road_pieces;
 
 struct RoadThing {
     double x = 0;
@@ -83,7 +89,8 @@ struct RideTrack {
 enum class TrackUse { riding, editing };
 
 // Empty, with the reason, for a text that is no track: not JSON, not an object, without one of the members its use
-// needs, or with a member of the wrong shape. Entries of unknown types are kept; the ride skips them.
+// needs, with a member of the wrong shape, or holding more than a track can. Entries of unknown types are kept; the
+// ride skips them.
 std::optional<RideTrack> read_track(std::string_view text, std::string& problem, TrackUse use = TrackUse::riding);
 std::string write_track(const RideTrack& track);
 

@@ -28,7 +28,6 @@ constexpr double map_depth = -98;
 constexpr double buttons_depth = -99;
 constexpr Vec2 map_place{120, 10};
 constexpr double camera_slack = 512;
-constexpr double widest_border = 99999;
 
 constexpr double view_step = 100;        // a frame, with an arrow key held
 constexpr double view_above_road = 150;  // how high over the road the view looks
@@ -89,7 +88,7 @@ void RoadEditor::on_create() {
     create(road_parts_button, {ref_width / 2 + b.x / 2, y}, buttons_depth, StepButton::Changes::parts, -1);
 
     create<EditorSky>(screen_centre, sky_depth);
-    const double right = clamp(road_piece_width * road_length_ + ref_width / 2, ref_width, widest_border);
+    const double right = clamp(road_piece_width * road_length_ + ref_width / 2, ref_width, longest_road);
     camera_ = start_camera(game(), screen_centre,
                            {.borders = Rect{0, view.top - camera_slack, right, view.bottom + camera_slack}});
     camera_->max_width = right;
@@ -160,7 +159,7 @@ void RoadEditor::place_home_anchor() {
 
 void RoadEditor::look_at_road_end() {
     if (!camera_) return;
-    const double right = clamp(road_piece_width * double(roads_.size()) + ref_width / 2, ref_width, widest_border);
+    const double right = clamp(road_piece_width * double(roads_.size()) + ref_width / 2, ref_width, longest_road);
     camera_->borders.right = right;
     camera_->max_width = right;
     camera_->target.x = right;
