@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
 
 #include "core/hints/hands.h"
 #include "hub/daily/daily.h"
@@ -46,6 +47,23 @@ TEST(ClockStage, TheBoardHoldsTheNumbersRescuedSoFar) {
         });
         EXPECT_EQ(seen, at_home);
     }
+}
+
+// 13 and 0 stand 49 apart on the shelf: with little air between their digits they read as "130".
+TEST(ClockStage, ThirteenLandsApartFromZero) {
+    Player player;
+    player.game().state<Progress>().open_level(Room::rescue_13);
+    player.enter(Room::clock, 13);
+    drop_at(player, number_spots[13]);
+    player.wait(5);
+
+    std::map<int, Rect> digits;  // a number's touch box holds its digits, not its arms
+    player.game().each<ClockNumber>([&](const ClockNumber& figure) {
+        if (figure.value == 0 || figure.value == 13) digits[figure.value] = figure.drawn_box().value();
+    });
+    ASSERT_EQ(digits.size(), 2U);
+    EXPECT_EQ(player.instances("g13_number").back()->animation(), "action") << "the 13 has landed";
+    EXPECT_GE(digits[0].left - digits[13].right, 15);
 }
 
 // The gesture that the hint hand shows, watched to its end.

@@ -49,6 +49,29 @@ TEST_P(Fishing, TheHintsAloneCatchTheNumberAndLeadToTheBathroom) {
     }
 }
 
+// Swimmers, rod and bag stand on the pond picture, which must fill the screen in every frame, on every shape.
+TEST_P(Fishing, ThePondFillsTheViewThroughout) {
+    const Pond& pond = GetParam();
+    for (const double height : {512, 768}) {
+        SCOPED_TRACE(height);
+        Player player(pond.room, pond.number, {.options = {.game = {.window = {1024, height}}}});
+        const auto backdrop = player.instances("g5_background").at(0);
+        const Rect art = backdrop->sprite()->opaque_bounds();
+        int frames = 0;
+        const auto pond_fills_view = [&] {
+            const Look look = dynamic_cast<const Touchable&>(*backdrop).waiting_look();
+            const Placement drawn{backdrop->position, look.scale, look.angle};
+            for (const Vec2 corner : player.game().view.corners()) {
+                if (!art.contains(drawn.to_local(corner))) return false;
+            }
+            ++frames;
+            return true;
+        };
+        ASSERT_TRUE(player.follow_hints_until([&] { return player.room() == Room::bathroom || !pond_fills_view(); }));
+        EXPECT_EQ(player.room(), Room::bathroom) << "a gap at the edge after " << frames << " frames";
+    }
+}
+
 // A digit must never read backwards: the number turns by an animation of its own.
 TEST_P(Fishing, TheNumberSwimsBothWaysUnmirroredAndKeepsToItsBorders) {
     const Pond& pond = GetParam();

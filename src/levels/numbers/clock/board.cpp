@@ -7,6 +7,8 @@ constexpr double placed_depth = 1;
 constexpr double waiting_depth = -10;
 constexpr int first_in_strip = 10;  // from here on, a number at rest is a frame of one picture
 constexpr double strip_scale = 0.35;
+// 13 and 0 share the shelf and stand close: smaller, each fits a frame of its own.
+constexpr double shelf_share = 0.8;
 
 constexpr Vec2 hiding_place{600, 250};
 constexpr Vec2 bag_mouth{720, 370};
@@ -27,10 +29,12 @@ const TypeName<Actor> short_hand{"g13_arrow2"};
 // The skeleton of 10 is twice as large as the others.
 void ClockNumber::resize(double new_size) { scale = uniform(value == 10 ? new_size / 2 : new_size); }
 
+double ClockNumber::home_scale() const { return value == 0 || value == 13 ? pick_scale * shelf_share : pick_scale; }
+
 void ClockNumber::show_skeleton() {
     const std::string name = "num_" + std::to_string(value);
     set_sprite(load_sprite("spr_" + name, "sd/g13_assets/" + name + ".json"));
-    resize(pick_scale);
+    resize(home_scale());
 }
 
 void ClockNumber::stand_in_place() {
@@ -43,7 +47,7 @@ void ClockNumber::stand_in_place() {
     } else {
         set_sprite(picture(Picture::placed_numbers));
         set_frame(value - first_in_strip);
-        scale = uniform(strip_scale);
+        scale = uniform(strip_scale * home_scale() / pick_scale);
     }
 }
 
@@ -61,7 +65,7 @@ void ClockNumber::fly_out(Callback when_out) {
 }
 
 void ClockNumber::on_update() {
-    if (path_run) resize(lerp(pick_scale, start_scale, path_run->share));
+    if (path_run) resize(lerp(home_scale(), start_scale, path_run->share));
 }
 
 void ClockNumber::on_path_end() {
@@ -74,7 +78,7 @@ void ClockNumber::land() {
     placed_ = true;
     position = spot();
     depth = placed_depth;
-    resize(pick_scale);
+    resize(home_scale());
     play("action");
 }
 

@@ -31,6 +31,8 @@ class ClockNumber : public Actor {
     void on_animation_end() override;
 
     Vec2 spot() const { return number_spots.at(value); }
+    // Its size in its place and in the hand.
+    double home_scale() const;
     void resize(double new_size);
 
     void stand_in_place();

@@ -42,9 +42,9 @@ void NumberHandle::on_create() {
 
 void NumberHandle::on_end_update() {
     if (stage() == Stage::returning) {
-        number_size_ = lerp(ClockNumber::pick_scale, ClockNumber::start_scale, path_run->share);
+        number_size_ = lerp(number_->home_scale(), ClockNumber::start_scale, path_run->share);
     } else {
-        const double wanted = stage() == Stage::resting ? ClockNumber::start_scale : ClockNumber::pick_scale;
+        const double wanted = stage() == Stage::resting ? ClockNumber::start_scale : number_->home_scale();
         number_size_ = approach(number_size_, wanted, resize_step);
     }
     number_->position = position;

@@ -304,6 +304,8 @@ class PondWater : public Touchable {
     explicit PondWater(Callback on_tap) : on_tap_(std::move(on_tap)) { touch_enabled = false; }
     void on_create() override { set_sprite(slot("spr_g5_background")); }
     void on_press() override { on_tap_(); }
+    // It fills the view: breathing, it would bare the screen's edges.
+    bool awaits_touch() const override { return false; }
 
 private:
     Callback on_tap_;

@@ -7,6 +7,10 @@ namespace tt {
 namespace {
 
 constexpr Colour sky_blue{169, 255, 254};
+// As the other rooms' skies do, it deepens upwards and pales towards the hills; between, it keeps its own colour.
+constexpr Colour sky_top{108, 198, 245};
+constexpr Colour haze{222, 250, 244};
+constexpr double own_colour_line = 0.6;  // of the view's height, from its top
 constexpr double mountains_lag = 0.3;
 constexpr double hills_lag = 0.1;
 constexpr double clouds_lag = 0.2;
@@ -35,7 +39,12 @@ double width_of(const Ref<Actor>& picture) { return picture->sprite() ? picture-
 
 }  // namespace
 
-void RideSky::on_draw(Canvas& canvas) { canvas.fill_rect(game().view, {.colour = sky_blue}); }
+void RideSky::on_draw(Canvas& canvas) {
+    const Rect view = game().view;
+    const double line = view.top + view.height() * own_colour_line;
+    canvas.fill_gradient({view.left, view.top, view.right, line}, {sky_top, sky_top, sky_blue, sky_blue});
+    canvas.fill_gradient({view.left, line, view.right, view.bottom}, {sky_blue, sky_blue, haze, haze});
+}
 
 void RideScenery::on_create() {
     const double dip = ground_.lowest - ground_.road_y;
