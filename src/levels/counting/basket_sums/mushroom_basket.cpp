@@ -5,8 +5,8 @@
 namespace tt {
 namespace {
 
-// From the basket's middle, in the order they come: the front row, the row behind it and two on top. A mushroom is 36
-// across and 54 high, so no two of the first eight touch; the two on top, which no sum reaches, would.
+// From the basket's middle, in the order they come: the front row, the row behind it and two on top. A mushroom is 37
+// across and 55 high, so no two of the first eight touch; the two on top, which no sum reaches, would.
 constexpr std::array<Vec2, 10> mushroom_places{
     {{-25, 0}, {15, 0}, {-70, 0}, {65, 0}, {-70, -60}, {-25, -60}, {15, -60}, {65, -60}, {-25, -100}, {15, -100}}};
 
