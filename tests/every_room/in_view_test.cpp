@@ -61,6 +61,7 @@ const Row rows[] = {
      {},
      {"platformer_garage_transport_specs", "platformer_garage_btn_play"},
      at_least(3)},
+    {"MushroomBaskets", Room::basket_sums, {}, {"mg_10_basket"}, at_least(3), Apart::wholly},
     {"SeedJarSums", Room::seed_jar_sums, {}, {"mg_15_cone_numb"}, at_least(3), Apart::wholly},
     {"SwayingBags", Room::swaying_bags, {}, {"mg_16_cone_numb"}, at_least(3), Apart::wholly},
     {"MissingSubtrahend", Room::missing_subtrahend, {}, {"mg_18_cone_numb"}, at_least(3), Apart::wholly},

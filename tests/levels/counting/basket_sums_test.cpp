@@ -4,6 +4,7 @@
 #include <set>
 
 #include "core/hints/hands.h"
+#include "levels/counting/basket_sums/mushroom_basket.h"
 #include "levels/counting/common/number_figure.h"
 #include "support/player.h"
 
@@ -78,6 +79,31 @@ TEST(BasketSums, EachAddendTakesOneTapInEitherOrderAndTheSumNone) {
     EXPECT_THAT(player.analytics("counts_all_session"),
                 ElementsAre(step(R"("enter")"), step(R"({"basket_1":"tap_1"})"), step(R"({"basket_1":"tap_2"})"),
                             step(R"("basket_show_2")")));
+}
+
+// Each sum's mushrooms lie whole inside the view, none touching another, on every shape of screen. This seed deals a
+// sum of eight, the largest.
+TEST(BasketSums, EveryMushroomOfASumStandsApartInsideTheView) {
+    for (const Vec2 screen : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2048, 1024}}) {
+        SCOPED_TRACE(screen.x);
+        Player player(Room::basket_sums, {}, {.options = {.game = {.window = screen}, .seed = 3}});
+        int most = 0;
+        for (int task = 1; task <= 5; ++task) {
+            ASSERT_TRUE(player.follow_hints_until([&] { return numbers(player).size() == 3; }));
+            player.wait(seconds(1));  // they have risen
+            const Rect view = player.game().view;
+            player.game().each<MushroomBasket>([&](MushroomBasket& basket) {
+                const std::vector<Rect> boxes = basket.mushroom_boxes();
+                most = std::max(most, static_cast<int>(boxes.size()));
+                for (std::size_t i = 0; i < boxes.size(); ++i) {
+                    EXPECT_TRUE(view.contains(boxes[i].top_left()) && view.contains(boxes[i].corners()[2]));
+                    for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(boxes[i].overlaps(boxes[j])) << i << ", " << j;
+                }
+            });
+            ASSERT_TRUE(player.wait_until([&] { return numbers(player).empty(); }));
+        }
+        EXPECT_EQ(most, 8);
+    }
 }
 
 }  // namespace

@@ -129,6 +129,26 @@ TEST_P(EverySeedLevel, RefusesTheWrongOnesAndTheRightOnesUntilTheIntroIsOver) {
     EXPECT_EQ(right.animation(), "walk_r");
 }
 
+// A number on its way to the jar is drawn in front of every other, so that none it passes hides it.
+TEST_P(EverySeedLevel, TheWalkerPassesInFrontOfTheOthers) {
+    Player player(GetParam().room, {}, {.options = {.seed = 5}});
+    int walking_frames = 0;
+    ASSERT_TRUE(player.follow_hints_until(
+        [&] {
+            for (const WalkingNumber* walker : characters(player)) {
+                if (walker->animation() != "walk_r") continue;
+                ++walking_frames;
+                for (const WalkingNumber* other : characters(player)) {
+                    EXPECT_TRUE(other == walker || walker->depth < other->depth)
+                        << walker->value() << " behind " << other->value();
+                }
+            }
+            return player.room() == Room::end_of_level;
+        },
+        seconds(300)));
+    EXPECT_GT(walking_frames, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Rooms, EverySeedLevel,
                          testing::Values(jar_sums, swaying_bags, missing_addend, missing_subtrahend),
                          [](const auto& info) { return room_name_of(info.param); });

@@ -1,15 +1,17 @@
 #include "levels/counting/basket_sums/mushroom_basket.h"
 
-#include "levels/counting/common/pile.h"
+#include <array>
 
 namespace tt {
 namespace {
 
-constexpr Pile pile{.gap = 52, .rise = 38};  // a cap is 44 across and 29 high
-constexpr double fan_out = 1.0 / 8;          // degrees of lean, anticlockwise, for each unit left of the middle
+// From the basket's middle, in the order they come: the front row, the row behind it and two on top. A mushroom is 37
+// across and 55 high, so no two of the first eight touch; the two on top, which no sum reaches, would.
+constexpr std::array<Vec2, 10> mushroom_places{
+    {{-25, 0}, {15, 0}, {-70, 0}, {65, 0}, {-70, -60}, {-25, -60}, {15, -60}, {65, -60}, {-25, -100}, {15, -100}}};
 
 constexpr double basket_scale = 0.9;
-constexpr double mushroom_scale = 0.45;
+constexpr double mushroom_scale = 0.5;
 constexpr Vec2 shadow_offset{0, 50};
 constexpr double full_lift = 40;
 constexpr double lift_step = 5;
@@ -42,14 +44,27 @@ void MushroomBasket::on_draw(Canvas& canvas) {
     draw_as(canvas, position, look);
 }
 
+int MushroomBasket::mushrooms_in_sight() const {
+    return shown_ <= std::ssize(mushroom_places) ? shown_ : 0;  // a count beyond shows none
+}
+
+Vec2 MushroomBasket::grown() const { return uniform(mushroom_scale * lift_ / full_lift); }
+
+Vec2 MushroomBasket::mushroom_at(int index) const { return position + mushroom_places.at(index) - Vec2{0, lift_}; }
+
+std::vector<Rect> MushroomBasket::mushroom_boxes() const {
+    const Rect picture = slot("spr_mushroom")->opaque_bounds();
+    std::vector<Rect> boxes;
+    for (int i = 0; i < mushrooms_in_sight(); ++i) {
+        boxes.push_back(Rect::at(picture.top_left() * grown(), picture.size() * grown()).moved(mushroom_at(i)));
+    }
+    return boxes;
+}
+
 // They sprout from the moss as they rise, the higher rows behind.
 void MushroomBasket::draw_mushrooms(Canvas& canvas) const {
-    const Vec2 grown = uniform(mushroom_scale * lift_ / full_lift);
-    if (shown_ > pile_capacity) return;  // a count beyond shows none
-    for (int i = shown_ - 1; i >= 0; --i) {
-        const Vec2 place = place_in_pile(pile, i);
-        canvas.draw(slot("spr_mushroom"), position + place - Vec2{0, lift_},
-                    {.scale = grown, .angle = -place.x * fan_out});
+    for (int i = mushrooms_in_sight() - 1; i >= 0; --i) {
+        canvas.draw(slot("spr_mushroom"), mushroom_at(i), {.scale = grown()});
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/touch/touch.h"
 
 namespace tt {
@@ -19,10 +21,15 @@ class MushroomBasket : public Touchable {
     // The mushrooms go, and it takes no more touches.
     void close();
     bool is_open() const { return shown_ > 0; }
+    // Where the mushrooms in sight are drawn.
+    std::vector<Rect> mushroom_boxes() const;
 
     Callback when_tapped;  // while it is not open
 
 private:
+    int mushrooms_in_sight() const;
+    Vec2 grown() const;
+    Vec2 mushroom_at(int index) const;
     void draw_mushrooms(Canvas& canvas) const;
 
     int shown_ = 0;    // mushrooms in sight

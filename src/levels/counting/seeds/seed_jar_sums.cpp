@@ -23,7 +23,8 @@ constexpr Vec2 plus_place{350, 256};
 constexpr Vec2 equals_place{685, 260};
 constexpr double sign_size = 0.9;
 constexpr double sign_fade_step = 0.025;
-// Of the three spots the lowest on the screen lies in front, and all lie behind the jar.
+// Of the three spots the lowest on the screen lies in front, and all lie behind the jar. A number on its way to the
+// jar keeps in front of those that stand, so that it never walks behind one.
 constexpr std::array<std::pair<double, double>, 3> depth_by_row{{{260, 3}, {320, 2}, {350, 1}}};
 
 constexpr double first_hint = seconds(5);
@@ -65,7 +66,7 @@ class SeedJarSums : public SeedLevel {
     void on_update() override {
         if (signs_shown_) signs_alpha_ = approach(signs_alpha_, 1, sign_fade_step);
         for (const auto& number : characters()) {
-            if (number->fading_in()) continue;
+            if (number->fading_in() || number->is_busy()) continue;
             for (const auto& [y, behind_jar] : depth_by_row) {
                 if (number->position.y == y) number->depth = jar_depth + behind_jar;
             }

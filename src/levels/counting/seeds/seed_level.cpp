@@ -75,6 +75,10 @@ bool SeedLevel::any_busy() const {
     return std::ranges::any_of(characters(), [](const Ref<WalkingNumber>& one) { return one->is_busy(); });
 }
 
+double SeedLevel::frontmost_character_depth() const {
+    return std::ranges::min(characters(), {}, [](const Ref<WalkingNumber>& one) { return one->depth; })->depth;
+}
+
 void SeedLevel::set_touch(bool enabled) const {
     each<WalkingNumber>([enabled](WalkingNumber& number) { number.touch_enabled = enabled; });
 }

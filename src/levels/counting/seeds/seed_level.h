@@ -68,6 +68,8 @@ class SeedLevel : public TaskLevel {
     void drop_seed(Vec2 from);
 
     bool any_busy() const;
+    // The depth of the character nearest the viewer.
+    double frontmost_character_depth() const;
     void set_touch(bool enabled) const;
 
 protected:

@@ -43,7 +43,7 @@ void WalkingNumber::on_press() {
         return;
     }
     level_->stop_hints();
-    depth -= in_front_of_the_others;
+    depth = level_->frontmost_character_depth() - in_front_of_the_others;
     play("walk_r");
     animation_speed = style().busy_speed;
     start_path(Path::straight({position, style().jar_spot}), walking_speed);
