@@ -48,12 +48,7 @@ class Catapult : public LevelController {
     Catapult() : LevelController({.name = "level_8_v0_10_5_catapult", .ambient = Streamed::co17_fon}) {}
 
     void on_idle() override {
-        try {
-            if (const auto fruit = leftmost_fruit()) show_drag_hand({*fruit, CatapultFruit::mouth});
-        } catch (const std::exception& error) {
-            logging(game(), LogLevel::error, "help error");
-            log_debug(game(), error.what());
-        }
+        if (const auto fruit = leftmost_fruit()) show_drag_hand({*fruit, CatapultFruit::mouth});
         arm_hint();
     }
 

@@ -65,17 +65,13 @@ class Cooking : public LevelController {
     }
 
     void on_idle() override {
-        try {
-            std::vector<Ref<VegetablePiece>> waiting = all<VegetablePiece>();
-            std::erase_if(waiting, [](const Ref<VegetablePiece>& piece) {
-                return piece->stage() != DragPiece::Stage::resting || piece->on_path();
-            });
-            if (!waiting.empty()) {
-                const auto piece = random().pick(waiting);
-                show_drag_hand({piece->position, *nearest_free_slot(piece->position)});
-            }
-        } catch (const std::exception& error) {
-            logging(game(), LogLevel::warning, std::string("error with help: ") + error.what());
+        std::vector<Ref<VegetablePiece>> waiting = all<VegetablePiece>();
+        std::erase_if(waiting, [](const Ref<VegetablePiece>& piece) {
+            return piece->stage() != DragPiece::Stage::resting || piece->on_path();
+        });
+        if (!waiting.empty()) {
+            const auto piece = random().pick(waiting);
+            show_drag_hand({piece->position, *nearest_free_slot(piece->position)});
         }
         arm_hint();
     }

@@ -101,12 +101,8 @@ const std::vector<JumpsTheme>& jumps_themes() {
 }
 
 void scatter_decoration(Actor& level, const JumpsTheme& theme) {
-    try {
-        if (theme.kind == JumpsTheme::Kind::kitchen) set_up_kitchen(level);
-        if (theme.kind == JumpsTheme::Kind::cans) set_up_cans(level);
-    } catch (const std::exception& error) {
-        logging(level.game(), LogLevel::warning, std::string("error with cosmetics creation: ") + error.what());
-    }
+    if (theme.kind == JumpsTheme::Kind::kitchen) set_up_kitchen(level);
+    if (theme.kind == JumpsTheme::Kind::cans) set_up_cans(level);
 }
 
 void prop_up_waiting_item(Actor& level, Vec2 at) { level.create<Decoration>(at, perch_depth, level.slot("spr_perch")); }

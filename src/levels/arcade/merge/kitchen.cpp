@@ -231,14 +231,10 @@ void MergeKitchen::movie_over() {
 }
 
 void MergeKitchen::on_idle() {
-    try {
-        if (in_lesson_) {
-            hint_lesson();
-        } else {
-            hint_a_pair();
-        }
-    } catch (const std::exception& error) {
-        logging(game(), LogLevel::warning, std::string("error with help: ") + error.what());
+    if (in_lesson_) {
+        hint_lesson();
+    } else {
+        hint_a_pair();
     }
     idle_hint_timer.start(help_timer);
 }
