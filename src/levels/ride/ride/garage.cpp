@@ -362,9 +362,7 @@ void Garage::play() {
         icon->let_go();
         icon->touch_enabled = false;
     }
-    carousel_->dragged = false;
-    carousel_->target = position;
-    carousel_->fading = true;
+    carousel_->fade_out_on(position);
     play_button_->enable(false);
     for (const Ref<PowerBar>& bar : power_bars_) bar->fading = true;
     colour_panel_->fading = true;
