@@ -53,9 +53,9 @@ void ObedientChild::imitate_hand() {
     const bool holds = dynamic_cast<const HoldHand*>(hand.get()) != nullptr;
     std::vector<Vec2> gesture{hand->position};
     for (playtest_.step(); hand && !playtest_.game().has_quit(); playtest_.step()) {
+        // A hold is copied frame by frame, stillness too; a drag only by the way it went, to where it let go.
+        if (holds ? hand->is_pressing() : hand->position != gesture.back()) gesture.push_back(hand->position);
         if (!hand->is_pressing()) return holds ? press_as_shown(gesture) : drag_finger(playtest_, gesture, hand_speed);
-        // A hold is copied frame by frame, stillness too; a drag only by the way it went.
-        if (holds || hand->position != gesture.back()) gesture.push_back(hand->position);
     }
 }
 
