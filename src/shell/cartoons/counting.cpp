@@ -70,7 +70,7 @@ class CountingStartCartoon : public CountingCartoon {
 private:
     void go_indoors() {
         audio().set_gain(outdoors_, 0);
-        indoors_ = play_sound(Streamed::co7_fon, {.gain = 0.5});
+        indoors_ = play_sound(Streamed::squirrels_home, {.gain = 0.5});
     }
     void go_outdoors() {
         audio().set_gain(outdoors_, 0.5);
@@ -90,7 +90,7 @@ class CountingEndCartoon : public CountingCartoon {
         Base::on_create();
         set_sprite(slot("movie_end"));
         scale = outro_scale;
-        play_sound(Streamed::co17_fon, {.loop = true, .gain = 0.5});
+        play_sound(Streamed::quiet_room, {.loop = true, .gain = 0.5});
         play_sound(Streamed::co22_chair, {.loop = true, .gain = 0.5});
         voice_ = play_voice("cg_intro_final");
     }

@@ -86,7 +86,7 @@ private:
 class FallingNuts : public LevelController {
     OBJECT_TYPE(FallingNuts, LevelController, "nuts_fall_control");
 
-    FallingNuts() : LevelController({.name = "level_9_v0_10_5_nutsfall", .ambient = Streamed::co2_fon}) {}
+    FallingNuts() : LevelController({.name = "level_9_v0_10_5_nutsfall", .ambient = Streamed::sunny_meadow}) {}
 
     void on_idle() override { show_tap_hand({pad_xs[target_pad_ - 1], hint_y}); }
 

@@ -29,7 +29,7 @@ double row_depth(int spot) { return in_top_row(spot) ? top_row_depth : bottom_ro
 }  // namespace
 
 MergeKitchen::MergeKitchen()
-    : KitchenTable({.name = "level_15_v0_10_5_merge", .ambient = "co7_fon", .ambient_gain = 0.5}) {}
+    : KitchenTable({.name = "level_15_v0_10_5_merge", .ambient = Streamed::squirrels_home, .ambient_gain = 0.5}) {}
 
 void MergeKitchen::start() {
     by_drag_ = remote().merge_by_drag;
@@ -144,7 +144,7 @@ void MergeKitchen::join_chosen_to(IngredientPile& second) {
         stands_[second.spot()]->show_refused();
         return refuse_choice();
     }
-    play_sound("btn_succes");
+    play_sound(Streamed::right_answer);
     first.join(second);
     stands_[second.spot()]->show_chosen();
     chosen_ = {};

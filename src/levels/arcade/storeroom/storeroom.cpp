@@ -31,7 +31,7 @@ class Storeroom : public LevelController {
         : LevelController({.name = "store",
                            .family = Family::numbers,
                            .reports_run_count = true,
-                           .ambient = "co7_fon",
+                           .ambient = Streamed::squirrels_home,
                            .restarts_on_space = false}) {}
 
     void on_idle() override {

@@ -110,7 +110,7 @@ private:
 class HiddenSum : public TaskLevel {
     OBJECT_TYPE(HiddenSum, TaskLevel, "mg_11_control");
 
-    HiddenSum() : TaskLevel({.name = "level_11_leaves", .ambient = Streamed::co2_fon}) {}
+    HiddenSum() : TaskLevel({.name = "level_11_leaves", .ambient = Streamed::sunny_meadow}) {}
 
     void on_idle() override {
         each<CandidateHandle>([this](CandidateHandle& handle) {

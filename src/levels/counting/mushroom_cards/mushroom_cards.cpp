@@ -127,7 +127,7 @@ private:
 class MushroomCards : public TaskLevel {
     OBJECT_TYPE(MushroomCards, TaskLevel, "mg_12_control");
 
-    MushroomCards() : TaskLevel({.name = "level_12_mushrooms", .ambient = Streamed::co2_fon}) {}
+    MushroomCards() : TaskLevel({.name = "level_12_mushrooms", .ambient = Streamed::sunny_meadow}) {}
 
     void on_idle() override {
         if (!unplaced_.empty() && count<MushroomCard>() >= 2 && unplaced_.front()) {
