@@ -34,7 +34,7 @@ void NutCounter::on_create() {
     bottom_position = fit().indicator_pos().y;
     top_position = bottom_position - slide_height;
     close_timer.start(open_time);
-    state<GuardedCorner>().NutCounter = this;
+    state<GuardedCorner>().nut_counter = this;
 }
 
 void NutCounter::toggle() {

@@ -109,8 +109,8 @@ void prop_up_waiting_item(Actor& level, Vec2 at) { level.create<Decoration>(at, 
 
 void play_landing_sound(const Actor& level, const JumpsTheme& theme) {
     switch (theme.kind) {
-        case JumpsTheme::Kind::kitchen: level.play_sound(Streamed::gc_unlock_single, {.gain = 0.3}); break;
-        case JumpsTheme::Kind::river: level.play_sound(Streamed::gc_jumps_pillow, {.gain = 0.5}); break;
+        case JumpsTheme::Kind::kitchen: level.play_sound(Streamed::number_lands_on_pancake, {.gain = 0.3}); break;
+        case JumpsTheme::Kind::river: level.play_sound(Streamed::number_lands_on_pillow, {.gain = 0.5}); break;
         case JumpsTheme::Kind::cans: level.play_sound(Sound::cans, {.gain = 0.5}); break;
     }
 }

@@ -123,7 +123,7 @@ void MergeKitchen::pile_tapped(IngredientPile& pile) {
 void MergeKitchen::choose(IngredientPile& pile) {
     stop_hints();
     arm_hint();
-    play_sound(Streamed::tap_fx_btn);
+    play_sound(Streamed::pile_chosen);
     stands_[pile.spot()]->show_chosen();
     if (in_lesson_ && lesson_.next == Step::tap_again) run_lesson_step();
 }
@@ -152,10 +152,11 @@ void MergeKitchen::join_chosen_to(IngredientPile& second) {
 }
 
 void MergeKitchen::complain() const {
-    if (!effect_is_playing(Streamed::ln_trouble_1)) play_sound(Streamed::ln_trouble_1);
+    if (!effect_is_playing(Streamed::move_refused)) play_sound(Streamed::move_refused);
 }
 
-// E tells whether either pile was a single one, Q how many times larger the moving pile was.
+// The result's last number is 1 when either pile was a single one; the third value is how many times larger the
+// moving pile was.
 void MergeKitchen::report_match(const IngredientPile& moving, const IngredientPile* other, bool success) const {
     const std::string other_type = other ? other->type() : "";
     const int other_count = other ? other->count() : 1;

@@ -42,7 +42,7 @@ void KitchenMovie::hear_baking() {
 }
 
 void KitchenMovie::hear_eating() {
-    if (crossed_frame(gasp_mark)) play_sound(Streamed::ln_surprise_3, {.gain = eating_gain});
+    if (crossed_frame(gasp_mark)) play_sound(Streamed::squirrel_gasps, {.gain = eating_gain});
     for (const double mark : bite_marks) {
         if (recipe_ == recipe_eaten_silently || !crossed_frame(mark)) continue;
         audio().stop(chewing_);

@@ -177,14 +177,14 @@ private:
     void throw_confetti() {
         create<Confetti>(screen_centre, confetti_depth, "action");
         create<Confetti>(screen_centre, confetti_depth, "action_2", false);
-        applause_ = play_sound(Streamed::gc_batut_joy, {.gain = applause_gain});
+        applause_ = play_sound(Streamed::applause, {.gain = applause_gain});
     }
 
     void fall() {
         report({"choose_amount", fmt::format("fail_<{}>", asked_)});
-        play_sound(Streamed::ln_trouble_5);
+        play_sound(Streamed::wrong_plate);
         play_voice("mg_batut_false");
-        play_sound(Streamed::gc_batut_fall, {.pitch = fall_pitch});
+        play_sound(Streamed::number_tumbles, {.pitch = fall_pitch});
         number_->fall();
     }
 
@@ -220,6 +220,6 @@ private:
 
 }  // namespace
 
-RoomScript trampoline_room() { return controlled_by<Trampoline>({.NutCounter = true}); }
+RoomScript trampoline_room() { return controlled_by<Trampoline>({.nut_counter = true}); }
 
 }  // namespace tt

@@ -339,12 +339,12 @@ void ThreeRoomRoad::on_draw(Canvas& canvas) {
 
 }  // namespace
 
-RoomScript three_room_road_room() { return controlled_by<ThreeRoomRoad>({.NutCounter = true}); }
+RoomScript three_room_road_room() { return controlled_by<ThreeRoomRoad>({.nut_counter = true}); }
 
 // Reached from the first room, it finds the controller already there; entered on its own, it makes one.
 RoomScript three_room_road_end_room() {
     return {.creation_code = [](Game& game) {
-        set_up_game_room(game, {.NutCounter = true});
+        set_up_game_room(game, {.nut_counter = true});
         if (!game.find<ThreeRoomRoad>()) game.create<ThreeRoomRoad>(off_screen, 0);
     }};
 }
