@@ -108,7 +108,7 @@ void LanguageChooser::choose(const std::string& code) {
 void LanguageChooser::choose_english() {
     settings().choose_language(std::string(english));
     report(english);
-    zalipalka_set_user_type(game(), UserType::chose_english);
+    set_user_type(game(), UserType::chose_english);
     leave();
 }
 
@@ -149,7 +149,7 @@ void LanguageChooser::hear(const PackMessage& message) {
             return;
         case PackMessage::Status::complete: return complete();
         case PackMessage::Status::error: return fail();
-        case PackMessage::Status::cancel: return zalipalka_set_user_type(game(), UserType::download_failed);
+        case PackMessage::Status::cancel: return set_user_type(game(), UserType::download_failed);
     }
 }
 
@@ -161,14 +161,14 @@ void LanguageChooser::complete() {
     loading = false;
 
     report_download();
-    zalipalka_set_user_type(game(), UserType::download_completed);
+    set_user_type(game(), UserType::download_completed);
     leave();
 }
 
 void LanguageChooser::fail() {
     create<NoNetworkNotice>(screen_centre, popup_in_front);
     offer_flags();
-    zalipalka_set_user_type(game(), UserType::download_failed);
+    set_user_type(game(), UserType::download_failed);
 }
 
 void LanguageChooser::cancel() {

@@ -11,6 +11,7 @@
 #include "engine/game.h"
 #include "engine/storage/ini_file.h"
 #include "progress/progress.h"
+#include "progress/shop_keys.h"
 #include "progress/track_keys.h"
 
 namespace tt {
@@ -62,7 +63,7 @@ void Progress::load() {
     game_file.set("platformer_transport_samokat_purchased", 1);
     game_file.set_if_missing("platformer_transport_skate_purchased", 0);
     game_file.set_if_missing("platformer_transport_vagonetka_purchased", 0);
-    game_file.set_if_missing("platformer_last_transport", "samokat");
+    game_file.set_if_missing("platformer_last_transport", std::string(first_transport));
     game_file.set("watched_intro", 0);
 
     if (!game_.state<BuildFlags>().levels_cheat) return;

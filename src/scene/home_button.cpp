@@ -46,7 +46,7 @@ void HomeButton::on_create() {
 
 void HomeButton::on_room_start() {
     Base::on_room_start();
-    vystart = start_position.y - game().view.top;
+    below_view_top = start_position.y - game().view.top;
 }
 
 void HomeButton::on_back_key() {

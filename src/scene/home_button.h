@@ -19,7 +19,7 @@ class HomeButton : public SqueezeButton {
 
     // A room's own say in a click: it may report the leaving, or do something else and answer false to stay.
     std::function<bool()> may_leave;
-    double vystart = 0;  // its distance below the view's top edge
+    double below_view_top = 0;  // its distance below the view's top edge
 };
 
 // Shows the blurred room that was left until the falling leaves cover it, then opens the menu.

@@ -52,7 +52,7 @@ bool is_built(Game& game, Room room) { return game.state<BuiltRooms>().rooms.con
 
 void set_up_game_room(Game& game, const RoomWidgets& widgets) {
     if (widgets.home_button) game.create<HomeButton>();
-    if (widgets.NutCounter) {
+    if (widgets.nut_counter) {
         game.state<RoomWidgetMakers>().make_nuts_indicator(game.state<FittedView>().indicator_pos(),
                                                            corner_widget_depth);
     }

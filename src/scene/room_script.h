@@ -23,7 +23,7 @@ void define_room(Game& game, Room room, RoomScript script);
 bool is_built(Game& game, Room room);
 
 struct RoomWidgets {
-    bool NutCounter = false;
+    bool nut_counter = false;
     bool home_button = true;
 };
 

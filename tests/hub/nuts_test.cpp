@@ -17,7 +17,7 @@ protected:
     Nuts() : EmptyRoom({1024, 768}) { player.forget_events(); }
 
     Ref<NutCounter> hang_counter() {
-        set_up_game_room(game, {.NutCounter = true, .home_button = false});
+        set_up_game_room(game, {.nut_counter = true, .home_button = false});
         return game.find<NutCounter>();
     }
 

@@ -17,7 +17,7 @@ constexpr int praise_lines = 9;
 
 struct PlayedLast {
     int last_drop_success = -1;
-    int last_dfail = -1;
+    int last_drop_failure = -1;
     int last_praise = -1;
 };
 
@@ -41,7 +41,8 @@ void play_drop_success(Game& game) {
 }
 
 void play_drop_failure(Game& game) {
-    respond(game, failure_pattern, another_of_three(game, Sound::drop_failure_1, game.state<PlayedLast>().last_dfail));
+    respond(game, failure_pattern,
+            another_of_three(game, Sound::drop_failure_1, game.state<PlayedLast>().last_drop_failure));
 }
 
 void play_game_drop_success(Game& game) { respond(game, success_pattern, "btn_succes"); }

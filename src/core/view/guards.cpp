@@ -49,7 +49,7 @@ void keep_off_corners(Instance& piece, const OutOfCorners& options) {
     const Vec2 home_corner = area(piece.game(), options.use_camera).top_left() + uniform(size);
     leave_corner(piece, home_corner - (piece.position - *half), 1);
 
-    if (const auto& indicator = piece.game().state<GuardedCorner>().NutCounter) {
+    if (const auto& indicator = piece.game().state<GuardedCorner>().nut_counter) {
         const double left = indicator_corner_left - options.margin;
         const double bottom = indicator->position.y + indicator_corner_height + options.margin;
         leave_corner(piece, {piece.position.x + half->x - left, bottom - (piece.position.y - half->y)}, -1);

@@ -33,7 +33,7 @@ struct OutOfCorners {
 
 // The nuts indicator enters itself here, to have its corner guarded while it exists.
 struct GuardedCorner {
-    Ref<Instance> NutCounter;
+    Ref<Instance> nut_counter;
 };
 
 void keep_in_view(Instance& piece, const InBounds& options = {});

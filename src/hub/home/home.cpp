@@ -50,7 +50,7 @@ bool is_shop_room(Room room) { return room == Room::cafe || room == Room::showro
 
 }  // namespace
 
-RoomScript hub_room() { return controlled_by<HubHome>({.NutCounter = true}); }
+RoomScript hub_room() { return controlled_by<HubHome>({.nut_counter = true}); }
 
 void HubHome::on_create() {
     begin_sound_session();

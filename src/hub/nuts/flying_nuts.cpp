@@ -32,7 +32,7 @@ void FlyingNut::on_animation_end() {
 }
 
 void FlyingNut::fly() {
-    play_sound(Streamed::nut_achieve, {.gain = 0.5});
+    play_sound(Streamed::nut_lands, {.gain = 0.5});
     const auto counter = find<NutCounter>();
     if (!counter) return play("action");
     play("idle_low");

@@ -34,14 +34,15 @@ void NutCounter::on_create() {
     bottom_position = fit().indicator_pos().y;
     top_position = bottom_position - slide_height;
     close_timer.start(open_time);
-    state<GuardedCorner>().NutCounter = this;
+    state<GuardedCorner>().nut_counter = this;
 }
 
 void NutCounter::toggle() {
     open = !open;
     move = true;
     open ? close_timer.start(open_time) : close_timer.cancel();
-    if (!audio().is_playing(moving_sound_)) moving_sound_ = play_sound(open ? "checkbox_enter" : "checkbox_exit");
+    if (!audio().is_playing(moving_sound_))
+        moving_sound_ = play_sound(open ? Streamed::counter_opens : Streamed::counter_closes);
 }
 
 void NutCounter::on_update() {

@@ -265,7 +265,7 @@ void LookButton::on_press() {
 
 void OldShop::on_create() {
     begin_sound_session();
-    play_sound(Streamed::co7_fon, {.loop = true, .gain = ambience_gain});
+    play_sound(Streamed::squirrels_home, {.loop = true, .gain = ambience_gain});
     const Shop& shop = state<Shop>();
     if (!shop.owns_furniture("spr_table_", 2) && !shop.owns_furniture("spr_table_", 3)) play_voice("cg_shop");
     idle_hint_timer.start(hint_delay);

@@ -87,7 +87,7 @@ bool showroom_tutorial_runs(const Actor& actor) { return actor.exists<ShowroomTu
 
 void Showroom::on_create() {
     begin_sound_session();
-    play_sound(Streamed::co7_fon, {.loop = true, .gain = 0.5});
+    play_sound(Streamed::squirrels_home, {.loop = true, .gain = 0.5});
     play_voice("cg_shop_3", then(&Showroom::rearm_hint));
     metrics().session_pair(Family::shops, {"shop_clothes", "enter"});
     metrics().start_timing();

@@ -240,6 +240,6 @@ void WateringTree::on_animation_end() {
     if (const auto control = find<WateringControl>()) control->tree_grown();
 }
 
-RoomScript daily_watering_room() { return controlled_by<WateringControl>({.NutCounter = true}); }
+RoomScript daily_watering_room() { return controlled_by<WateringControl>({.nut_counter = true}); }
 
 }  // namespace tt

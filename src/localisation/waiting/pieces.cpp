@@ -31,7 +31,7 @@ WaitPad::WaitPad(Ref<WaitBackdrop> backdrop, double pad_scale) : backdrop_(std::
 void WaitSquirrel::on_create() {
     set_sprite(slot("spr_squirrel"));
     start_time_ = game().clock.milliseconds();
-    report("enter", static_cast<int>(zalipalka_get_user_type(game())));
+    report("enter", static_cast<int>(user_type(game())));
 }
 
 void WaitSquirrel::on_destroy() {

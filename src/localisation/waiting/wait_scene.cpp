@@ -23,11 +23,11 @@ void remove_wait_scene(Game& game) {
     game.destroy_all<HintHand>();
 }
 
-void zalipalka_set_user_type(Game& game, UserType type) {
+void set_user_type(Game& game, UserType type) {
     game.state<Metrics>().file().set(user_type_section, user_type_key, static_cast<int>(type));
 }
 
-UserType zalipalka_get_user_type(Game& game) {
+UserType user_type(Game& game) {
     const int unrecorded = static_cast<int>(UserType::new_user);
     return static_cast<UserType>(game.state<Metrics>().file().whole(user_type_section, user_type_key, unrecorded));
 }

@@ -14,7 +14,7 @@ void remove_wait_scene(Game& game);
 // How the last language step ended. A waiting scene tells analytics when it opens.
 enum class UserType { new_user = 1, download_failed, download_completed, chose_english };
 
-void zalipalka_set_user_type(Game& game, UserType type);
-UserType zalipalka_get_user_type(Game& game);
+void set_user_type(Game& game, UserType type);
+UserType user_type(Game& game);
 
 }  // namespace tt

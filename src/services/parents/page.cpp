@@ -116,7 +116,7 @@ void build_parents_page(Game& game) {
 RoomScript older_android_page() {
     return {.layout = lay_out_older_page, .creation_code = [](Game& game) {
                 game.create<RateButton>(screen_centre, 0);
-                if (game.state<Remote>().rate_prompt_in_parents_corner) show_rateus(game);
+                if (game.state<Remote>().rate_prompt_in_parents_corner) show_rate_us(game);
             }};
 }
 

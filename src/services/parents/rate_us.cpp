@@ -130,7 +130,7 @@ void prompt(Game& game) {
 
 }  // namespace
 
-void show_rateus(Game& game) {
+void show_rate_us(Game& game) {
     using enum Room;
     Settings& settings = game.state<Settings>();
     if (settings.rated) return;
@@ -146,7 +146,7 @@ void show_rateus(Game& game) {
 }
 
 void offer_rating(Game& game) {
-    if (game.state<Remote>().rate_prompt_at_start) return show_rateus(game);
+    if (game.state<Remote>().rate_prompt_at_start) return show_rate_us(game);
     const bool due = game.state<Settings>().launch_count % launches_between_forced_prompts == 0;
     if (due && take_automatic_prompt(game)) prompt(game);
 }

@@ -7,7 +7,7 @@ namespace tt {
 class Game;
 
 // Asks if it is time to: in the menu on a few early launches, in the parents' corner on three launches in all.
-void show_rateus(Game& game);
+void show_rate_us(Game& game);
 
 // What the menu and the parents' corner do when they have been open for a moment.
 void offer_rating(Game& game);

@@ -47,19 +47,19 @@ class CountingStartCartoon : public CountingCartoon {
         scale = intro_scale;
         animation_speed = opening_speed;
         show("movie_start", "action");
-        outdoors_ = play_sound(Streamed::intro_1_fon, {.loop = true, .gain = 0.3});
+        outdoors_ = play_sound(Streamed::outdoors, {.loop = true, .gain = 0.3});
         report("enter");
     }
     void on_update() override {
-        if (crossed_frame(111)) play_sound(Streamed::co11_door);
-        if (crossed_frame(221)) play_sound(Streamed::intro_1_sad);
+        if (crossed_frame(111)) play_sound(Streamed::door_opens);
+        if (crossed_frame(221)) play_sound(Streamed::squirrel_frets);
         if (crossed_frame(240)) animation_speed = 1;
         if (crossed_frame(250)) play_voice("cg_intro");
         if (crossed_frame(280)) go_indoors();
-        if (crossed_frame(487)) play_sound(Streamed::intro_1_idea);
+        if (crossed_frame(487)) play_sound(Streamed::squirrel_has_an_idea);
         if (crossed_frame(620)) go_outdoors();
-        if (crossed_frame(645)) play_sound(Streamed::intro_1_numbers_disant, {.gain = 0.2});
-        if (crossed_frame(742)) play_sound(Streamed::intro_1_numbers_posadka);
+        if (crossed_frame(645)) play_sound(Streamed::numbers_far_off, {.gain = 0.2});
+        if (crossed_frame(742)) play_sound(Streamed::numbers_land);
         if (crossed_frame(800)) finish();
     }
     void on_animation_end() override {
@@ -70,7 +70,7 @@ class CountingStartCartoon : public CountingCartoon {
 private:
     void go_indoors() {
         audio().set_gain(outdoors_, 0);
-        indoors_ = play_sound(Streamed::co7_fon, {.gain = 0.5});
+        indoors_ = play_sound(Streamed::squirrels_home, {.gain = 0.5});
     }
     void go_outdoors() {
         audio().set_gain(outdoors_, 0.5);
@@ -90,8 +90,8 @@ class CountingEndCartoon : public CountingCartoon {
         Base::on_create();
         set_sprite(slot("movie_end"));
         scale = outro_scale;
-        play_sound(Streamed::co17_fon, {.loop = true, .gain = 0.5});
-        play_sound(Streamed::co22_chair, {.loop = true, .gain = 0.5});
+        play_sound(Streamed::quiet_room, {.loop = true, .gain = 0.5});
+        play_sound(Streamed::rocking_chair, {.loop = true, .gain = 0.5});
         voice_ = play_voice("cg_intro_final");
     }
     void on_animation_end() override {

@@ -47,7 +47,7 @@ TEST_F(View, GuardsKeepAPieceInSightAndOffTheControls) {
     EXPECT_EQ(guarded({100, 60}, corners), (Vec2{125, 60}));
     EXPECT_EQ(guarded({80, 80}, corners), (Vec2{80, 125}));
     EXPECT_EQ(guarded({830, 100}, corners), (Vec2{830, 100}));
-    game.state<GuardedCorner>().NutCounter = game.create<Actor>({900, 10});
+    game.state<GuardedCorner>().nut_counter = game.create<Actor>({900, 10});
     EXPECT_EQ(guarded({830, 100}, corners), (Vec2{820, 100}));
 
     game.display = {.window = {2048, 1024}, .dpi = 320};

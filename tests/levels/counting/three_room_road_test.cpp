@@ -111,7 +111,7 @@ TEST(ThreeRoomRoad, ItsSoundGoesOnIntoTheSecondRoomAndStopsWhenTheLevelIsLeft) {
         SCOPED_TRACE(from_the_second);
         Player player(Room::roads_2);
         player.wait(5);
-        ASSERT_TRUE(effect_is_playing(player.game(), Streamed::co2_fon));
+        ASSERT_TRUE(effect_is_playing(player.game(), Streamed::sunny_meadow));
         while (from_the_second && player.room() == Room::roads_2) {
             ASSERT_TRUE(player.wait_until([&] { return player.room() != Room::roads_2 || blinking_road(player); }));
             if (const Ref<RouteRoad> road = blinking_road(player)) player.tap(road->position);
@@ -119,13 +119,13 @@ TEST(ThreeRoomRoad, ItsSoundGoesOnIntoTheSecondRoomAndStopsWhenTheLevelIsLeft) {
         }
         player.wait(seconds(3));  // till the leaves have cleared
         EXPECT_EQ(player.room(), from_the_second ? Room::roads_3 : Room::roads_2);
-        EXPECT_TRUE(effect_is_playing(player.game(), Streamed::co2_fon));
+        EXPECT_TRUE(effect_is_playing(player.game(), Streamed::sunny_meadow));
         player.forget_events();
 
         player.tap(*player.game().find<HomeButton>());
         ASSERT_TRUE(player.wait_until([&] { return !in_the_level(player); }));
         player.wait(30);
-        EXPECT_FALSE(effect_is_playing(player.game(), Streamed::co2_fon));
+        EXPECT_FALSE(effect_is_playing(player.game(), Streamed::sunny_meadow));
         const auto reports = player.analytics("counts_all_session");
         EXPECT_THAT(reports, Contains(R"({"level_6_route":"to_map"})"));
         EXPECT_THAT(reports, Not(Contains(testing::HasSubstr("spend_time"))));

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "core/hints/hands.h"
-#include "levels/numbers/common/tracing/tracing_tool.h"
+#include "levels/numbers/common/tracing_tools.h"
 #include "support/linked_assets.h"
 #include "support/player.h"
 
@@ -26,17 +26,6 @@ std::vector<std::string> steps(const Player& player, int number) {
         if (text.starts_with(key)) found.push_back(text.substr(key.size(), text.find('"', key.size()) - key.size()));
     }
     return found;
-}
-
-Ref<TracingTool> await_tool(Player& player) {
-    Ref<TracingTool> ready;
-    EXPECT_TRUE(player.wait_until([&] {
-        player.game().each<TracingTool>([&](TracingTool& tool) {
-            if (tool.is_on_part()) ready = &tool;
-        });
-        return static_cast<bool>(ready);
-    }));
-    return ready;
 }
 
 // Takes the next tool along the whole number.

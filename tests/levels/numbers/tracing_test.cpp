@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "core/hints/hands.h"
-#include "levels/numbers/common/tracing/tracing_tool.h"
+#include "levels/numbers/common/tracing_tools.h"
 #include "support/linked_assets.h"
 #include "support/player.h"
 
@@ -14,17 +14,6 @@ using enum Room;
 using testing::AnyOf;
 using testing::ElementsAre;
 using testing::StartsWith;
-
-Ref<TracingTool> await_tool(Player& player) {
-    Ref<TracingTool> ready;
-    EXPECT_TRUE(player.wait_until([&] {
-        player.game().each<TracingTool>([&](TracingTool& tool) {
-            if (tool.is_on_part()) ready = &tool;
-        });
-        return static_cast<bool>(ready);
-    }));
-    return ready;
-}
 
 bool is_being_traced(const Player& player) { return player.game().find<TracedNumber>()->animation() == "idle"; }
 

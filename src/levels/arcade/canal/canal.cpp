@@ -99,7 +99,7 @@ class Canal : public LevelController {
                            .family = Family::numbers,
                            .reports_run_count = true,
                            .reports_entry = false,
-                           .ambient = Streamed::co2_fon,
+                           .ambient = Streamed::sunny_meadow,
                            .ambient_gain = 1,
                            .restarts_on_space = false}) {}
 

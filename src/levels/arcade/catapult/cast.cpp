@@ -68,7 +68,7 @@ void CatapultSquirrel::be_surprised() {
 void CatapultSquirrel::eat() {
     play_on(1, "katapulta_action_rot_eating");
     if (audio().is_playing(munching_)) audio().fade_out(munching_, eating_fade_ms);
-    munching_ = play_sound("co20_eat", {.gain = quiet});
+    munching_ = play_sound(Streamed::eating, {.gain = quiet});
 }
 
 bool CatapultSquirrel::hand_over(int track) {

@@ -45,15 +45,10 @@ constexpr int fruit_kinds[largest_number] = {5, 2, 3, 4, 5, 2, 7, 8, 4, 7};
 class Catapult : public LevelController {
     OBJECT_TYPE(Catapult, LevelController, "catapult_control");
 
-    Catapult() : LevelController({.name = "level_8_v0_10_5_catapult", .ambient = Streamed::co17_fon}) {}
+    Catapult() : LevelController({.name = "level_8_v0_10_5_catapult", .ambient = Streamed::quiet_room}) {}
 
     void on_idle() override {
-        try {
-            if (const auto fruit = leftmost_fruit()) show_drag_hand({*fruit, CatapultFruit::mouth});
-        } catch (const std::exception& error) {
-            logging(game(), LogLevel::error, "help error");
-            log_debug(game(), error.what());
-        }
+        if (const auto fruit = leftmost_fruit()) show_drag_hand({*fruit, CatapultFruit::mouth});
         arm_hint();
     }
 

@@ -53,7 +53,7 @@ class Cooking : public LevelController {
 
     explicit Cooking(const Kitchen* kitchen)
         : LevelController({.name = "level_5_v0_10_5_cooking",
-                           .ambient = kitchen->loops.front().name,
+                           .ambient = kitchen->loops.front().sound,
                            .ambient_gain = kitchen->loops.front().gain}),
           kitchen_(*kitchen) {}
 
@@ -65,17 +65,13 @@ class Cooking : public LevelController {
     }
 
     void on_idle() override {
-        try {
-            std::vector<Ref<VegetablePiece>> waiting = all<VegetablePiece>();
-            std::erase_if(waiting, [](const Ref<VegetablePiece>& piece) {
-                return piece->stage() != DragPiece::Stage::resting || piece->on_path();
-            });
-            if (!waiting.empty()) {
-                const auto piece = random().pick(waiting);
-                show_drag_hand({piece->position, *nearest_free_slot(piece->position)});
-            }
-        } catch (const std::exception& error) {
-            logging(game(), LogLevel::warning, std::string("error with help: ") + error.what());
+        std::vector<Ref<VegetablePiece>> waiting = all<VegetablePiece>();
+        std::erase_if(waiting, [](const Ref<VegetablePiece>& piece) {
+            return piece->stage() != DragPiece::Stage::resting || piece->on_path();
+        });
+        if (!waiting.empty()) {
+            const auto piece = random().pick(waiting);
+            show_drag_hand({piece->position, *nearest_free_slot(piece->position)});
         }
         arm_hint();
     }
@@ -85,7 +81,7 @@ private:
         depth = controller_depth;
         play_voices({"mg_cooking_1", "mg_cooking_2"});
         for (std::size_t loop = 1; loop < kitchen_.loops.size(); ++loop) {
-            play_sound(kitchen_.loops[loop].name, {.loop = true, .gain = kitchen_.loops[loop].gain});
+            play_sound(kitchen_.loops[loop].sound, {.loop = true, .gain = kitchen_.loops[loop].gain});
         }
         set_the_scene();
         next_vegetable();

@@ -1,6 +1,7 @@
 #include "levels/arcade/cooking/kitchen_things.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace tt {
@@ -11,6 +12,7 @@ constexpr double smallest_in_flight = 0.5;  // of its size, as it reaches the po
 constexpr double plop_from = 3.7;           // seconds into the sound
 constexpr double cuts_at = 27;
 constexpr int highest_count = 4;
+constexpr std::array cheers{Streamed::squirrel_cheers_1, Streamed::squirrel_cheers_2, Streamed::squirrel_cheers_3};
 
 }  // namespace
 
@@ -82,7 +84,7 @@ void CookSquirrel::on_create() {
 void CookSquirrel::cheer(Callback on_done) {
     on_done_ = std::move(on_done);
     play("action_happy");
-    play_sound("ln_wee_" + std::to_string(random().between(1, 3)), {.gain = 0.3});
+    play_sound(cheers[random().between(1, 3) - 1], {.gain = 0.3});
 }
 
 void CookSquirrel::on_animation_end() {

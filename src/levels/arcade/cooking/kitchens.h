@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "core/sound/sounds.h"
 #include "engine/base/geometry.h"
 
 namespace tt {
@@ -16,7 +17,7 @@ struct Kitchen {
         double scale = 1;
     };
     struct Loop {
-        const char* name;
+        Streamed sound;
         double gain;
     };
 

@@ -86,16 +86,9 @@ private:
 class FallingNuts : public LevelController {
     OBJECT_TYPE(FallingNuts, LevelController, "nuts_fall_control");
 
-    FallingNuts() : LevelController({.name = "level_9_v0_10_5_nutsfall", .ambient = Streamed::co2_fon}) {}
+    FallingNuts() : LevelController({.name = "level_9_v0_10_5_nutsfall", .ambient = Streamed::sunny_meadow}) {}
 
-    void on_idle() override {
-        try {
-            show_tap_hand({pad_xs[target_pad_ - 1], hint_y});
-        } catch (const std::exception& error) {
-            logging(game(), LogLevel::debug, "alarm error");
-            log_debug(game(), error.what());
-        }
-    }
+    void on_idle() override { show_tap_hand({pad_xs[target_pad_ - 1], hint_y}); }
 
     void on_draw(Canvas& canvas) override {
         if (countdown_) draw_countdown(canvas);
@@ -146,15 +139,11 @@ private:
     void start_countdown() { countdown_.emplace(); }
 
     void draw_countdown(Canvas& canvas) {
-        try {
-            if (countdown_->advance()) play_voice(count_voice(countdown_->digit()));
-            if (countdown_->over()) return end_countdown();
-            const double size = countdown_->scale();
-            canvas.draw(slot(fmt::format("spr_num_{}", countdown_->digit())), screen_centre,
-                        {.scale = uniform(size), .alpha = size});
-        } catch (const std::exception& error) {
-            log_debug(game(), error.what());
-        }
+        if (countdown_->advance()) play_voice(count_voice(countdown_->digit()));
+        if (countdown_->over()) return end_countdown();
+        const double size = countdown_->scale();
+        canvas.draw(slot(fmt::format("spr_num_{}", countdown_->digit())), screen_centre,
+                    {.scale = uniform(size), .alpha = size});
     }
 
     void end_countdown() {
@@ -200,11 +189,8 @@ private:
         glow_alpha_ += glow_change_;
         if (glow_alpha_ >= 1) glow_change_ = -glow_step;
         if (glow_alpha_ <= 0) glow_change_ = glow_step;
-        try {
-            const auto flat = canvas.with(FlatColour{glow_colour});
-            canvas.draw(slot("spr_svet"), {x, glow_y}, {.scale = uniform(glow_scale_), .alpha = glow_alpha_});
-        } catch (const std::exception&) {
-        }
+        const auto flat = canvas.with(FlatColour{glow_colour});
+        canvas.draw(slot("spr_svet"), {x, glow_y}, {.scale = uniform(glow_scale_), .alpha = glow_alpha_});
     }
 
     void send_number(Pad& pad) {

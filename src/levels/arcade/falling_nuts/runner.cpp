@@ -107,7 +107,7 @@ void RunningNumber::run() {
     if (equal(position.x, target_x_)) position.x += 1;
     follow_smooth_path(speed_, {{target_x_, position.y}});
     play_on(0, "run_" + heading());
-    if (!audio().is_playing(steps_)) steps_ = play_sound("co15_go", {.loop = true, .gain = steps_gain});
+    if (!audio().is_playing(steps_)) steps_ = play_sound(Streamed::footsteps, {.loop = true, .gain = steps_gain});
     audio().set_pitch(steps_, steps_pitch);
     if (speed_ > speed) hurry();
 }

@@ -50,13 +50,9 @@ class Jumps : public LevelController {
     }
 
     void on_draw(Canvas& canvas) override {
-        try {
-            if (spot_shown_) canvas.draw(spot_image_, theme_.spot, {.alpha = spot_alpha_});
-            if (spot_shown_ && game().developer_aids())
-                canvas.outline_circle(theme_.spot, reach, {.colour = Colour::hex(0xff0000)});
-        } catch (const std::exception& error) {
-            logging(game(), LogLevel::warning, std::string("error in draw ev: ") + error.what());
-        }
+        if (spot_shown_) canvas.draw(spot_image_, theme_.spot, {.alpha = spot_alpha_});
+        if (spot_shown_ && game().developer_aids())
+            canvas.outline_circle(theme_.spot, reach, {.colour = Colour::hex(0xff0000)});
     }
 
     void on_idle() override {

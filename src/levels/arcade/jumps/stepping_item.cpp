@@ -49,7 +49,7 @@ void SteppingItem::on_dropped(bool hit) {
     if (hit) return play_game_drop_success();
     hooks_.on_miss();
     vibrate_in_pattern(miss_vibration);
-    if (!audio().is_playing(complaint_)) complaint_ = play_sound(Streamed::ln_deny_2);
+    if (!audio().is_playing(complaint_)) complaint_ = play_sound(Streamed::item_complains);
 }
 
 }  // namespace tt

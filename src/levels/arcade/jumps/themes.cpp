@@ -73,7 +73,7 @@ const std::vector<JumpsTheme>& jumps_themes() {
         {kitchen,
          "rm_jumps_kitchen",
          {"mg_prizhko_testo_start", "mg_prizhki_testo_action"},
-         "co17_fon",
+         Streamed::quiet_room,
          {681, 414},
          {165, 423},
          40,
@@ -81,7 +81,7 @@ const std::vector<JumpsTheme>& jumps_themes() {
         {river,
          "rm_jumps_river",
          {"mg_prizhki_podushki_start", "mg_prizhki_podushki_action"},
-         "co2_fon",
+         Streamed::sunny_meadow,
          {691, 454},
          {175, 433},
          20,
@@ -91,7 +91,7 @@ const std::vector<JumpsTheme>& jumps_themes() {
         {cans,
          "rm_jumps_banki",
          {"mg_prizhki_banki_start", "mg_prizhki_banki_action"},
-         "co17_fon",
+         Streamed::quiet_room,
          {681, 414},
          {165, 423},
          20,
@@ -101,20 +101,16 @@ const std::vector<JumpsTheme>& jumps_themes() {
 }
 
 void scatter_decoration(Actor& level, const JumpsTheme& theme) {
-    try {
-        if (theme.kind == JumpsTheme::Kind::kitchen) set_up_kitchen(level);
-        if (theme.kind == JumpsTheme::Kind::cans) set_up_cans(level);
-    } catch (const std::exception& error) {
-        logging(level.game(), LogLevel::warning, std::string("error with cosmetics creation: ") + error.what());
-    }
+    if (theme.kind == JumpsTheme::Kind::kitchen) set_up_kitchen(level);
+    if (theme.kind == JumpsTheme::Kind::cans) set_up_cans(level);
 }
 
 void prop_up_waiting_item(Actor& level, Vec2 at) { level.create<Decoration>(at, perch_depth, level.slot("spr_perch")); }
 
 void play_landing_sound(const Actor& level, const JumpsTheme& theme) {
     switch (theme.kind) {
-        case JumpsTheme::Kind::kitchen: level.play_sound(Streamed::gc_unlock_single, {.gain = 0.3}); break;
-        case JumpsTheme::Kind::river: level.play_sound(Streamed::gc_jumps_pillow, {.gain = 0.5}); break;
+        case JumpsTheme::Kind::kitchen: level.play_sound(Streamed::number_lands_on_pancake, {.gain = 0.3}); break;
+        case JumpsTheme::Kind::river: level.play_sound(Streamed::number_lands_on_pillow, {.gain = 0.5}); break;
         case JumpsTheme::Kind::cans: level.play_sound(Sound::cans, {.gain = 0.5}); break;
     }
 }

@@ -21,7 +21,7 @@ struct JumpsTheme {
     Kind kind;
     const char* key;  // of its pictures, and in the level's name
     std::array<const char*, 2> start_voices;
-    const char* ambient;
+    Streamed ambient;
     Vec2 spot;                       // where the next item goes
     std::array<double, 2> placed_x;  // of the items that the numbers stand on at the start
     double bottom_margin;            // of a dragged item, from the view's bottom

@@ -29,7 +29,7 @@ double row_depth(int spot) { return in_top_row(spot) ? top_row_depth : bottom_ro
 }  // namespace
 
 MergeKitchen::MergeKitchen()
-    : KitchenTable({.name = "level_15_v0_10_5_merge", .ambient = "co7_fon", .ambient_gain = 0.5}) {}
+    : KitchenTable({.name = "level_15_v0_10_5_merge", .ambient = Streamed::squirrels_home, .ambient_gain = 0.5}) {}
 
 void MergeKitchen::start() {
     by_drag_ = remote().merge_by_drag;
@@ -123,7 +123,7 @@ void MergeKitchen::pile_tapped(IngredientPile& pile) {
 void MergeKitchen::choose(IngredientPile& pile) {
     stop_hints();
     arm_hint();
-    play_sound(Streamed::tap_fx_btn);
+    play_sound(Streamed::pile_chosen);
     stands_[pile.spot()]->show_chosen();
     if (in_lesson_ && lesson_.next == Step::tap_again) run_lesson_step();
 }
@@ -144,7 +144,7 @@ void MergeKitchen::join_chosen_to(IngredientPile& second) {
         stands_[second.spot()]->show_refused();
         return refuse_choice();
     }
-    play_sound("btn_succes");
+    play_sound(Streamed::right_answer);
     first.join(second);
     stands_[second.spot()]->show_chosen();
     chosen_ = {};
@@ -152,10 +152,11 @@ void MergeKitchen::join_chosen_to(IngredientPile& second) {
 }
 
 void MergeKitchen::complain() const {
-    if (!effect_is_playing(Streamed::ln_trouble_1)) play_sound(Streamed::ln_trouble_1);
+    if (!effect_is_playing(Streamed::move_refused)) play_sound(Streamed::move_refused);
 }
 
-// E tells whether either pile was a single one, Q how many times larger the moving pile was.
+// The result's last number is 1 when either pile was a single one; the third value is how many times larger the
+// moving pile was.
 void MergeKitchen::report_match(const IngredientPile& moving, const IngredientPile* other, bool success) const {
     const std::string other_type = other ? other->type() : "";
     const int other_count = other ? other->count() : 1;
@@ -231,14 +232,10 @@ void MergeKitchen::movie_over() {
 }
 
 void MergeKitchen::on_idle() {
-    try {
-        if (in_lesson_) {
-            hint_lesson();
-        } else {
-            hint_a_pair();
-        }
-    } catch (const std::exception& error) {
-        logging(game(), LogLevel::warning, std::string("error with help: ") + error.what());
+    if (in_lesson_) {
+        hint_lesson();
+    } else {
+        hint_a_pair();
     }
     idle_hint_timer.start(help_timer);
 }

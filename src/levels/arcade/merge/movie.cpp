@@ -25,7 +25,7 @@ constexpr double eating_stretch = 1.01;
 void KitchenMovie::on_create() {
     set_sprite(slot("spr_movie"));
     play("action");
-    oven_ = play_sound(Streamed::gc_cooking_oven, {.loop = true, .gain = 0});
+    oven_ = play_sound(Streamed::oven, {.loop = true, .gain = 0});
     audio().set_gain(oven_, oven_gain, oven_fade_ms);
 }
 
@@ -42,11 +42,11 @@ void KitchenMovie::hear_baking() {
 }
 
 void KitchenMovie::hear_eating() {
-    if (crossed_frame(gasp_mark)) play_sound(Streamed::ln_surprise_3, {.gain = eating_gain});
+    if (crossed_frame(gasp_mark)) play_sound(Streamed::squirrel_gasps, {.gain = eating_gain});
     for (const double mark : bite_marks) {
         if (recipe_ == recipe_eaten_silently || !crossed_frame(mark)) continue;
         audio().stop(chewing_);
-        chewing_ = play_sound("co20_eat", {.gain = eating_gain});
+        chewing_ = play_sound(Streamed::eating, {.gain = eating_gain});
     }
     if (last_ && crossed_frame(last_movie_cut)) end();
 }

@@ -108,7 +108,7 @@ void IngredientPile::on_dropped(bool hit) {
     if (!hit || !partner) return table->pile_dropped_astray(*this, stranger.get());
     partner_ = partner;
     partner_->busy_ = true;
-    play_sound(Streamed::mg_drag_success);
+    play_sound(Streamed::piles_merge);
     table->pile_dropped_on(*this, *partner_);
 }
 

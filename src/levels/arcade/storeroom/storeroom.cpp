@@ -32,7 +32,7 @@ class Storeroom : public LevelController {
         : LevelController({.name = "store",
                            .family = Family::numbers,
                            .reports_run_count = true,
-                           .ambient = "co7_fon",
+                           .ambient = Streamed::squirrels_home,
                            .restarts_on_space = false}) {}
 
     // The number waves, and a hand takes the light from where it rests to where the number hides, and holds it there.

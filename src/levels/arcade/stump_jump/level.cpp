@@ -35,7 +35,7 @@ StumpJump::StumpJump()
     : LevelController({.name = "stump",
                        .family = Family::numbers,
                        .reports_run_count = true,
-                       .ambient = Streamed::co2_fon,
+                       .ambient = Streamed::sunny_meadow,
                        .ambient_gain = 1,
                        .restarts_on_space = false}) {}
 

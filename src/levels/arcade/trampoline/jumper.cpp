@@ -19,7 +19,7 @@ constexpr double bounce_gain = 0.5;
 constexpr double lowest_bounce_pitch = 0.7;
 constexpr double pitch_per_bounce = 1.0 / 15;
 
-const SoundSource running_sound{"co15_go"};
+const SoundSource running_sound{Streamed::footsteps};
 
 }  // namespace
 

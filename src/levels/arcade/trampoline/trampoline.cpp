@@ -44,7 +44,7 @@ constexpr std::array<const char*, 9> number_words{"one", "two",   "three", "four
 class Trampoline : public LevelController {
     OBJECT_TYPE(Trampoline, LevelController, "batut_control");
 
-    Trampoline() : LevelController({.name = "level_10_v0_10_5_batut", .ambient = "co2_fon"}) {}
+    Trampoline() : LevelController({.name = "level_10_v0_10_5_batut", .ambient = Streamed::sunny_meadow}) {}
 
     void on_idle() override {
         if (const auto plate = right_plate()) show_tap_hand(plate->position);
@@ -139,7 +139,7 @@ private:
 
     void bounce() {
         report({"choose_amount", fmt::format("success_<{}>", asked_)});
-        play_sound("btn_succes");
+        play_sound(Streamed::right_answer);
         number_->bounce();
         scenery_->animation_speed = number_->animation_speed;
     }
@@ -170,21 +170,21 @@ private:
     void celebrate() {
         for (const auto& flock : birds_) flock->fly_off();
         ++answered_;
-        play_sound(Streamed::ln_wee_1);
+        play_sound(Streamed::squirrel_cheers_1);
         confetti_timer_.start(confetti_after_last_bounce);
     }
 
     void throw_confetti() {
         create<Confetti>(screen_centre, confetti_depth, "action");
         create<Confetti>(screen_centre, confetti_depth, "action_2", false);
-        applause_ = play_sound(Streamed::gc_batut_joy, {.gain = applause_gain});
+        applause_ = play_sound(Streamed::applause, {.gain = applause_gain});
     }
 
     void fall() {
         report({"choose_amount", fmt::format("fail_<{}>", asked_)});
-        play_sound(Streamed::ln_trouble_5);
+        play_sound(Streamed::wrong_plate);
         play_voice("mg_batut_false");
-        play_sound(Streamed::gc_batut_fall, {.pitch = fall_pitch});
+        play_sound(Streamed::number_tumbles, {.pitch = fall_pitch});
         number_->fall();
     }
 
@@ -220,6 +220,6 @@ private:
 
 }  // namespace
 
-RoomScript trampoline_room() { return controlled_by<Trampoline>({.NutCounter = true}); }
+RoomScript trampoline_room() { return controlled_by<Trampoline>({.nut_counter = true}); }
 
 }  // namespace tt

@@ -146,7 +146,7 @@ void Comparison::let_plants_be_tapped(bool allowed) {
 // A wrong tap is reported under the other side's word.
 void Comparison::judge_tap(int side) {
     const bool right = side == due_;
-    play_sound(right ? "btn_succes" : "btn_fail");
+    play_sound(right ? Streamed::right_answer : Streamed::wrong_answer);
     report({word_for(right ? side : other_than(side)), right ? "right_tap" : "fail_tap"});
     if (right) pick(side);
     const bool on_right_after_first = side == 1 && due_ != first_;

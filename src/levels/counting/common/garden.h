@@ -114,7 +114,7 @@ struct GardenSetup {
     std::string more_word;
     std::string fewer_word;
 
-    std::string closing_trace;  // for the log
+    std::string closing_trace;  // a fixed line for the device's log as the level closes, which its timer names
     Lines lines;
 
     std::string backdrop;

@@ -101,7 +101,7 @@ private:
 class ConesInOrder : public LevelController {
     OBJECT_TYPE(ConesInOrder, LevelController, "mg_13_control");
 
-    ConesInOrder() : LevelController({.name = "level_13_cone", .ambient = Streamed::co7_fon}) {}
+    ConesInOrder() : LevelController({.name = "level_13_cone", .ambient = Streamed::squirrels_home}) {}
 
     void on_idle() override {
         const Ref<CountedCone> next = cone_at(count_ + 1);
@@ -137,11 +137,11 @@ private:
     void tapped(CountedCone& cone) {
         const int place = cone.place_in_count();
         if (cone.counted() || place != count_ + 1) {
-            play_sound("btn_fail");
+            play_sound(Streamed::wrong_answer);
             return;
         }
         stop_hints();
-        play_sound("btn_succes");
+        play_sound(Streamed::right_answer);
         if (place == 1 || place % 5 == 0) report({"tap_" + std::to_string(place)});
         count_ = place;
         tally_->show(count_);

@@ -130,7 +130,7 @@ private:
 class ConesOnBoard : public LevelController {
     OBJECT_TYPE(ConesOnBoard, LevelController, "mg_14_control");
 
-    ConesOnBoard() : LevelController({.name = "level_14_cone", .ambient = Streamed::co7_fon}) {}
+    ConesOnBoard() : LevelController({.name = "level_14_cone", .ambient = Streamed::squirrels_home}) {}
 
     void on_idle() override {
         Ref<BoardCone> lowest;

@@ -153,7 +153,7 @@ class WatchingSquirrel : public Touchable {
 class CrackingNuts : public LevelController {
     OBJECT_TYPE(CrackingNuts, LevelController, "mg_7_control");
 
-    CrackingNuts() : LevelController({.name = "level_7_nuts_heat", .ambient = Streamed::co7_fon}) {}
+    CrackingNuts() : LevelController({.name = "level_7_nuts_heat", .ambient = Streamed::squirrels_home}) {}
     void on_idle() override;
     void on_update() override;
 
@@ -357,10 +357,10 @@ void CrackingNuts::start_cracking() {
 void CrackingNuts::tap(TableNut& nut) {
     if (!hammer_->is_free()) return;
     if (nut.cracked || uncracked_slots_.empty() || !equal(nut.position.x, uncracked_slots_.front())) {
-        play_sound("btn_fail");
+        play_sound(Streamed::wrong_answer);
         return;
     }
-    play_sound("btn_succes");
+    play_sound(Streamed::right_answer);
     hammer_->strike(nut);
 }
 

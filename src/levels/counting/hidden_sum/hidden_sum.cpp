@@ -90,7 +90,7 @@ private:
         return {};
     }
     void on_picked_up() override {
-        play_sound(start_position == door_place ? SoundSource(Streamed::co11_door) : Streamed::co11_leaves);
+        play_sound(start_position == door_place ? SoundSource(Streamed::door_opens) : Streamed::leaves_rustle);
         number_->depth = held_number_depth;
     }
     void on_dropped(bool /*hit*/) override { hooks_.on_drop(*this); }
@@ -110,7 +110,7 @@ private:
 class HiddenSum : public TaskLevel {
     OBJECT_TYPE(HiddenSum, TaskLevel, "mg_11_control");
 
-    HiddenSum() : TaskLevel({.name = "level_11_leaves", .ambient = Streamed::co2_fon}) {}
+    HiddenSum() : TaskLevel({.name = "level_11_leaves", .ambient = Streamed::sunny_meadow}) {}
 
     void on_idle() override {
         each<CandidateHandle>([this](CandidateHandle& handle) {

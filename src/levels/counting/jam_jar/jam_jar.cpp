@@ -204,7 +204,9 @@ class JamJar : public LevelController {
     OBJECT_TYPE(JamJar, LevelController, "mg_9_control");
 
     explicit JamJar(const JarRoom& room)
-        : LevelController({.name = room.name, .ambient = Streamed::co2_fon}), room_(room), target_(room.first_target) {}
+        : LevelController({.name = room.name, .ambient = Streamed::sunny_meadow}),
+          room_(room),
+          target_(room.first_target) {}
     void on_idle() override;
     void on_update() override;
     void on_draw(Canvas& canvas) override;

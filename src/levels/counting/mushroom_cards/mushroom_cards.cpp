@@ -109,7 +109,7 @@ private:
         if (!slot) return {};
         return number_place(*slot);
     }
-    void on_picked_up() override { play_sound(Streamed::co11_leaves); }
+    void on_picked_up() override { play_sound(Streamed::leaves_rustle); }
     void on_dropped(bool hit) override {
         if (hit) slot_taken_ = hooks_.free_slot_near(position);
         hooks_.on_drop(*this, slot_taken_);
@@ -127,7 +127,7 @@ private:
 class MushroomCards : public TaskLevel {
     OBJECT_TYPE(MushroomCards, TaskLevel, "mg_12_control");
 
-    MushroomCards() : TaskLevel({.name = "level_12_mushrooms", .ambient = Streamed::co2_fon}) {}
+    MushroomCards() : TaskLevel({.name = "level_12_mushrooms", .ambient = Streamed::sunny_meadow}) {}
 
     void on_idle() override {
         if (!unplaced_.empty() && count<MushroomCard>() >= 2 && unplaced_.front()) {
@@ -224,7 +224,7 @@ private:
         number->fade_in();
         number->celebrate();
         card.destroy();
-        play_sound(Streamed::co12_done);
+        play_sound(Streamed::card_placed);
         if (++placed_ < 2) {
             idle_hint_timer.start(later_hint);
             return;

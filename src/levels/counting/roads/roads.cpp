@@ -187,7 +187,7 @@ void RoadsLevel::on_idle() {
 
 void RoadsLevel::judge(RoadButton& road) {
     const bool right = road.is_asked_for;
-    play_sound(right ? "btn_succes" : "btn_fail");
+    play_sound(right ? Streamed::right_answer : Streamed::wrong_answer);
     report(
         {(road.is_long ? "long_route_" : "short_route_") + std::to_string(stage_), right ? "right_tap" : "fail_tap"});
     if (!right) {

@@ -36,7 +36,7 @@ constexpr double flying_speed = 16;
 constexpr double first_hint = seconds(5);
 constexpr double hint_repeat = seconds(8);
 constexpr double frames_under_leaves = 38;
-const SoundSource meadow = Streamed::co2_fon;
+const SoundSource meadow = Streamed::sunny_meadow;
 constexpr double meadow_gain = 0.5;
 constexpr Vec2 ceremony_place{512, 340};
 constexpr double pause_under_ceremony_leaves = 35;
@@ -281,7 +281,7 @@ void ThreeRoomRoad::judge(RouteRoad& road) {
     const Kind asked = expected();
     const bool right = road.kind == asked;
     const int taps_of_kind = asked == Kind::long_road ? long_taps_ : short_taps_;
-    play_sound(right ? "btn_succes" : "btn_fail");
+    play_sound(right ? Streamed::right_answer : Streamed::wrong_answer);
     report({word_of(asked) + "_" + std::to_string(taps_of_kind), right ? "right_tap" : "fail_tap"});
     if (!right) return;
 
@@ -339,12 +339,12 @@ void ThreeRoomRoad::on_draw(Canvas& canvas) {
 
 }  // namespace
 
-RoomScript three_room_road_room() { return controlled_by<ThreeRoomRoad>({.NutCounter = true}); }
+RoomScript three_room_road_room() { return controlled_by<ThreeRoomRoad>({.nut_counter = true}); }
 
 // Reached from the first room, it finds the controller already there; entered on its own, it makes one.
 RoomScript three_room_road_end_room() {
     return {.creation_code = [](Game& game) {
-        set_up_game_room(game, {.NutCounter = true});
+        set_up_game_room(game, {.nut_counter = true});
         if (!game.find<ThreeRoomRoad>()) game.create<ThreeRoomRoad>(off_screen, 0);
     }};
 }

@@ -192,7 +192,8 @@ private:
 class Scales : public LevelController {
     OBJECT_TYPE(Scales, LevelController, "mg_8_control");
 
-    Scales() : LevelController({.name = "level_8_equal", .ambient = Streamed::co7_fon, .restarts_on_space = false}) {}
+    Scales()
+        : LevelController({.name = "level_8_equal", .ambient = Streamed::squirrels_home, .restarts_on_space = false}) {}
     void on_idle() override;
     void on_update() override;
 

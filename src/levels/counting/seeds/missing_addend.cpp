@@ -37,7 +37,7 @@ const TypeName<WalkingNumber> character_name{"mg_17_cone_numb"};
 const TypeName<FallingSeed> seed_name{"mg_17_seed"};
 
 SeedLevelSetup missing_addend_setup() {
-    return {.level = {.name = "level_17_window", .ambient = Streamed::co17_fon},
+    return {.level = {.name = "level_17_window", .ambient = Streamed::quiet_room},
             .character = {.pictures = "anim_num_",
                           .size = 0.5,
                           .size_in_sum = number_size,

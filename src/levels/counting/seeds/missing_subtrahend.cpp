@@ -44,7 +44,7 @@ const TypeName<SumNumber> number_name{"mg_18_number"};
 const TypeName<WalkingNumber> robot_name{"mg_18_cone_numb"};
 
 SeedLevelSetup missing_subtrahend_setup() {
-    return {.level = {.name = "level_18_picture", .ambient = Streamed::co7_fon},
+    return {.level = {.name = "level_18_picture", .ambient = Streamed::squirrels_home},
             .character = {.pictures = "anim_rob_num_",
                           .robot = true,
                           .jar_spot = {764, 390},

@@ -39,7 +39,7 @@ const TypeName<WalkingNumber> number_name{"mg_15_cone_numb"};
 const TypeName<FallingSeed> seed_name{"mg_15_seed"};
 
 SeedLevelSetup seed_jar_sums_setup() {
-    return {.level = {.name = "level_15_cone", .ambient = Streamed::co7_fon},
+    return {.level = {.name = "level_15_cone", .ambient = Streamed::squirrels_home},
             .character = {.pictures = "anim_num_",
                           .size = number_size,
                           .size_in_sum = number_size,

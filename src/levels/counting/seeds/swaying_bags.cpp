@@ -61,7 +61,7 @@ private:
 };
 
 SeedLevelSetup swaying_bags_setup() {
-    return {.level = {.name = "level_16_cone", .ambient = Streamed::co7_fon},
+    return {.level = {.name = "level_16_cone", .ambient = Streamed::squirrels_home},
             .character = {.pictures = "anim_num_",
                           .size = 0.6,
                           .size_in_sum = number_size,

@@ -39,7 +39,7 @@ void WalkingNumber::on_press() {
     picked_ = true;
     if (is_wrong()) {
         play("nope");
-        play_sound("btn_fail");
+        play_sound(Streamed::wrong_answer);
         return;
     }
     level_->stop_hints();
@@ -47,8 +47,8 @@ void WalkingNumber::on_press() {
     play("walk_r");
     animation_speed = style().busy_speed;
     start_path(Path::straight({position, style().jar_spot}), walking_speed);
-    play_sound("btn_succes");
-    steps_ = play_sound("co15_go", {.loop = true});
+    play_sound(Streamed::right_answer);
+    steps_ = play_sound(Streamed::footsteps, {.loop = true});
     level_->answer_tapped(*this);
 }
 
@@ -63,7 +63,7 @@ void WalkingNumber::on_path_end() {
 
 void WalkingNumber::arrive_at_jar() {
     audio().stop(steps_);
-    play_sound("co15_fall");
+    play_sound(Streamed::seeds_fall_in);
     if (style().robot) {
         play("take");
         take_timer_.start(reach_into_jar);

@@ -85,7 +85,7 @@ class Boat : public Actor {
     void ride() {
         ++rides_;
         play("move_0");
-        play_sound(Sound::g0_motor);
+        play_sound(Sound::motor);
     }
     int rides() const { return rides_; }
 
@@ -102,7 +102,7 @@ private:
     void end_ride() {
         if (rides_ < rides_to_the_pier) {
             play("move_idle");
-            stop_sound(Sound::g0_motor);
+            stop_sound(Sound::motor);
             return;
         }
         play("action_final");

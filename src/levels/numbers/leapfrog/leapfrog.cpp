@@ -169,7 +169,7 @@ private:
     }
 
     void land() {
-        play_sound(Streamed::gc_jumps_pillow, {.gain = landing_gain});
+        play_sound(Streamed::number_lands_on_pillow, {.gain = landing_gain});
         const int now = jumper().shown();
         for (const auto& bubble : bubbles_) {
             if (bubble->number == now) bubble->pop();

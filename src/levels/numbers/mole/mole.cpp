@@ -56,7 +56,7 @@ const TypeName<Backdrop> earth_backdrop{"g_background"};
 class TunnelNumber : public Actor {
     OBJECT_TYPE(TunnelNumber, Actor, "g8_game_18_number");
 
-    enum class State { fall_in, origin, labirint, mole, bag };
+    enum class State { fall_in, origin, maze, mole, bag };
 
     void on_create() override {
         set_sprite(slot("spr_g18_number"));
@@ -75,7 +75,7 @@ class TunnelNumber : public Actor {
         switch (state_) {
             case State::fall_in: return fall();
             case State::origin: return land();
-            case State::labirint: return when_step_done();
+            case State::maze: return when_step_done();
             case State::mole: return pass_mole();
             case State::bag: return jump_into_bag();
         }
@@ -84,7 +84,7 @@ class TunnelNumber : public Actor {
     // One step of the tunnel; the first four have their own gait.
     void step_to(Vec2 point, int step) {
         static constexpr const char* gaits[] = {"action_1", "action_2", "action_3", "action_4"};
-        state_ = State::labirint;
+        state_ = State::maze;
         if (step < std::ssize(gaits)) play(gaits[step]);
         walk_to(point);
     }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/sound/sounds.h"
+#include "progress/shop_keys.h"
 
 namespace tt {
 
@@ -23,7 +24,7 @@ struct Transport {
 };
 
 inline constexpr std::array<Transport, 3> transports{{
-    {"samokat", 1.0, 1.4, 0, "samokat_idle", "samokat_5", Streamed::scooter_rolls, Streamed::scooter_boost, 1, 2},
+    {first_transport, 1.0, 1.4, 0, "samokat_idle", "samokat_5", Streamed::scooter_rolls, Streamed::scooter_boost, 1, 2},
     {"skate", 1.0, 1.6, 4, "samokat_idle_2", "samokat_5", Streamed::skateboard_rolls, Streamed::skateboard_boost, 1, 3},
     {"vagonetka", 1.1, 1.4, 5, "samokat_idle_3", "samokat_5_vagonetka", Streamed::cart_rolls, Streamed::cart_boost, 2,
      2},

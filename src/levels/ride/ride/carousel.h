@@ -23,6 +23,12 @@ public:
     int nearest() const;
     // From where the carousel stands, the slot that this transport's icon takes.
     Vec2 slot_place(double slot) const;
+    // The chosen transport drives off: the carousel leaves the finger, settles on it and fades away.
+    void fade_out_on(int chosen) {
+        dragged = false;
+        target = chosen;
+        fading = true;
+    }
 
     double place = 0;
     std::optional<double> target;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 #include "core/buttons/buttons.h"
 #include "core/hints/hands.h"
@@ -283,8 +282,7 @@ SpriteRef Garage::load_picture(std::string_view path) {
 
 void Garage::on_create() {
     const std::string_view name = room_name(room());
-    std::string digits;
-    std::ranges::copy_if(name, std::back_inserter(digits), [](char c) { return std::isdigit(c) != 0; });
+    const std::string digits = track_digits(name);
     track_name_ = digits.empty() ? std::string(name) : digits;
 
     begin_sound_session();
@@ -364,9 +362,7 @@ void Garage::play() {
         icon->let_go();
         icon->touch_enabled = false;
     }
-    carousel_->dragged = false;
-    carousel_->target = position;
-    carousel_->fading = true;
+    carousel_->fade_out_on(position);
     play_button_->enable(false);
     for (const Ref<PowerBar>& bar : power_bars_) bar->fading = true;
     colour_panel_->fading = true;

@@ -109,10 +109,15 @@ std::string track_path(int track) { return fmt::format("sd/rm_platformer_assets/
 
 std::span<const std::string_view> road_opening_pictures() { return opening_pictures; }
 
-int track_number(std::string_view room_name) {
+std::string track_digits(std::string_view room_name) {
     std::string digits;
     for (const char letter : room_name)
         if (std::isdigit(static_cast<unsigned char>(letter))) digits += letter;
+    return digits;
+}
+
+int track_number(std::string_view room_name) {
+    const std::string digits = track_digits(room_name);
     return digits.empty() ? 1 : std::stoi(digits);
 }
 
@@ -235,7 +240,7 @@ private:
     void make_rider(const std::shared_ptr<const RideTrack>& track) {
         if (!transport_index(transport_name_)) {
             logging(game(), LogLevel::error, "platformer : Error : unknown transport_type : " + transport_name_);
-            transport_name_ = "samokat";
+            transport_name_ = first_transport;
         }
         const Transport& transport = transports[*transport_index(transport_name_)];
         const double x =
@@ -418,6 +423,6 @@ void start_ride(Game& game, Vec2 at, double depth, std::string_view transport) {
     game.create<Ride>(at, depth, std::string(transport));
 }
 
-RoomScript ride_without_garage_room() { return controlled_by<Ride>({}, std::string("samokat")); }
+RoomScript ride_without_garage_room() { return controlled_by<Ride>({}, std::string(first_transport)); }
 
 }  // namespace tt

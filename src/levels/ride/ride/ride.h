@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "scene/room_script.h"
@@ -12,7 +13,9 @@ RoomScript ride_room();
 // The developers' room rides track 1 on the scooter at once.
 RoomScript ride_without_garage_room();
 
-// The track of a ride's room: the digits of its name, 1 when it has none.
+// The digits of a ride room's name, which number its track; empty when it has none.
+std::string track_digits(std::string_view room_name);
+// The track of a ride's room: its digits, 1 when it has none.
 int track_number(std::string_view room_name);
 
 // The slots of the pictures that the road shows as it starts on every track, but for the rider's.
