@@ -16,7 +16,6 @@ constexpr Vec2 keyhole{50, 0};
 constexpr double key_in_lock_scale = 0.5;
 constexpr double key_in_lock_angle = 270;
 constexpr Vec2 bear_mouth{46, -167};
-constexpr int pots_for_bear = 3;
 constexpr double honey_search_period = 5;
 constexpr double first_honey_search = 15;
 constexpr double near_view_distance = 1200;
@@ -185,7 +184,7 @@ void Bear::point_at_honey() {
 }
 
 void Bear::honey_gathered() {
-    if (++gathered_ >= pots_for_bear) {
+    if (++gathered_ >= HoneyPot::pots_for_the_bear) {
         arm();
         return;
     }
@@ -193,7 +192,9 @@ void Bear::honey_gathered() {
     if (const Ref<Navigator> navigator = find<Navigator>()) navigator->adjust_direction = true;
 }
 
-bool Bear::squirrel_has_come() const { return gathered_ >= pots_for_bear && Trigger::squirrel_has_come(); }
+bool Bear::squirrel_has_come() const {
+    return gathered_ >= HoneyPot::pots_for_the_bear && Trigger::squirrel_has_come();
+}
 
 void Bear::on_reached() {
     honey_timer_.cancel();
@@ -202,7 +203,7 @@ void Bear::on_reached() {
 }
 
 void Bear::feed_next() {
-    if (eaten_ >= pots_for_bear) {
+    if (eaten_ >= HoneyPot::pots_for_the_bear) {
         if (const auto control = control_of(*this)) control->unlock_input();
         play("action");
         return;
