@@ -111,7 +111,7 @@ TEST_F(QuestSquirrelTest, ShortChangesOfDirectionAddUpBeforeTheWalkChanges) {
     EXPECT_EQ(squirrel->state(), RouteSquirrel::State::left);
     EXPECT_EQ(squirrel->animation(), "tunnel_go_right");
     EXPECT_LT(squirrel->scale.x, 0);
-    EXPECT_EQ(squirrel->walk_sound(), "ln_quest_3");
+    EXPECT_EQ(squirrel->walk_sound(), Streamed::steps_on_stone);
     // Walking down shows her front.
     fingers.move(0, on_screen(thumb + Vec2{0, 0.8} * joystick->inner_radius()));
     player.wait(6);
@@ -121,7 +121,7 @@ TEST_F(QuestSquirrelTest, ShortChangesOfDirectionAddUpBeforeTheWalkChanges) {
     player.wait(10);
     EXPECT_EQ(squirrel->state(), RouteSquirrel::State::idle);
     EXPECT_EQ(squirrel->animation(), "rogalik_idle");
-    EXPECT_EQ(squirrel->walk_sound(), "");
+    EXPECT_EQ(squirrel->walk_sound(), std::nullopt);
 }
 
 TEST_F(QuestSquirrelTest, AStillThumbBarelyOffCentreMovesNothing) {

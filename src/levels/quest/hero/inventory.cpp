@@ -108,7 +108,7 @@ void InventoryItem::fly_to_slot() {
     const FlightEnd to{bar->slot_centre(slot_), std::min(fit_into.x, fit_into.y), 0, bar->depth - 1};
     depth = to.depth;
     start_flight(Flight::to_slot, {start_position, std::abs(start_scale_for_camera->y), angle, depth}, to);
-    if (!sound_played_ && !pickup_sound().empty()) play_sound(pickup_sound());
+    if (const auto sound = pickup_sound(); sound && !sound_played_) play_sound(*sound);
     sound_played_ = true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/base/signal.h"
@@ -74,7 +75,7 @@ public:
 protected:
     // Its picture and the sound of its pickup.
     virtual void dress() {}
-    virtual std::string pickup_sound() const { return ""; }
+    virtual std::optional<Streamed> pickup_sound() const { return std::nullopt; }
     // The squirrel has come near; by default it simply goes to the bar.
     virtual void on_reached();
     virtual void on_landed() {}

@@ -10,7 +10,7 @@ class QuestKey : public InventoryItem {
 
 protected:
     void dress() override;
-    std::string pickup_sound() const override { return "ln_quest_item_1"; }
+    std::optional<Streamed> pickup_sound() const override { return Streamed::key_picked_up; }
     void on_reached() override;
     void on_landed() override;
 

@@ -158,7 +158,7 @@ void RouteSquirrel::show_view(bool front) {
 }
 
 void RouteSquirrel::update_walk_sound() {
-    std::string wanted = default_walk_sound();
+    Streamed wanted = default_walk_sound();
     for (const WalkArea& area : walk_areas()) {
         if (area.area.contains(position)) {
             wanted = area.sound;
@@ -168,15 +168,15 @@ void RouteSquirrel::update_walk_sound() {
     if (wanted != walk_sound_) {
         stop_walk_sound();
         walk_sound_ = wanted;
-        walk_sound_handle_ = play_sound(walk_sound_, {.loop = true, .gain = 0});
+        walk_sound_handle_ = play_sound(wanted, {.loop = true, .gain = 0});
     }
     audio().set_gain(walk_sound_handle_, std::max(std::abs(steering_.x), std::abs(steering_.y)), sound_volume_ms);
 }
 
 void RouteSquirrel::stop_walk_sound() {
-    if (walk_sound_.empty()) return;
+    if (!walk_sound_) return;
     audio().stop(walk_sound_handle_);
-    walk_sound_.clear();
+    walk_sound_.reset();
     walk_sound_handle_ = {};
 }
 
@@ -206,13 +206,10 @@ const RouteSquirrel::Box& RouteSquirrel::box_of_feet() const {
     return feet;
 }
 
-const std::string& RouteSquirrel::default_walk_sound() const {
-    static const std::string grass = "ln_quest_1";
-    return grass;
-}
+Streamed RouteSquirrel::default_walk_sound() const { return Streamed::steps_on_grass; }
 
 const std::vector<RouteSquirrel::WalkArea>& RouteSquirrel::walk_areas() const {
-    static const std::vector<WalkArea> bridge{{{1918, 386, 2197, 525}, "ln_quest_2"}};
+    static const std::vector<WalkArea> bridge{{{1918, 386, 2197, 525}, Streamed::steps_on_bridge}};
     return bridge;
 }
 
@@ -226,10 +223,7 @@ const RouteSquirrel::Box& DungeonSquirrel::box_of_feet() const {
     return feet;
 }
 
-const std::string& DungeonSquirrel::default_walk_sound() const {
-    static const std::string stone = "ln_quest_3";
-    return stone;
-}
+Streamed DungeonSquirrel::default_walk_sound() const { return Streamed::steps_on_stone; }
 
 const std::vector<RouteSquirrel::WalkArea>& DungeonSquirrel::walk_areas() const {
     static const std::vector<WalkArea> none;

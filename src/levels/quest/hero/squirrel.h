@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,7 @@ public:
     State state() const { return state_; }
     // This frame's wanted direction on each axis, -1 to 1, with an axis stopped by a wall at 0.
     Vec2 steering() const { return steering_; }
-    const std::string& walk_sound() const { return walk_sound_; }
+    std::optional<Streamed> walk_sound() const { return walk_sound_; }
 
     // The first wall that she touches after walking freely.
     Signal<> touched_wall;
@@ -55,12 +56,12 @@ protected:
     };
     struct WalkArea {
         Rect area;
-        std::string sound;
+        Streamed sound;
     };
 
     virtual const Looks& looks() const;
     virtual const Box& box_of_feet() const;
-    virtual const std::string& default_walk_sound() const;
+    virtual Streamed default_walk_sound() const;
     virtual const std::vector<WalkArea>& walk_areas() const;
     virtual bool faces_left_at_start() const { return false; }
 
@@ -85,7 +86,7 @@ private:
     int differing_frames_ = 0;
     bool front_view_ = false;
     Vec2 steering_;
-    std::string walk_sound_;
+    std::optional<Streamed> walk_sound_;
     SoundHandle walk_sound_handle_;
     bool near_side_wall_ = false;
     bool near_upright_wall_ = false;
@@ -98,7 +99,7 @@ class DungeonSquirrel : public RouteSquirrel {
 protected:
     const Looks& looks() const override;
     const Box& box_of_feet() const override;
-    const std::string& default_walk_sound() const override;
+    Streamed default_walk_sound() const override;
     const std::vector<WalkArea>& walk_areas() const override;
     bool faces_left_at_start() const override { return true; }
 };
