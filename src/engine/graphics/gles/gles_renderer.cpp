@@ -169,6 +169,11 @@ public:
         window_.swap_buffers();
     }
 
+    void finish_pass() override {
+        flush();
+        glFlush();
+    }
+
 private:
     const Program& program(Shader shader, Paint paint) {
         return programs_.try_emplace({shader, paint}, shader, paint).first->second;
@@ -189,7 +194,7 @@ private:
                std::ranges::all_of(vertices_, [](const Vertex& vertex) { return vertex.colour[3] == 255; });
     }
 
-    void flush() {
+    void flush() override {
         if (vertices_.empty()) return;
         gles(state_.target).bind_as_target();
         set_blend(hides_what_is_behind() ? Blend::none : state_.blend);
