@@ -102,7 +102,7 @@ RoomFigures Bench::measure(const Visit& visit, int play_seconds) {
     return figures;
 }
 
-double Bench::idle_share(const Visit& visit) {
+std::pair<double, double> Bench::idle_shares(const Visit& visit) {
     rest_in(visit.room == Room::menu ? Room::rescue_1 : Room::menu);
     enter(visit);
     playtest_.step(frames_to_settle);
@@ -111,11 +111,13 @@ double Bench::idle_share(const Visit& visit) {
     auto next_frame = std::chrono::steady_clock::now();
     Stopwatch watch;
     ProcessStopwatch work;
+    ThreadStopwatch main_work;
     for (int frame = 0; frame < idle_frames; ++frame) {
         playtest_.step();
         std::this_thread::sleep_until(next_frame += frame_time);
     }
-    return work.lap() / watch.lap();
+    const double seconds = watch.lap();
+    return {work.lap() / seconds, main_work.lap() / seconds};
 }
 
 double Bench::megabytes_after(const std::vector<Visit>& visits, std::size_t changes) {

@@ -68,9 +68,12 @@ void print_rooms(const Plan& plan, const std::vector<Visit>& visits) {
 // The menu and three levels that show much at once, each waiting for a touch.
 void print_idle(const Options& options) {
     Bench bench(options);
-    for (const Visit& visit : {Visit{Room::menu}, Visit{Room::rescue_1, 1}, Visit{Room::cooking_2}, Visit{Room::canal}})
-        fmt::print("share of a core while nobody touches {}: {:.0f} %\n", room_name(visit.room),
-                   bench.idle_share(visit) * 100);
+    for (const Visit& visit :
+         {Visit{Room::menu}, Visit{Room::rescue_1, 1}, Visit{Room::cooking_2}, Visit{Room::canal}}) {
+        const auto [process, main_thread] = bench.idle_shares(visit);
+        fmt::print("share of a core while nobody touches {}: {:.0f} %, {:.0f} % on the main thread\n",
+                   room_name(visit.room), process * 100, main_thread * 100);
+    }
 }
 
 void print_windowless(const Plan& plan, const std::vector<Visit>& visits) {

@@ -161,7 +161,12 @@ public:
         const Rect area = window_.port_area();
         gles(screen).bind_as_target();
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        clear_bound_target({0, 0, 0, 255});
+        // Only bars beside the port need it, and clearing a whole window costs a software renderer.
+        const Vec2 window = window_.pixel_size();
+        if (whole(area.left) > 0 || whole(area.top) > 0 || whole(area.right) < whole(window.x) ||
+            whole(area.bottom) < whole(window.y)) {
+            clear_bound_target({0, 0, 0, 255});
+        }
         // The window counts its rows from the bottom.
         glBlitFramebuffer(0, 0, screen->size.width, screen->size.height, whole(area.left),
                           whole(window_.pixel_size().y - area.top), whole(area.right),
