@@ -64,8 +64,9 @@ PixelRect reach_of(std::span<const Vertex> triangles) {
         right = std::max(right, vertex.x);
         bottom = std::max(bottom, vertex.y);
     }
-    return {static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)), static_cast<int>(std::ceil(right)),
-            static_cast<int>(std::ceil(bottom))};
+    // Far enough out to stand for anything off the screen, and near enough to be an int.
+    const auto pixel = [](float place) { return static_cast<int>(std::clamp(place, -1e6F, 1e6F)); };
+    return {pixel(std::floor(left)), pixel(std::floor(top)), pixel(std::ceil(right)), pixel(std::ceil(bottom))};
 }
 
 std::size_t hash_of(std::span<const Vertex> triangles, const Texture* texture, std::uint64_t changes) {
@@ -276,7 +277,7 @@ void RetainedScreen::present(const std::shared_ptr<Texture>& screen) {
     }
     if (!shown_) shown_ = std::make_unique<Frame>();
     std::swap(frame_, shown_);
-    if (!patches.empty()) renderer_->present(screen);
+    renderer_->present(screen);  // also unchanged: a window that was covered may have lost its pixels
 }
 
 void RetainedScreen::change(const std::shared_ptr<Texture>& texture) {

@@ -12,8 +12,9 @@ namespace tt {
 //
 // The screen's drawing is held back until the frame is presented, and then compared, draw by draw, with the last
 // frame's. A pixel that no differing draw reaches has the same draws in the same order as before, so it keeps its
-// colour. Whatever must see the screen before the frame ends (a read of it, a draw from it, a change to a picture
-// already drawn on it) has the frame drawn whole at once instead.
+// colour; the rest is drawn again in patches of whole tiles, or whole when that is most of the screen. Whatever must
+// see the screen before the frame ends (a read of it, a draw from it, a change to a picture already drawn on it) has
+// the frame drawn whole at once instead.
 class RetainedScreen final : public Renderer {
 public:
     explicit RetainedScreen(std::unique_ptr<Renderer> renderer);
