@@ -114,12 +114,8 @@ TEST_F(RetainedScreenTest, RedrawsOnlyWhatMovedAndLooksAsIfDrawnWhole) {
         double least_redrawn;
     };
     const std::vector<Frame> frames{
-        {"a little on", 10, 0.35, 0.05},
-        {"the same", 10, 0, 0},
-        {"a little further", 13.7, 0.35, 0.05},
-        {"under the faint one", 160.4, 0.4, 0.05},
-        {"still there", 160.4, 0, 0},
-        {"at the edge", 290.9, 0.45, 0.05},
+        {"a little on", 10, 0.35, 0.05},           {"the same", 10, 0, 0},       {"a little further", 13.7, 0.35, 0.05},
+        {"under the faint one", 160.4, 0.4, 0.05}, {"still there", 160.4, 0, 0}, {"at the edge", 290.9, 0.45, 0.05},
     };
     for (const Frame& frame : frames) {
         show(frame.name, rolling(frame.x));
