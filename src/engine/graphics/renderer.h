@@ -29,9 +29,14 @@ public:
     const PixelSize size;
     bool opaque = false;            // so that it can be drawn without blending
     std::shared_ptr<Texture> half;  // made when it is first drawn small
-    // Kept by RetainedScreen: how often its pixels have changed, and the last frame that drew from it on the screen.
+    // Kept by RetainedScreen: which texture it is, never to be reused as an address may be, how often its pixels
+    // have changed, and the last frame that drew from it on the screen.
+    const std::uint64_t id = ++made_;
     std::uint64_t changes = 0;
     std::uint64_t shown_in = 0;
+
+private:
+    static inline std::uint64_t made_ = 0;
 };
 
 using Rgba = std::array<std::uint8_t, 4>;

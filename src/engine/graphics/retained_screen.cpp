@@ -69,9 +69,17 @@ PixelRect reach_of(std::span<const Vertex> triangles) {
     return {pixel(std::floor(left)), pixel(std::floor(top)), pixel(std::ceil(right)), pixel(std::ceil(bottom))};
 }
 
-std::size_t hash_of(std::span<const Vertex> triangles, const Texture* texture, std::uint64_t changes) {
+std::uint64_t id_of(const std::shared_ptr<Texture>& texture) { return texture ? texture->id : 0; }
+
+std::size_t hash_of(std::span<const Vertex> triangles, std::uint64_t texture, std::uint64_t changes) {
     const std::string_view bytes(reinterpret_cast<const char*>(triangles.data()), triangles.size_bytes());
-    return std::hash<std::string_view>{}(bytes) ^ std::hash<const void*>{}(texture) ^ (changes * 0x9e3779b97f4a7c15);
+    return std::hash<std::string_view>{}(bytes) ^ (texture * 0xff51afd7ed558ccd) ^ (changes * 0x9e3779b97f4a7c15);
+}
+
+// As DrawState's own comparison, but by the textures' ids, for a frame that holds its textures no longer.
+bool same_state(const DrawState& a, std::uint64_t a_mask, const DrawState& b, std::uint64_t b_mask) {
+    return a.blend == b.blend && a.write_alpha == b.write_alpha && a.clip == b.clip && a_mask == b_mask &&
+           a.effect.shader == b.effect.shader && a.effect.first == b.effect.first && a.effect.second == b.effect.second;
 }
 
 // Patches that do not overlap, so that no pixel is drawn twice.
@@ -115,8 +123,10 @@ private:
 struct RetainedScreen::Frame {
     struct Draw {
         DrawState state;
-        std::shared_ptr<Texture> texture;
+        std::shared_ptr<Texture> texture;  // until the frame is drawn
+        std::uint64_t texture_id = 0;
         std::uint64_t texture_changes = 0;
+        std::uint64_t mask_id = 0;
         std::uint64_t mask_changes = 0;
         std::optional<Rgba> clear;  // of the whole screen
         std::size_t first = 0;
@@ -150,16 +160,18 @@ struct RetainedScreen::Frame {
         const std::uint64_t changes = texture ? texture->changes : 0;
         const bool begins_batch = begins_pass || draws.empty() || draws.back().clear || draws.back().state != state ||
                                   draws.back().texture != texture;
-        draws.push_back({state, texture, changes, state.effect.mask ? state.effect.mask->changes : 0, std::nullopt,
-                         vertices.size(), triangles.size(), reach, hash_of(triangles, texture.get(), changes),
+        const std::shared_ptr<Texture>& mask = state.effect.mask;
+        draws.push_back({state, texture, id_of(texture), changes, id_of(mask), mask ? mask->changes : 0, std::nullopt,
+                         vertices.size(), triangles.size(), reach, hash_of(triangles, id_of(texture), changes),
                          begins_batch, begins_pass});
         vertices.insert(vertices.end(), triangles.begin(), triangles.end());
     }
 
     bool same(const Draw& draw, const Frame& other, const Draw& other_draw) const {
-        return draw.hash == other_draw.hash && draw.clear == other_draw.clear && draw.texture == other_draw.texture &&
-               draw.texture_changes == other_draw.texture_changes && draw.mask_changes == other_draw.mask_changes &&
-               draw.count == other_draw.count && draw.state == other_draw.state &&
+        return draw.hash == other_draw.hash && draw.clear == other_draw.clear &&
+               draw.texture_id == other_draw.texture_id && draw.texture_changes == other_draw.texture_changes &&
+               draw.mask_changes == other_draw.mask_changes && draw.count == other_draw.count &&
+               same_state(draw.state, draw.mask_id, other_draw.state, other_draw.mask_id) &&
                std::memcmp(triangles(draw).data(), other.triangles(other_draw).data(), draw.count * sizeof(Vertex)) ==
                    0;
     }
@@ -189,6 +201,15 @@ struct RetainedScreen::Frame {
     void clear() {
         draws.clear();
         vertices.clear();
+    }
+
+    // So that a room's pictures are freed when it ends, not a frame later.
+    void let_go_of_textures() {
+        for (Draw& draw : draws) {
+            draw.texture.reset();
+            draw.state.target.reset();
+            draw.state.effect.mask.reset();
+        }
     }
 
 private:
@@ -277,6 +298,8 @@ void RetainedScreen::present(const std::shared_ptr<Texture>& screen) {
     }
     if (!shown_) shown_ = std::make_unique<Frame>();
     std::swap(frame_, shown_);
+    shown_->let_go_of_textures();
+    frame_->clear();
     renderer_->present(screen);  // also unchanged: a window that was covered may have lost its pixels
 }
 
@@ -295,6 +318,7 @@ void RetainedScreen::draw_whole_frame_now() {
     is_holding_back_ = false;
     shown_.reset();
     draw_all(*frame_);
+    frame_->clear();
 }
 
 void RetainedScreen::draw_all(const Frame& frame) {
