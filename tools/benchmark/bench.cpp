@@ -5,6 +5,8 @@
 #include <GLES3/gl3.h>
 #include <unistd.h>
 
+#include <thread>
+
 #include "core/overlays/ending_leaf.h"
 #include "core/utilities.h"
 #include "engine/audio/openal/openal_backend.h"
@@ -17,6 +19,8 @@ namespace {
 constexpr int entries_per_room = 5;
 constexpr int frames_of_rest = 12;
 constexpr int sample_rate = 44'100;
+constexpr int frames_to_settle = 120;  // for the room to come in and begin to wait
+constexpr int idle_frames = 150;
 
 void play(Playtest& playtest, const Visit& visit, int play_seconds) {
     ObedientChild child(playtest);
@@ -96,6 +100,24 @@ RoomFigures Bench::measure(const Visit& visit, int play_seconds) {
     playtest_.after_frame = plain_frame;
     figures.memory.add(peak_megabytes(getpid()));
     return figures;
+}
+
+std::pair<double, double> Bench::idle_shares(const Visit& visit) {
+    rest_in(visit.room == Room::menu ? Room::rescue_1 : Room::menu);
+    enter(visit);
+    playtest_.step(frames_to_settle);
+    const auto frame_time = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(1.0 / frames_per_second));
+    auto next_frame = std::chrono::steady_clock::now();
+    Stopwatch watch;
+    ProcessStopwatch work;
+    ThreadStopwatch main_work;
+    for (int frame = 0; frame < idle_frames; ++frame) {
+        playtest_.step();
+        std::this_thread::sleep_until(next_frame += frame_time);
+    }
+    const double seconds = watch.lap();
+    return {work.lap() / seconds, main_work.lap() / seconds};
 }
 
 double Bench::megabytes_after(const std::vector<Visit>& visits, std::size_t changes) {

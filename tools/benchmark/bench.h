@@ -25,6 +25,9 @@ public:
     std::string renderer() const;
     // Comes to the room a few times, then lets a child follow its hints until the time is up or the room ends.
     RoomFigures measure(const Visit& visit, int play_seconds);
+    // The shares of a core that the whole process and its main thread take while nobody touches the room, at the
+    // game's own pace.
+    std::pair<double, double> idle_shares(const Visit& visit);
     // What is resident in the menu after this many changes of room.
     double megabytes_after(const std::vector<Visit>& visits, std::size_t changes);
 

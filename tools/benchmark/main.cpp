@@ -16,6 +16,7 @@ struct Plan {
     std::vector<std::string> rooms;  // empty: all
     int play_seconds = 40;
     int changes = 1000;
+    bool only_idle = false;
 };
 
 // For a room that serves many numbers, the last: two digits are the most to load and to draw.
@@ -64,6 +65,17 @@ void print_rooms(const Plan& plan, const std::vector<Visit>& visits) {
     fmt::print("\nresident before and after {} room changes: {:.0f} MB, {:.0f} MB\n", plan.changes, before, after);
 }
 
+// The menu and three levels that show much at once, each waiting for a touch.
+void print_idle(const Options& options) {
+    Bench bench(options);
+    for (const Visit& visit :
+         {Visit{Room::menu}, Visit{Room::rescue_1, 1}, Visit{Room::cooking_2}, Visit{Room::canal}}) {
+        const auto [process, main_thread] = bench.idle_shares(visit);
+        fmt::print("share of a core while nobody touches {}: {:.0f} %, {:.0f} % on the main thread\n",
+                   room_name(visit.room), process * 100, main_thread * 100);
+    }
+}
+
 void print_windowless(const Plan& plan, const std::vector<Visit>& visits) {
     Samples rates;
     std::map<double, Room> by_rate;
@@ -88,6 +100,8 @@ void run(const Plan& plan) {
     const std::vector<Visit> visits = chosen_visits(plan);
     print_load("before");
     print_launch(plan.game);
+    print_idle(plan.game);
+    if (plan.only_idle) return print_load("after");
     print_rooms(plan, visits);
     print_windowless(plan, visits);
     print_load("after");
@@ -106,6 +120,7 @@ int main(int argc, char** argv) try {
         ->check(CLI::PositiveNumber);
     command_line.add_option("--changes", plan.changes, "Room changes to watch the memory over (default: 1000)")
         ->check(CLI::NonNegativeNumber);
+    command_line.add_flag("--idle", plan.only_idle, "Only the launch and the share of a core while nobody touches");
     if (const auto status = tt::parse(command_line, argc, argv)) return *status;
     tt::run(plan);
     return 0;

@@ -14,13 +14,26 @@ double Stopwatch::lap() {
     return std::chrono::duration<double, std::milli>(now - std::exchange(start_, now)).count();
 }
 
-double ThreadStopwatch::now() {
+namespace {
+
+double milliseconds_of(clockid_t clock) {
     timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    clock_gettime(clock, &time);
     return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
+}  // namespace
+
+double ThreadStopwatch::now() { return milliseconds_of(CLOCK_THREAD_CPUTIME_ID); }
+
 double ThreadStopwatch::lap() {
+    const double time = now();
+    return time - std::exchange(start_, time);
+}
+
+double ProcessStopwatch::now() { return milliseconds_of(CLOCK_PROCESS_CPUTIME_ID); }
+
+double ProcessStopwatch::lap() {
     const double time = now();
     return time - std::exchange(start_, time);
 }

@@ -24,6 +24,16 @@ private:
     double start_ = now();
 };
 
+// The same for every thread of the process, the renderer's own among them.
+class ProcessStopwatch {
+public:
+    double lap();
+
+private:
+    static double now();
+    double start_ = now();
+};
+
 class Samples {
 public:
     void add(double value) { values_.push_back(value); }

@@ -11,6 +11,7 @@
 #include "engine/graphics/gles/gles_renderer.h"
 #include "engine/graphics/null/null_renderer.h"
 #include "engine/graphics/resample.h"
+#include "engine/graphics/retained_screen.h"
 #include "engine/skeleton/skeleton_data.h"
 
 namespace tt {
@@ -21,7 +22,7 @@ constexpr double baked_pixels_per_unit = 2;
 constexpr double snapshot_blur_radius = 4.5;
 
 std::unique_ptr<Renderer> make_renderer(Window* window) {
-    if (window) return make_gles_renderer(*window);
+    if (window) return std::make_unique<RetainedScreen>(make_gles_renderer(*window));
     return std::make_unique<NullRenderer>();
 }
 
@@ -143,6 +144,7 @@ void Graphics::write(const Surface& surface, Image pixels) {
 Canvas& Graphics::begin_frame(const Rect& view, Vec2 port, Colour background) {
     const PixelSize size = renderer_->fit_port(port);
     if (!screen_ || screen_->size != size) screen_ = renderer_->make_texture(size);
+    renderer_->begin_frame(screen_);
     canvas_.begin(screen_, view, port);
     canvas_.clear(background, 1);
     return canvas_;

@@ -29,6 +29,14 @@ public:
     const PixelSize size;
     bool opaque = false;            // so that it can be drawn without blending
     std::shared_ptr<Texture> half;  // made when it is first drawn small
+    // Kept by RetainedScreen: which texture it is, never to be reused as an address may be, how often its pixels
+    // have changed, and the last frame that drew from it on the screen.
+    const std::uint64_t id = ++made_;
+    std::uint64_t changes = 0;
+    std::uint64_t shown_in = 0;
+
+private:
+    static inline std::uint64_t made_ = 0;
 };
 
 using Rgba = std::array<std::uint8_t, 4>;
@@ -78,9 +86,16 @@ public:
     virtual void draw(const DrawState& state, const std::shared_ptr<Texture>& texture,
                       std::span<const Vertex> triangles) = 0;
     virtual Image read(const std::shared_ptr<Texture>& source) = 0;
+    // Draws what it has gathered, so that what comes next is not drawn together with it.
+    virtual void flush() {}
+    // The same, and has the drawing done as a change of target would. A software renderer may round a tile's colours
+    // differently by what else falls in it before that.
+    virtual void finish_pass() {}
 
     // How many pixels the display has for a port of this shape.
     virtual PixelSize fit_port(Vec2 port) = 0;
+    // Before a frame is drawn on `screen`, which then shows it.
+    virtual void begin_frame(const std::shared_ptr<Texture>& /*screen*/) {}
     virtual void present(const std::shared_ptr<Texture>& screen) = 0;
 };
 

@@ -161,12 +161,22 @@ public:
         const Rect area = window_.port_area();
         gles(screen).bind_as_target();
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        clear_bound_target({0, 0, 0, 255});
+        // Only bars beside the port need it, and clearing a whole window costs a software renderer.
+        const Vec2 window = window_.pixel_size();
+        if (whole(area.left) > 0 || whole(area.top) > 0 || whole(area.right) < whole(window.x) ||
+            whole(area.bottom) < whole(window.y)) {
+            clear_bound_target({0, 0, 0, 255});
+        }
         // The window counts its rows from the bottom.
         glBlitFramebuffer(0, 0, screen->size.width, screen->size.height, whole(area.left),
                           whole(window_.pixel_size().y - area.top), whole(area.right),
                           whole(window_.pixel_size().y - area.bottom), GL_COLOR_BUFFER_BIT, GL_NEAREST);
         window_.swap_buffers();
+    }
+
+    void finish_pass() override {
+        flush();
+        glFlush();
     }
 
 private:
@@ -189,7 +199,7 @@ private:
                std::ranges::all_of(vertices_, [](const Vertex& vertex) { return vertex.colour[3] == 255; });
     }
 
-    void flush() {
+    void flush() override {
         if (vertices_.empty()) return;
         gles(state_.target).bind_as_target();
         set_blend(hides_what_is_behind() ? Blend::none : state_.blend);
