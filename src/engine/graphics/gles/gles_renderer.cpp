@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <string_view>
 
@@ -67,6 +68,8 @@ void swap_red_and_blue(std::span<std::uint8_t> pixels) {
     }
 }
 
+constexpr std::size_t most_passes_in_flight = 2;
+
 GLint whole(double pixels) { return static_cast<GLint>(std::lround(pixels)); }
 
 void set_blend(Blend blend) {
@@ -110,7 +113,10 @@ public:
         program(Shader::plain, Paint::picture);  // a driver that cannot draw says so at launch
     }
 
-    ~GlesRenderer() override { glDeleteBuffers(1, &buffer_); }
+    ~GlesRenderer() override {
+        for (const GLsync pass : passes_) glDeleteSync(pass);
+        glDeleteBuffers(1, &buffer_);
+    }
 
     bool has_pixels() const override { return true; }
 
@@ -174,8 +180,17 @@ public:
         window_.swap_buffers();
     }
 
+    // A software renderer gathers each pass's commands in memory of its own, and keeps that memory once it has it.
+    // Passes handed on in a burst, as when a kept screen draws a frame, would pile up, so each
+    // waits until at most one before it is still being drawn.
     void finish_pass() override {
         flush();
+        if (passes_.size() == most_passes_in_flight) {
+            glClientWaitSync(passes_.front(), GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+            glDeleteSync(passes_.front());
+            passes_.pop_front();
+        }
+        passes_.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
         glFlush();
     }
 
@@ -223,6 +238,7 @@ private:
     DrawState state_;
     std::shared_ptr<Texture> texture_;
     std::vector<Vertex> vertices_;
+    std::deque<GLsync> passes_;  // handed on, oldest first
 };
 
 }  // namespace
