@@ -41,6 +41,15 @@ TEST(MapBaking, GivesEachCellItsValuesAndJoinsTheArtByItsNeighbours) {
     EXPECT_EQ(map->things()[0].position, (Vec2{200, 100}));
 }
 
+TEST(MapBaking, GivesAThingTheCellsMarkedForItToOpen) {
+    std::string problem;
+    auto map =
+        read_tile_map(complete_map(source("....\n.~~.\n==..", "thing sluice 300 100 opens ~\n"), "m.map"), problem);
+    ASSERT_TRUE(map) << problem;
+    EXPECT_TRUE(map->things()[0].opens.empty());
+    EXPECT_THAT(map->things()[1].opens, testing::ElementsAre(Cell{1, 1}, Cell{2, 1}));
+}
+
 TEST(MapBaking, GoesOnBeyondTheEdgeAndVariesOnlyTheInterior) {
     std::string problem;
     auto map = read_tile_map(complete_map(source("~~~~\n~~~~\n~~~~"), "sea.map"), problem);
@@ -66,6 +75,10 @@ TEST(MapBaking, RefusesAMapThatARoomCannotStandOnAndSaysWhichLine) {
         {"size 2 3 128\nlegend .\ncells\n..\n..", "meadow.map:3: the map has 2 rows, not 3"},
         {source("....\n.#..\n#..."), "meadow.map:11: open cells touch only at a corner at columns 0 and 1"},
         {source("....\n.~~.\n==..", "thing bee 900 10\n"), "meadow.map:14: bee at (900, 10) lies outside"},
+        {source("....\n.~~.\n==..", "thing gate 10 10 opens\n"), "meadow.map:14: write it as: thing TYPE X Y [opens"},
+        {source("....\n.~~.\n==..", "thing gate 10 10 shuts ~\n"), "meadow.map:14: write it as: thing TYPE X Y"},
+        {source("....\n.~~.\n==..", "thing gate 10 10 opens ~~\n"), "meadow.map:14: write it as: thing TYPE X Y"},
+        {source("....\n.~~.\n==..", "thing gate 10 10 opens k\n"), "meadow.map:14: no cell is marked 'k'"},
         {"size 4 3 128\nart grass g.png 90 plain\n", "meadow.map:2: art lies behind every instance"},
         {"size 4 3 128\nlegend . stone\n", "meadow.map:2: no art layer stone above"},
         {"size 4 x 128\n", "meadow.map:1: 'x' is no number"},

@@ -36,6 +36,18 @@ int side_of(const Json& file, const char* key) {
     return int(value.get<long long>());
 }
 
+std::vector<Cell> read_opened(const Json& thing, const TileMap& map) {
+    std::vector<Cell> cells;
+    if (!thing.contains("opens")) return cells;
+    for (const Json& cell : thing.at("opens")) {
+        if (!cell.is_array() || cell.size() != 2) throw std::runtime_error("a thing opens a cell that is no cell");
+        const Cell at{cell.at(0).get<int>(), cell.at(1).get<int>()};
+        if (!map.contains(at)) throw std::runtime_error("a thing opens a cell outside the map");
+        cells.push_back(at);
+    }
+    return cells;
+}
+
 TileMap read_map(const Json& file) {
     if (!file.is_object() || !file.contains("version") || file["version"] != version)
         throw std::runtime_error("not a tile map");
@@ -56,7 +68,7 @@ TileMap read_map(const Json& file) {
     for (const Json& thing : file.at("things")) {
         const Vec2 at{thing.at("x").get<double>(), thing.at("y").get<double>()};
         if (!std::isfinite(at.x) || !std::isfinite(at.y)) throw std::runtime_error("a thing has no place");
-        map.things().push_back({thing.at("type").get<std::string>(), at});
+        map.things().push_back({thing.at("type").get<std::string>(), at, read_opened(thing, map)});
     }
     return map;
 }
@@ -129,8 +141,11 @@ std::string write_tile_map(const TileMap& map) {
     for (const ArtLayer& layer : map.art_layers())
         art.push_back({{"name", layer.name}, {"tiles", layer.tiles}, {"depth", layer.depth}, {"cells", layer.cells}});
     Json things = Json::array();
-    for (const PlacedThing& thing : map.things())
-        things.push_back({{"type", thing.type}, {"x", thing.position.x}, {"y", thing.position.y}});
+    for (const PlacedThing& thing : map.things()) {
+        Json placed{{"type", thing.type}, {"x", thing.position.x}, {"y", thing.position.y}};
+        for (const Cell cell : thing.opens) placed["opens"].push_back({cell.column, cell.row});
+        things.push_back(std::move(placed));
+    }
     const Json file{{"version", version},      {"columns", map.columns()}, {"rows", map.rows()},
                     {"cell", map.cell_size()}, {"layers", layers},         {"art", art},
                     {"things", things}};

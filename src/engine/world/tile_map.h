@@ -49,6 +49,7 @@ struct ArtLayer {
 struct PlacedThing {
     std::string type;  // its registered name
     Vec2 position;
+    std::vector<Cell> opens;  // the cells of the grid that it opens, when it does
 };
 
 // A room's grid of square cells with its layers, as the baker wrote it.

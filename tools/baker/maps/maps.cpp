@@ -43,6 +43,13 @@ struct Source {
     std::vector<int> thing_lines;
 };
 
+// A thing that opens the cells marked with its character, and the line that says so.
+struct OpeningMark {
+    std::size_t thing;
+    char character;
+    std::size_t line;
+};
+
 // The words of a line, up to a comment; a legend's own character may be '#'.
 std::vector<std::string> words_of(const std::string& line) {
     std::istringstream stream(line);
@@ -91,6 +98,7 @@ public:
                 fail("unknown line '" + words[0] + "'");
         }
         if (source_.cells.empty()) throw Fault(fmt::format("{}:1", name_), "a map needs its cells");
+        for (const OpeningMark& mark : marks_) source_.things[mark.thing].opens = cells_marked(mark);
         return std::move(source_);
     }
 
@@ -164,7 +172,11 @@ private:
     }
 
     void read_thing(const std::vector<std::string>& words) {
-        expect(words, 4, 4, "thing TYPE X Y");
+        constexpr const char* form = "thing TYPE X Y [opens CHARACTER]";
+        expect(words, 4, 6, form);
+        if (words.size() == 5 || (words.size() == 6 && (words[4] != "opens" || words[5].size() != 1)))
+            fail(std::string("write it as: ") + form);
+        if (words.size() == 6) marks_.push_back({source_.things.size(), words[5][0], line_});
         const Vec2 at{number<double>(words[2], where(line_)), number<double>(words[3], where(line_))};
         if (at.x < 0 || at.y < 0 || at.x > source_.columns * source_.cell || at.y > source_.rows * source_.cell)
             fail(fmt::format("{} at ({}, {}) lies outside the map", words[1], at.x, at.y));
@@ -172,10 +184,21 @@ private:
         source_.thing_lines.push_back(int(line_));
     }
 
+    std::vector<Cell> cells_marked(const OpeningMark& mark) const {
+        std::vector<Cell> cells;
+        for (int row = 0; row < source_.rows; ++row)
+            for (int column = 0; column < source_.columns; ++column)
+                if (source_.cells[row][column] == mark.character) cells.push_back({column, row});
+        if (cells.empty())
+            throw Fault(where(mark.line), fmt::format("no cell is marked '{}' for it to open", mark.character));
+        return cells;
+    }
+
     std::string name_;
     std::vector<std::string> lines_;
     std::size_t line_ = 0;
     Source source_;
+    std::vector<OpeningMark> marks_;
 };
 
 // A hash of the place, so that the same map always bakes the same variants.

@@ -48,7 +48,6 @@ constexpr Cell no_cell{0, 0};
 constexpr Cell below_the_lock{0, 1};
 constexpr Vec2 key_hint_offset{-19, 0};
 constexpr Vec2 chest_hint_offset{-19, -28};
-constexpr Cell route_2_key_gate{28, 12};
 
 bool in_dungeon(Room room) { return room == Room::quest_dungeon_1 || room == Room::quest_dungeon_2; }
 
@@ -161,7 +160,6 @@ void QuestControl::set_up_route_2() {
 
 void QuestControl::set_up_route_objects(Room dungeon) {
     if (dungeon != Room::quest_dungeon_2) return;
-    if (const Ref<QuestKey> key = find<QuestKey>()) key->opens = {route_2_key_gate};
     if (const Ref<DungeonEntrance> entrance = find<DungeonEntrance>()) entrance->dungeon_room = dungeon;
 }
 
