@@ -50,6 +50,17 @@ TEST(MapBaking, GivesAThingTheCellsMarkedForItToOpen) {
     EXPECT_THAT(map->things()[1].opens, testing::ElementsAre(Cell{1, 1}, Cell{2, 1}));
 }
 
+TEST(MapBaking, KeepsAOneWayZoneWithItsBoxAndTheCellsThatItCloses) {
+    std::string problem;
+    auto map =
+        read_tile_map(complete_map(source("....\n.~~.\n==..", "zone 64 320 3.56 2 0 2 1 2\n"), "m.map"), problem);
+    ASSERT_TRUE(map) << problem;
+    ASSERT_EQ(map->zones().size(), 1u);
+    EXPECT_EQ(map->zones()[0].at, (Vec2{64, 320}));
+    EXPECT_EQ(map->zones()[0].scale, (Vec2{3.56, 2}));
+    EXPECT_THAT(map->zones()[0].closes, testing::ElementsAre(Cell{0, 2}, Cell{1, 2}));
+}
+
 TEST(MapBaking, GoesOnBeyondTheEdgeAndVariesOnlyTheInterior) {
     std::string problem;
     auto map = read_tile_map(complete_map(source("~~~~\n~~~~\n~~~~"), "sea.map"), problem);
@@ -81,6 +92,10 @@ TEST(MapBaking, RefusesAMapThatARoomCannotStandOnAndSaysWhichLine) {
         {source("....\n.~~.\n==..", "thing gate 10 10 opens k\n"), "meadow.map:14: no cell is marked 'k'"},
         {"size 4 3 128\nart grass g.png 90 plain\n", "meadow.map:2: art lies behind every instance"},
         {"size 4 3 128\nlegend . stone\n", "meadow.map:2: no art layer stone above"},
+        {source("....\n.~~.\n==..", "zone 10 10 2 2 0 0 1\n"), "meadow.map:14: write it as: zone X Y WIDTH"},
+        {source("....\n.~~.\n==..", "zone 10 10 0 2 0 0\n"), "meadow.map:14: a zone has a width and a height"},
+        {source("....\n.~~.\n==..", "zone 10 10 2 2 4 0\n"), "meadow.map:14: a zone closes [4,0], outside the map"},
+        {"zone 10 10 2 2 0 0\n", "meadow.map:1: the size comes before the zones"},
         {"size 4 x 128\n", "meadow.map:1: 'x' is no number"},
         {"cells\n", "meadow.map:1: the size comes before the cells"},
         {"size 4 3 128\nroad\n", "meadow.map:2: unknown line 'road'"},

@@ -36,16 +36,29 @@ int side_of(const Json& file, const char* key) {
     return int(value.get<long long>());
 }
 
-std::vector<Cell> read_opened(const Json& thing, const TileMap& map) {
+std::vector<Cell> read_cell_list(const Json& owner, const char* key, const TileMap& map) {
     std::vector<Cell> cells;
-    if (!thing.contains("opens")) return cells;
-    for (const Json& cell : thing.at("opens")) {
-        if (!cell.is_array() || cell.size() != 2) throw std::runtime_error("a thing opens a cell that is no cell");
+    if (!owner.contains(key)) return cells;
+    for (const Json& cell : owner.at(key)) {
+        if (!cell.is_array() || cell.size() != 2)
+            throw std::runtime_error(std::string("a cell of ") + key + " is no cell");
         const Cell at{cell.at(0).get<int>(), cell.at(1).get<int>()};
-        if (!map.contains(at)) throw std::runtime_error("a thing opens a cell outside the map");
+        if (!map.contains(at)) throw std::runtime_error(std::string("a cell of ") + key + " lies outside the map");
         cells.push_back(at);
     }
     return cells;
+}
+
+Vec2 read_point(const Json& owner, const char* x, const char* y) {
+    const Vec2 at{owner.at(x).get<double>(), owner.at(y).get<double>()};
+    if (!std::isfinite(at.x) || !std::isfinite(at.y)) throw std::runtime_error("a thing or a zone has no place");
+    return at;
+}
+
+Json cell_list(const std::vector<Cell>& cells) {
+    Json list = Json::array();
+    for (const Cell cell : cells) list.push_back({cell.column, cell.row});
+    return list;
 }
 
 TileMap read_map(const Json& file) {
@@ -66,10 +79,12 @@ TileMap read_map(const Json& file) {
                                     art.at("depth").get<double>(), read_cells(art.at("cells"), count)});
     }
     for (const Json& thing : file.at("things")) {
-        const Vec2 at{thing.at("x").get<double>(), thing.at("y").get<double>()};
-        if (!std::isfinite(at.x) || !std::isfinite(at.y)) throw std::runtime_error("a thing has no place");
-        map.things().push_back({thing.at("type").get<std::string>(), at, read_opened(thing, map)});
+        const Vec2 at = read_point(thing, "x", "y");
+        map.things().push_back({thing.at("type").get<std::string>(), at, read_cell_list(thing, "opens", map)});
     }
+    for (const Json& zone : file.value("zones", Json::array()))
+        map.zones().push_back(
+            {read_point(zone, "x", "y"), read_point(zone, "width", "height"), read_cell_list(zone, "closes", map)});
     return map;
 }
 
@@ -143,12 +158,21 @@ std::string write_tile_map(const TileMap& map) {
     Json things = Json::array();
     for (const PlacedThing& thing : map.things()) {
         Json placed{{"type", thing.type}, {"x", thing.position.x}, {"y", thing.position.y}};
-        for (const Cell cell : thing.opens) placed["opens"].push_back({cell.column, cell.row});
+        if (!thing.opens.empty()) placed["opens"] = cell_list(thing.opens);
         things.push_back(std::move(placed));
     }
-    const Json file{{"version", version},      {"columns", map.columns()}, {"rows", map.rows()},
-                    {"cell", map.cell_size()}, {"layers", layers},         {"art", art},
-                    {"things", things}};
+    Json zones = Json::array();
+    for (const OneWayZone& zone : map.zones()) {
+        zones.push_back({{"x", zone.at.x},
+                         {"y", zone.at.y},
+                         {"width", zone.scale.x},
+                         {"height", zone.scale.y},
+                         {"closes", cell_list(zone.closes)}});
+    }
+    const Json file{{"version", version}, {"columns", map.columns()},
+                    {"rows", map.rows()}, {"cell", map.cell_size()},
+                    {"layers", layers},   {"art", art},
+                    {"things", things},   {"zones", zones}};
     return file.dump();
 }
 

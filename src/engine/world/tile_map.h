@@ -52,6 +52,13 @@ struct PlacedThing {
     std::vector<Cell> opens;  // the cells of the grid that it opens, when it does
 };
 
+// A box of the room that closes cells once someone has walked into it.
+struct OneWayZone {
+    Vec2 at;     // its centre
+    Vec2 scale;  // its width and height in half cells of 128
+    std::vector<Cell> closes;
+};
+
 // A room's grid of square cells with its layers, as the baker wrote it.
 class TileMap {
 public:
@@ -80,6 +87,8 @@ public:
     const std::vector<ArtLayer>& art_layers() const { return art_; }
     std::vector<PlacedThing>& things() { return things_; }
     const std::vector<PlacedThing>& things() const { return things_; }
+    std::vector<OneWayZone>& zones() { return zones_; }
+    const std::vector<OneWayZone>& zones() const { return zones_; }
 
 private:
     int columns_;
@@ -88,6 +97,7 @@ private:
     std::vector<TileLayer> layers_;
     std::vector<ArtLayer> art_;
     std::vector<PlacedThing> things_;
+    std::vector<OneWayZone> zones_;
 };
 
 // The baked map; nothing, with the reason in `problem`, for a file that is not one.

@@ -17,6 +17,7 @@ TileMap small_map() {
     map.layers().emplace_back("collision", 3, 2, std::vector{0, 1, 0, 0, 0, 0});
     map.art_layers().push_back({"water", "sd/tiles/water.png", 120, {0, 46, -1, 3, 3, 3}});
     map.things().push_back({"frog", {150, 50}, {{1, 0}}});
+    map.zones().push_back({{50, 150}, {1.5, 2}, {{0, 1}}});
     return map;
 }
 
@@ -45,6 +46,9 @@ TEST(TileMap, ComesBackAsItWasWrittenAndRefusesADamagedFile) {
     EXPECT_EQ(read->art_layers()[0].depth, 120);
     EXPECT_EQ(read->things()[0].type, "frog");
     EXPECT_EQ(read->things()[0].opens, (std::vector{Cell{1, 0}}));
+    ASSERT_EQ(read->zones().size(), 1u);
+    EXPECT_EQ(read->zones()[0].scale, (Vec2{1.5, 2}));
+    EXPECT_EQ(read->zones()[0].closes, (std::vector{Cell{0, 1}}));
 
     std::string text = write_tile_map(small_map());
     const auto damaged = [&](std::string from, std::string to) {

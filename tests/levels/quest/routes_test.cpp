@@ -56,9 +56,9 @@ private:
         for (std::size_t g = 0; g < now.goal; ++g)
             for (const Cell opened : thing_of(route_.goals[g], route_.goals[g].opener).opens)
                 if (opened == cell) return true;
-        for (std::size_t z = 0; z < one_way_zones().size(); ++z)
+        for (std::size_t z = 0; z < map_.zones().size(); ++z)
             if ((now.fired >> z & 1) != 0)
-                for (const Cell closed : one_way_zones()[z].closes)
+                for (const Cell closed : map_.zones()[z].closes)
                     if (closed == cell) return false;
         return map_.layer("collision").at(cell) == 0;
     }
@@ -112,9 +112,9 @@ private:
             return;
         }
         explore({from, now.fired, now.goal + 1});
-        for (std::size_t z = 0; z < one_way_zones().size(); ++z) {
+        for (std::size_t z = 0; z < map_.zones().size(); ++z) {
             if ((now.fired >> z & 1) != 0) continue;
-            const OneWayZone& zone = one_way_zones()[z];
+            const OneWayZone& zone = map_.zones()[z];
             const Rect box = Rect::around(zone.at, absolute(zone.scale) * 64.0);
             for (const Cell cell : cells)
                 if (box.overlaps(standing_room(cell))) explore({cell, now.fired | 1u << z, now.goal});

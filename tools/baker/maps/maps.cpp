@@ -41,6 +41,7 @@ struct Source {
     std::vector<std::string> cells;
     std::vector<PlacedThing> things;
     std::vector<int> thing_lines;
+    std::vector<OneWayZone> zones;
 };
 
 // A thing that opens the cells marked with its character, and the line that says so.
@@ -94,6 +95,8 @@ public:
                 read_cells();
             else if (words[0] == "thing")
                 read_thing(words);
+            else if (words[0] == "zone")
+                read_zone(words);
             else
                 fail("unknown line '" + words[0] + "'");
         }
@@ -178,10 +181,31 @@ private:
             fail(std::string("write it as: ") + form);
         if (words.size() == 6) marks_.push_back({source_.things.size(), words[5][0], line_});
         const Vec2 at{number<double>(words[2], where(line_)), number<double>(words[3], where(line_))};
-        if (at.x < 0 || at.y < 0 || at.x > source_.columns * source_.cell || at.y > source_.rows * source_.cell)
-            fail(fmt::format("{} at ({}, {}) lies outside the map", words[1], at.x, at.y));
+        if (!inside(at)) fail(fmt::format("{} at ({}, {}) lies outside the map", words[1], at.x, at.y));
         source_.things.push_back({words[1], at});
         source_.thing_lines.push_back(int(line_));
+    }
+
+    void read_zone(const std::vector<std::string>& words) {
+        constexpr const char* form = "zone X Y WIDTH HEIGHT COLUMN ROW [COLUMN ROW ...]";
+        expect(words, 7, 64, form);
+        if (words.size() % 2 == 0) fail(std::string("write it as: ") + form);
+        if (source_.columns == 0) fail("the size comes before the zones");
+        OneWayZone zone{{number<double>(words[1], where(line_)), number<double>(words[2], where(line_))},
+                        {number<double>(words[3], where(line_)), number<double>(words[4], where(line_))}};
+        if (!(zone.scale.x > 0 && zone.scale.y > 0)) fail("a zone has a width and a height");
+        if (!inside(zone.at)) fail(fmt::format("a zone at ({}, {}) lies outside the map", zone.at.x, zone.at.y));
+        for (std::size_t i = 5; i < words.size(); i += 2) {
+            const Cell cell{number<int>(words[i], where(line_)), number<int>(words[i + 1], where(line_))};
+            if (cell.column < 0 || cell.row < 0 || cell.column >= source_.columns || cell.row >= source_.rows)
+                fail(fmt::format("a zone closes [{},{}], outside the map", cell.column, cell.row));
+            zone.closes.push_back(cell);
+        }
+        source_.zones.push_back(std::move(zone));
+    }
+
+    bool inside(Vec2 at) const {
+        return at.x >= 0 && at.y >= 0 && at.x <= source_.columns * source_.cell && at.y <= source_.rows * source_.cell;
     }
 
     std::vector<Cell> cells_marked(const OpeningMark& mark) const {
@@ -300,6 +324,7 @@ TileMap baked(const Source& source) {
     }
     for (const ArtSource& art : source.art) map.art_layers().push_back(ArtBaker(source, art).bake());
     map.things() = source.things;
+    map.zones() = source.zones;
     return map;
 }
 

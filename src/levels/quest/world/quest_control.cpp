@@ -53,16 +53,6 @@ bool in_dungeon(Room room) { return room == Room::quest_dungeon_1 || room == Roo
 
 }  // namespace
 
-const std::vector<OneWayZone>& one_way_zones() {
-    static const std::vector<OneWayZone> zones{
-        {{1666, 801}, {3.56, 2}, {{{12, 4}, {13, 4}}}},    {{377, 805}, {3.56, 2}, {{{2, 4}, {3, 4}}}},
-        {{2314, 441}, {2, 4.84}, {{{16, 2}, {16, 3}}}},    {{2685, 1565}, {3.56, 2}, {{{20, 10}, {21, 10}}}},
-        {{2690, 2335}, {3.56, 2}, {{{20, 16}, {21, 16}}}}, {{3586, 3230}, {5.5, 2}, {{{26, 23}, {27, 23}}}},
-        {{3668, 1293}, {4.84, 2}, {{{27, 11}, {28, 11}}}}, {{3465, 3258}, {2, 4.5}, {{{25, 25}, {25, 26}}}},
-    };
-    return zones;
-}
-
 Ref<Actor> QuestControl::create_named_actor(std::string_view name, Vec2 at, double at_depth) const {
     const ObjectType* type = ObjectType::find(name);
     std::unique_ptr<Instance> made = type != nullptr ? type->make() : nullptr;
@@ -202,13 +192,18 @@ void QuestControl::open_for_search(const std::vector<Cell>& cells) {
 
 void QuestControl::create_zones() {
     int number = 0;
-    for (const OneWayZone& zone : one_way_zones()) {
-        const auto switcher =
-            create<CollisionSwitcher>(zone.at, 0, std::vector<Cell>(zone.closes.begin(), zone.closes.end()), 1);
+    for (const OneWayZone& zone : zones()) {
+        const auto switcher = create<CollisionSwitcher>(zone.at, 0, zone.closes, 1);
         switcher->scale = zone.scale;
         switcher->ind = number++;
         switcher->arm();
     }
+}
+
+const std::vector<OneWayZone>& QuestControl::zones() const {
+    static const std::vector<OneWayZone> none;
+    const TileMap* map = game().rooms.map();
+    return map != nullptr ? map->zones() : none;
 }
 
 void QuestControl::set_objectives(std::vector<Objective> chain, int current) {
@@ -350,7 +345,7 @@ void QuestControl::update_developer_aids() {
 void QuestControl::on_key(std::string_view key) {
     if (!game().developer_aids() || key != "space") return;
     int number = 0;
-    for (const OneWayZone& zone : one_way_zones())
+    for (const OneWayZone& zone : zones())
         log_debug(game(), "zone " + std::to_string(number++) + ": " + to_text(zone.at.x) + ", " + to_text(zone.at.y) +
                               ", " + to_text(zone.scale.x) + ", " + to_text(zone.scale.y));
     idle_hint_timer.start(1);
