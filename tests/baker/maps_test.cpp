@@ -61,6 +61,14 @@ TEST(MapBaking, KeepsAOneWayZoneWithItsBoxAndTheCellsThatItCloses) {
     EXPECT_THAT(map->zones()[0].closes, testing::ElementsAre(Cell{0, 2}, Cell{1, 2}));
 }
 
+TEST(MapBaking, NamesItsSpots) {
+    std::string problem;
+    auto map = read_tile_map(complete_map(source("....\n.~~.\n==..", "spot start 64 320\n"), "m.map"), problem);
+    ASSERT_TRUE(map) << problem;
+    EXPECT_EQ(map->spot("start"), (Vec2{64, 320}));
+    EXPECT_EQ(map->spot("exit"), std::nullopt);
+}
+
 TEST(MapBaking, GoesOnBeyondTheEdgeAndVariesOnlyTheInterior) {
     std::string problem;
     auto map = read_tile_map(complete_map(source("~~~~\n~~~~\n~~~~"), "sea.map"), problem);
@@ -96,6 +104,9 @@ TEST(MapBaking, RefusesAMapThatARoomCannotStandOnAndSaysWhichLine) {
         {source("....\n.~~.\n==..", "zone 10 10 0 2 0 0\n"), "meadow.map:14: a zone has a width and a height"},
         {source("....\n.~~.\n==..", "zone 10 10 2 2 4 0\n"), "meadow.map:14: a zone closes [4,0], outside the map"},
         {"zone 10 10 2 2 0 0\n", "meadow.map:1: the size comes before the zones"},
+        {source("....\n.~~.\n==..", "spot start 1 1\nspot start 2 2\n"), "meadow.map:15: a second spot start"},
+        {source("....\n.~~.\n==..", "spot start 1 -1\n"), "meadow.map:14: the spot start at (1, -1) lies outside"},
+        {source("....\n.~~.\n==..", "spot 1 1\n"), "meadow.map:14: write it as: spot NAME X Y"},
         {"size 4 x 128\n", "meadow.map:1: 'x' is no number"},
         {"cells\n", "meadow.map:1: the size comes before the cells"},
         {"size 4 3 128\nroad\n", "meadow.map:2: unknown line 'road'"},

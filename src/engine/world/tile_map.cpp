@@ -82,6 +82,8 @@ TileMap read_map(const Json& file) {
         const Vec2 at = read_point(thing, "x", "y");
         map.things().push_back({thing.at("type").get<std::string>(), at, read_cell_list(thing, "opens", map)});
     }
+    const Json spots = file.value("spots", Json::object());
+    for (const auto& [name, at] : spots.items()) map.spots()[name] = read_point(at, "x", "y");
     for (const Json& zone : file.value("zones", Json::array()))
         map.zones().push_back(
             {read_point(zone, "x", "y"), read_point(zone, "width", "height"), read_cell_list(zone, "closes", map)});
@@ -134,6 +136,11 @@ TileLayer& TileMap::layer(std::string_view name) {
 
 const TileLayer& TileMap::layer(std::string_view name) const { return const_cast<TileMap&>(*this).layer(name); }
 
+std::optional<Vec2> TileMap::spot(std::string_view name) const {
+    const auto found = spots_.find(name);
+    return found != spots_.end() ? std::optional(found->second) : std::nullopt;
+}
+
 ArtLayer* TileMap::art(std::string_view name) {
     for (ArtLayer& layer : art_)
         if (layer.name == name) return &layer;
@@ -161,6 +168,8 @@ std::string write_tile_map(const TileMap& map) {
         if (!thing.opens.empty()) placed["opens"] = cell_list(thing.opens);
         things.push_back(std::move(placed));
     }
+    Json spots = Json::object();
+    for (const auto& [name, at] : map.spots()) spots[name] = {{"x", at.x}, {"y", at.y}};
     Json zones = Json::array();
     for (const OneWayZone& zone : map.zones()) {
         zones.push_back({{"x", zone.at.x},
@@ -169,10 +178,9 @@ std::string write_tile_map(const TileMap& map) {
                          {"height", zone.scale.y},
                          {"closes", cell_list(zone.closes)}});
     }
-    const Json file{{"version", version}, {"columns", map.columns()},
-                    {"rows", map.rows()}, {"cell", map.cell_size()},
-                    {"layers", layers},   {"art", art},
-                    {"things", things},   {"zones", zones}};
+    const Json file{{"version", version},      {"columns", map.columns()}, {"rows", map.rows()},
+                    {"cell", map.cell_size()}, {"layers", layers},         {"art", art},
+                    {"things", things},        {"zones", zones},           {"spots", spots}};
     return file.dump();
 }
 

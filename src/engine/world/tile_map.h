@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -87,6 +88,10 @@ public:
     const std::vector<ArtLayer>& art_layers() const { return art_; }
     std::vector<PlacedThing>& things() { return things_; }
     const std::vector<PlacedThing>& things() const { return things_; }
+    // Named points of the room, such as where its walker starts.
+    std::map<std::string, Vec2, std::less<>>& spots() { return spots_; }
+    const std::map<std::string, Vec2, std::less<>>& spots() const { return spots_; }
+    std::optional<Vec2> spot(std::string_view name) const;
     std::vector<OneWayZone>& zones() { return zones_; }
     const std::vector<OneWayZone>& zones() const { return zones_; }
 
@@ -98,6 +103,7 @@ private:
     std::vector<ArtLayer> art_;
     std::vector<PlacedThing> things_;
     std::vector<OneWayZone> zones_;
+    std::map<std::string, Vec2, std::less<>> spots_;
 };
 
 // The baked map; nothing, with the reason in `problem`, for a file that is not one.

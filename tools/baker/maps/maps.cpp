@@ -42,6 +42,7 @@ struct Source {
     std::vector<PlacedThing> things;
     std::vector<int> thing_lines;
     std::vector<OneWayZone> zones;
+    std::map<std::string, Vec2, std::less<>> spots;
 };
 
 // A thing that opens the cells marked with its character, and the line that says so.
@@ -97,6 +98,8 @@ public:
                 read_thing(words);
             else if (words[0] == "zone")
                 read_zone(words);
+            else if (words[0] == "spot")
+                read_spot(words);
             else
                 fail("unknown line '" + words[0] + "'");
         }
@@ -202,6 +205,14 @@ private:
             zone.closes.push_back(cell);
         }
         source_.zones.push_back(std::move(zone));
+    }
+
+    void read_spot(const std::vector<std::string>& words) {
+        expect(words, 4, 4, "spot NAME X Y");
+        if (source_.columns == 0) fail("the size comes before the spots");
+        const Vec2 at{number<double>(words[2], where(line_)), number<double>(words[3], where(line_))};
+        if (!inside(at)) fail(fmt::format("the spot {} at ({}, {}) lies outside the map", words[1], at.x, at.y));
+        if (!source_.spots.emplace(words[1], at).second) fail("a second spot " + words[1]);
     }
 
     bool inside(Vec2 at) const {
@@ -325,6 +336,7 @@ TileMap baked(const Source& source) {
     for (const ArtSource& art : source.art) map.art_layers().push_back(ArtBaker(source, art).bake());
     map.things() = source.things;
     map.zones() = source.zones;
+    map.spots() = source.spots;
     return map;
 }
 

@@ -68,6 +68,8 @@ protected:
     void create_input();
     Ref<Navigator> create_navigator();
     void create_camera(Vec2 at, const Rect& borders);
+    // A named point of the room's map; a missing one is logged.
+    Vec2 spot(std::string_view name) const;
     // Puts her and the camera there at once, so that the camera does not glide.
     void place_squirrel(Vec2 at);
     // The hand that shows how a finger walks her; `reach` is the hand's move, in view units.

@@ -17,9 +17,6 @@ constexpr Vec2 first_view{512, 256};
 constexpr double camera_width = 1024;
 
 constexpr Vec2 common_squirrel_start{2567, 569};
-constexpr Vec2 route_1_start{555, 450};
-constexpr Vec2 route_2_start{660, 450};
-constexpr Vec2 return_start{2830, 3250};
 
 constexpr Vec2 joystick_place{150, 400};
 constexpr double joystick_depth = -99;
@@ -125,7 +122,7 @@ void QuestControl::place_squirrel(Vec2 at) {
 
 void QuestControl::set_up_route_1() {
     set_up_route_objects(Room::quest_dungeon_1);
-    place_squirrel(route_1_start);
+    place_squirrel(spot("start"));
     set_objectives({objective_at(find<Lever>().get(), {}, Vec2{}, "g_roguelike_train_3"),
                     objective_at(find<QuestKey>().get(), {}, key_hint_offset, "g_roguelike_train_4"),
                     objective_at(find<DungeonEntrance>().get(), below_the_lock, Vec2{}, "g_roguelike_quest_7")});
@@ -138,7 +135,7 @@ void QuestControl::set_up_route_1() {
 
 // The bear's arrow points at honey until he has had three pots; the route has no hints of its own.
 void QuestControl::set_up_route_2() {
-    place_squirrel(route_2_start);
+    place_squirrel(spot("start"));
     const Ref<Bear> bear = find<Bear>();
     set_objectives({{no_cell, {}, ""},
                     {bear ? bear->my_tile_pos() : no_cell, {}, ""},
@@ -163,7 +160,7 @@ void QuestControl::set_up_return() {
     destroy_all<QuestItem>();
     destroy_all<DungeonEntrance>();
     destroy_all<Bear>();
-    place_squirrel(return_start);
+    place_squirrel(spot("back_from_the_dungeon"));
     set_objectives({objective_at(find<NutChest>().get(), {}, chest_hint_offset, "")});
     open_for_search({objectives_[0].target});
     play_voice("g_roguelike_quest_11");
@@ -198,6 +195,13 @@ void QuestControl::create_zones() {
         switcher->ind = number++;
         switcher->arm();
     }
+}
+
+Vec2 QuestControl::spot(std::string_view name) const {
+    const TileMap* map = game().rooms.map();
+    if (const std::optional<Vec2> at = map != nullptr ? map->spot(name) : std::nullopt) return *at;
+    game().log.warning("the quest's map lacks the spot " + std::string(name));
+    return {};
 }
 
 const std::vector<OneWayZone>& QuestControl::zones() const {
