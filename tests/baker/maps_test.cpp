@@ -41,6 +41,34 @@ TEST(MapBaking, GivesEachCellItsValuesAndJoinsTheArtByItsNeighbours) {
     EXPECT_EQ(map->things()[0].position, (Vec2{200, 100}));
 }
 
+TEST(MapBaking, GivesAThingTheCellsMarkedForItToOpen) {
+    std::string problem;
+    auto map =
+        read_tile_map(complete_map(source("....\n.~~.\n==..", "thing sluice 300 100 opens ~\n"), "m.map"), problem);
+    ASSERT_TRUE(map) << problem;
+    EXPECT_TRUE(map->things()[0].opens.empty());
+    EXPECT_THAT(map->things()[1].opens, testing::ElementsAre(Cell{1, 1}, Cell{2, 1}));
+}
+
+TEST(MapBaking, KeepsAOneWayZoneWithItsBoxAndTheCellsThatItCloses) {
+    std::string problem;
+    auto map =
+        read_tile_map(complete_map(source("....\n.~~.\n==..", "zone 64 320 3.56 2 0 2 1 2\n"), "m.map"), problem);
+    ASSERT_TRUE(map) << problem;
+    ASSERT_EQ(map->zones().size(), 1u);
+    EXPECT_EQ(map->zones()[0].at, (Vec2{64, 320}));
+    EXPECT_EQ(map->zones()[0].scale, (Vec2{3.56, 2}));
+    EXPECT_THAT(map->zones()[0].closes, testing::ElementsAre(Cell{0, 2}, Cell{1, 2}));
+}
+
+TEST(MapBaking, NamesItsSpots) {
+    std::string problem;
+    auto map = read_tile_map(complete_map(source("....\n.~~.\n==..", "spot start 64 320\n"), "m.map"), problem);
+    ASSERT_TRUE(map) << problem;
+    EXPECT_EQ(map->spot("start"), (Vec2{64, 320}));
+    EXPECT_EQ(map->spot("exit"), std::nullopt);
+}
+
 TEST(MapBaking, GoesOnBeyondTheEdgeAndVariesOnlyTheInterior) {
     std::string problem;
     auto map = read_tile_map(complete_map(source("~~~~\n~~~~\n~~~~"), "sea.map"), problem);
@@ -66,8 +94,19 @@ TEST(MapBaking, RefusesAMapThatARoomCannotStandOnAndSaysWhichLine) {
         {"size 2 3 128\nlegend .\ncells\n..\n..", "meadow.map:3: the map has 2 rows, not 3"},
         {source("....\n.#..\n#..."), "meadow.map:11: open cells touch only at a corner at columns 0 and 1"},
         {source("....\n.~~.\n==..", "thing bee 900 10\n"), "meadow.map:14: bee at (900, 10) lies outside"},
+        {source("....\n.~~.\n==..", "thing gate 10 10 opens\n"), "meadow.map:14: write it as: thing TYPE X Y [opens"},
+        {source("....\n.~~.\n==..", "thing gate 10 10 shuts ~\n"), "meadow.map:14: write it as: thing TYPE X Y"},
+        {source("....\n.~~.\n==..", "thing gate 10 10 opens ~~\n"), "meadow.map:14: write it as: thing TYPE X Y"},
+        {source("....\n.~~.\n==..", "thing gate 10 10 opens k\n"), "meadow.map:14: no cell is marked 'k'"},
         {"size 4 3 128\nart grass g.png 90 plain\n", "meadow.map:2: art lies behind every instance"},
         {"size 4 3 128\nlegend . stone\n", "meadow.map:2: no art layer stone above"},
+        {source("....\n.~~.\n==..", "zone 10 10 2 2 0 0 1\n"), "meadow.map:14: write it as: zone X Y WIDTH"},
+        {source("....\n.~~.\n==..", "zone 10 10 0 2 0 0\n"), "meadow.map:14: a zone has a width and a height"},
+        {source("....\n.~~.\n==..", "zone 10 10 2 2 4 0\n"), "meadow.map:14: a zone closes [4,0], outside the map"},
+        {"zone 10 10 2 2 0 0\n", "meadow.map:1: the size comes before the zones"},
+        {source("....\n.~~.\n==..", "spot start 1 1\nspot start 2 2\n"), "meadow.map:15: a second spot start"},
+        {source("....\n.~~.\n==..", "spot start 1 -1\n"), "meadow.map:14: the spot start at (1, -1) lies outside"},
+        {source("....\n.~~.\n==..", "spot 1 1\n"), "meadow.map:14: write it as: spot NAME X Y"},
         {"size 4 x 128\n", "meadow.map:1: 'x' is no number"},
         {"cells\n", "meadow.map:1: the size comes before the cells"},
         {"size 4 3 128\nroad\n", "meadow.map:2: unknown line 'road'"},

@@ -20,6 +20,7 @@
 namespace tt {
 
 class Game;
+struct PlacedThing;
 
 // A value that a developer may read and edit by name.
 struct Field {
@@ -42,6 +43,8 @@ public:
     Instance& operator=(const Instance&) = delete;
     ~Instance() override { *life_ = Life::freed; }
 
+    // What a room's map says of it beyond its place, before it is created there.
+    virtual void on_placed(const PlacedThing& /*thing*/) {}
     // Handlers of its life, then those of a frame in their order. Timers and collisions are members instead.
     virtual void on_create() {}
     virtual void on_room_start() {}

@@ -36,6 +36,31 @@ int side_of(const Json& file, const char* key) {
     return int(value.get<long long>());
 }
 
+std::vector<Cell> read_cell_list(const Json& owner, const char* key, const TileMap& map) {
+    std::vector<Cell> cells;
+    if (!owner.contains(key)) return cells;
+    for (const Json& cell : owner.at(key)) {
+        if (!cell.is_array() || cell.size() != 2)
+            throw std::runtime_error(std::string("a cell of ") + key + " is no cell");
+        const Cell at{cell.at(0).get<int>(), cell.at(1).get<int>()};
+        if (!map.contains(at)) throw std::runtime_error(std::string("a cell of ") + key + " lies outside the map");
+        cells.push_back(at);
+    }
+    return cells;
+}
+
+Vec2 read_point(const Json& owner, const char* x, const char* y) {
+    const Vec2 at{owner.at(x).get<double>(), owner.at(y).get<double>()};
+    if (!std::isfinite(at.x) || !std::isfinite(at.y)) throw std::runtime_error("a thing or a zone has no place");
+    return at;
+}
+
+Json cell_list(const std::vector<Cell>& cells) {
+    Json list = Json::array();
+    for (const Cell cell : cells) list.push_back({cell.column, cell.row});
+    return list;
+}
+
 TileMap read_map(const Json& file) {
     if (!file.is_object() || !file.contains("version") || file["version"] != version)
         throw std::runtime_error("not a tile map");
@@ -54,10 +79,14 @@ TileMap read_map(const Json& file) {
                                     art.at("depth").get<double>(), read_cells(art.at("cells"), count)});
     }
     for (const Json& thing : file.at("things")) {
-        const Vec2 at{thing.at("x").get<double>(), thing.at("y").get<double>()};
-        if (!std::isfinite(at.x) || !std::isfinite(at.y)) throw std::runtime_error("a thing has no place");
-        map.things().push_back({thing.at("type").get<std::string>(), at});
+        const Vec2 at = read_point(thing, "x", "y");
+        map.things().push_back({thing.at("type").get<std::string>(), at, read_cell_list(thing, "opens", map)});
     }
+    const Json spots = file.value("spots", Json::object());
+    for (const auto& [name, at] : spots.items()) map.spots()[name] = read_point(at, "x", "y");
+    for (const Json& zone : file.value("zones", Json::array()))
+        map.zones().push_back(
+            {read_point(zone, "x", "y"), read_point(zone, "width", "height"), read_cell_list(zone, "closes", map)});
     return map;
 }
 
@@ -107,6 +136,11 @@ TileLayer& TileMap::layer(std::string_view name) {
 
 const TileLayer& TileMap::layer(std::string_view name) const { return const_cast<TileMap&>(*this).layer(name); }
 
+std::optional<Vec2> TileMap::spot(std::string_view name) const {
+    const auto found = spots_.find(name);
+    return found != spots_.end() ? std::optional(found->second) : std::nullopt;
+}
+
 ArtLayer* TileMap::art(std::string_view name) {
     for (ArtLayer& layer : art_)
         if (layer.name == name) return &layer;
@@ -129,11 +163,24 @@ std::string write_tile_map(const TileMap& map) {
     for (const ArtLayer& layer : map.art_layers())
         art.push_back({{"name", layer.name}, {"tiles", layer.tiles}, {"depth", layer.depth}, {"cells", layer.cells}});
     Json things = Json::array();
-    for (const PlacedThing& thing : map.things())
-        things.push_back({{"type", thing.type}, {"x", thing.position.x}, {"y", thing.position.y}});
+    for (const PlacedThing& thing : map.things()) {
+        Json placed{{"type", thing.type}, {"x", thing.position.x}, {"y", thing.position.y}};
+        if (!thing.opens.empty()) placed["opens"] = cell_list(thing.opens);
+        things.push_back(std::move(placed));
+    }
+    Json spots = Json::object();
+    for (const auto& [name, at] : map.spots()) spots[name] = {{"x", at.x}, {"y", at.y}};
+    Json zones = Json::array();
+    for (const OneWayZone& zone : map.zones()) {
+        zones.push_back({{"x", zone.at.x},
+                         {"y", zone.at.y},
+                         {"width", zone.scale.x},
+                         {"height", zone.scale.y},
+                         {"closes", cell_list(zone.closes)}});
+    }
     const Json file{{"version", version},      {"columns", map.columns()}, {"rows", map.rows()},
                     {"cell", map.cell_size()}, {"layers", layers},         {"art", art},
-                    {"things", things}};
+                    {"things", things},        {"zones", zones},           {"spots", spots}};
     return file.dump();
 }
 

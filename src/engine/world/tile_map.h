@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,6 +50,14 @@ struct ArtLayer {
 struct PlacedThing {
     std::string type;  // its registered name
     Vec2 position;
+    std::vector<Cell> opens;  // the cells of the grid that it opens, when it does
+};
+
+// A box of the room that closes cells once someone has walked into it.
+struct OneWayZone {
+    Vec2 at;     // its centre
+    Vec2 scale;  // its width and height in half cells of 128
+    std::vector<Cell> closes;
 };
 
 // A room's grid of square cells with its layers, as the baker wrote it.
@@ -79,6 +88,12 @@ public:
     const std::vector<ArtLayer>& art_layers() const { return art_; }
     std::vector<PlacedThing>& things() { return things_; }
     const std::vector<PlacedThing>& things() const { return things_; }
+    // Named points of the room, such as where its walker starts.
+    std::map<std::string, Vec2, std::less<>>& spots() { return spots_; }
+    const std::map<std::string, Vec2, std::less<>>& spots() const { return spots_; }
+    std::optional<Vec2> spot(std::string_view name) const;
+    std::vector<OneWayZone>& zones() { return zones_; }
+    const std::vector<OneWayZone>& zones() const { return zones_; }
 
 private:
     int columns_;
@@ -87,6 +102,8 @@ private:
     std::vector<TileLayer> layers_;
     std::vector<ArtLayer> art_;
     std::vector<PlacedThing> things_;
+    std::vector<OneWayZone> zones_;
+    std::map<std::string, Vec2, std::less<>> spots_;
 };
 
 // The baked map; nothing, with the reason in `problem`, for a file that is not one.

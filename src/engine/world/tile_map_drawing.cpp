@@ -85,6 +85,7 @@ void lay_out_tile_map(Game& game, const std::shared_ptr<TileMap>& map) {
             game.log.warning(fmt::format("the map places {}, which cannot be made", thing.type));
             continue;
         }
+        made->on_placed(thing);
         game.world.add(std::move(made), thing.position);
     }
 }

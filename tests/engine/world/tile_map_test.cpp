@@ -11,12 +11,13 @@
 namespace tt {
 namespace {
 
-// Three by two cells of 100, a wall in the middle of the top row.
+// Three by two cells of 100, a wall in the middle of the top row, which the frog opens.
 TileMap small_map() {
     TileMap map(3, 2, 100);
     map.layers().emplace_back("collision", 3, 2, std::vector{0, 1, 0, 0, 0, 0});
     map.art_layers().push_back({"water", "sd/tiles/water.png", 120, {0, 46, -1, 3, 3, 3}});
-    map.things().push_back({"frog", {150, 50}});
+    map.things().push_back({"frog", {150, 50}, {{1, 0}}});
+    map.zones().push_back({{50, 150}, {1.5, 2}, {{0, 1}}});
     return map;
 }
 
@@ -44,6 +45,10 @@ TEST(TileMap, ComesBackAsItWasWrittenAndRefusesADamagedFile) {
     EXPECT_EQ(read->art_layers()[0].cells, small_map().art_layers()[0].cells);
     EXPECT_EQ(read->art_layers()[0].depth, 120);
     EXPECT_EQ(read->things()[0].type, "frog");
+    EXPECT_EQ(read->things()[0].opens, (std::vector{Cell{1, 0}}));
+    ASSERT_EQ(read->zones().size(), 1u);
+    EXPECT_EQ(read->zones()[0].scale, (Vec2{1.5, 2}));
+    EXPECT_EQ(read->zones()[0].closes, (std::vector{Cell{0, 1}}));
 
     std::string text = write_tile_map(small_map());
     const auto damaged = [&](std::string from, std::string to) {
@@ -54,7 +59,8 @@ TEST(TileMap, ComesBackAsItWasWrittenAndRefusesADamagedFile) {
          {text.substr(0, text.size() / 2), damaged("[0,1,0,0,0,0]", "[0,1,0]"),
           damaged("\"columns\":3", "\"columns\":300000"), damaged("\"rows\":2", "\"rows\":1e300"),
           damaged("\"version\":1", "\"version\":1e300"), damaged("\"cell\":100.0", "\"cell\":0"),
-          damaged("[0,1,0,0,0,0]", "[0,1,0.5,0,0,0]"), std::string("[]")}) {
+          damaged("[0,1,0,0,0,0]", "[0,1,0.5,0,0,0]"), damaged("[[1,0]]", "[[3,0]]"), damaged("[[1,0]]", "[[1]]"),
+          std::string("[]")}) {
         problem.clear();
         EXPECT_FALSE(read_tile_map(bad, problem)) << bad;
         EXPECT_FALSE(problem.empty());
@@ -81,6 +87,9 @@ TEST(TileMap, DrawsOnlyTheCellsInView) {
 
 class Frog : public Instance {
     OBJECT_TYPE(Frog, Instance, "tile_map_test_frog");
+
+    void on_placed(const PlacedThing& thing) override { opens = thing.opens; }
+    std::vector<Cell> opens;
 };
 
 class RoomOnAMap : public testing::Test {
@@ -114,6 +123,7 @@ TEST_F(RoomOnAMap, IsReadAfreshAtEveryEntryWithItsArtAndThings) {
     ASSERT_NE(game.rooms.map(), nullptr);
     EXPECT_EQ(game.count<Frog>(), 1);
     EXPECT_EQ(game.find<Frog>()->position, (Vec2{150, 50}));
+    EXPECT_EQ(game.find<Frog>()->opens, (std::vector{Cell{1, 0}}));
     ASSERT_EQ(game.count<ArtLayerDrawing>(), 1);
     EXPECT_EQ(game.find<ArtLayerDrawing>()->depth, 120);
     game.rooms.map()->layer("collision").set(0, 0, 1);

@@ -21,7 +21,8 @@ struct Goal {
     const char* type;
     int nth = 0;
     double reach = 150;
-    std::vector<Cell> opens;  // when it is reached
+    // Reaching it opens the cells that the map gives this thing, when it is another than the goal.
+    const char* opener = nullptr;
 };
 
 struct Route {
@@ -53,11 +54,11 @@ private:
     bool open(Cell cell, const Moment& now) const {
         if (!map_.contains(cell)) return false;
         for (std::size_t g = 0; g < now.goal; ++g)
-            for (const Cell opened : route_.goals[g].opens)
+            for (const Cell opened : thing_of(route_.goals[g], route_.goals[g].opener).opens)
                 if (opened == cell) return true;
-        for (std::size_t z = 0; z < one_way_zones().size(); ++z)
+        for (std::size_t z = 0; z < map_.zones().size(); ++z)
             if ((now.fired >> z & 1) != 0)
-                for (const Cell closed : one_way_zones()[z].closes)
+                for (const Cell closed : map_.zones()[z].closes)
                     if (closed == cell) return false;
         return map_.layer("collision").at(cell) == 0;
     }
@@ -80,16 +81,18 @@ private:
         return found;
     }
 
-    Vec2 place_of(const Goal& goal) const {
+    const PlacedThing& thing_of(const Goal& goal, const char* type = nullptr) const {
+        static const PlacedThing none;
+        const std::string wanted = type != nullptr ? type : goal.type;
         int seen = 0;
         for (const PlacedThing& thing : map_.things())
-            if (thing.type == goal.type && seen++ == goal.nth) return thing.position;
-        ADD_FAILURE() << route_.map << " places no " << goal.type << " " << goal.nth;
-        return {};
+            if (thing.type == wanted && seen++ == (type != nullptr ? 0 : goal.nth)) return thing;
+        ADD_FAILURE() << route_.map << " places no " << wanted;
+        return none;
     }
 
     bool reaches(const std::vector<Cell>& cells, const Goal& goal, Cell& from) const {
-        const Vec2 at = place_of(goal);
+        const Vec2 at = thing_of(goal).position;
         for (const Cell cell : cells)
             if (distance(clamp(at, standing_room(cell)), at) <= goal.reach) {
                 from = cell;
@@ -109,9 +112,9 @@ private:
             return;
         }
         explore({from, now.fired, now.goal + 1});
-        for (std::size_t z = 0; z < one_way_zones().size(); ++z) {
+        for (std::size_t z = 0; z < map_.zones().size(); ++z) {
             if ((now.fired >> z & 1) != 0) continue;
-            const OneWayZone& zone = one_way_zones()[z];
+            const OneWayZone& zone = map_.zones()[z];
             const Rect box = Rect::around(zone.at, absolute(zone.scale) * 64.0);
             for (const Cell cell : cells)
                 if (box.overlaps(standing_room(cell))) explore({cell, now.fired | 1u << z, now.goal});
@@ -136,7 +139,7 @@ TileMap baked(const std::string& name) {
 const Goal chest{"rogalik_chest"};
 
 TEST(QuestRoutes, EveryObjectiveStaysWithinReachWhateverZonesSheWalksInto) {
-    const Goal lever{"rogalik_lever", 0, 150, {{15, 3}}};
+    const Goal lever{"rogalik_lever", 0, 150, "rogalik_bridge"};
     const Goal key{"rogalik_key"};
     const Goal entrance{"rogalik_dungeon_entrance"};
     const std::vector<Route> routes{
@@ -147,8 +150,8 @@ TEST(QuestRoutes, EveryObjectiveStaysWithinReachWhateverZonesSheWalksInto) {
          {{"rogalik_honey", 0},
           {"rogalik_honey", 1},
           {"rogalik_honey", 2},
-          {"rogalik_bear", 0, 200, {{20, 11}, {21, 11}}},
-          {"rogalik_key", 0, 150, {{28, 12}}},
+          {"rogalik_bear", 0, 200},
+          {"rogalik_key"},
           entrance}},
         {"route_1", {2830, 3250}, {chest}},
         {"route_2", {2830, 3250}, {chest}},

@@ -41,6 +41,15 @@ struct Source {
     std::vector<std::string> cells;
     std::vector<PlacedThing> things;
     std::vector<int> thing_lines;
+    std::vector<OneWayZone> zones;
+    std::map<std::string, Vec2, std::less<>> spots;
+};
+
+// A thing that opens the cells marked with its character, and the line that says so.
+struct OpeningMark {
+    std::size_t thing;
+    char character;
+    std::size_t line;
 };
 
 // The words of a line, up to a comment; a legend's own character may be '#'.
@@ -87,10 +96,15 @@ public:
                 read_cells();
             else if (words[0] == "thing")
                 read_thing(words);
+            else if (words[0] == "zone")
+                read_zone(words);
+            else if (words[0] == "spot")
+                read_spot(words);
             else
                 fail("unknown line '" + words[0] + "'");
         }
         if (source_.cells.empty()) throw Fault(fmt::format("{}:1", name_), "a map needs its cells");
+        for (const OpeningMark& mark : marks_) source_.things[mark.thing].opens = cells_marked(mark);
         return std::move(source_);
     }
 
@@ -164,18 +178,62 @@ private:
     }
 
     void read_thing(const std::vector<std::string>& words) {
-        expect(words, 4, 4, "thing TYPE X Y");
+        constexpr const char* form = "thing TYPE X Y [opens CHARACTER]";
+        expect(words, 4, 6, form);
+        if (words.size() == 5 || (words.size() == 6 && (words[4] != "opens" || words[5].size() != 1)))
+            fail(std::string("write it as: ") + form);
+        if (words.size() == 6) marks_.push_back({source_.things.size(), words[5][0], line_});
         const Vec2 at{number<double>(words[2], where(line_)), number<double>(words[3], where(line_))};
-        if (at.x < 0 || at.y < 0 || at.x > source_.columns * source_.cell || at.y > source_.rows * source_.cell)
-            fail(fmt::format("{} at ({}, {}) lies outside the map", words[1], at.x, at.y));
+        if (!inside(at)) fail(fmt::format("{} at ({}, {}) lies outside the map", words[1], at.x, at.y));
         source_.things.push_back({words[1], at});
         source_.thing_lines.push_back(int(line_));
+    }
+
+    void read_zone(const std::vector<std::string>& words) {
+        constexpr const char* form = "zone X Y WIDTH HEIGHT COLUMN ROW [COLUMN ROW ...]";
+        expect(words, 7, 64, form);
+        if (words.size() % 2 == 0) fail(std::string("write it as: ") + form);
+        if (source_.columns == 0) fail("the size comes before the zones");
+        OneWayZone zone{{number<double>(words[1], where(line_)), number<double>(words[2], where(line_))},
+                        {number<double>(words[3], where(line_)), number<double>(words[4], where(line_))}};
+        if (!(zone.scale.x > 0 && zone.scale.y > 0)) fail("a zone has a width and a height");
+        if (!inside(zone.at)) fail(fmt::format("a zone at ({}, {}) lies outside the map", zone.at.x, zone.at.y));
+        for (std::size_t i = 5; i < words.size(); i += 2) {
+            const Cell cell{number<int>(words[i], where(line_)), number<int>(words[i + 1], where(line_))};
+            if (cell.column < 0 || cell.row < 0 || cell.column >= source_.columns || cell.row >= source_.rows)
+                fail(fmt::format("a zone closes [{},{}], outside the map", cell.column, cell.row));
+            zone.closes.push_back(cell);
+        }
+        source_.zones.push_back(std::move(zone));
+    }
+
+    void read_spot(const std::vector<std::string>& words) {
+        expect(words, 4, 4, "spot NAME X Y");
+        if (source_.columns == 0) fail("the size comes before the spots");
+        const Vec2 at{number<double>(words[2], where(line_)), number<double>(words[3], where(line_))};
+        if (!inside(at)) fail(fmt::format("the spot {} at ({}, {}) lies outside the map", words[1], at.x, at.y));
+        if (!source_.spots.emplace(words[1], at).second) fail("a second spot " + words[1]);
+    }
+
+    bool inside(Vec2 at) const {
+        return at.x >= 0 && at.y >= 0 && at.x <= source_.columns * source_.cell && at.y <= source_.rows * source_.cell;
+    }
+
+    std::vector<Cell> cells_marked(const OpeningMark& mark) const {
+        std::vector<Cell> cells;
+        for (int row = 0; row < source_.rows; ++row)
+            for (int column = 0; column < source_.columns; ++column)
+                if (source_.cells[row][column] == mark.character) cells.push_back({column, row});
+        if (cells.empty())
+            throw Fault(where(mark.line), fmt::format("no cell is marked '{}' for it to open", mark.character));
+        return cells;
     }
 
     std::string name_;
     std::vector<std::string> lines_;
     std::size_t line_ = 0;
     Source source_;
+    std::vector<OpeningMark> marks_;
 };
 
 // A hash of the place, so that the same map always bakes the same variants.
@@ -277,6 +335,8 @@ TileMap baked(const Source& source) {
     }
     for (const ArtSource& art : source.art) map.art_layers().push_back(ArtBaker(source, art).bake());
     map.things() = source.things;
+    map.zones() = source.zones;
+    map.spots() = source.spots;
     return map;
 }
 

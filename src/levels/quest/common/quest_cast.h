@@ -55,7 +55,8 @@ class QuestItem : public WorldObject {
     virtual int slot() const = 0;
     // Leaves its slot and flies to `end`; `arrived` runs there, and the item fades away.
     virtual void use(const FlightEnd& end, Callback arrived) = 0;
-    // Cells that its landing in the inventory opens.
+    // Cells that its landing in the inventory opens: those that the map marks for it.
+    void on_placed(const PlacedThing& thing) override { opens = thing.opens; }
     std::vector<Cell> opens;
 };
 

@@ -18,13 +18,6 @@ struct Objective {
     std::string voice;               // empty: none
 };
 
-// A one-way zone: a rectangle beside two cells, which become walls once she has walked into it.
-struct OneWayZone {
-    Vec2 at;
-    Vec2 scale;
-    std::array<Cell, 2> closes;
-};
-
 // The controller of the quest's rooms. It builds the world, holds the chain of objectives and points the path search
 // at the current one, runs the first play's lessons and the hints, locks the child's input for the short scenes
 // that show something, and finishes the level. The dungeon's controller derives from it.
@@ -75,6 +68,8 @@ protected:
     void create_input();
     Ref<Navigator> create_navigator();
     void create_camera(Vec2 at, const Rect& borders);
+    // A named point of the room's map; a missing one is logged.
+    Vec2 spot(std::string_view name) const;
     // Puts her and the camera there at once, so that the camera does not glide.
     void place_squirrel(Vec2 at);
     // The hand that shows how a finger walks her; `reach` is the hand's move, in view units.
@@ -103,6 +98,8 @@ private:
     Objective objective_at(const Instance* thing, Cell step, std::optional<Vec2> hint_offset, std::string voice) const;
     // Open for the path search whatever stands there, for the rest of the room.
     void open_for_search(const std::vector<Cell>& cells);
+    // The map's one-way zones, each beside cells that become walls once she has walked into it.
+    const std::vector<OneWayZone>& zones() const;
     void create_zones();
     void start_tutorial();
     void teach_walking();
@@ -121,8 +118,5 @@ template <class Base>
 Ref<Base> QuestControl::create_named(std::string_view name, Vec2 at, double at_depth) const {
     return Ref<Base>(dynamic_cast<Base*>(create_named_actor(name, at, at_depth).get()));
 }
-
-// The cells of the zone table, the same in every route room.
-const std::vector<OneWayZone>& one_way_zones();
 
 }  // namespace tt

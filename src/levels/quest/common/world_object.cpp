@@ -79,6 +79,11 @@ void Trigger::test_reach() {
     if (!rules_.stays) destroy();
 }
 
+void CollisionSwitcher::on_placed(const PlacedThing& thing) {
+    cells_to_switch_ = thing.opens;
+    cell_value_ = 0;
+}
+
 void CollisionSwitcher::on_create() {
     Trigger::on_create();
     mask = picture(Picture::square_mask);

@@ -107,6 +107,8 @@ class CollisionSwitcher : public Trigger {
     CollisionSwitcher(std::vector<Cell> cells, int value, TriggerRules rules = {})
         : Trigger(rules), cells_to_switch_(std::move(cells)), cell_value_(value) {}
 
+    // Placed by the map, it opens the cells that the map marks for it.
+    void on_placed(const PlacedThing& thing) override;
     void on_create() override;
     void on_draw(Canvas& canvas) override;
     bool squirrel_has_come() const override;

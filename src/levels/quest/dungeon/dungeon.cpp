@@ -76,12 +76,15 @@ void DungeonControl::start_sound() {
 void DungeonControl::set_up() {
     create_camera(first_view, Rect::at({}, game().rooms.size()));
     const bool first = room() != Room::quest_dungeon_2;
+    const Vec2 start = spot("start");
+    const Vec2 exit = spot("exit");
+    const Cell goal = cell_of(exit);
     set_objectives(
         {{goal, first ? std::optional(dungeon_1_hint_point) : std::nullopt, first ? "g_roguelike_quest_10" : ""}}, 0);
     const auto squirrel = create_named<QuestSquirrel>("rogalik_dungeon_squirrel", start, 0);
     place_squirrel(start);
     if (const Ref<Camera> camera = find<Camera>(); camera && squirrel) camera->follow(squirrel);
-    create<DungeonExit>(exit_place, exit_depth);
+    create<DungeonExit>(exit, exit_depth);
     create_torches();
     create_input();
     create<DungeonDarkness>(game().view.top_left(), DungeonDarkness::own_depth);

@@ -11,10 +11,6 @@ class DungeonControl : public QuestControl {
     OBJECT_TYPE(DungeonControl, QuestControl, "rogalik_dungeon_control");
 
 public:
-    static constexpr Vec2 start{1600, 580};
-    static constexpr Cell goal{9, 14};
-    static constexpr Vec2 exit_place{1217, 1793};
-
     void on_create() override;
     // The way out is covered: back to the route that led here.
     void back_to_route();

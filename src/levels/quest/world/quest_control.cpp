@@ -17,9 +17,6 @@ constexpr Vec2 first_view{512, 256};
 constexpr double camera_width = 1024;
 
 constexpr Vec2 common_squirrel_start{2567, 569};
-constexpr Vec2 route_1_start{555, 450};
-constexpr Vec2 route_2_start{660, 450};
-constexpr Vec2 return_start{2830, 3250};
 
 constexpr Vec2 joystick_place{150, 400};
 constexpr double joystick_depth = -99;
@@ -48,21 +45,10 @@ constexpr Cell no_cell{0, 0};
 constexpr Cell below_the_lock{0, 1};
 constexpr Vec2 key_hint_offset{-19, 0};
 constexpr Vec2 chest_hint_offset{-19, -28};
-constexpr Cell route_2_key_gate{28, 12};
 
 bool in_dungeon(Room room) { return room == Room::quest_dungeon_1 || room == Room::quest_dungeon_2; }
 
 }  // namespace
-
-const std::vector<OneWayZone>& one_way_zones() {
-    static const std::vector<OneWayZone> zones{
-        {{1666, 801}, {3.56, 2}, {{{12, 4}, {13, 4}}}},    {{377, 805}, {3.56, 2}, {{{2, 4}, {3, 4}}}},
-        {{2314, 441}, {2, 4.84}, {{{16, 2}, {16, 3}}}},    {{2685, 1565}, {3.56, 2}, {{{20, 10}, {21, 10}}}},
-        {{2690, 2335}, {3.56, 2}, {{{20, 16}, {21, 16}}}}, {{3586, 3230}, {5.5, 2}, {{{26, 23}, {27, 23}}}},
-        {{3668, 1293}, {4.84, 2}, {{{27, 11}, {28, 11}}}}, {{3465, 3258}, {2, 4.5}, {{{25, 25}, {25, 26}}}},
-    };
-    return zones;
-}
 
 Ref<Actor> QuestControl::create_named_actor(std::string_view name, Vec2 at, double at_depth) const {
     const ObjectType* type = ObjectType::find(name);
@@ -136,7 +122,7 @@ void QuestControl::place_squirrel(Vec2 at) {
 
 void QuestControl::set_up_route_1() {
     set_up_route_objects(Room::quest_dungeon_1);
-    place_squirrel(route_1_start);
+    place_squirrel(spot("start"));
     set_objectives({objective_at(find<Lever>().get(), {}, Vec2{}, "g_roguelike_train_3"),
                     objective_at(find<QuestKey>().get(), {}, key_hint_offset, "g_roguelike_train_4"),
                     objective_at(find<DungeonEntrance>().get(), below_the_lock, Vec2{}, "g_roguelike_quest_7")});
@@ -149,7 +135,7 @@ void QuestControl::set_up_route_1() {
 
 // The bear's arrow points at honey until he has had three pots; the route has no hints of its own.
 void QuestControl::set_up_route_2() {
-    place_squirrel(route_2_start);
+    place_squirrel(spot("start"));
     const Ref<Bear> bear = find<Bear>();
     set_objectives({{no_cell, {}, ""},
                     {bear ? bear->my_tile_pos() : no_cell, {}, ""},
@@ -161,7 +147,6 @@ void QuestControl::set_up_route_2() {
 
 void QuestControl::set_up_route_objects(Room dungeon) {
     if (dungeon != Room::quest_dungeon_2) return;
-    if (const Ref<QuestKey> key = find<QuestKey>()) key->opens = {route_2_key_gate};
     if (const Ref<DungeonEntrance> entrance = find<DungeonEntrance>()) entrance->dungeon_room = dungeon;
 }
 
@@ -175,7 +160,7 @@ void QuestControl::set_up_return() {
     destroy_all<QuestItem>();
     destroy_all<DungeonEntrance>();
     destroy_all<Bear>();
-    place_squirrel(return_start);
+    place_squirrel(spot("back_from_the_dungeon"));
     set_objectives({objective_at(find<NutChest>().get(), {}, chest_hint_offset, "")});
     open_for_search({objectives_[0].target});
     play_voice("g_roguelike_quest_11");
@@ -204,13 +189,25 @@ void QuestControl::open_for_search(const std::vector<Cell>& cells) {
 
 void QuestControl::create_zones() {
     int number = 0;
-    for (const OneWayZone& zone : one_way_zones()) {
-        const auto switcher =
-            create<CollisionSwitcher>(zone.at, 0, std::vector<Cell>(zone.closes.begin(), zone.closes.end()), 1);
+    for (const OneWayZone& zone : zones()) {
+        const auto switcher = create<CollisionSwitcher>(zone.at, 0, zone.closes, 1);
         switcher->scale = zone.scale;
         switcher->ind = number++;
         switcher->arm();
     }
+}
+
+Vec2 QuestControl::spot(std::string_view name) const {
+    const TileMap* map = game().rooms.map();
+    if (const std::optional<Vec2> at = map != nullptr ? map->spot(name) : std::nullopt) return *at;
+    game().log.warning("the quest's map lacks the spot " + std::string(name));
+    return {};
+}
+
+const std::vector<OneWayZone>& QuestControl::zones() const {
+    static const std::vector<OneWayZone> none;
+    const TileMap* map = game().rooms.map();
+    return map != nullptr ? map->zones() : none;
 }
 
 void QuestControl::set_objectives(std::vector<Objective> chain, int current) {
@@ -352,7 +349,7 @@ void QuestControl::update_developer_aids() {
 void QuestControl::on_key(std::string_view key) {
     if (!game().developer_aids() || key != "space") return;
     int number = 0;
-    for (const OneWayZone& zone : one_way_zones())
+    for (const OneWayZone& zone : zones())
         log_debug(game(), "zone " + std::to_string(number++) + ": " + to_text(zone.at.x) + ", " + to_text(zone.at.y) +
                               ", " + to_text(zone.scale.x) + ", " + to_text(zone.scale.y));
     idle_hint_timer.start(1);

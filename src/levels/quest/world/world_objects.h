@@ -16,14 +16,13 @@ class Lever : public Trigger {
     void on_animation_end() override;
 };
 
-// The bridge over the river, raised until the lever lowers it; then the cell under it opens.
+// The bridge over the river, raised until the lever lowers it; then the cells under it open.
 class Bridge : public CollisionSwitcher {
     OBJECT_TYPE(Bridge, CollisionSwitcher, "rogalik_bridge");
 
     static constexpr double own_depth = 99;
-    static constexpr Cell crossing{15, 3};
 
-    Bridge() : CollisionSwitcher({crossing}, 0, {.stays = true}) { depth = own_depth; }
+    Bridge() : CollisionSwitcher({}, 0, {.stays = true}) { depth = own_depth; }
     void on_create() override;
     void on_draw(Canvas& canvas) override { WorldObject::on_draw(canvas); }
     std::optional<Rect> box() const override { return Figure::box(); }
@@ -70,7 +69,7 @@ private:
     bool finished_ = false;
 };
 
-// Route 2's bear, who shares the way only once he has eaten three pots of honey.
+// Route 2's bear, who opens the way past him only once he has eaten three pots of honey.
 class Bear : public HoneyEater {
     OBJECT_TYPE(Bear, HoneyEater, "rogalik_bear");
 
