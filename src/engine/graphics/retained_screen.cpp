@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 
@@ -13,14 +15,15 @@
 namespace tt {
 namespace {
 
-// Separate patches cost a pass over the frame's draws each; close ones are cheaper drawn as one.
-constexpr int most_patches = 8;
+// Separate patches cost a pass over the frame's draws each.
+constexpr std::size_t most_patches = 16;
 constexpr int tile = 64;  // pixels
-constexpr long joining_waste = tile * tile;
 // Beyond it, drawing the frame whole is as quick, and draws each picture as it always did.
 constexpr double most_to_redraw_in_patches = 0.6;
 
-struct PixelRect {
+}  // namespace
+
+struct RetainedScreen::PixelRect {
     int left = 0;
     int top = 0;
     int right = 0;
@@ -46,6 +49,10 @@ struct PixelRect {
     }
     Rect as_rect() const { return {double(left), double(top), double(right), double(bottom)}; }
 };
+
+namespace {
+
+using PixelRect = RetainedScreen::PixelRect;
 
 PixelRect whole(PixelSize size) { return {0, 0, size.width, size.height}; }
 
@@ -82,40 +89,86 @@ bool same_state(const DrawState& a, std::uint64_t a_mask, const DrawState& b, st
            a.effect.shader == b.effect.shader && a.effect.first == b.effect.first && a.effect.second == b.effect.second;
 }
 
-// Patches that do not overlap, so that no pixel is drawn twice.
+// The tiles that differ, gathered into patches that do not overlap, so that no pixel is drawn twice. A patch costs a
+// pass over the frame's draws, so tiles are joined into few patches, but never so that a patch takes in much that did
+// not change: the bounding box of a few moving pictures is mostly still.
 class Damage {
 public:
-    explicit Damage(PixelSize screen) : screen_(whole(screen)) {}
+    explicit Damage(PixelSize screen)
+        : screen_(whole(screen)), columns_(tiles_over(screen.width)), marked_(columns_ * tiles_over(screen.height)) {}
 
-    void add(PixelRect patch) {
-        if (patch.is_empty()) return;
-        patch = patch.in_tiles().met(screen_);
-        for (auto other = patches_.begin(); other != patches_.end();) {
-            if (patch.overlaps(*other) || patch.joined(*other).area() - patch.area() - other->area() < joining_waste) {
-                patch = patch.joined(*other);
-                patches_.erase(other);
-                other = patches_.begin();
+    void add(const PixelRect& reach) {
+        const PixelRect tiles = reach.met(screen_).in_tiles();
+        for (int row = tiles.top / tile; row < tiles.bottom / tile; ++row) {
+            for (int column = tiles.left / tile; column < tiles.right / tile; ++column)
+                marked_[row * columns_ + column] = true;
+        }
+    }
+
+    std::vector<PixelRect> patches() const {
+        std::vector<PixelRect> patches = exact_patches();
+        while (patches.size() > most_patches) join_cheapest(patches);
+        for (PixelRect& patch : patches) patch = patch.met(screen_);
+        return patches;
+    }
+
+private:
+    static int tiles_over(int pixels) { return (pixels + tile - 1) / tile; }
+
+    // Runs of marked tiles along each row, each run joined to the one above it when they are as wide.
+    std::vector<PixelRect> exact_patches() const {
+        std::vector<PixelRect> patches;
+        const int rows = static_cast<int>(marked_.size()) / columns_;
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns_;) {
+                if (!marked_[row * columns_ + column]) {
+                    ++column;
+                    continue;
+                }
+                const int first = column;
+                while (column < columns_ && marked_[row * columns_ + column]) ++column;
+                const PixelRect run{first * tile, row * tile, column * tile, (row + 1) * tile};
+                const auto above = std::ranges::find_if(patches, [&](const PixelRect& patch) {
+                    return patch.bottom == run.top && patch.left == run.left && patch.right == run.right;
+                });
+                if (above != patches.end()) {
+                    above->bottom = run.bottom;
+                } else {
+                    patches.push_back(run);
+                }
+            }
+        }
+        return patches;
+    }
+
+    // The two whose joining takes in the fewest still pixels, and then whatever else the joined patch overlaps.
+    static void join_cheapest(std::vector<PixelRect>& patches) {
+        std::size_t best_a = 0, best_b = 1;
+        long least_waste = std::numeric_limits<long>::max();
+        for (std::size_t a = 0; a < patches.size(); ++a) {
+            for (std::size_t b = a + 1; b < patches.size(); ++b) {
+                const long waste = patches[a].joined(patches[b]).area() - patches[a].area() - patches[b].area();
+                if (waste < least_waste) std::tie(least_waste, best_a, best_b) = std::tie(waste, a, b);
+            }
+        }
+        PixelRect joined = patches[best_a].joined(patches[best_b]);
+        patches.erase(patches.begin() + static_cast<std::ptrdiff_t>(best_b));
+        patches.erase(patches.begin() + static_cast<std::ptrdiff_t>(best_a));
+        for (auto other = patches.begin(); other != patches.end();) {
+            if (joined.overlaps(*other)) {
+                joined = joined.joined(*other);
+                patches.erase(other);
+                other = patches.begin();
             } else {
                 ++other;
             }
         }
-        if (patches_.size() == most_patches) return add(patch.joined(cheapest_to_join(patch)));
-        patches_.push_back(patch);
-    }
-
-    const std::vector<PixelRect>& patches() const { return patches_; }
-
-private:
-    PixelRect cheapest_to_join(const PixelRect& patch) {
-        const auto growth = [&](const PixelRect& other) { return patch.joined(other).area() - other.area(); };
-        const auto best = std::ranges::min_element(patches_, {}, growth);
-        const PixelRect other = *best;
-        patches_.erase(best);
-        return other;
+        patches.push_back(joined);
     }
 
     PixelRect screen_;
-    std::vector<PixelRect> patches_;
+    int columns_;
+    std::vector<bool> marked_;  // row by row
 };
 
 }  // namespace
@@ -294,7 +347,7 @@ void RetainedScreen::present(const std::shared_ptr<Texture>& screen) {
         redrawn_share_ = 1;
         draw_all(*frame_);
     } else {
-        for (const PixelRect& patch : patches) draw_within(*frame_, patch.as_rect());
+        draw_within(*frame_, patches);
     }
     if (!shown_) shown_ = std::make_unique<Frame>();
     std::swap(frame_, shown_);
@@ -332,17 +385,20 @@ void RetainedScreen::draw_all(const Frame& frame) {
     }
 }
 
-// Batch by batch as the whole frame drew them, so that each is drawn the same way.
-void RetainedScreen::draw_within(const Frame& frame, const Rect& area) {
-    const PixelRect patch = rounded(area);
+// Batch by batch as the whole frame drew them, so that each is drawn the same way. The patches share each pass: they
+// do not overlap, so each tile is given what it would be given alone.
+void RetainedScreen::draw_within(const Frame& frame, const std::vector<PixelRect>& patches) {
     const auto& draws = frame.draws;
     for (std::size_t first = 0, end = 0; first < draws.size(); first = end) {
-        bool is_seen = false;
-        for (end = first; end < draws.size() && (end == first || !draws[end].begins_batch); ++end) {
-            is_seen = is_seen || draws[end].reach.overlaps(patch);
-        }
+        end = first + 1;
+        while (end < draws.size() && !draws[end].begins_batch) ++end;
         if (draws[first].begins_pass) renderer_->finish_pass();
-        if (is_seen) draw_batch_within(frame, first, end, area);
+        for (const PixelRect& patch : patches) {
+            const bool is_seen =
+                std::ranges::any_of(std::span(draws).subspan(first, end - first),
+                                    [&](const Frame::Draw& draw) { return draw.reach.overlaps(patch); });
+            if (is_seen) draw_batch_within(frame, first, end, patch.as_rect());
+        }
     }
 }
 

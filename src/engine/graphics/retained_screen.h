@@ -35,12 +35,13 @@ public:
     double redrawn_share() const { return redrawn_share_; }
 
     struct Frame;
+    struct PixelRect;
 
 private:
     void change(const std::shared_ptr<Texture>& texture);
     void draw_whole_frame_now();
     void draw_all(const Frame& frame);
-    void draw_within(const Frame& frame, const Rect& area);
+    void draw_within(const Frame& frame, const std::vector<PixelRect>& patches);
     // The draws from `first` up to `end`.
     void draw_batch_within(const Frame& frame, std::size_t first, std::size_t end, const Rect& area);
 

@@ -124,6 +124,21 @@ TEST_F(RetainedScreenTest, RedrawsOnlyWhatMovedAndLooksAsIfDrawnWhole) {
     }
 }
 
+// Their bounding box is the whole screen, but the tiles they reach are less than half of it.
+TEST_F(RetainedScreenTest, PicturesThatMoveAcrossEachOtherRedrawOnlyTheTilesTheyReach) {
+    const auto crossing = [](double shift) {
+        return [shift](Painter& painter) {
+            painter.picture(painter.sky, Rect::at({}, screen_size.as_vector()));
+            painter.picture(painter.marble, {shift, 2, 320 - shift, 30});
+            painter.picture(painter.marble, {2, shift, 30, 200 - shift});
+        };
+    };
+    show("crossing", crossing(0));
+    show("both moved", crossing(1.5));
+    EXPECT_LE(redrawn(), 0.5);
+    EXPECT_GE(redrawn(), 0.4);
+}
+
 TEST_F(RetainedScreenTest, APictureThatChangesIsRedrawnWhereItLies) {
     const auto repainted = [](Rgba colour) {
         return [colour](Painter& painter) {
