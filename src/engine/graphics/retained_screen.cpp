@@ -15,7 +15,7 @@
 namespace tt {
 namespace {
 
-// Separate patches cost a pass over the frame's draws each.
+// Each patch has every batch that reaches it drawn once more.
 constexpr std::size_t most_patches = 16;
 constexpr int tile = 64;  // pixels
 // Beyond it, drawing the frame whole is as quick, and draws each picture as it always did.
@@ -89,9 +89,9 @@ bool same_state(const DrawState& a, std::uint64_t a_mask, const DrawState& b, st
            a.effect.shader == b.effect.shader && a.effect.first == b.effect.first && a.effect.second == b.effect.second;
 }
 
-// The tiles that differ, gathered into patches that do not overlap, so that no pixel is drawn twice. A patch costs a
-// pass over the frame's draws, so tiles are joined into few patches, but never so that a patch takes in much that did
-// not change: the bounding box of a few moving pictures is mostly still.
+// The tiles that differ, gathered into patches that do not overlap, so that no pixel is drawn twice. Few patches cost
+// the renderer fewer draws, but a patch is joined to another only where that takes in the fewest tiles that did not
+// change: the box around a few moving pictures is mostly still.
 class Damage {
 public:
     explicit Damage(PixelSize screen)
