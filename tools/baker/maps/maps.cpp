@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <map>
 #include <set>
@@ -51,6 +52,30 @@ struct OpeningMark {
     char character;
     std::size_t line;
 };
+
+bool is_room(const std::string& name) {
+    static const std::set<std::string, std::less<>> rooms{
+#define ROOM(role, number, given_name) given_name,
+#include "core/rooms.inc"
+#undef ROOM
+    };
+    return rooms.contains(name);
+}
+
+// What a thing line may say of its thing besides the cells that it opens: a name and one word, each said once.
+struct DetailRule {
+    std::string_view name;
+    std::string_view values;  // as a fault tells them
+    bool (*takes)(const std::string& value);
+};
+
+const std::array<DetailRule, 2> detail_rules{{
+    {"wall", "left, right or back",
+     [](const std::string& value) { return value == "left" || value == "right" || value == "back"; }},
+    {"leads_to", "the name of a room", &is_room},
+}};
+
+constexpr const char* thing_form = "thing TYPE X Y [opens CHARACTER] [wall left|right|back] [leads_to ROOM]";
 
 // The words of a line, up to a comment; a legend's own character may be '#'.
 std::vector<std::string> words_of(const std::string& line) {
@@ -178,16 +203,31 @@ private:
     }
 
     void read_thing(const std::vector<std::string>& words) {
-        constexpr const char* form = "thing TYPE X Y [opens CHARACTER]";
-        expect(words, 4, 6, form);
-        if (words.size() == 5 || (words.size() == 6 && (words[4] != "opens" || words[5].size() != 1)))
-            fail(std::string("write it as: ") + form);
-        if (words.size() == 6) marks_.push_back({source_.things.size(), words[5][0], line_});
+        expect(words, 4, 4 + 2 * (detail_rules.size() + 1), thing_form);
+        if (words.size() % 2 != 0) fail(std::string("write it as: ") + thing_form);
         const Vec2 at{number<double>(words[2], where(line_)), number<double>(words[3], where(line_))};
         if (!inside(at)) fail(fmt::format("{} at ({}, {}) lies outside the map", words[1], at.x, at.y));
-        source_.things.push_back({words[1], at});
+        PlacedThing thing{words[1], at};
+        for (std::size_t i = 4; i < words.size(); i += 2) read_detail(words[i], words[i + 1], thing);
+        source_.things.push_back(std::move(thing));
         source_.thing_lines.push_back(int(line_));
     }
+
+    void read_detail(const std::string& name, const std::string& value, PlacedThing& thing) {
+        if (name == "opens") {
+            if (value.size() != 1) fail(std::string("write it as: ") + thing_form);
+            if (std::ranges::any_of(marks_, [&](const OpeningMark& mark) { return mark.thing == things_read(); }))
+                fail("a second opens");
+            marks_.push_back({things_read(), value[0], line_});
+            return;
+        }
+        const auto rule = std::ranges::find(detail_rules, name, &DetailRule::name);
+        if (rule == detail_rules.end()) fail(std::string("write it as: ") + thing_form);
+        if (!rule->takes(value)) fail(fmt::format("'{}' is no {}: write {}", value, name, rule->values));
+        if (!thing.details.emplace(name, value).second) fail("a second " + name);
+    }
+
+    std::size_t things_read() const { return source_.things.size(); }
 
     void read_zone(const std::vector<std::string>& words) {
         constexpr const char* form = "zone X Y WIDTH HEIGHT COLUMN ROW [COLUMN ROW ...]";
