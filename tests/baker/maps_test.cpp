@@ -81,6 +81,38 @@ TEST(MapBaking, NamesItsSpots) {
     EXPECT_EQ(map->spot("exit"), std::nullopt);
 }
 
+TEST(MapBaking, ReadsTheLinesOfAnIncludedFileInItsPlaceAndNamesThemInFaults) {
+    const auto beside = [](std::string text) {
+        return [text](const std::string& name, const std::string&) {
+            if (name != "_zones.map") throw Fault("no " + name);
+            return text;
+        };
+    };
+    const std::string including = source("....\n.~~.\n==..", "include _zones.map\nspot start 64 320\n");
+    std::string problem;
+    auto map = read_tile_map(complete_map(including, "maps/m.map", beside("zone 64 320 3.56 2 0 2 1 2\n")), problem);
+    ASSERT_TRUE(map) << problem;
+    ASSERT_EQ(map->zones().size(), 1u);
+    EXPECT_EQ(map->spot("start"), (Vec2{64, 320}));
+
+    const struct {
+        std::string map, included, fault;
+    } cases[] = {
+        {including, "# zones\nzone 10 10 0 2 0 0\n", "maps/_zones.map:2: a zone has a width and a height"},
+        {including, "include _zones.map\n", "maps/_zones.map:1: an included file includes no other"},
+        {source("....\n.~~.\n==..", "include\n"), "", "maps/m.map:14: write it as: include FILE"},
+        {source("....\n.~~.\n==..", "include _zones.map\nroad\n"), "", "maps/m.map:15: unknown line 'road'"},
+    };
+    for (const auto& [text, included, fault] : cases) {
+        try {
+            complete_map(text, "maps/m.map", beside(included));
+            ADD_FAILURE() << "accepted: " << fault;
+        } catch (const Fault& error) {
+            EXPECT_THAT(error.what(), testing::StartsWith(fault));
+        }
+    }
+}
+
 TEST(MapBaking, GoesOnBeyondTheEdgeAndVariesOnlyTheInterior) {
     std::string problem;
     auto map = read_tile_map(complete_map(source("~~~~\n~~~~\n~~~~"), "sea.map"), problem);
