@@ -50,6 +50,18 @@ TEST(MapBaking, GivesAThingTheCellsMarkedForItToOpen) {
     EXPECT_THAT(map->things()[1].opens, testing::ElementsAre(Cell{1, 1}, Cell{2, 1}));
 }
 
+TEST(MapBaking, KeepsWhatAThingLineSaysOfItsThingByName) {
+    std::string problem;
+    auto map = read_tile_map(
+        complete_map(source("....\n.~~.\n==..", "thing torch 300 100 wall left leads_to rm_hub opens ~\n"), "m.map"),
+        problem);
+    ASSERT_TRUE(map) << problem;
+    EXPECT_EQ(map->things()[1].detail("wall"), "left");
+    EXPECT_EQ(map->things()[1].detail("leads_to"), "rm_hub");
+    EXPECT_EQ(map->things()[1].opens.size(), 2u);
+    EXPECT_EQ(map->things()[0].detail("wall"), "");
+}
+
 TEST(MapBaking, KeepsAOneWayZoneWithItsBoxAndTheCellsThatItCloses) {
     std::string problem;
     auto map =
@@ -67,6 +79,38 @@ TEST(MapBaking, NamesItsSpots) {
     ASSERT_TRUE(map) << problem;
     EXPECT_EQ(map->spot("start"), (Vec2{64, 320}));
     EXPECT_EQ(map->spot("exit"), std::nullopt);
+}
+
+TEST(MapBaking, ReadsTheLinesOfAnIncludedFileInItsPlaceAndNamesThemInFaults) {
+    const auto beside = [](std::string text) {
+        return [text](const std::string& name, const std::string&) {
+            if (name != "_zones.map") throw Fault("no " + name);
+            return text;
+        };
+    };
+    const std::string including = source("....\n.~~.\n==..", "include _zones.map\nspot start 64 320\n");
+    std::string problem;
+    auto map = read_tile_map(complete_map(including, "maps/m.map", beside("zone 64 320 3.56 2 0 2 1 2\n")), problem);
+    ASSERT_TRUE(map) << problem;
+    ASSERT_EQ(map->zones().size(), 1u);
+    EXPECT_EQ(map->spot("start"), (Vec2{64, 320}));
+
+    const struct {
+        std::string map, included, fault;
+    } cases[] = {
+        {including, "# zones\nzone 10 10 0 2 0 0\n", "maps/_zones.map:2: a zone has a width and a height"},
+        {including, "include _zones.map\n", "maps/_zones.map:1: an included file includes no other"},
+        {source("....\n.~~.\n==..", "include\n"), "", "maps/m.map:14: write it as: include FILE"},
+        {source("....\n.~~.\n==..", "include _zones.map\nroad\n"), "", "maps/m.map:15: unknown line 'road'"},
+    };
+    for (const auto& [text, included, fault] : cases) {
+        try {
+            complete_map(text, "maps/m.map", beside(included));
+            ADD_FAILURE() << "accepted: " << fault;
+        } catch (const Fault& error) {
+            EXPECT_THAT(error.what(), testing::StartsWith(fault));
+        }
+    }
 }
 
 TEST(MapBaking, GoesOnBeyondTheEdgeAndVariesOnlyTheInterior) {
@@ -98,6 +142,12 @@ TEST(MapBaking, RefusesAMapThatARoomCannotStandOnAndSaysWhichLine) {
         {source("....\n.~~.\n==..", "thing gate 10 10 shuts ~\n"), "meadow.map:14: write it as: thing TYPE X Y"},
         {source("....\n.~~.\n==..", "thing gate 10 10 opens ~~\n"), "meadow.map:14: write it as: thing TYPE X Y"},
         {source("....\n.~~.\n==..", "thing gate 10 10 opens k\n"), "meadow.map:14: no cell is marked 'k'"},
+        {source("....\n.~~.\n==..", "thing gate 10 10 opens ~ opens ~\n"), "meadow.map:14: a second opens"},
+        {source("....\n.~~.\n==..", "thing torch 10 10 wall up\n"), "meadow.map:14: 'up' is no wall: write left,"},
+        {source("....\n.~~.\n==..", "thing torch 10 10 wall left wall back\n"), "meadow.map:14: a second wall"},
+        {source("....\n.~~.\n==..", "thing torch 10 10 wall\n"), "meadow.map:14: write it as: thing TYPE X Y"},
+        {source("....\n.~~.\n==..", "thing door 10 10 leads_to rm_nowhere\n"),
+         "meadow.map:14: 'rm_nowhere' is no leads_to: write the name of a room"},
         {"size 4 3 128\nart grass g.png 90 plain\n", "meadow.map:2: art lies behind every instance"},
         {"size 4 3 128\nlegend . stone\n", "meadow.map:2: no art layer stone above"},
         {source("....\n.~~.\n==..", "zone 10 10 2 2 0 0 1\n"), "meadow.map:14: write it as: zone X Y WIDTH"},

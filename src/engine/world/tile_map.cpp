@@ -55,6 +55,17 @@ Vec2 read_point(const Json& owner, const char* x, const char* y) {
     return at;
 }
 
+std::map<std::string, std::string, std::less<>> read_details(const Json& thing) {
+    std::map<std::string, std::string, std::less<>> details;
+    if (!thing.contains("details")) return details;
+    if (!thing.at("details").is_object()) throw std::runtime_error("a thing's details are no list of names");
+    for (const auto& [name, value] : thing.at("details").items()) {
+        if (!value.is_string()) throw std::runtime_error("a detail of " + name + " is no word");
+        details[name] = value.get<std::string>();
+    }
+    return details;
+}
+
 Json cell_list(const std::vector<Cell>& cells) {
     Json list = Json::array();
     for (const Cell cell : cells) list.push_back({cell.column, cell.row});
@@ -80,7 +91,8 @@ TileMap read_map(const Json& file) {
     }
     for (const Json& thing : file.at("things")) {
         const Vec2 at = read_point(thing, "x", "y");
-        map.things().push_back({thing.at("type").get<std::string>(), at, read_cell_list(thing, "opens", map)});
+        map.things().push_back(
+            {thing.at("type").get<std::string>(), at, read_cell_list(thing, "opens", map), read_details(thing)});
     }
     const Json spots = file.value("spots", Json::object());
     for (const auto& [name, at] : spots.items()) map.spots()[name] = read_point(at, "x", "y");
@@ -141,6 +153,11 @@ std::optional<Vec2> TileMap::spot(std::string_view name) const {
     return found != spots_.end() ? std::optional(found->second) : std::nullopt;
 }
 
+std::string_view PlacedThing::detail(std::string_view name) const {
+    const auto found = details.find(name);
+    return found != details.end() ? std::string_view(found->second) : std::string_view();
+}
+
 ArtLayer* TileMap::art(std::string_view name) {
     for (ArtLayer& layer : art_)
         if (layer.name == name) return &layer;
@@ -166,6 +183,7 @@ std::string write_tile_map(const TileMap& map) {
     for (const PlacedThing& thing : map.things()) {
         Json placed{{"type", thing.type}, {"x", thing.position.x}, {"y", thing.position.y}};
         if (!thing.opens.empty()) placed["opens"] = cell_list(thing.opens);
+        if (!thing.details.empty()) placed["details"] = thing.details;
         things.push_back(std::move(placed));
     }
     Json spots = Json::object();

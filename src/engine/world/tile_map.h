@@ -51,6 +51,11 @@ struct PlacedThing {
     std::string type;  // its registered name
     Vec2 position;
     std::vector<Cell> opens;  // the cells of the grid that it opens, when it does
+    // What else its line says of it, by name, such as the wall that it hangs on.
+    std::map<std::string, std::string, std::less<>> details;
+
+    // Empty when its line does not say.
+    std::string_view detail(std::string_view name) const;
 };
 
 // A box of the room that closes cells once someone has walked into it.

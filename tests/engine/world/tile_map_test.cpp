@@ -11,12 +11,12 @@
 namespace tt {
 namespace {
 
-// Three by two cells of 100, a wall in the middle of the top row, which the frog opens.
+// Three by two cells of 100, a wall in the middle of the top row, which the frog, sitting by it, opens.
 TileMap small_map() {
     TileMap map(3, 2, 100);
     map.layers().emplace_back("collision", 3, 2, std::vector{0, 1, 0, 0, 0, 0});
     map.art_layers().push_back({"water", "sd/tiles/water.png", 120, {0, 46, -1, 3, 3, 3}});
-    map.things().push_back({"frog", {150, 50}, {{1, 0}}});
+    map.things().push_back({"frog", {150, 50}, {{1, 0}}, {{"wall", "left"}}});
     map.zones().push_back({{50, 150}, {1.5, 2}, {{0, 1}}});
     return map;
 }
@@ -46,6 +46,7 @@ TEST(TileMap, ComesBackAsItWasWrittenAndRefusesADamagedFile) {
     EXPECT_EQ(read->art_layers()[0].depth, 120);
     EXPECT_EQ(read->things()[0].type, "frog");
     EXPECT_EQ(read->things()[0].opens, (std::vector{Cell{1, 0}}));
+    EXPECT_EQ(read->things()[0].detail("wall"), "left");
     ASSERT_EQ(read->zones().size(), 1u);
     EXPECT_EQ(read->zones()[0].scale, (Vec2{1.5, 2}));
     EXPECT_EQ(read->zones()[0].closes, (std::vector{Cell{0, 1}}));
@@ -60,7 +61,7 @@ TEST(TileMap, ComesBackAsItWasWrittenAndRefusesADamagedFile) {
           damaged("\"columns\":3", "\"columns\":300000"), damaged("\"rows\":2", "\"rows\":1e300"),
           damaged("\"version\":1", "\"version\":1e300"), damaged("\"cell\":100.0", "\"cell\":0"),
           damaged("[0,1,0,0,0,0]", "[0,1,0.5,0,0,0]"), damaged("[[1,0]]", "[[3,0]]"), damaged("[[1,0]]", "[[1]]"),
-          std::string("[]")}) {
+          damaged("\"left\"", "7"), damaged("{\"wall\":\"left\"}", "[\"left\"]"), std::string("[]")}) {
         problem.clear();
         EXPECT_FALSE(read_tile_map(bad, problem)) << bad;
         EXPECT_FALSE(problem.empty());

@@ -97,6 +97,9 @@ TEST(QuestDungeon, OnlyTorchesNearTheCameraBurnAndTheyLightUpAsSheComes) {
     // From the start the way out's torch is 1394 from the camera, the first turn's 1056; near the way out, 1330.
     const Vec2 exit_torch{1152, 1920};
     const Vec2 first_turn_torch{480, 556};
+    // As the room starts, before the first test.
+    EXPECT_THAT(burning(), Contains(first_turn_torch));
+    EXPECT_THAT(burning(), Not(Contains(exit_torch)));
     player.wait(seconds(1));
     EXPECT_THAT(burning(), Not(Contains(exit_torch)));
     EXPECT_THAT(burning(), Contains(first_turn_torch));
@@ -104,6 +107,26 @@ TEST(QuestDungeon, OnlyTorchesNearTheCameraBurnAndTheyLightUpAsSheComes) {
     player.wait(seconds(2));
     EXPECT_THAT(burning(), Contains(exit_torch));
     EXPECT_THAT(burning(), Not(Contains(first_turn_torch)));
+}
+
+TEST(QuestDungeon, EachTorchHangsOnTheWallThatItsMapNames) {
+    DungeonPlayer player({}, true);
+    const auto torch_at = [&](Vec2 at) {
+        const DungeonTorch* found = nullptr;
+        player.game().each<DungeonTorch>([&](const DungeonTorch& torch) {
+            if (torch.position == at) found = &torch;
+        });
+        return found;
+    };
+    const DungeonTorch* left = torch_at({480, 556});
+    const DungeonTorch* right = torch_at({673, 868});
+    const DungeonTorch* back = torch_at({976, 1085});
+    ASSERT_TRUE(left && right && back);
+    EXPECT_LT(left->scale.x, 0);
+    EXPECT_GT(right->scale.x, 0);
+    EXPECT_EQ(left->sprite()->skeleton(), right->sprite()->skeleton());
+    EXPECT_NE(back->sprite()->skeleton(), right->sprite()->skeleton());
+    EXPECT_GT(back->scale.x, 0);
 }
 
 TEST(QuestDungeon, GoingBackOverATurnIsReportedAndForwardAgainTooEachTime) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <variant>
 
 #include "engine/storage/storage.h"
 #include "levels/quest/common/quest_control.h"
@@ -25,9 +26,12 @@ struct Goal {
     const char* opener = nullptr;
 };
 
+// A spot of the route's map, or a point.
+using Start = std::variant<const char*, Vec2>;
+
 struct Route {
     const char* map;
-    Vec2 start;
+    Start start;
     std::vector<Goal> goals;
 };
 
@@ -37,11 +41,19 @@ public:
 
     // Every moment at which the current goal lies out of reach, as text.
     std::vector<std::string> dead_ends() {
-        explore({cell_of(route_.start), 0, 0});
+        explore({cell_of(start()), 0, 0});
         return dead_ends_;
     }
 
     int moments_seen() const { return static_cast<int>(seen_.size()); }
+
+    Vec2 start() const {
+        if (const Vec2* point = std::get_if<Vec2>(&route_.start)) return *point;
+        const char* spot = std::get<const char*>(route_.start);
+        if (const std::optional<Vec2> at = map_.spot(spot)) return *at;
+        ADD_FAILURE() << route_.map << " has no spot " << spot;
+        return {};
+    }
 
 private:
     struct Moment {
@@ -143,22 +155,22 @@ TEST(QuestRoutes, EveryObjectiveStaysWithinReachWhateverZonesSheWalksInto) {
     const Goal key{"rogalik_key"};
     const Goal entrance{"rogalik_dungeon_entrance"};
     const std::vector<Route> routes{
-        {"route_1", {555, 450}, {lever, key, entrance}},
-        {"rogalik", {555, 450}, {lever, key, entrance}},
+        {"route_1", "start", {lever, key, entrance}},
+        {"rogalik", "start", {lever, key, entrance}},
         {"route_2",
-         {660, 450},
+         "start",
          {{"rogalik_honey", 0},
           {"rogalik_honey", 1},
           {"rogalik_honey", 2},
           {"rogalik_bear", 0, 200},
           {"rogalik_key"},
           entrance}},
-        {"route_1", {2830, 3250}, {chest}},
-        {"route_2", {2830, 3250}, {chest}},
+        {"route_1", "back_from_the_dungeon", {chest}},
+        {"route_2", "back_from_the_dungeon", {chest}},
     };
     for (const Route& route : routes) {
-        SCOPED_TRACE(std::string(route.map) + " from " + std::to_string(route.start.x));
         WalkedRoute walk(baked(route.map), route);
+        SCOPED_TRACE(std::string(route.map) + " from " + to_text(walk.start().x));
         EXPECT_EQ(walk.dead_ends(), std::vector<std::string>{});
         EXPECT_GT(walk.moments_seen(), 1);
     }
@@ -170,9 +182,10 @@ TEST(QuestRoutes, TheRiverIsCrossedOnlyByTheBridgeAndTheLockedWaysStayShut) {
         Route route;
     };
     // Without what opens it, each goal lies out of reach.
-    for (const Shut& shut : {Shut{"the key, bridge up", {"route_1", {555, 450}, {{"rogalik_key"}}}},
-                             Shut{"the key, bear there", {"route_2", {660, 450}, {{"rogalik_key"}}}},
-                             Shut{"the entrance, no key", {"route_2", {2300, 1800}, {{"rogalik_dungeon_entrance"}}}}}) {
+    for (const Shut& shut :
+         {Shut{"the key, bridge up", {"route_1", "start", {{"rogalik_key"}}}},
+          Shut{"the key, bear there", {"route_2", "start", {{"rogalik_key"}}}},
+          Shut{"the entrance, no key", {"route_2", Vec2{2300, 1800}, {{"rogalik_dungeon_entrance"}}}}}) {
         WalkedRoute walk(baked(shut.route.map), shut.route);
         EXPECT_FALSE(walk.dead_ends().empty()) << shut.what;
     }

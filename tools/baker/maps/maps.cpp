@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <map>
 #include <set>
@@ -52,6 +53,30 @@ struct OpeningMark {
     std::size_t line;
 };
 
+bool is_room(const std::string& name) {
+    static const std::set<std::string, std::less<>> rooms{
+#define ROOM(role, number, given_name) given_name,
+#include "core/rooms.inc"
+#undef ROOM
+    };
+    return rooms.contains(name);
+}
+
+// What a thing line may say of its thing besides the cells that it opens: a name and one word, each said once.
+struct DetailRule {
+    std::string_view name;
+    std::string_view values;  // as a fault tells them
+    bool (*takes)(const std::string& value);
+};
+
+const std::array<DetailRule, 2> detail_rules{{
+    {"wall", "left, right or back",
+     [](const std::string& value) { return value == "left" || value == "right" || value == "back"; }},
+    {"leads_to", "the name of a room", &is_room},
+}};
+
+constexpr const char* thing_form = "thing TYPE X Y [opens CHARACTER] [wall left|right|back] [leads_to ROOM]";
+
 // The words of a line, up to a comment; a legend's own character may be '#'.
 std::vector<std::string> words_of(const std::string& line) {
     std::istringstream stream(line);
@@ -72,19 +97,22 @@ Number number(const std::string& word, const std::string& where) {
     return value;
 }
 
+// A line of the map's source, and the file and line that it stands on.
+struct SourceLine {
+    std::string text;
+    std::string file;
+    std::size_t number;
+};
+
 class Reader {
 public:
-    Reader(std::string_view text, std::string name) : name_(std::move(name)) {
-        std::istringstream stream{std::string(text)};
-        for (std::string line; std::getline(stream, line);) {
-            if (line.ends_with('\r')) line.pop_back();
-            lines_.push_back(line);
-        }
+    Reader(std::string_view text, std::string name, const IncludedFile& included) : name_(std::move(name)) {
+        add_lines(text, name_, &included);
     }
 
     Source read() {
         for (line_ = 0; line_ < lines_.size(); ++line_) {
-            const std::vector<std::string> words = words_of(lines_[line_]);
+            const std::vector<std::string> words = words_of(lines_[line_].text);
             if (words.empty()) continue;
             if (words[0] == "size")
                 read_size(words);
@@ -108,9 +136,33 @@ public:
         return std::move(source_);
     }
 
-    std::string where(std::size_t line) const { return fmt::format("{}:{}", name_, line + 1); }
+    std::string where(std::size_t line) const {
+        if (line >= lines_.size()) return fmt::format("{}:{}", name_, line + 1);
+        return fmt::format("{}:{}", lines_[line].file, lines_[line].number + 1);
+    }
+    std::size_t cells_line() const { return cells_line_; }
 
 private:
+    // An included file's lines stand in the place of the line that names it, which is gone.
+    void add_lines(std::string_view text, const std::string& file, const IncludedFile* included) {
+        std::istringstream stream{std::string(text)};
+        std::size_t number = 0;
+        for (std::string line; std::getline(stream, line); ++number) {
+            if (line.ends_with('\r')) line.pop_back();
+            const std::vector<std::string> words = words_of(line);
+            if (words.empty() || words[0] != "include") {
+                lines_.push_back({std::move(line), file, number});
+                continue;
+            }
+            const std::string here = fmt::format("{}:{}", file, number + 1);
+            if (words.size() != 2) throw Fault(here, "write it as: include FILE");
+            if (included == nullptr) throw Fault(here, "an included file includes no other");
+            if (!*included) throw Fault(here, "no file " + words[1] + " beside the map");
+            const std::string name = (fs::path(file).parent_path() / words[1]).generic_string();
+            add_lines((*included)(words[1], here), name, nullptr);
+        }
+    }
+
     [[noreturn]] void fail(const std::string& what) const { throw Fault(where(line_), what); }
 
     void expect(const std::vector<std::string>& words, std::size_t least, std::size_t most, const char* form) const {
@@ -163,11 +215,11 @@ private:
     void read_cells() {
         if (source_.columns == 0) fail("the size comes before the cells");
         if (!source_.cells.empty()) fail("a second block of cells");
-        const std::size_t start = line_;
+        const std::size_t start = cells_line_ = line_;
         for (int row = 0; row < source_.rows; ++row) {
             if (++line_ >= lines_.size())
                 throw Fault(where(start), fmt::format("the map has {} rows, not {}", row, source_.rows));
-            const std::string& cells = lines_[line_];
+            const std::string& cells = lines_[line_].text;
             if (int(cells.size()) != source_.columns)
                 fail(fmt::format("a row has {} cells, not {}", cells.size(), source_.columns));
             for (std::size_t column = 0; column < cells.size(); ++column)
@@ -178,16 +230,31 @@ private:
     }
 
     void read_thing(const std::vector<std::string>& words) {
-        constexpr const char* form = "thing TYPE X Y [opens CHARACTER]";
-        expect(words, 4, 6, form);
-        if (words.size() == 5 || (words.size() == 6 && (words[4] != "opens" || words[5].size() != 1)))
-            fail(std::string("write it as: ") + form);
-        if (words.size() == 6) marks_.push_back({source_.things.size(), words[5][0], line_});
+        expect(words, 4, 4 + 2 * (detail_rules.size() + 1), thing_form);
+        if (words.size() % 2 != 0) fail(std::string("write it as: ") + thing_form);
         const Vec2 at{number<double>(words[2], where(line_)), number<double>(words[3], where(line_))};
         if (!inside(at)) fail(fmt::format("{} at ({}, {}) lies outside the map", words[1], at.x, at.y));
-        source_.things.push_back({words[1], at});
+        PlacedThing thing{words[1], at};
+        for (std::size_t i = 4; i < words.size(); i += 2) read_detail(words[i], words[i + 1], thing);
+        source_.things.push_back(std::move(thing));
         source_.thing_lines.push_back(int(line_));
     }
+
+    void read_detail(const std::string& name, const std::string& value, PlacedThing& thing) {
+        if (name == "opens") {
+            if (value.size() != 1) fail(std::string("write it as: ") + thing_form);
+            if (std::ranges::any_of(marks_, [&](const OpeningMark& mark) { return mark.thing == things_read(); }))
+                fail("a second opens");
+            marks_.push_back({things_read(), value[0], line_});
+            return;
+        }
+        const auto rule = std::ranges::find(detail_rules, name, &DetailRule::name);
+        if (rule == detail_rules.end()) fail(std::string("write it as: ") + thing_form);
+        if (!rule->takes(value)) fail(fmt::format("'{}' is no {}: write {}", value, name, rule->values));
+        if (!thing.details.emplace(name, value).second) fail("a second " + name);
+    }
+
+    std::size_t things_read() const { return source_.things.size(); }
 
     void read_zone(const std::vector<std::string>& words) {
         constexpr const char* form = "zone X Y WIDTH HEIGHT COLUMN ROW [COLUMN ROW ...]";
@@ -230,8 +297,9 @@ private:
     }
 
     std::string name_;
-    std::vector<std::string> lines_;
+    std::vector<SourceLine> lines_;
     std::size_t line_ = 0;
+    std::size_t cells_line_ = 0;
     Source source_;
     std::vector<OpeningMark> marks_;
 };
@@ -294,28 +362,18 @@ private:
 };
 
 // Two open cells that meet only at a corner look joined to the path search, but nothing can pass between them.
-void check_corners(const TileLayer& collision, const Source& source, const Reader& reader, std::size_t cells_line) {
+void check_corners(const TileLayer& collision, const Source& source, const Reader& reader) {
     for (int row = 0; row + 1 < source.rows; ++row) {
         for (int column = 0; column + 1 < source.columns; ++column) {
             const bool top_left = collision.at(column, row) == 0, top_right = collision.at(column + 1, row) == 0;
             const bool bottom_left = collision.at(column, row + 1) == 0,
                        bottom_right = collision.at(column + 1, row + 1) == 0;
             if (top_left == bottom_right && top_right == bottom_left && top_left != top_right)
-                throw Fault(reader.where(cells_line + 1 + row),
+                throw Fault(reader.where(reader.cells_line() + 1 + row),
                             fmt::format("open cells touch only at a corner at columns {} and {}, rows {} and {}",
                                         column, column + 1, row, row + 1));
         }
     }
-}
-
-std::size_t line_of_cells(std::string_view text) {
-    std::size_t line = 0;
-    std::istringstream stream{std::string(text)};
-    for (std::string each; std::getline(stream, each); ++line) {
-        const auto words = words_of(each);
-        if (!words.empty() && words[0] == "cells") return line;
-    }
-    return 0;
 }
 
 TileMap baked(const Source& source) {
@@ -350,20 +408,28 @@ std::array<int, 47> joined_tile_masks() {
     return ordered;
 }
 
-std::string complete_map(std::string_view source_text, const std::string& source_name) {
-    Reader reader(source_text, source_name);
+std::string complete_map(std::string_view source_text, const std::string& source_name, const IncludedFile& included) {
+    Reader reader(source_text, source_name, included);
     const Source source = reader.read();
     const TileMap map = baked(source);
     for (const TileLayer& layer : map.layers())
-        if (layer.name() == "collision") check_corners(layer, source, reader, line_of_cells(source_text));
+        if (layer.name() == "collision") check_corners(layer, source, reader);
     return write_tile_map(map);
 }
 
+// A map whose name starts with '_' holds lines for others to include, and is not baked itself.
 void plan_maps(Plan& plan) {
-    plan.for_each(plan.files("sd", ".map"), [&](const fs::path& source) {
+    std::vector<fs::path> sources = plan.files("sd", ".map");
+    std::erase_if(sources, [](const fs::path& source) { return source.filename().string().starts_with('_'); });
+    plan.for_each(sources, [&](const fs::path& source) {
         const fs::path relative = fs::relative(source, plan.content());
         const std::string name = (relative.parent_path() / (source.stem().string() + ".map.json")).generic_string();
-        const std::string finished = complete_map(read_file(source), relative.generic_string());
+        const auto beside = [&](const std::string& included, const std::string& where) {
+            const fs::path file = source.parent_path() / included;
+            if (!fs::is_regular_file(file)) throw Fault(where, "no file " + included + " beside the map");
+            return read_file(file);
+        };
+        const std::string finished = complete_map(read_file(source), relative.generic_string(), beside);
         plan.add({name, source, Fingerprint("map", version).add(finished),
                   [name, finished](const Workshop& workshop) { write_file(workshop.output(name), finished); }});
     });

@@ -70,6 +70,8 @@ protected:
     void create_camera(Vec2 at, const Rect& borders);
     // A named point of the room's map; a missing one is logged.
     Vec2 spot(std::string_view name) const;
+    // One that a room's map may leave out.
+    std::optional<Vec2> optional_spot(std::string_view name) const;
     // Puts her and the camera there at once, so that the camera does not glide.
     void place_squirrel(Vec2 at);
     // The hand that shows how a finger walks her; `reach` is the hand's move, in view units.
@@ -92,7 +94,6 @@ private:
     void set_up_route_1();
     void set_up_route_2();
     void set_up_return();
-    void set_up_route_objects(Room dungeon);
     // An objective about a thing on the map: the arrow leads to its cell moved by `step`, and the hand points at it
     // moved by `hint_offset`.
     Objective objective_at(const Instance* thing, Cell step, std::optional<Vec2> hint_offset, std::string voice) const;

@@ -38,6 +38,12 @@ void DungeonDarkness::on_draw(Canvas& canvas) {
     canvas.draw(surface_, game().view.top_left(), {.alpha = opacity});
 }
 
+void DungeonTorch::on_placed(const PlacedThing& thing) {
+    const std::string_view wall = thing.detail("wall");
+    facing_ = wall == "back" ? Facing::front : Facing::side;
+    mirror_ = wall == "left" ? -1 : 1;
+}
+
 void DungeonTorch::on_create() {
     Base::on_create();
     visible_distance = torch_sight;
@@ -48,7 +54,6 @@ void DungeonTorch::on_create() {
     scale.x *= mirror_;
     play("idle");
     start_visibility_test(ind % frames_per_second);
-    update_visibility();
 }
 
 }  // namespace tt

@@ -27,22 +27,26 @@ private:
     SpriteRef light_;
 };
 
-// A torch on the labyrinth's wall: from the side (mirrored by the sign of its side) or from the front.
+// A torch on the labyrinth's wall: on the wall to its left or right, seen from the side, or on the wall behind it.
 class DungeonTorch : public WorldObject {
     OBJECT_TYPE(DungeonTorch, WorldObject, "rogalik_dungeon_torch");
 
 public:
-    enum class Facing { side, front };
-
     static constexpr double own_depth = 99;
     static constexpr double light_scale = 0.7;
 
-    DungeonTorch(Facing facing, double mirror) : facing_(facing), mirror_(mirror) { depth = own_depth; }
+    DungeonTorch() { depth = own_depth; }
+    // The map says which wall it hangs on.
+    void on_placed(const PlacedThing& thing) override;
     void on_create() override;
+    // The map's things are made before the camera, which decides whether it burns.
+    void on_room_start() override { update_visibility(); }
 
 private:
-    Facing facing_;
-    double mirror_;
+    enum class Facing { side, front };
+
+    Facing facing_ = Facing::side;
+    double mirror_ = 1;  // its picture hangs on the wall to its right
 };
 
 }  // namespace tt

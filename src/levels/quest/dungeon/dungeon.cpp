@@ -21,40 +21,7 @@ constexpr Vec2 exit_scale{3, 1};
 constexpr double demonstration_reach = 25;  // to the left, the way out of the start
 constexpr int inspirations = 3;
 constexpr double first_hint_after = seconds(1);
-constexpr Vec2 dungeon_1_hint_point{1200, 1855};
 constexpr const char* tutorial_passed_key = "rogalik_tutorial_passed";
-
-struct SideTorch {
-    Vec2 at;
-    double mirror;
-};
-struct TorchTable {
-    std::vector<SideTorch> side;
-    std::vector<Vec2> front;
-};
-
-const TorchTable& torches_of(Room room) {
-    static const TorchTable first{{{{1123, 1362}, -1},
-                                   {{480, 1226}, -1},
-                                   {{480, 556}, -1},
-                                   {{673, 868}, 1},
-                                   {{1098, 1703}, -1},
-                                   {{1333, 1703}, 1},
-                                   {{1152, 1920}, -1},
-                                   {{1280, 1920}, 1}},
-                                  {{976, 1085}, {963, 449}, {1455, 437}}};
-    static const TorchTable second{{{{1451, 569}, -1},
-                                    {{1738, 569}, 1},
-                                    {{1505, 831}, -1},
-                                    {{1699, 1227}, 1},
-                                    {{1314, 1480}, 1},
-                                    {{1098, 1703}, -1},
-                                    {{1333, 1703}, 1},
-                                    {{1152, 1920}, -1},
-                                    {{1280, 1920}, 1}},
-                                   {{1368, 1102}}};
-    return room == Room::quest_dungeon_2 ? second : first;
-}
 
 }  // namespace
 
@@ -79,13 +46,11 @@ void DungeonControl::set_up() {
     const Vec2 start = spot("start");
     const Vec2 exit = spot("exit");
     const Cell goal = cell_of(exit);
-    set_objectives(
-        {{goal, first ? std::optional(dungeon_1_hint_point) : std::nullopt, first ? "g_roguelike_quest_10" : ""}}, 0);
+    set_objectives({{goal, optional_spot("exit_hint"), first ? "g_roguelike_quest_10" : ""}}, 0);
     const auto squirrel = create_named<QuestSquirrel>("rogalik_dungeon_squirrel", start, 0);
     place_squirrel(start);
     if (const Ref<Camera> camera = find<Camera>(); camera && squirrel) camera->follow(squirrel);
     create<DungeonExit>(exit, exit_depth);
-    create_torches();
     create_input();
     create<DungeonDarkness>(game().view.top_left(), DungeonDarkness::own_depth);
     const Ref<Navigator> navigator = create_navigator();
@@ -95,16 +60,6 @@ void DungeonControl::set_up() {
         hint_objective_in(first_hint_after);
     } else {
         speak_objective();
-    }
-}
-
-void DungeonControl::create_torches() {
-    const TorchTable& torches = torches_of(room());
-    for (const SideTorch& torch : torches.side) {
-        create<DungeonTorch>(torch.at, DungeonTorch::own_depth, DungeonTorch::Facing::side, torch.mirror);
-    }
-    for (const Vec2 at : torches.front) {
-        create<DungeonTorch>(at, DungeonTorch::own_depth, DungeonTorch::Facing::front, 1.);
     }
 }
 

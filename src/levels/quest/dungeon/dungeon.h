@@ -19,9 +19,6 @@ protected:
     void start_sound() override;
     void set_up() override;
     void give_joystick_hint() override;
-
-private:
-    void create_torches();
 };
 
 // Reached when her feet are inside its box; it stays, unseen but by developers.

@@ -16,8 +16,6 @@ constexpr Vec2 world_size{4096, 3584};
 constexpr Vec2 first_view{512, 256};
 constexpr double camera_width = 1024;
 
-constexpr Vec2 common_squirrel_start{2567, 569};
-
 constexpr Vec2 joystick_place{150, 400};
 constexpr double joystick_depth = -99;
 constexpr double area_depth = -90;
@@ -93,7 +91,7 @@ void QuestControl::create_camera(Vec2 at, const Rect& borders) {
 }
 
 void QuestControl::set_up() {
-    const auto squirrel = create_named<QuestSquirrel>("rogalik_squirrel", common_squirrel_start, squirrel_depth);
+    const auto squirrel = create_named<QuestSquirrel>("rogalik_squirrel", spot("made_at"), squirrel_depth);
     if (const Ref<Camera> camera = find<Camera>(); camera && squirrel) camera->follow(squirrel);
     create_input();
     create_navigator();
@@ -121,7 +119,6 @@ void QuestControl::place_squirrel(Vec2 at) {
 }
 
 void QuestControl::set_up_route_1() {
-    set_up_route_objects(Room::quest_dungeon_1);
     place_squirrel(spot("start"));
     set_objectives({objective_at(find<Lever>().get(), {}, Vec2{}, "g_roguelike_train_3"),
                     objective_at(find<QuestKey>().get(), {}, key_hint_offset, "g_roguelike_train_4"),
@@ -142,12 +139,6 @@ void QuestControl::set_up_route_2() {
                     objective_at(find<QuestKey>().get(), {}, std::nullopt, ""),
                     objective_at(find<DungeonEntrance>().get(), {}, std::nullopt, "")});
     open_for_search({objectives_[1].target, objectives_[2].target});
-    set_up_route_objects(Room::quest_dungeon_2);
-}
-
-void QuestControl::set_up_route_objects(Room dungeon) {
-    if (dungeon != Room::quest_dungeon_2) return;
-    if (const Ref<DungeonEntrance> entrance = find<DungeonEntrance>()) entrance->dungeon_room = dungeon;
 }
 
 // Back from the dungeon only the chest is left to find: the things of the way there are gone.
@@ -198,10 +189,14 @@ void QuestControl::create_zones() {
 }
 
 Vec2 QuestControl::spot(std::string_view name) const {
-    const TileMap* map = game().rooms.map();
-    if (const std::optional<Vec2> at = map != nullptr ? map->spot(name) : std::nullopt) return *at;
+    if (const std::optional<Vec2> at = optional_spot(name)) return *at;
     game().log.warning("the quest's map lacks the spot " + std::string(name));
     return {};
+}
+
+std::optional<Vec2> QuestControl::optional_spot(std::string_view name) const {
+    const TileMap* map = game().rooms.map();
+    return map != nullptr ? map->spot(name) : std::nullopt;
 }
 
 const std::vector<OneWayZone>& QuestControl::zones() const {

@@ -66,6 +66,10 @@ void Bridge::on_animation_end() {
     control->in_tutorial() ? control->hint_objective_now() : control->speak_objective();
 }
 
+void DungeonEntrance::on_placed(const PlacedThing& thing) {
+    if (const std::optional<Room> room = find_room(thing.detail("leads_to"))) dungeon_ = *room;
+}
+
 void DungeonEntrance::on_create() {
     Trigger::on_create();
     set_sprite(slot("spr_rogalik_lock"));
@@ -123,7 +127,7 @@ void DungeonEntrance::fade_out() {
     play_sound(Streamed::cave_swallows, {.use_session = false});
 }
 
-void DungeonEntrance::enter_dungeon() { change_room(game(), dungeon_room); }
+void DungeonEntrance::enter_dungeon() { change_room(game(), dungeon_); }
 
 void NutChest::on_create() {
     Trigger::on_create();

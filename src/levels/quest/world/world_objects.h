@@ -37,12 +37,12 @@ class DungeonEntrance : public KeyLock {
     static constexpr double own_depth = 99;
 
     DungeonEntrance() : KeyLock({.stays = true}) { depth = own_depth; }
+    // The map names the dungeon behind it.
+    void on_placed(const PlacedThing& thing) override;
     void on_create() override;
     bool squirrel_has_come() const override;
     void on_reached() override;
     void on_animation_end() override;
-
-    Room dungeon_room = Room::quest_dungeon_1;  // unless its route leads to another
 
 private:
     Ref<QuestKey> resting_key() const;
@@ -50,6 +50,8 @@ private:
     void open_lock();
     void fade_out();
     void enter_dungeon();
+
+    Room dungeon_ = Room::quest_dungeon_1;
 };
 
 // The chest of nuts at the end of the quest.
