@@ -102,6 +102,8 @@ TEST(MapBaking, ReadsTheLinesOfAnIncludedFileInItsPlaceAndNamesThemInFaults) {
         {including, "include _zones.map\n", "maps/_zones.map:1: an included file includes no other"},
         {source("....\n.~~.\n==..", "include\n"), "", "maps/m.map:14: write it as: include FILE"},
         {source("....\n.~~.\n==..", "include _zones.map\nroad\n"), "", "maps/m.map:15: unknown line 'road'"},
+        {source("....\n.~~.\n==..", "include ../x/_zones.map\n"), "",
+         "maps/m.map:14: an included file stands beside the map"},
     };
     for (const auto& [text, included, fault] : cases) {
         try {

@@ -158,6 +158,8 @@ private:
             if (words.size() != 2) throw Fault(here, "write it as: include FILE");
             if (included == nullptr) throw Fault(here, "an included file includes no other");
             if (!*included) throw Fault(here, "no file " + words[1] + " beside the map");
+            if (words[1].find_first_of("/\\") != std::string::npos || words[1].starts_with('.'))
+                throw Fault(here, "an included file stands beside the map: " + words[1]);
             const std::string name = (fs::path(file).parent_path() / words[1]).generic_string();
             add_lines((*included)(words[1], here), name, nullptr);
         }
