@@ -33,16 +33,6 @@ const std::vector<Picture> pictures{
         fill="#fc3"/><circle cx="50" cy="3" r="1" fill="#fff" opacity="0.05"/>)svg"},
 };
 
-double area_of(const std::vector<Vec2>& polygon) {
-    double twice = 0;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Vec2 a = polygon[i];
-        const Vec2 b = polygon[(i + 1) % polygon.size()];
-        twice += a.x * b.y - b.x * a.y;
-    }
-    return std::abs(twice) / 2;
-}
-
 class PieceOutlines : public testing::Test {
 protected:
     // The picture as a one-piece skeleton, with this outline.

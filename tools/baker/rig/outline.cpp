@@ -1,6 +1,7 @@
 #include "baker/rig/outline.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -40,16 +41,6 @@ std::vector<Vec2> without_repeats(const std::vector<Vec2>& polygon) {
     return kept;
 }
 
-double area_of(const std::vector<Vec2>& polygon) {
-    double twice = 0;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Vec2 a = polygon[i];
-        const Vec2 b = polygon[(i + 1) % polygon.size()];
-        twice += a.x * b.y - b.x * a.y;
-    }
-    return std::abs(twice) / 2;
-}
-
 }  // namespace
 
 std::vector<Vec2> outline_of(const Raster& picture) {
@@ -81,6 +72,16 @@ std::vector<Vec2> outline_of(const Raster& picture) {
     if (polygon.size() < 3 || area_of(polygon) > size.x * size.y * (1 - least_worth_sparing)) return {};
     for (Vec2& point : polygon) point = point / size;
     return polygon;
+}
+
+double area_of(const std::vector<Vec2>& polygon) {
+    double twice = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 a = polygon[i];
+        const Vec2 b = polygon[(i + 1) % polygon.size()];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::abs(twice) / 2;
 }
 
 }  // namespace tt::bake

@@ -10,4 +10,6 @@ namespace tt::bake {
 // rectangle from the top left corner; nothing where that would spare too little of the rectangle to be worth it.
 std::vector<Vec2> outline_of(const Raster& picture);
 
+double area_of(const std::vector<Vec2>& polygon);
+
 }  // namespace tt::bake
