@@ -29,6 +29,7 @@ public:
     void prepare();
     // The size of each frame's texture, known before it is decoded.
     PixelSize frame_pixels() const;
+    bool is_full_resolution() const { return frame_pixels() == stored_; }
     // For a shrunk picture that turns out to be drawn large: the full one takes its place.
     void restore_resolution();
     // Frees the pixels until it is next drawn.

@@ -39,11 +39,44 @@ Rect share_of(const Rect& whole, const Rect& part) {
     return Rect::at((part.top_left() - whole.top_left()) / whole.size(), part.size() / whole.size());
 }
 
+// Where `share` of the unit square falls in a quad.
+Vec2 point_of(const Quad& quad, Vec2 share) {
+    return lerp(lerp(quad[0], quad[1], share.x), lerp(quad[3], quad[2], share.x), share.y);
+}
+
 // The piece of a quad that `share` is of the unit square.
 Quad piece_of(const Quad& quad, const Rect& share) {
     Quad piece = share.corners();
-    for (Vec2& p : piece) p = lerp(lerp(quad[0], quad[1], p.x), lerp(quad[3], quad[2], p.x), p.y);
+    for (Vec2& p : piece) p = point_of(quad, p);
     return piece;
+}
+
+// With its sides along the axes, either way round.
+bool is_upright(const Quad& quad) {
+    const auto along_axes = [&](int first) {
+        return equal(quad[first].y, quad[first + 1].y) && equal(quad[first + 1].x, quad[first + 2].x) &&
+               equal(quad[(first + 2) % 4].y, quad[(first + 3) % 4].y);
+    };
+    return along_axes(0) || along_axes(1);
+}
+
+// The triangles of a convex polygon given in shares of the quads, which are the pixels' and the texture's.
+std::vector<Vertex> fan_of(const std::vector<Vec2>& polygon, const Quad& pixels, const Quad& texture, Rgba colour) {
+    const auto vertex = [&](Vec2 share) {
+        const Vec2 at = point_of(pixels, share);
+        const Vec2 uv = point_of(texture, share);
+        return Vertex{static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(uv.x),
+                      static_cast<float>(uv.y), colour};
+    };
+    std::vector<Vertex> triangles;
+    const Vertex first = vertex(polygon[0]);
+    Vertex last = vertex(polygon[1]);
+    for (std::size_t i = 2; i < polygon.size(); ++i) {
+        const Vertex next = vertex(polygon[i]);
+        triangles.insert(triangles.end(), {first, last, next});
+        last = next;
+    }
+    return triangles;
 }
 
 Quad quad_between(const StripColumn& a, const StripColumn& b) { return {a.top, b.top, b.bottom, a.bottom}; }
@@ -72,7 +105,7 @@ void Canvas::draw(const SpriteRef& sprite, const SkeletonPlayer& player, Vec2 po
     player.for_each_part([&](const SkeletonPart& part) {
         Look part_look{.colour = multiplied(look.colour, part.tint), .alpha = std::min(look.alpha, 1.0) * part.alpha};
         if (!part.attachment) {
-            draw_artwork(sprite->artwork(), part.uv.corners(), to_room(part.corners), part_look);
+            draw_artwork(sprite->artwork(), part.uv.corners(), to_room(part.corners), part_look, part.outline);
         } else if (const auto index = static_cast<std::size_t>(part.attachment->picture); index < attachments.size()) {
             part_look.frame = part.attachment->frame;
             draw_quad(attachments[index], to_room(part.corners), part_look);
@@ -125,7 +158,8 @@ void Canvas::draw_patch(Artwork& artwork, const Rect& part, const Quad& corners,
     draw_artwork(artwork, share_of(stored, shown).corners(), piece_of(corners, share_of(part, shown)), look);
 }
 
-void Canvas::draw_artwork(Artwork& artwork, const Quad& texture, const Quad& corners, const Look& look) {
+void Canvas::draw_artwork(Artwork& artwork, const Quad& texture, const Quad& corners, const Look& look,
+                          const std::vector<Vec2>* outline) {
     if (look.alpha <= 0 || !Rect::enclosing(corners).overlaps(state_.view)) return;
     const Quad pixels = to_pixels(corners);
     const auto texels_per_pixel = [&] {
@@ -139,8 +173,13 @@ void Canvas::draw_artwork(Artwork& artwork, const Quad& texture, const Quad& cor
     if (texels_per_pixel() < fewest_texels_per_pixel) artwork.restore_resolution();
     const std::shared_ptr<Texture> full = artwork.texture(look.frame);
     if (!full) return;
-    renderer_.draw(state_.draw, reduced_for(renderer_, full, texels_per_pixel()),
-                   triangles(pixels, texture, premultiplied(look.colour, look.alpha)));
+    const std::shared_ptr<Texture> shown = reduced_for(renderer_, full, texels_per_pixel());
+    const Rgba colour = premultiplied(look.colour, look.alpha);
+    // An outline holds for the full resolution, whose filter reaches least far. An upright rectangle is left whole:
+    // a software renderer has a way of its own for those.
+    if (!outline || outline->empty() || shown != full || !artwork.is_full_resolution() || is_upright(pixels))
+        return renderer_.draw(state_.draw, shown, triangles(pixels, texture, colour));
+    renderer_.draw(state_.draw, shown, fan_of(*outline, pixels, texture, colour));
 }
 
 // Surfaces and the screen

@@ -152,7 +152,8 @@ private:
     Rect to_pixels(const Rect& area) const;
 
     void draw_patch(Artwork& artwork, const Rect& part, const Quad& corners, const Look& look);
-    void draw_artwork(Artwork& artwork, const Quad& texture, const Quad& corners, const Look& look);
+    void draw_artwork(Artwork& artwork, const Quad& texture, const Quad& corners, const Look& look,
+                      const std::vector<Vec2>* outline = nullptr);
     void draw_texture(const std::shared_ptr<Texture>& texture, const Rect& part, const Quad& corners, Rgba colour);
     void fill_shaded(std::span<const StripColumn> columns, Rgba top, Rgba bottom);
     std::vector<StripColumn> columns_of(const RingSector& ring, double inner, double outer) const;

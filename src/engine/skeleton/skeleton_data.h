@@ -76,6 +76,9 @@ struct SkeletonData {
         Rect area;                         // around the bone's pivot
         Rect uv;                           // in the atlas, from 0 to 1
         std::uint64_t skins = every_skin;  // a bit for each skin that has it
+        // Convex, in shares of `area` from its top left corner, around every pixel that the picture can show, so
+        // that less of the rectangle is blended; empty for the whole rectangle.
+        std::vector<Vec2> outline;
     };
 
     std::filesystem::path atlas;

@@ -1,6 +1,6 @@
 // The file is JSON with everything numerous in plain arrays and texts, which parse fastest:
 //   bone   [name, parent, layer, the rest value of each channel...]
-//   piece  [bone, skins, area (4), uv (4)]
+//   piece  [bone, skins, area (4), uv (4)], and, if it has one, its outline [x, y, x, y...]
 //   curve  [bone, channel, "frame value frame value..."], the values in thousandths
 #include <algorithm>
 #include <charconv>
@@ -19,6 +19,7 @@ constexpr int format_version = 2;
 constexpr double curve_steps_per_unit = 1000;
 constexpr double largest_number = 1e9;
 constexpr int most_frames = 1'000'000;
+constexpr std::size_t most_outline_corners = 64;
 
 void require(bool condition, const char* fault) {
     if (!condition) throw std::runtime_error(fault);
@@ -45,6 +46,15 @@ Vec2 read_point(const Json& json, std::size_t first = 0) {
 Rect read_rect(const Json& json, std::size_t first) {
     const Vec2 corner = read_point(json, first);
     return Rect::at(corner, read_point(json, first + 2) - corner);
+}
+
+std::vector<Vec2> read_polygon(const Json& json) {
+    const auto& numbers = list(json);
+    require(numbers.size() % 2 == 0 && numbers.size() >= 6 && numbers.size() <= 2 * most_outline_corners,
+            "an outline is malformed");
+    std::vector<Vec2> polygon;
+    for (std::size_t i = 0; i < numbers.size(); i += 2) polygon.push_back(read_point(json, i));
+    return polygon;
 }
 
 Curve read_curve(const Json& row, std::size_t bones) {
@@ -94,7 +104,8 @@ SkeletonData read_skeleton(const Json& json, const std::filesystem::path& folder
     for (const Json& row : pieces) {
         require(row.at(1).is_number_unsigned(), "a piece's skins are not a set of bits");
         data.pieces.push_back({whole(row.at(0), 0, data.bones.size()), read_rect(row, 2), read_rect(row, 6),
-                               row[1].get<std::uint64_t>()});
+                               row[1].get<std::uint64_t>(),
+                               row.size() > 10 ? read_polygon(row[10]) : std::vector<Vec2>{}});
     }
     data.skins = json.at("skins").get<std::vector<std::string>>();
     require(data.skins.size() <= SkeletonData::max_skins, "it has too many skins");
@@ -113,6 +124,16 @@ void append(Json& row, const Rect& rect) {
     constexpr double finer_than_any_pixel = 1e6;
     for (const double edge : {rect.left, rect.top, rect.right, rect.bottom})
         row.push_back(brief(edge, finer_than_any_pixel));
+}
+
+Json to_json(const std::vector<Vec2>& polygon) {
+    constexpr double finer_than_any_texel = 1e6;
+    Json json = Json::array();
+    for (const Vec2 point : polygon) {
+        json.push_back(brief(point.x, finer_than_any_texel));
+        json.push_back(brief(point.y, finer_than_any_texel));
+    }
+    return json;
 }
 
 Json to_json(const Animation& animation) {
@@ -165,6 +186,7 @@ bool save_skeleton(const std::filesystem::path& file, const SkeletonData& skelet
         Json row{piece.bone, piece.skins};
         append(row, piece.area);
         append(row, piece.uv);
+        if (!piece.outline.empty()) row.push_back(to_json(piece.outline));
         json["pieces"].push_back(std::move(row));
     }
     for (const Animation& animation : skeleton.animations) json["animations"].push_back(to_json(animation));

@@ -196,21 +196,23 @@ std::optional<Quad> SkeletonPlayer::touch_box(const Placement& placement) const 
 void SkeletonPlayer::for_each_part(const std::function<void(const SkeletonPart&)>& visit) const {
     if (!data_) return;
     const std::vector<PosedBone>& posed = pose();
-    const auto show = [&](int index, const Rect& area, const Rect& uv, const Attachment* attachment) {
+    const auto show = [&](int index, const Rect& area, const Rect& uv, const Attachment* attachment,
+                          const std::vector<Vec2>* outline) {
         const PosedBone& bone = posed[index];
         if (greater(bone.alpha, 0))
-            visit({bone.transform(area.corners()), uv, to_colour(bone.tint), bone.alpha, attachment});
+            visit({bone.transform(area.corners()), uv, to_colour(bone.tint), bone.alpha, attachment, outline});
     };
     const auto show_attachments = [&](int layer) {
         for (const Adjustment& slot : adjustments_) {
             if (slot.attachment && data_->bones[slot.bone].layer == layer)
-                show(slot.bone, slot.attachment->area, {0, 0, 1, 1}, &*slot.attachment);
+                show(slot.bone, slot.attachment->area, {0, 0, 1, 1}, &*slot.attachment, nullptr);
         }
     };
     int layer = 0;
     for (const SkeletonData::Piece& piece : data_->pieces) {
         show_attachments(layer++);
-        if ((piece.skins >> skin_ & 1) && !attachment_of(piece.bone)) show(piece.bone, piece.area, piece.uv, nullptr);
+        if ((piece.skins >> skin_ & 1) && !attachment_of(piece.bone))
+            show(piece.bone, piece.area, piece.uv, nullptr, &piece.outline);
     }
     show_attachments(layer);
 }

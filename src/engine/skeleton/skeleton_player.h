@@ -28,7 +28,8 @@ struct SkeletonPart {
     Rect uv;       // in the atlas, from 0 to 1
     Colour tint;
     double alpha = 1;
-    const Attachment* attachment = nullptr;  // if set, the quad shows this picture instead of the atlas
+    const Attachment* attachment = nullptr;      // if set, the quad shows this picture instead of the atlas
+    const std::vector<Vec2>* outline = nullptr;  // of the atlas's picture, if it has one
 };
 
 // Plays one skeleton. Advancing only counts frames; the bones are posed when somebody looks at them.

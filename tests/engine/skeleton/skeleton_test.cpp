@@ -20,7 +20,8 @@ std::shared_ptr<SkeletonData> puppet() {
     data.bones = {{"root"}, {"arm", 0, {}, 0}, {"hand", arm, {}, 1}};
     data.bones[arm].rest[Channel::x] = 10;
     data.bones[hand].rest[Channel::x] = 20;
-    data.pieces = {{arm, {0, -2, 20, 2}, {0, 0, 0.5, 1}}, {hand, {-3, -3, 3, 3}, {0.5, 0, 1, 1}, 0b10}};
+    data.pieces = {{arm, {0, -2, 20, 2}, {0, 0, 0.5, 1}, SkeletonData::every_skin, {{0.5, 0}, {1, 0.75}, {0, 1}}},
+                   {hand, {-3, -3, 3, 3}, {0.5, 0, 1, 1}, 0b10}};
     data.animations = {
         {"lower",
          10,
@@ -197,6 +198,8 @@ TEST_F(SkeletonFile, PlaysAsItWasSaved) {
     EXPECT_THAT(player.advance(10).events, ElementsAre("start", "middle", "end"));
     EXPECT_EQ(Rect::enclosing(*player.touch_box({})).centre(), (Vec2{10, 20}));
     EXPECT_EQ(parts_of(player).size(), 1);
+    EXPECT_THAT(player.data()->pieces[0].outline, ElementsAre(Vec2{0.5, 0}, Vec2{1, 0.75}, Vec2{0, 1}));
+    EXPECT_THAT(player.data()->pieces[1].outline, IsEmpty());
 }
 
 TEST_F(SkeletonFile, DamageGivesAnErrorThatNamesTheFile) {
@@ -215,6 +218,8 @@ TEST_F(SkeletonFile, DamageGivesAnErrorThatNamesTheFile) {
         {R"([1,2,"0 0 10 90000"])", R"([1,2,"0 0 10"])"},
         {"[-1,-1,1,1,2]", "[-1,-1,1,1,9]"},
         {"[2,2,-3,", "[5,2,-3,"},
+        {"[0.5,0,1,0.75,0,1]", "[0.5,0,1,0.75]"},
+        {"[0.5,0,1,0.75,0,1]", "[0.5,0,1,0.75,0]"},
     };
     for (const auto& [sound, damaged] : damages) {
         const std::size_t at = text.find(sound);

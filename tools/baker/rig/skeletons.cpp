@@ -5,6 +5,7 @@
 
 #include "baker/rig/atlas.h"
 #include "baker/rig/islands.h"
+#include "baker/rig/outline.h"
 #include "baker/rig/sampling.h"
 
 namespace tt::bake {
@@ -140,7 +141,12 @@ private:
         }
         const std::optional<Atlas> atlas = pack(cutouts.pictures());
         if (!atlas) return {};
-        for (std::size_t i = 0; i < data_.pieces.size(); ++i) data_.pieces[i].uv = atlas->places[picture_of_piece[i]];
+        std::vector<std::vector<Vec2>> outlines;
+        for (const Raster& picture : cutouts.pictures()) outlines.push_back(outline_of(picture));
+        for (std::size_t i = 0; i < data_.pieces.size(); ++i) {
+            data_.pieces[i].uv = atlas->places[picture_of_piece[i]];
+            data_.pieces[i].outline = outlines[picture_of_piece[i]];
+        }
         return atlas->pixels;
     }
 
