@@ -1,9 +1,11 @@
 #include "engine/graphics/gles/gles_renderer.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <vector>
 
 #include "engine/graphics/resample.h"
 #include "engine/window/window.h"
@@ -40,6 +42,45 @@ TEST(GlesRendererTest, PassesHandedOnInABurstDoNotPileUpMemory) {
     const double before = resident_megabytes();
     draw_passes_in_a_burst(*renderer, screen, 60);
     EXPECT_LT(resident_megabytes() - before, 4);
+}
+
+std::size_t heap_bytes_in_use() {
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
+constexpr PixelSize picture_size{1024, 1024};
+
+// Pictures drawn in a burst of passes, each ended by a change of target, as when the screen is drawn between
+// pictures drawn into others, and then let go, with a few quiet frames after.
+void draw_pictures_in_a_burst(Renderer& renderer, const std::shared_ptr<Texture>& screen, int pictures) {
+    const std::shared_ptr<Texture> aside = renderer.make_texture({64, 64});
+    const auto cover = triangles(Rect::at({}, screen_size.as_vector()).corners(), Rect{0, 0, 1, 1}.corners(),
+                                 {untinted, untinted, untinted, untinted});
+    renderer.begin_frame(screen);
+    for (int made = 0; made < pictures; ++made) {
+        const std::shared_ptr<Texture> picture = renderer.make_texture(picture_size);
+        renderer.clear(picture, {90, 60, 30, 128});
+        for (int layer = 0; layer < 20; ++layer) renderer.draw({.target = screen}, picture, cover);
+        renderer.draw({.target = aside}, picture, cover);
+    }
+    renderer.present(screen);
+    for (int frame = 0; frame < 3; ++frame) {
+        renderer.begin_frame(screen);
+        renderer.clear(aside, {});
+        renderer.present(screen);
+    }
+}
+
+TEST(GlesRendererTest, PicturesLetGoOfAfterABurstOfPassesAreFreed) {
+    Window window{{.width = screen_size.width, .height = screen_size.height, .offscreen = true}};
+    const std::unique_ptr<Renderer> renderer = make_gles_renderer(window);
+    const std::shared_ptr<Texture> screen = renderer->make_texture(screen_size);
+    draw_pictures_in_a_burst(*renderer, screen, 1);  // the renderer's own first costs
+    const std::size_t before = heap_bytes_in_use();
+    draw_pictures_in_a_burst(*renderer, screen, 8);
+    const std::size_t picture_bytes = std::size_t{4} * picture_size.width * picture_size.height;
+    EXPECT_LT(heap_bytes_in_use(), before + picture_bytes / 2);
 }
 
 }  // namespace
