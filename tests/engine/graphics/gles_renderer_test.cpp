@@ -49,22 +49,22 @@ std::size_t heap_bytes_in_use() {
     return heap.uordblks + heap.hblkhd;
 }
 
-constexpr PixelSize picture_size{1024, 1024};
-
-// Pictures drawn in a burst of passes, each ended by a change of target, as when the screen is drawn between
-// pictures drawn into others, and then let go, with a few quiet frames after.
-void draw_pictures_in_a_burst(Renderer& renderer, const std::shared_ptr<Texture>& screen, int pictures) {
+// Pictures drawn in a burst of passes, each ended by a change of target, as when pictures drawn into others are
+// drawn on the screen, and let go of once the frame is shown, as a room's are when it ends; then quiet frames.
+void draw_pictures_in_a_burst(Renderer& renderer, const std::shared_ptr<Texture>& screen, int count, PixelSize size) {
     const std::shared_ptr<Texture> aside = renderer.make_texture({64, 64});
     const auto cover = triangles(Rect::at({}, screen_size.as_vector()).corners(), Rect{0, 0, 1, 1}.corners(),
                                  {untinted, untinted, untinted, untinted});
+    std::vector<std::shared_ptr<Texture>> pictures;
     renderer.begin_frame(screen);
-    for (int made = 0; made < pictures; ++made) {
-        const std::shared_ptr<Texture> picture = renderer.make_texture(picture_size);
-        renderer.clear(picture, {90, 60, 30, 128});
-        for (int layer = 0; layer < 20; ++layer) renderer.draw({.target = screen}, picture, cover);
-        renderer.draw({.target = aside}, picture, cover);
+    for (int made = 0; made < count; ++made) {
+        pictures.push_back(renderer.make_texture(size));
+        renderer.clear(pictures.back(), {90, 60, 30, 128});
+        renderer.draw({.target = aside}, pictures.back(), cover);
+        for (int layer = 0; layer < 20; ++layer) renderer.draw({.target = screen}, pictures.back(), cover);
     }
     renderer.present(screen);
+    pictures.clear();
     for (int frame = 0; frame < 3; ++frame) {
         renderer.begin_frame(screen);
         renderer.clear(aside, {});
@@ -76,11 +76,13 @@ TEST(GlesRendererTest, PicturesLetGoOfAfterABurstOfPassesAreFreed) {
     Window window{{.width = screen_size.width, .height = screen_size.height, .offscreen = true}};
     const std::unique_ptr<Renderer> renderer = make_gles_renderer(window);
     const std::shared_ptr<Texture> screen = renderer->make_texture(screen_size);
-    draw_pictures_in_a_burst(*renderer, screen, 1);  // the renderer's own first costs
+    draw_pictures_in_a_burst(*renderer, screen, 1, {4, 4});  // the renderer's own first costs
     const std::size_t before = heap_bytes_in_use();
-    draw_pictures_in_a_burst(*renderer, screen, 8);
+    constexpr PixelSize picture_size{1024, 1024};
+    draw_pictures_in_a_burst(*renderer, screen, 8, picture_size);
+    // The last picture drawn from stays bound until another is.
     const std::size_t picture_bytes = std::size_t{4} * picture_size.width * picture_size.height;
-    EXPECT_LT(heap_bytes_in_use(), before + picture_bytes / 2);
+    EXPECT_LT(heap_bytes_in_use(), before + picture_bytes * 3 / 2);
 }
 
 }  // namespace

@@ -110,10 +110,7 @@ public:
         program(Shader::plain, Paint::picture);  // a driver that cannot draw says so at launch
     }
 
-    ~GlesRenderer() override {
-        if (last_pass_) glDeleteSync(last_pass_);
-        glDeleteBuffers(1, &buffer_);
-    }
+    ~GlesRenderer() override { glDeleteBuffers(1, &buffer_); }
 
     bool has_pixels() const override { return true; }
 
@@ -205,18 +202,12 @@ private:
                std::ranges::all_of(vertices_, [](const Vertex& vertex) { return vertex.colour[3] == 255; });
     }
 
-    // A software renderer draws each pass in memory of its own, and keeps that memory, with the pictures that the
-    // pass drew from, until it draws another pass in it. It takes fresh memory whenever all it has is still being
-    // drawn, so passes handed on in a burst, as when a kept screen draws a frame, would leave it more for good, and
-    // the pictures of rooms long gone in it. Each pass, however it ends, waits until the one before is drawn.
-    void hand_on_pass() {
-        if (last_pass_) {
-            glClientWaitSync(last_pass_, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
-            glDeleteSync(last_pass_);
-        }
-        last_pass_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-        glFlush();
-    }
+    // A software renderer draws each pass in memory of its own, which holds the pictures that the pass drew from
+    // until another pass is drawn in it, and it takes more of that memory whenever all it has is still being drawn.
+    // Passes handed on in a burst, as when a kept screen draws a frame, would leave it more for good, and in it the
+    // pictures of rooms long gone. So each pass, however it ends, is drawn before the next is gathered: then once the
+    // window is shown it holds no picture but the screen, and a room's pictures are freed as soon as it lets go.
+    static void hand_on_pass() { glFinish(); }
 
     // Drawing on another target ends the pass.
     void bind_as_target(const std::shared_ptr<Texture>& target) {
@@ -250,7 +241,6 @@ private:
     std::shared_ptr<Texture> texture_;
     std::vector<Vertex> vertices_;
     std::uint64_t drawn_on_ = 0;  // the target of the pass being gathered, if any
-    GLsync last_pass_ = nullptr;  // handed on, perhaps still being drawn
 };
 
 }  // namespace
