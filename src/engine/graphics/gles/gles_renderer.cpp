@@ -206,7 +206,8 @@ private:
     // until another pass is drawn in it, and it takes more of that memory whenever all it has is still being drawn.
     // Passes handed on in a burst, as when a kept screen draws a frame, would leave it more for good, and in it the
     // pictures of rooms long gone. So each pass, however it ends, is drawn before the next is gathered: then once the
-    // window is shown it holds no picture but the screen, and a room's pictures are freed as soon as it lets go.
+    // window is shown it holds only the screen and the last picture drawn, and a room's pictures are freed as soon as
+    // it lets go.
     static void hand_on_pass() { glFinish(); }
 
     // Drawing on another target ends the pass.
