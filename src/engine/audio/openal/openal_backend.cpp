@@ -1,5 +1,6 @@
 #include "engine/audio/openal/openal_backend.h"
 
+#include <algorithm>
 #include <deque>
 #include <stdexcept>
 
@@ -57,20 +58,14 @@ protected:
 
 class WholePlayback final : public SourcePlayback {
 public:
-    WholePlayback(ALuint buffer, const PlaybackRequest& request) : length_(request.length) {
-        attach(buffer, request.loop);
-    }
-    // Of samples in memory: the buffer is its own, and goes with it.
-    explicit WholePlayback(const PlaybackRequest& request) : length_(request.length) {
-        const Recording& recording = *request.recording;
-        own_buffer_ = make_buffer(recording.channels, recording.rate, recording.interleaved);
-        attach(own_buffer_, request.loop);
+    WholePlayback(std::shared_ptr<const SoundBuffer> sound, const PlaybackRequest& request)
+        : length_(request.length), sound_(std::move(sound)) {
+        alSourcei(source_, AL_BUFFER, static_cast<ALint>(sound_->buffer));
+        alSourcei(source_, AL_LOOPING, request.loop);
     }
     ~WholePlayback() override {
-        if (own_buffer_ == 0) return;
         alSourceStop(source_);
         alSourcei(source_, AL_BUFFER, 0);  // a buffer still held by a source cannot be deleted
-        alDeleteBuffers(1, &own_buffer_);
     }
     WholePlayback(const WholePlayback&) = delete;
     WholePlayback& operator=(const WholePlayback&) = delete;
@@ -92,14 +87,9 @@ public:
     }
 
 private:
-    void attach(ALuint buffer, bool loop) {
-        alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer));
-        alSourcei(source_, AL_LOOPING, loop);
-    }
-
     double length_;
     double start_ = 0;
-    ALuint own_buffer_ = 0;
+    std::shared_ptr<const SoundBuffer> sound_;
 };
 
 class StreamPlayback final : public SourcePlayback {
@@ -199,22 +189,49 @@ OpenAlBackend::OpenAlBackend(ALCdevice* device, const ALCint* context_attributes
 }
 
 OpenAlBackend::~OpenAlBackend() {
-    for (const auto& [file, buffer] : buffers_) alDeleteBuffers(1, &buffer);
+    sounds_.clear();
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context_);
     alcCloseDevice(device_);
 }
 
+SoundBuffer::SoundBuffer(int channels, int rate, const std::vector<std::int16_t>& samples)
+    : buffer(make_buffer(channels, rate, samples)), bytes(samples.size() * sizeof(std::int16_t)) {}
+
+SoundBuffer::~SoundBuffer() { alDeleteBuffers(1, &buffer); }
+
 std::unique_ptr<Playback> OpenAlBackend::open(const PlaybackRequest& request) {
-    if (request.recording) return std::make_unique<WholePlayback>(request);
+    if (request.recording) {
+        const Recording& recording = *request.recording;
+        return std::make_unique<WholePlayback>(
+            std::make_shared<SoundBuffer>(recording.channels, recording.rate, recording.interleaved), request);
+    }
     if (request.streamed) return std::make_unique<StreamPlayback>(request);
     return std::make_unique<WholePlayback>(decoded(request.file), request);
 }
 
-ALuint OpenAlBackend::decoded(const std::filesystem::path& file) {
-    if (const auto known = buffers_.find(file); known != buffers_.end()) return known->second;
+std::shared_ptr<const SoundBuffer> OpenAlBackend::decoded(const std::filesystem::path& file) {
+    ++uses_;
+    if (const auto known = sounds_.find(file); known != sounds_.end()) {
+        known->second.last_use = uses_;
+        return known->second.sound;
+    }
     OggFile ogg(file);
-    return buffers_.emplace(file, make_buffer(ogg, ogg.read(ogg.frames()))).first->second;
+    auto sound = std::make_shared<const SoundBuffer>(ogg.channels(), ogg.rate(), ogg.read(ogg.frames()));
+    kept_bytes_ += sound->bytes;
+    sounds_.emplace(file, KeptSound{sound, uses_});
+    forget_oldest_beyond(most_kept_bytes);
+    return sound;
+}
+
+// One still playing goes on with its own hold of the buffer.
+void OpenAlBackend::forget_oldest_beyond(std::size_t bytes) {
+    while (kept_bytes_ > bytes && sounds_.size() > 1) {
+        const auto oldest =
+            std::ranges::min_element(sounds_, {}, [](const auto& entry) { return entry.second.last_use; });
+        kept_bytes_ -= oldest->second.sound->bytes;
+        sounds_.erase(oldest);
+    }
 }
 
 }  // namespace tt

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <deque>
 #include <map>
 #include <string_view>
 
@@ -68,8 +67,6 @@ void swap_red_and_blue(std::span<std::uint8_t> pixels) {
     }
 }
 
-constexpr std::size_t most_passes_in_flight = 2;
-
 GLint whole(double pixels) { return static_cast<GLint>(std::lround(pixels)); }
 
 void set_blend(Blend blend) {
@@ -113,10 +110,7 @@ public:
         program(Shader::plain, Paint::picture);  // a driver that cannot draw says so at launch
     }
 
-    ~GlesRenderer() override {
-        for (const GLsync pass : passes_) glDeleteSync(pass);
-        glDeleteBuffers(1, &buffer_);
-    }
+    ~GlesRenderer() override { glDeleteBuffers(1, &buffer_); }
 
     bool has_pixels() const override { return true; }
 
@@ -134,7 +128,7 @@ public:
 
     void clear(const std::shared_ptr<Texture>& target, Rgba colour) override {
         flush();
-        gles(target).bind_as_target();
+        bind_as_target(target);
         clear_bound_target(colour);
     }
 
@@ -164,6 +158,8 @@ public:
 
     void present(const std::shared_ptr<Texture>& screen) override {
         flush();
+        hand_on_pass();
+        drawn_on_ = 0;
         const Rect area = window_.port_area();
         gles(screen).bind_as_target();
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -177,21 +173,13 @@ public:
         glBlitFramebuffer(0, 0, screen->size.width, screen->size.height, whole(area.left),
                           whole(window_.pixel_size().y - area.top), whole(area.right),
                           whole(window_.pixel_size().y - area.bottom), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        hand_on_pass();
         window_.swap_buffers();
     }
 
-    // A software renderer gathers each pass's commands in memory of its own, and keeps that memory once it has it.
-    // Passes handed on in a burst, as when a kept screen draws a frame, would pile up, so each
-    // waits until at most one before it is still being drawn.
     void finish_pass() override {
         flush();
-        if (passes_.size() == most_passes_in_flight) {
-            glClientWaitSync(passes_.front(), GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
-            glDeleteSync(passes_.front());
-            passes_.pop_front();
-        }
-        passes_.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
-        glFlush();
+        hand_on_pass();
     }
 
 private:
@@ -214,9 +202,24 @@ private:
                std::ranges::all_of(vertices_, [](const Vertex& vertex) { return vertex.colour[3] == 255; });
     }
 
+    // A software renderer draws each pass in memory of its own, which holds the pictures that the pass drew from
+    // until another pass is drawn in it, and it takes more of that memory whenever all it has is still being drawn.
+    // Passes handed on in a burst, as when a kept screen draws a frame, would leave it more for good, and in it the
+    // pictures of rooms long gone. So each pass, however it ends, is drawn before the next is gathered: then once the
+    // window is shown it holds only the screen and the last picture drawn, and a room's pictures are freed as soon as
+    // it lets go.
+    static void hand_on_pass() { glFinish(); }
+
+    // Drawing on another target ends the pass.
+    void bind_as_target(const std::shared_ptr<Texture>& target) {
+        if (target->id != drawn_on_ && drawn_on_ != 0) hand_on_pass();
+        drawn_on_ = target->id;
+        gles(target).bind_as_target();
+    }
+
     void flush() override {
         if (vertices_.empty()) return;
-        gles(state_.target).bind_as_target();
+        bind_as_target(state_.target);
         set_blend(hides_what_is_behind() ? Blend::none : state_.blend);
         set_clip(state_.clip);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, state_.write_alpha);
@@ -238,7 +241,7 @@ private:
     DrawState state_;
     std::shared_ptr<Texture> texture_;
     std::vector<Vertex> vertices_;
-    std::deque<GLsync> passes_;  // handed on, oldest first
+    std::uint64_t drawn_on_ = 0;  // the target of the pass being gathered, if any
 };
 
 }  // namespace
