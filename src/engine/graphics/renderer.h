@@ -28,6 +28,7 @@ public:
 
     const PixelSize size;
     bool opaque = false;            // so that it can be drawn without blending
+    bool unfiltered = false;        // drawn only pixel for pixel, which a software renderer may then simply copy
     std::shared_ptr<Texture> half;  // made when it is first drawn small
     // Kept by RetainedScreen: which texture it is, never to be reused as an address may be, how often its pixels
     // have changed, and the last frame that drew from it on the screen.

@@ -20,6 +20,9 @@ constexpr std::size_t most_patches = 16;
 constexpr int tile = 64;  // pixels
 // Beyond it, drawing the frame whole is as quick, and draws each picture as it always did.
 constexpr double most_to_redraw_in_patches = 0.6;
+// How long the first draws must stay the same before what they leave is kept, so that a picture that moves only now
+// and then does not have it drawn again and again.
+constexpr std::size_t frames_before_keeping_still = 15;
 
 }  // namespace
 
@@ -251,6 +254,17 @@ struct RetainedScreen::Frame {
         return damage;
     }
 
+    // How many of the first draws are the same as the other frame's, in whole batches and the same passes.
+    std::size_t unchanged_start(const Frame& before) const {
+        std::size_t count = 0;
+        while (count < draws.size() && count < before.draws.size() &&
+               draws[count].begins_pass == before.draws[count].begins_pass &&
+               same(draws[count], before, before.draws[count]))
+            ++count;
+        while (count > 0 && count < draws.size() && !draws[count].begins_batch) --count;
+        return count;
+    }
+
     void clear() {
         draws.clear();
         vertices.clear();
@@ -323,7 +337,10 @@ Image RetainedScreen::read(const std::shared_ptr<Texture>& source) {
 }
 
 void RetainedScreen::begin_frame(const std::shared_ptr<Texture>& screen) {
-    if (screen != screen_) shown_.reset();
+    if (screen != screen_) {
+        shown_.reset();
+        forget_still_start();
+    }
     screen_ = screen;
     frame_->clear();
     is_holding_back_ = true;
@@ -343,11 +360,12 @@ void RetainedScreen::present(const std::shared_ptr<Texture>& screen) {
     long redrawn = 0;
     for (const PixelRect& patch : patches) redrawn += patch.area();
     redrawn_share_ = static_cast<double>(redrawn) / static_cast<double>(everywhere.area());
+    const std::size_t still = keep_still_start(shown_ ? frame_->unchanged_start(*shown_) : 0);
     if (redrawn_share_ > most_to_redraw_in_patches) {
         redrawn_share_ = 1;
-        draw_all(*frame_);
+        draw_all(*frame_, still);
     } else {
-        draw_within(*frame_, patches);
+        draw_within(*frame_, patches, still);
     }
     if (!shown_) shown_ = std::make_unique<Frame>();
     std::swap(frame_, shown_);
@@ -370,26 +388,66 @@ void RetainedScreen::draw_whole_frame_now() {
     redrawn_share_ = 1;
     is_holding_back_ = false;
     shown_.reset();
-    draw_all(*frame_);
+    forget_still_start();
+    draw_all(*frame_, 0);
     frame_->clear();
 }
 
-void RetainedScreen::draw_all(const Frame& frame) {
-    for (const Frame::Draw& draw : frame.draws) {
-        if (draw.begins_pass) renderer_->finish_pass();
-        if (draw.clear) {
-            renderer_->clear(screen_, *draw.clear);
-        } else {
-            renderer_->draw(draw.state, draw.texture, frame.triangles(draw));
-        }
+// The first draws of this frame that the screen's copy holds, which are then not drawn again. As many as have stayed
+// the same for a while are drawn once into a copy of their own, kept for as long as the frames begin with them.
+std::size_t RetainedScreen::keep_still_start(std::size_t unchanged) {
+    if (unchanged < still_draws_) forget_still_start();
+    recent_starts_.push_back(unchanged);
+    if (recent_starts_.size() < frames_before_keeping_still) return still_draws_;
+    if (recent_starts_.size() > frames_before_keeping_still) recent_starts_.pop_front();
+    const std::size_t steady = std::ranges::min(recent_starts_);
+    // A start that is the whole frame has nothing to be drawn over it yet, and one draw alone is only a clear.
+    if (steady <= std::max<std::size_t>(still_draws_, 1) || steady == frame_->draws.size()) return still_draws_;
+    if (!still_) {
+        still_ = renderer_->make_texture(screen_->size);
+        still_->unfiltered = true;
     }
+    still_draws_ = steady;
+    for (std::size_t at = 0; at < still_draws_; ++at) draw_on(still_, *frame_, at);
+    return still_draws_;
+}
+
+void RetainedScreen::forget_still_start() {
+    still_.reset();
+    still_draws_ = 0;
+    recent_starts_.clear();
+}
+
+// The copy is pixel for pixel the screen's size, so that it is drawn back unchanged.
+void RetainedScreen::draw_still_start(const std::optional<Rect>& clip) {
+    const Rect everywhere = whole(screen_->size).as_rect();
+    renderer_->draw({.target = screen_, .blend = Blend::none, .clip = clip}, still_,
+                    tt::triangles(everywhere.corners(), whole_texture.corners(), untinted));
+    renderer_->flush();
+}
+
+void RetainedScreen::draw_on(const std::shared_ptr<Texture>& target, const Frame& frame, std::size_t at) {
+    const Frame::Draw& draw = frame.draws[at];
+    if (draw.begins_pass) renderer_->finish_pass();
+    if (draw.clear) return renderer_->clear(target, *draw.clear);
+    DrawState state = draw.state;
+    state.target = target;
+    renderer_->draw(state, draw.texture, frame.triangles(draw));
+}
+
+void RetainedScreen::draw_all(const Frame& frame, std::size_t first) {
+    if (first > 0) draw_still_start(std::nullopt);
+    for (std::size_t at = first; at < frame.draws.size(); ++at) draw_on(screen_, frame, at);
 }
 
 // Batch by batch as the whole frame drew them, so that each is drawn the same way. The patches share each pass: they
 // do not overlap, so each tile is given what it would be given alone.
-void RetainedScreen::draw_within(const Frame& frame, const std::vector<PixelRect>& patches) {
+void RetainedScreen::draw_within(const Frame& frame, const std::vector<PixelRect>& patches, std::size_t first_drawn) {
     const auto& draws = frame.draws;
-    for (std::size_t first = 0, end = 0; first < draws.size(); first = end) {
+    if (first_drawn > 0) {
+        for (const PixelRect& patch : patches) draw_still_start(patch.as_rect());
+    }
+    for (std::size_t first = first_drawn, end = 0; first < draws.size(); first = end) {
         end = first + 1;
         while (end < draws.size() && !draws[end].begins_batch) ++end;
         if (draws[first].begins_pass) renderer_->finish_pass();

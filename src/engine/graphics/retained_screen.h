@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,10 @@ namespace tt {
 // colour; the rest is drawn again in patches of whole tiles, or whole when that is most of the screen. Whatever must
 // see the screen before the frame ends (a read of it, a draw from it, a change to a picture already drawn on it) has
 // the frame drawn whole at once instead.
+//
+// Most frames begin with the same draws, a background and what stays still on it. Once they have been the same for a
+// while, what they leave is drawn into a copy of the screen, and each frame copies it in and draws only what follows:
+// a copy pixel for pixel is what a software renderer draws quickest.
 class RetainedScreen final : public Renderer {
 public:
     explicit RetainedScreen(std::unique_ptr<Renderer> renderer);
@@ -33,6 +38,8 @@ public:
 
     // Of the screen's pixels, the share that the last frame drew.
     double redrawn_share() const { return redrawn_share_; }
+    // How many of the last frame's first draws were copied in from what they left before, and not drawn again.
+    std::size_t still_draws() const { return still_draws_; }
 
     struct Frame;
     struct PixelRect;
@@ -40,8 +47,13 @@ public:
 private:
     void change(const std::shared_ptr<Texture>& texture);
     void draw_whole_frame_now();
-    void draw_all(const Frame& frame);
-    void draw_within(const Frame& frame, const std::vector<PixelRect>& patches);
+    std::size_t keep_still_start(std::size_t unchanged);
+    void forget_still_start();
+    void draw_still_start(const std::optional<Rect>& clip);
+    void draw_on(const std::shared_ptr<Texture>& target, const Frame& frame, std::size_t at);
+    // From the draw `first` on.
+    void draw_all(const Frame& frame, std::size_t first);
+    void draw_within(const Frame& frame, const std::vector<PixelRect>& patches, std::size_t first_drawn);
     // The draws from `first` up to `end`.
     void draw_batch_within(const Frame& frame, std::size_t first, std::size_t end, const Rect& area);
 
@@ -51,6 +63,9 @@ private:
     std::unique_ptr<Frame> shown_;  // what the screen holds, if it is known
     bool is_holding_back_ = false;
     bool has_worked_elsewhere_ = false;  // since the screen's last draw
+    std::shared_ptr<Texture> still_;     // the screen as the frames' first `still_draws_` draws leave it
+    std::size_t still_draws_ = 0;
+    std::deque<std::size_t> recent_starts_;  // how many first draws each recent frame had unchanged
     std::uint64_t frames_ = 0;
     double redrawn_share_ = 1;
 };

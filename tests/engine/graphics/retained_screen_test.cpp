@@ -157,6 +157,30 @@ TEST_F(RetainedScreenTest, APictureThatChangesIsRedrawnWhereItLies) {
     });
 }
 
+// A marble rolls over the sky and a still one, which later moves, and whose picture later changes.
+TEST_F(RetainedScreenTest, AStillStartIsCopiedInUntilItChanges) {
+    const auto over_a_still_one = [](double x, double still_x) {
+        return [=](Painter& painter) {
+            painter.picture(painter.sky, Rect::at({}, screen_size.as_vector()));
+            painter.picture(painter.marble, Rect::at({still_x, 120}, {50, 50}), 200);
+            // Clipped, so that it is drawn apart from the still one.
+            painter.picture(painter.marble, Rect::at({x, 100.4}, {41.5, 41.5}), 255, Rect{0, 0, 300, 200});
+        };
+    };
+    double x = 0;
+    for (int frame = 0; frame < 20; ++frame) show("rolling", over_a_still_one(x += 3, 30));
+    EXPECT_EQ(retained->still_draws(), 3);  // the clear, the sky and the still marble
+    show("the still one moved", over_a_still_one(x, 40));
+    EXPECT_EQ(retained->still_draws(), 0);
+    for (int frame = 0; frame < 20; ++frame) show("rolling again", over_a_still_one(x += 3, 40));
+    EXPECT_EQ(retained->still_draws(), 3);
+    show("repainted", [&](Painter& painter) {
+        painter.renderer->write(painter.marble, 0, ball({0, 0, 255, 255}));
+        over_a_still_one(x, 40)(painter);
+    });
+    show("repainted, rolling on", over_a_still_one(x += 3, 40));
+}
+
 TEST_F(RetainedScreenTest, WhatReadsTheScreenInTheFrameSeesWhatWasDrawnBefore) {
     show("rolling", rolling(30));
     show("a copy of the screen so far, drawn small", [](Painter& painter) {

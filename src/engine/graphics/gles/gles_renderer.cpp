@@ -32,9 +32,14 @@ public:
         glDeleteTextures(1, &id_);
     }
 
-    void bind(GLenum unit) const {
+    void bind(GLenum unit) {
         glActiveTexture(GL_TEXTURE0 + unit);
         glBindTexture(GL_TEXTURE_2D, id_);
+        const GLint filter = unfiltered ? GL_NEAREST : GL_LINEAR;
+        if (filter == filter_) return;
+        filter_ = filter;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     }
 
     void bind_as_target() {
@@ -48,6 +53,7 @@ public:
 private:
     GLuint id_ = 0;
     GLuint framebuffer_ = 0;
+    GLint filter_ = GL_LINEAR;
 };
 
 GlesTexture& gles(const std::shared_ptr<Texture>& texture) { return static_cast<GlesTexture&>(*texture); }
