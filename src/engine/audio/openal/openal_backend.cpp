@@ -106,7 +106,7 @@ public:
             drop_played();
             drop_queue();
         }
-        while (!drained_ && queue_.size() < chunks_ahead) queue_chunk();
+        fill_queue();
         if (!queue_.empty()) play_if_waiting();
     }
 
@@ -129,14 +129,24 @@ public:
     }
 
 private:
-    // Two seconds lie ready, which outlasts the loading of a room.
-    static constexpr std::size_t chunks_ahead = 16;
+    // Two seconds lie ready, which outlasts the loading of a room. A stream starts with half a second, which
+    // outlasts the frame that started it, and is topped up over the next frames: decoding all two at once would
+    // lengthen a room change by a tenth.
     static constexpr int chunks_per_second = 8;
+    static constexpr std::size_t chunks_ahead = 2 * chunks_per_second;
+    static constexpr std::size_t fewest_chunks_ahead = chunks_per_second / 2;
+    static constexpr std::size_t most_chunks_per_top_up = 2;
 
     struct Chunk {
         ALuint buffer;
         std::int64_t frames;
     };
+
+    void fill_queue() {
+        const std::size_t wanted =
+            std::min(chunks_ahead, std::max(fewest_chunks_ahead, queue_.size() + most_chunks_per_top_up));
+        while (!drained_ && queue_.size() < wanted) queue_chunk();
+    }
 
     void queue_chunk() {
         const int wanted = file_.rate() / chunks_per_second + 1;
