@@ -86,6 +86,25 @@ TEST(PremultiplyTest, ScalesColoursByOpacityAndTellsAnOpaqueRow) {
     }
 }
 
+TEST(PremultiplyTest, RoundsEveryColourAndOpacityExactly) {
+    std::vector<std::uint8_t> row;
+    for (int alpha = 0; alpha < 256; ++alpha) {
+        for (int colour = 0; colour < 256; ++colour) {
+            row.insert(row.end(), {static_cast<std::uint8_t>(colour), 255, 0, static_cast<std::uint8_t>(alpha)});
+        }
+    }
+    row.insert(row.end(), {128, 255, 0, 128});  // one more, as rows come in every width
+    const std::vector<std::uint8_t> straight = row;
+    premultiply(row);
+    for (std::size_t at = 0; at < row.size(); at += 4) {
+        const int alpha = straight[at + 3];
+        const auto expected = [&](int colour) { return std::lround(colour * alpha / 255.0); };
+        ASSERT_EQ((std::vector<long>{row[at], row[at + 1], row[at + 2], row[at + 3]}),
+                  (std::vector<long>{expected(straight[at]), expected(255), 0, alpha}))
+            << "at pixel " << at / 4;
+    }
+}
+
 TEST_F(SpriteTest, ALargePictureIsShrunkWithoutDarkeningItsEdges) {
     Image stripes{1000, 600, std::vector<std::uint8_t>(1000 * 600 * 4, 200)};
     for (std::size_t at = 3; at < stripes.pixels.size(); at += 4) stripes.pixels[at] = at % 8 == 3 ? 255 : 0;
