@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -80,8 +81,11 @@ void SkeletonShelf::read_ahead(std::span<const std::filesystem::path> files) {
     };
     {
         std::vector<std::jthread> helpers;
-        for (std::size_t helper = 0; helper < std::min(jobs.size() - 1, most_threads_ahead); ++helper) {
-            helpers.emplace_back(read);
+        try {
+            for (std::size_t helper = 0; helper < std::min(jobs.size() - 1, most_threads_ahead); ++helper) {
+                helpers.emplace_back(read);
+            }
+        } catch (const std::system_error&) {  // then this thread reads what is left
         }
         read();
     }
