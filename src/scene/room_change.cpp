@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <filesystem>
+#include <vector>
+
 #include "core/overlays/ending_leaf.h"
 #include "core/overlays/fades.h"
 #include "core/settings.h"
@@ -83,7 +86,11 @@ void load_resources(Game& game, std::string_view key) {
     game.log.trace("load_resources start");
     const Settings& settings = game.state<Settings>();
     const AssetContext context{game.state<Journey>().game_set, settings.has_language() ? settings.language : "en"};
-    for (const resource_request& request : game.state<AssetTable>().add_loaded_resources(key, context)) {
+    const auto requests = game.state<AssetTable>().add_loaded_resources(key, context);
+    std::vector<std::filesystem::path> files;
+    for (const resource_request& request : requests) files.push_back(game.assets / request.path);
+    game.graphics.read_skeletons_ahead(files);
+    for (const resource_request& request : requests) {
         game.state<Sprites>().load_sprite(request.slot, request.path, request.frames);
     }
     log_loaded_count(game);

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "engine/base/heap.h"
@@ -47,6 +49,13 @@ OwnedSprite Graphics::load(const std::filesystem::path& file, int frames) {
     if (file.extension() == ".json") return load_skeleton_sprite(file);
     const std::shared_ptr<Artwork> artwork = load_artwork(file, frames);
     return artwork ? std::make_shared<Sprite>(artwork) : nullptr;
+}
+
+void Graphics::read_skeletons_ahead(std::span<const std::filesystem::path> files) {
+    std::vector<std::filesystem::path> skeletons;
+    std::ranges::copy_if(files, std::back_inserter(skeletons),
+                         [](const auto& file) { return file.extension() == ".json"; });
+    gallery_->skeletons.read_ahead(skeletons);
 }
 
 std::shared_ptr<Artwork> Graphics::load_artwork(const std::filesystem::path& file, int frames) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 
 #include "engine/base/log.h"
 #include "engine/graphics/canvas.h"
@@ -23,6 +24,8 @@ public:
     // A picture is decoded when it is drawn. Damage found then is reported as a fault, and nothing shows.
     // `frames` cuts a picture that does not say so itself into that many, side by side.
     OwnedSprite load(const std::filesystem::path& file, int frames = 1);
+    // Reads the skeletons among these files at once, so that loading them one by one then finds them read.
+    void read_skeletons_ahead(std::span<const std::filesystem::path> files);
 
     OwnedSprite make_sprite(const Image& image, double pixels_per_unit = 1);
     // The pixels lie over `covers`, which is measured from the top left corner and may reach out of `size`.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace tt {
 namespace {
@@ -27,9 +28,10 @@ Shrinker::Shrinker(PixelSize from, PixelSize to)
     : keeps_size_(from == to), columns_(taps(from.width, to.width)), rows_(taps(from.height, to.height)) {}
 
 Image Shrinker::take_rows() {
+    const std::size_t capacity = made_.capacity();
     Image rows{static_cast<int>(columns_.size()), static_cast<int>(made_.size() / bytes_per_pixel / columns_.size()),
-               made_};
-    made_.clear();
+               std::exchange(made_, {})};
+    made_.reserve(capacity);
     return rows;
 }
 

@@ -21,6 +21,13 @@ protected:
         return file;
     }
 
+    // Writes another bone of as many letters into the file, which the shelf cannot tell from the old.
+    void write_unseen(const std::filesystem::path& file, const std::string& bone) {
+        const auto written = std::filesystem::last_write_time(file);
+        write(file.stem().string(), bone);
+        std::filesystem::last_write_time(file, written);
+    }
+
     static std::string bone_of(const LoadedSkeleton& loaded) { return loaded.data ? loaded.data->bones[0].name : ""; }
 
     TempFolder folder;
@@ -63,6 +70,36 @@ TEST_F(SkeletonShelfTest, AMissingOrDamagedFileSaysSoEveryTime) {
         EXPECT_FALSE(torn.data);
         EXPECT_THAT(torn.error, testing::HasSubstr("torn.json"));
     }
+}
+
+TEST_F(SkeletonShelfTest, ReadsAheadAllThatItCanKeepAndLoadsThemWithoutReadingAgain) {
+    const std::vector<std::filesystem::path> files = {write("squirrel", "tail"), write("owl", "wing"),
+                                                      write("frog", "legs"), folder.path() / "missing.json"};
+    SkeletonShelf shelf(1 << 20);
+    shelf.read_ahead(files);
+    write_unseen(files[0], "paws");
+    write_unseen(files[1], "beak");
+    EXPECT_EQ(bone_of(shelf.load(files[0])), "tail");
+    EXPECT_EQ(bone_of(shelf.load(files[1])), "wing");
+    EXPECT_THAT(shelf.load(files[3]).error, testing::HasSubstr("missing.json"));
+}
+
+// Beyond what it keeps, reading ahead would be lost work, and must not push out what the room needs as well.
+TEST_F(SkeletonShelfTest, ReadsAheadNoMoreThanItKeepsAndKeepsWhatIsAskedForAgain) {
+    const std::filesystem::path squirrel = write("squirrel", "tail");
+    const std::filesystem::path owl = write("owl", "wing");
+    const std::filesystem::path frog = write("frog", "legs");
+    const std::filesystem::path toad = write("toad", "skin");
+    SkeletonShelf shelf(std::filesystem::file_size(squirrel) + std::filesystem::file_size(owl) +
+                        std::filesystem::file_size(frog));
+    const auto squirrel_data = shelf.load(squirrel).data;
+    shelf.load(toad);
+    shelf.read_ahead(std::vector{squirrel, owl, frog, toad});
+    write_unseen(frog, "eyes");
+    write_unseen(toad, "toes");
+    EXPECT_EQ(shelf.load(squirrel).data, squirrel_data);
+    EXPECT_EQ(bone_of(shelf.load(frog)), "legs");
+    EXPECT_EQ(bone_of(shelf.load(toad)), "toes");
 }
 
 }  // namespace

@@ -69,6 +69,42 @@ TEST_F(SpriteTest, ReferencesAndCountsEndWithTheOwner) {
     EXPECT_EQ(graphics.live_pictures() + graphics.live_surfaces(), 0);
 }
 
+// One translucent pixel in a row makes the whole row be multiplied by each pixel's own opacity.
+TEST(PremultiplyTest, ScalesColoursByOpacityAndTellsAnOpaqueRow) {
+    struct Case {
+        std::vector<std::uint8_t> row, expected;
+        bool opaque;
+    };
+    const Case cases[] = {
+        {{10, 200, 255, 255, 0, 1, 2, 255}, {10, 200, 255, 255, 0, 1, 2, 255}, true},
+        {{10, 200, 255, 255, 200, 100, 50, 128}, {10, 200, 255, 255, 100, 50, 25, 128}, false},
+        {{255, 255, 255, 0, 9, 9, 9, 1}, {0, 0, 0, 0, 0, 0, 0, 1}, false},
+    };
+    for (Case test : cases) {
+        EXPECT_EQ(premultiply(test.row), test.opaque);
+        EXPECT_EQ(test.row, test.expected);
+    }
+}
+
+TEST(PremultiplyTest, RoundsEveryColourAndOpacityExactly) {
+    std::vector<std::uint8_t> row;
+    for (int alpha = 0; alpha < 256; ++alpha) {
+        for (int colour = 0; colour < 256; ++colour) {
+            row.insert(row.end(), {static_cast<std::uint8_t>(colour), 255, 0, static_cast<std::uint8_t>(alpha)});
+        }
+    }
+    row.insert(row.end(), {128, 255, 0, 128});  // one more, as rows come in every width
+    const std::vector<std::uint8_t> straight = row;
+    premultiply(row);
+    for (std::size_t at = 0; at < row.size(); at += 4) {
+        const int alpha = straight[at + 3];
+        const auto expected = [&](int colour) { return std::lround(colour * alpha / 255.0); };
+        ASSERT_EQ((std::vector<long>{row[at], row[at + 1], row[at + 2], row[at + 3]}),
+                  (std::vector<long>{expected(straight[at]), expected(255), 0, alpha}))
+            << "at pixel " << at / 4;
+    }
+}
+
 TEST_F(SpriteTest, ALargePictureIsShrunkWithoutDarkeningItsEdges) {
     Image stripes{1000, 600, std::vector<std::uint8_t>(1000 * 600 * 4, 200)};
     for (std::size_t at = 3; at < stripes.pixels.size(); at += 4) stripes.pixels[at] = at % 8 == 3 ? 255 : 0;

@@ -101,12 +101,13 @@ public:
         if (sought_) file_.seek(first_frame_);
         sought_ = false;
 
+        const std::size_t queued = queue_.size();
         drop_played();
         if (state() == AL_STOPPED) {  // it has played all that it had
             drop_played();
             drop_queue();
         }
-        while (!drained_ && queue_.size() < chunks_ahead) queue_chunk();
+        fill_queue(queued);
         if (!queue_.empty()) play_if_waiting();
     }
 
@@ -129,14 +130,26 @@ public:
     }
 
 private:
-    // Two seconds lie ready, which outlasts the loading of a room.
-    static constexpr std::size_t chunks_ahead = 16;
+    // Two seconds lie ready, which outlasts the loading of a room. A stream starts with half a second, which
+    // outlasts the frame that started it, and fills up over the next frames: decoding all two at once took a
+    // tenth of a room change.
     static constexpr int chunks_per_second = 8;
+    static constexpr std::size_t chunks_ahead = 2 * chunks_per_second;
+    static constexpr std::size_t fewest_chunks_ahead = chunks_per_second / 2;
+    static constexpr std::size_t most_chunks_per_top_up = 2;
 
     struct Chunk {
         ALuint buffer;
         std::int64_t frames;
     };
+
+    // Whatever was played since, the queue grows by a few until it is full, so that a slow frame once it is full
+    // finds two seconds ready.
+    void fill_queue(std::size_t queued_before) {
+        const std::size_t wanted =
+            std::min(chunks_ahead, std::max(fewest_chunks_ahead, queued_before + most_chunks_per_top_up));
+        while (!drained_ && queue_.size() < wanted) queue_chunk();
+    }
 
     void queue_chunk() {
         const int wanted = file_.rate() / chunks_per_second + 1;
