@@ -11,7 +11,7 @@ namespace {
 
 constexpr long longest_blink = 5;  // frames for which a picture may be hidden and still count as in sight
 constexpr double most_pixels_out_of_sight = 1'500'000;
-constexpr long most_resident = 172L << 20;  // bytes: the 180 MB of a cheap tablet, less what a frame's drawing takes
+constexpr long most_resident = 176L << 20;  // bytes: the 180 MB of a cheap tablet, less what a frame's drawing takes
 
 }  // namespace
 
