@@ -17,17 +17,29 @@ void reuse_freed_memory() {
 #endif
 }
 
-void HeapTrimmer::trim_if_grown() {
 #ifdef __GLIBC__
-    const auto resident = [] {
-        long all_pages = 0;
-        long resident_pages = 0;
-        std::ifstream("/proc/self/statm") >> all_pages >> resident_pages;
-        return resident_pages * sysconf(_SC_PAGESIZE);
-    };
-    if (resident() <= resident_after_trim_) return;
+namespace {
+
+long resident() {
+    long all_pages = 0;
+    long resident_pages = 0;
+    std::ifstream("/proc/self/statm") >> all_pages >> resident_pages;
+    return resident_pages * sysconf(_SC_PAGESIZE);
+}
+
+}  // namespace
+#endif
+
+void HeapTrimmer::trim_if_grown() { trim_if_above(resident_after_trim_); }
+
+bool HeapTrimmer::trim_if_above(long most_resident) {
+#ifdef __GLIBC__
+    if (resident() <= most_resident) return false;
     malloc_trim(0);
     resident_after_trim_ = resident();
+    return true;
+#else
+    return false;
 #endif
 }
 

@@ -12,6 +12,8 @@ public:
     // Gives free pages back to the system whenever the process has grown since it last did. Any slack let stand
     // here is kept for good, as the heap's free holes seldom merge into the top that the system takes back itself.
     void trim_if_grown();
+    // Gives free pages back if the process holds more than so many bytes. True if it did.
+    bool trim_if_above(long most_resident);
 
 private:
     long resident_after_trim_ = 0;

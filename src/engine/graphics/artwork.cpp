@@ -48,6 +48,8 @@ double Artwork::pixel_count() const {
 }
 
 void Artwork::decode() {
+    const PixelSize kept = frame_pixels();
+    gallery_->make_room(1.0 * kept.width * kept.height * info_.frames);
     frames_ = decode_picture(gallery_->renderer, file_, info_.frames, scale_);
     damaged_ = frames_.empty();
     if (damaged_) report_damage();

@@ -19,6 +19,8 @@ public:
 
     void note_drawn(Artwork& artwork) { last_drawn_[&artwork] = frame_; }
     void forget(Artwork& artwork) { has_freed_pixels_ |= last_drawn_.erase(&artwork) > 0; }
+    // Before a picture of so many pixels is decoded.
+    void make_room(double pixels);
     void end_frame();
 
     Log& log;

@@ -18,27 +18,49 @@ long resident_megabytes() {
 }
 
 // Pictures come and go in many small blocks, and the last one to come keeps the top of the heap in use.
-TEST(HeapTrimmer, GivesBackWhatARoomFreedHoweverLittleTheProcessGrew) {
+class HeapTrimmerTest : public testing::Test {
+protected:
+    void SetUp() override {
 #ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "the address sanitizer keeps a heap of its own";
+        GTEST_SKIP() << "the address sanitizer keeps a heap of its own";
 #endif
-    reuse_freed_memory();
-    HeapTrimmer trimmer;
-    trimmer.trim_if_grown();
-    const long before = resident_megabytes();
-
-    constexpr std::size_t block = 64 << 10;
-    constexpr int blocks = 12 * 16;  // 12 MB
-    std::vector<std::unique_ptr<char[]>> room;
-    for (int i = 0; i < blocks; ++i) {
-        room.emplace_back(new char[block]);
-        std::fill_n(room.back().get(), block, 1);
+        reuse_freed_memory();
+        trimmer.trim_if_grown();
+        before = resident_megabytes();
     }
-    auto next_room = std::make_unique<char[]>(block);
-    room.clear();
-    ASSERT_GE(resident_megabytes(), before + 10) << "the freed blocks were given back at once";
 
+    // Leaves a room's 12 MB freed but held, below a block that the next room still uses.
+    void free_a_room() {
+        constexpr std::size_t block = 64 << 10;
+        constexpr int blocks = 12 * 16;
+        std::vector<std::unique_ptr<char[]>> room;
+        for (int i = 0; i < blocks; ++i) {
+            room.emplace_back(new char[block]);
+            std::fill_n(room.back().get(), block, 1);
+        }
+        next_room = std::make_unique<char[]>(block);
+        room.clear();
+        ASSERT_GE(resident_megabytes(), before + 10) << "the freed blocks were given back at once";
+    }
+
+    HeapTrimmer trimmer;
+    long before = 0;
+    std::unique_ptr<char[]> next_room;
+};
+
+TEST_F(HeapTrimmerTest, GivesBackWhatARoomFreedHoweverLittleTheProcessGrew) {
+    free_a_room();
     trimmer.trim_if_grown();
+    EXPECT_LE(resident_megabytes(), before + 2);
+}
+
+TEST_F(HeapTrimmerTest, GivesBackOnlyAboveTheCeiling) {
+    free_a_room();
+    const long held = resident_megabytes();
+    EXPECT_FALSE(trimmer.trim_if_above((held + 1) << 20));
+    EXPECT_GE(resident_megabytes(), before + 10);
+
+    EXPECT_TRUE(trimmer.trim_if_above((held - 1) << 20));
     EXPECT_LE(resident_megabytes(), before + 2);
 }
 
