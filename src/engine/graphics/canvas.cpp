@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/graphics/artwork.h"
+#include "engine/graphics/cover_grid.h"
 #include "engine/graphics/resample.h"
 #include "engine/skeleton/skeleton_player.h"
 
@@ -83,7 +84,31 @@ Quad quad_between(const StripColumn& a, const StripColumn& b) { return {a.top, b
 
 Placement placement(Vec2 position, const Look& look) { return {position, look.scale, look.angle}; }
 
+double texels_per_pixel(const Artwork& artwork, const Quad& texture, const Quad& pixels) {
+    const auto towards = [&](int corner) {
+        const Vec2 texels = (texture[corner] - texture[0]) * artwork.frame_pixels().as_vector();
+        return length(texels) / distance(pixels[corner], pixels[0]);
+    };
+    return std::min(towards(1), towards(3));
+}
+
+// Drawn from its full resolution, whose filter reaches no further than its outline and solid middle allow for.
+bool is_sharp(const Artwork& artwork, const Quad& texture, const Quad& pixels) {
+    return artwork.is_full_resolution() && !is_reduced_for(texels_per_pixel(artwork, texture, pixels));
+}
+
+std::vector<Vec2> polygon_in(const Quad& quad, std::span<const Vec2> shares) {
+    std::vector<Vec2> polygon;
+    polygon.reserve(shares.size());
+    for (const Vec2 share : shares) polygon.push_back(point_of(quad, share));
+    return polygon;
+}
+
 }  // namespace
+
+Canvas::Canvas(Renderer& renderer) : renderer_(renderer), cover_(std::make_unique<CoverGrid>()) {}
+
+Canvas::~Canvas() = default;
 
 // Pictures
 
@@ -102,15 +127,54 @@ void Canvas::draw(const SpriteRef& sprite, const SkeletonPlayer& player, Vec2 po
                   std::span<const SpriteRef> attachments) {
     if (!is_seen() || !sprite || look.alpha <= 0) return;
     const Affine to_room = Affine::of(placement(position, look));
-    player.for_each_part([&](const SkeletonPart& part) {
+    std::vector<SkeletonPart> parts;
+    player.for_each_part([&](const SkeletonPart& part) { parts.push_back(part); });
+    const std::vector<bool> hidden = hidden_parts(sprite->artwork(), parts, to_room, look);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const SkeletonPart& part = parts[i];
         Look part_look{.colour = multiplied(look.colour, part.tint), .alpha = std::min(look.alpha, 1.0) * part.alpha};
-        if (!part.attachment) {
+        if (hidden[i]) {
+            keep_resolution_for(sprite->artwork(), part.uv.corners(), to_room(part.corners));
+        } else if (!part.attachment) {
             draw_artwork(sprite->artwork(), part.uv.corners(), to_room(part.corners), part_look, part.outline);
         } else if (const auto index = static_cast<std::size_t>(part.attachment->picture); index < attachments.size()) {
             part_look.frame = part.attachment->frame;
             draw_quad(attachments[index], to_room(part.corners), part_look);
         }
-    });
+    }
+}
+
+// An opaque texel blended over anything gives itself, and a transparent one leaves what is there. So a piece that
+// lies wholly beneath the solid middles of pieces above it would change no pixel.
+std::vector<bool> Canvas::hidden_parts(const Artwork& artwork, const std::vector<SkeletonPart>& parts,
+                                       const Affine& to_room, const Look& look) {
+    std::vector<bool> hidden(parts.size(), false);
+    const bool may_hide = state_.draw.blend == Blend::normal && state_.draw.effect.shader == Shader::plain &&
+                          look.alpha >= 1 &&
+                          std::ranges::any_of(parts, [](const SkeletonPart& part) { return has_area(part.solid); });
+    if (!may_hide) return hidden;
+    cover_->reset(state_.draw.target->size);
+    for (std::size_t i = parts.size(); i-- > 0;) {
+        const SkeletonPart& part = parts[i];
+        if (part.attachment) continue;
+        const Quad pixels = to_pixels(to_room(part.corners));
+        const bool sharp = is_sharp(artwork, part.uv.corners(), pixels);
+        const bool outlined = sharp && part.outline && !part.outline->empty();
+        const std::vector<Vec2> reach =
+            outlined ? polygon_in(pixels, *part.outline) : std::vector<Vec2>(pixels.begin(), pixels.end());
+        if (cover_->hides(reach)) {
+            hidden[i] = true;
+        } else if (sharp && part.alpha >= 1 && has_area(part.solid)) {
+            cover_->hide_under(piece_of(pixels, part.solid));
+        }
+    }
+    return hidden;
+}
+
+// What drawing the piece would do to the picture's resolution, so that the pieces that are drawn look the same.
+void Canvas::keep_resolution_for(Artwork& artwork, const Quad& texture, const Quad& corners) {
+    if (!Rect::enclosing(corners).overlaps(state_.view)) return;
+    if (texels_per_pixel(artwork, texture, to_pixels(corners)) < fewest_texels_per_pixel) artwork.restore_resolution();
 }
 
 void Canvas::draw_part(const SpriteRef& sprite, const Rect& part, Vec2 position, const Look& look) {
@@ -162,18 +226,11 @@ void Canvas::draw_artwork(Artwork& artwork, const Quad& texture, const Quad& cor
                           const std::vector<Vec2>* outline) {
     if (look.alpha <= 0 || !Rect::enclosing(corners).overlaps(state_.view)) return;
     const Quad pixels = to_pixels(corners);
-    const auto texels_per_pixel = [&] {
-        const auto towards = [&](int corner) {
-            const Vec2 texels = (texture[corner] - texture[0]) * artwork.frame_pixels().as_vector();
-            return length(texels) / distance(pixels[corner], pixels[0]);
-        };
-        return std::min(towards(1), towards(3));
-    };
     // Before decoding, so that a picture drawn large is decoded once, at its full size.
-    if (texels_per_pixel() < fewest_texels_per_pixel) artwork.restore_resolution();
+    if (texels_per_pixel(artwork, texture, pixels) < fewest_texels_per_pixel) artwork.restore_resolution();
     const std::shared_ptr<Texture> full = artwork.texture(look.frame);
     if (!full) return;
-    const std::shared_ptr<Texture> shown = reduced_for(renderer_, full, texels_per_pixel());
+    const std::shared_ptr<Texture> shown = reduced_for(renderer_, full, texels_per_pixel(artwork, texture, pixels));
     const Rgba colour = premultiplied(look.colour, look.alpha);
     // An outline holds for the full resolution, whose filter reaches least far. An upright rectangle is left whole:
     // a software renderer has a way of its own for those.

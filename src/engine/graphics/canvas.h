@@ -15,7 +15,10 @@
 
 namespace tt {
 
+struct Affine;
+class CoverGrid;
 class SkeletonPlayer;
+struct SkeletonPart;
 
 // How a sprite is drawn. The frame is rounded down and wraps round.
 struct Look {
@@ -76,8 +79,9 @@ public:
         State saved_;
     };
 
-    explicit Canvas(Renderer& renderer) : renderer_(renderer) {}
+    explicit Canvas(Renderer& renderer);
     Canvas(const Canvas&) = delete;
+    ~Canvas();
 
     // The area that is being drawn to: the room's view, a surface's area, or the port.
     const Rect& view() const { return state_.view; }
@@ -151,6 +155,9 @@ private:
     Quad to_pixels(const Quad& quad) const;
     Rect to_pixels(const Rect& area) const;
 
+    std::vector<bool> hidden_parts(const Artwork& artwork, const std::vector<SkeletonPart>& parts,
+                                   const Affine& to_room, const Look& look);
+    void keep_resolution_for(Artwork& artwork, const Quad& texture, const Quad& corners);
     void draw_patch(Artwork& artwork, const Rect& part, const Quad& corners, const Look& look);
     void draw_artwork(Artwork& artwork, const Quad& texture, const Quad& corners, const Look& look,
                       const std::vector<Vec2>* outline = nullptr);
@@ -160,6 +167,7 @@ private:
 
     Renderer& renderer_;
     const bool has_pixels_ = renderer_.has_pixels();
+    std::unique_ptr<CoverGrid> cover_;
     State state_;
     State screen_;
     Vec2 port_;

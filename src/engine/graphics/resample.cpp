@@ -49,6 +49,8 @@ std::shared_ptr<Texture> opaque_copy(Renderer& renderer, const std::shared_ptr<T
     return copy;
 }
 
+bool is_reduced_for(double texels_per_pixel) { return texels_per_pixel > most_texels_per_pixel; }
+
 std::shared_ptr<Texture> reduced_for(Renderer& renderer, std::shared_ptr<Texture> texture, double texels_per_pixel) {
     for (; texels_per_pixel > most_texels_per_pixel && texture->size != PixelSize{1, 1}; texels_per_pixel /= 2) {
         if (!texture->half) texture->half = scaled_copy(renderer, texture, whole_texture, halved(texture->size));

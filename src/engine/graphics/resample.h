@@ -21,6 +21,8 @@ std::shared_ptr<Texture> opaque_copy(Renderer& renderer, const std::shared_ptr<T
 
 // The texture, or a halving of it that is small enough not to shimmer when this many texels fall on each pixel.
 std::shared_ptr<Texture> reduced_for(Renderer& renderer, std::shared_ptr<Texture> texture, double texels_per_pixel);
+// Whether that is a halving.
+bool is_reduced_for(double texels_per_pixel);
 
 // At half the resolution or less, which a blur hides. `radius` is in the source's pixels.
 std::shared_ptr<Texture> blurred(Renderer& renderer, std::shared_ptr<Texture> source, Rect part, double radius);

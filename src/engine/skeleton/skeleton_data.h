@@ -79,6 +79,9 @@ struct SkeletonData {
         // Convex, in shares of `area` from its top left corner, around every pixel that the picture can show, so
         // that less of the rectangle is blended; empty for the whole rectangle.
         std::vector<Vec2> outline;
+        // Where it is opaque at full resolution, so that what lies wholly beneath may go undrawn: in shares of `area`
+        // from its top left corner; empty for nowhere.
+        Rect solid;
     };
 
     std::filesystem::path atlas;

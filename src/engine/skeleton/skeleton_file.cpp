@@ -1,6 +1,7 @@
 // The file is JSON with everything numerous in plain arrays and texts, which parse fastest:
 //   bone   [name, parent, layer, the rest value of each channel...]
-//   piece  [bone, skins, area (4), uv (4)], and, if it has one, its outline [x, y, x, y...]
+//   piece  [bone, skins, area (4), uv (4)], and, if it has one, its outline [x, y, x, y...] ([] for none before a
+//          solid middle), then its solid middle [left, top, right, bottom]
 //   curve  [bone, channel, "frame value frame value..."], the values in thousandths
 #include <algorithm>
 #include <charconv>
@@ -50,11 +51,22 @@ Rect read_rect(const Json& json, std::size_t first) {
 
 std::vector<Vec2> read_polygon(const Json& json) {
     const auto& numbers = list(json);
+    if (numbers.empty()) return {};
     require(numbers.size() % 2 == 0 && numbers.size() >= 6 && numbers.size() <= 2 * most_outline_corners,
             "an outline is malformed");
     std::vector<Vec2> polygon;
     for (std::size_t i = 0; i < numbers.size(); i += 2) polygon.push_back(read_point(json, i));
     return polygon;
+}
+
+// Within the unit square, or empty.
+Rect read_share(const Json& json) {
+    require(json.size() == 4, "a solid middle is malformed");
+    const Rect share = read_rect(json, 0);
+    require(share.width() >= 0 && share.height() >= 0 && Rect{0, 0, 1, 1}.contains(share.top_left()) &&
+                Rect{0, 0, 1, 1}.contains({share.right, share.bottom}),
+            "a solid middle lies outside its piece");
+    return share;
 }
 
 Curve read_curve(const Json& row, std::size_t bones) {
@@ -105,7 +117,8 @@ SkeletonData read_skeleton(const Json& json, const std::filesystem::path& folder
         require(row.at(1).is_number_unsigned(), "a piece's skins are not a set of bits");
         data.pieces.push_back({whole(row.at(0), 0, data.bones.size()), read_rect(row, 2), read_rect(row, 6),
                                row[1].get<std::uint64_t>(),
-                               row.size() > 10 ? read_polygon(row[10]) : std::vector<Vec2>{}});
+                               row.size() > 10 ? read_polygon(row[10]) : std::vector<Vec2>{},
+                               row.size() > 11 ? read_share(row[11]) : Rect{}});
     }
     data.skins = json.at("skins").get<std::vector<std::string>>();
     require(data.skins.size() <= SkeletonData::max_skins, "it has too many skins");
@@ -186,7 +199,13 @@ bool save_skeleton(const std::filesystem::path& file, const SkeletonData& skelet
         Json row{piece.bone, piece.skins};
         append(row, piece.area);
         append(row, piece.uv);
-        if (!piece.outline.empty()) row.push_back(to_json(piece.outline));
+        const bool is_solid = piece.solid.width() > 0 && piece.solid.height() > 0;
+        if (!piece.outline.empty() || is_solid) row.push_back(to_json(piece.outline));
+        if (is_solid) {
+            Json solid = Json::array();
+            append(solid, piece.solid);
+            row.push_back(std::move(solid));
+        }
         json["pieces"].push_back(std::move(row));
     }
     for (const Animation& animation : skeleton.animations) json["animations"].push_back(to_json(animation));

@@ -197,22 +197,22 @@ void SkeletonPlayer::for_each_part(const std::function<void(const SkeletonPart&)
     if (!data_) return;
     const std::vector<PosedBone>& posed = pose();
     const auto show = [&](int index, const Rect& area, const Rect& uv, const Attachment* attachment,
-                          const std::vector<Vec2>* outline) {
+                          const std::vector<Vec2>* outline, const Rect& solid) {
         const PosedBone& bone = posed[index];
         if (greater(bone.alpha, 0))
-            visit({bone.transform(area.corners()), uv, to_colour(bone.tint), bone.alpha, attachment, outline});
+            visit({bone.transform(area.corners()), uv, to_colour(bone.tint), bone.alpha, attachment, outline, solid});
     };
     const auto show_attachments = [&](int layer) {
         for (const Adjustment& slot : adjustments_) {
             if (slot.attachment && data_->bones[slot.bone].layer == layer)
-                show(slot.bone, slot.attachment->area, {0, 0, 1, 1}, &*slot.attachment, nullptr);
+                show(slot.bone, slot.attachment->area, {0, 0, 1, 1}, &*slot.attachment, nullptr, {});
         }
     };
     int layer = 0;
     for (const SkeletonData::Piece& piece : data_->pieces) {
         show_attachments(layer++);
         if ((piece.skins >> skin_ & 1) && !attachment_of(piece.bone))
-            show(piece.bone, piece.area, piece.uv, nullptr, &piece.outline);
+            show(piece.bone, piece.area, piece.uv, nullptr, &piece.outline, piece.solid);
     }
     show_attachments(layer);
 }

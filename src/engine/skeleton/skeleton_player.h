@@ -30,6 +30,7 @@ struct SkeletonPart {
     double alpha = 1;
     const Attachment* attachment = nullptr;      // if set, the quad shows this picture instead of the atlas
     const std::vector<Vec2>* outline = nullptr;  // of the atlas's picture, if it has one
+    Rect solid;                                  // as the piece's, in shares of `corners`
 };
 
 // Plays one skeleton. Advancing only counts frames; the bones are posed when somebody looks at them.

@@ -37,11 +37,17 @@ class PieceOutlines : public testing::Test {
 protected:
     // The picture as a one-piece skeleton, with this outline.
     OwnedSprite skeleton(const Raster& picture, std::vector<Vec2> outline) {
+        return stacked(
+            picture, {{0, picture_area.moved({-50, -50}), {0, 0, 1, 1}, SkeletonData::every_skin, std::move(outline)}});
+    }
+
+    // Pieces that all show the picture, the last on top.
+    OwnedSprite stacked(const Raster& picture, std::vector<SkeletonData::Piece> pieces) {
         const std::string name = std::to_string(++files_);
         write_png(folder_.path() / (name + ".png"), picture.image());
         SkeletonData data{.atlas = name + ".png", .size = picture_area.size(), .skins = {"default"}};
         data.bones = {{.name = "root"}};
-        data.pieces = {{0, picture_area.moved({-50, -50}), {0, 0, 1, 1}, SkeletonData::every_skin, std::move(outline)}};
+        data.pieces = std::move(pieces);
         data.animations = {{.name = "still"}};
         save_skeleton(folder_.path() / (name + ".json"), data);
         return graphics_.load(folder_.path() / (name + ".json"));
@@ -93,6 +99,59 @@ TEST_F(PieceOutlines, SpareWhatIsTransparentWhereThatIsWorthIt) {
     EXPECT_LT(share(pictures[2].markup), 0.75);
     EXPECT_EQ(share(R"svg(<circle cx="5" cy="5" r="5"/>)svg", {0, 0, 10, 10}), 0);
     EXPECT_EQ(share(R"svg(<rect x="1" y="1" width="98" height="98" opacity="0.5"/>)svg"), 0);
+}
+
+TEST_F(PieceOutlines, SolidMiddlesReadOnlyOpaqueTexels) {
+    for (const auto& [name, markup] : pictures) {
+        const Raster picture = render(markup, picture_area, 1);
+        const Rect solid = solid_of(picture);
+        if (solid.width() <= 0) continue;
+        const Image image = picture.image();
+        // A texel away each way is still read by the filter.
+        const int left = static_cast<int>(std::floor(solid.left * image.width)) - 1;
+        const int right = static_cast<int>(std::ceil(solid.right * image.width));
+        const int top = static_cast<int>(std::floor(solid.top * image.height)) - 1;
+        const int bottom = static_cast<int>(std::ceil(solid.bottom * image.height));
+        ASSERT_TRUE(left >= 0 && top >= 0 && right < image.width && bottom < image.height) << name;
+        for (int y = top; y <= bottom; ++y) {
+            for (int x = left; x <= right; ++x)
+                ASSERT_EQ(image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 4 + 3], 255) << name;
+        }
+    }
+    const auto share = [](const std::string& markup) {
+        const Rect solid = solid_of(render(markup, picture_area, 1));
+        return solid.width() * solid.height();
+    };
+    EXPECT_GT(share(pictures[0].markup), 0.25);
+    EXPECT_GT(share(pictures[2].markup), 0.1);
+    EXPECT_EQ(share(R"svg(<rect x="1" y="1" width="98" height="98" opacity="0.5"/>)svg"), 0);
+}
+
+// Honest solid middles change no pixel; one that claims too much shows that what it covers is not drawn.
+TEST_F(PieceOutlines, WhatSolidMiddlesCoverIsNotDrawn) {
+    const Raster disc = render(pictures[0].markup, picture_area, 1);
+    const Rect under{-15, -15, 15, 15};
+    const Rect over = picture_area.moved({-50, -50});
+    const auto stack = [&](const Raster& picture, const Rect& below, const Rect& solid) {
+        const Rect all{0, 0, 1, 1};
+        return stacked(picture, {{0, below, all, SkeletonData::every_skin, outline_of(picture)},
+                                 {0, over, all, SkeletonData::every_skin, outline_of(picture), solid}});
+    };
+    for (const Look& look : {Look{}, Look{.scale = {0.8, 0.8}, .angle = 33}}) {
+        const Image expected = drawn(stack(disc, under, {}), look);
+        EXPECT_EQ(drawn(stack(disc, under, solid_of(disc)), look).pixels, expected.pixels) << look.angle;
+    }
+
+    const Raster star = render(pictures[2].markup, picture_area, 1);
+    const Rect in_a_bare_corner{-44, 22, -24, 42};
+    const auto corner_pixel = [&](const Rect& claimed) {
+        const Image image = drawn(stack(star, in_a_bare_corner, claimed), {});
+        const std::size_t at = (static_cast<std::size_t>(2 * (75 + 32)) * image.width + 2 * (75 - 34)) * 4;
+        return std::vector<std::uint8_t>(image.pixels.begin() + at, image.pixels.begin() + at + 3);
+    };
+    const std::vector<std::uint8_t> bare{background.red, background.green, background.blue};
+    EXPECT_NE(corner_pixel({}), bare);
+    EXPECT_EQ(corner_pixel({0, 0, 1, 1}), bare);
 }
 
 }  // namespace

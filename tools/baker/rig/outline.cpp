@@ -15,6 +15,8 @@ constexpr int sides = 16;  // the directions of the outline's edges, evenly roun
 constexpr double reach = 1.25;
 constexpr int smallest_side = 24;            // in texels: below it, a rectangle is as quick
 constexpr double least_worth_sparing = 0.1;  // of the rectangle
+constexpr int smallest_solid_side = 8;       // in texels
+constexpr std::uint8_t opaque = 255;
 
 // Cuts away what lies beyond the line, on the side that `normal` points to.
 std::vector<Vec2> clipped(const std::vector<Vec2>& polygon, Vec2 normal, double offset) {
@@ -72,6 +74,38 @@ std::vector<Vec2> outline_of(const Raster& picture) {
     if (polygon.size() < 3 || area_of(polygon) > size.x * size.y * (1 - least_worth_sparing)) return {};
     for (Vec2& point : polygon) point = point / size;
     return polygon;
+}
+
+Rect solid_of(const Raster& picture) {
+    const int width = picture.width();
+    const int height = picture.height();
+    const Image image = picture.image();
+    // For each column, how many opaque texels run up from this row; the largest rectangle of them stands on one row.
+    std::vector<int> run(width + 1, 0);
+    struct Texels {
+        int left = 0, top = 0, right = 0, bottom = 0;  // the last column and row are in it
+        long area() const { return static_cast<long>(right - left + 1) * (bottom - top + 1); }
+    } best{0, 0, -1, -1};
+    std::vector<int> rising;  // columns whose runs grow from left to right
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            run[x] = image.pixels[(static_cast<std::size_t>(y) * width + x) * 4 + 3] == opaque ? run[x] + 1 : 0;
+        rising.clear();
+        for (int x = 0; x <= width; ++x) {
+            while (!rising.empty() && run[rising.back()] >= run[x]) {
+                const int tallest = run[rising.back()];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                const Texels found{left, y - tallest + 1, x - 1, y};
+                if (tallest > 0 && found.area() > best.area()) best = found;
+            }
+            rising.push_back(x);
+        }
+    }
+    // A point within a texel of the rectangle's edge reads the texels beyond it too.
+    const Rect solid{best.left + 1.0, best.top + 1.0, 1.0 * best.right, 1.0 * best.bottom};
+    if (solid.width() < smallest_solid_side || solid.height() < smallest_solid_side) return {};
+    return {solid.left / width, solid.top / height, solid.right / width, solid.bottom / height};
 }
 
 double area_of(const std::vector<Vec2>& polygon) {

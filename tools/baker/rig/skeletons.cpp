@@ -142,10 +142,15 @@ private:
         const std::optional<Atlas> atlas = pack(cutouts.pictures());
         if (!atlas) return {};
         std::vector<std::vector<Vec2>> outlines;
-        for (const Raster& picture : cutouts.pictures()) outlines.push_back(outline_of(picture));
+        std::vector<Rect> solids;
+        for (const Raster& picture : cutouts.pictures()) {
+            outlines.push_back(outline_of(picture));
+            solids.push_back(solid_of(picture));
+        }
         for (std::size_t i = 0; i < data_.pieces.size(); ++i) {
             data_.pieces[i].uv = atlas->places[picture_of_piece[i]];
             data_.pieces[i].outline = outlines[picture_of_piece[i]];
+            data_.pieces[i].solid = solids[picture_of_piece[i]];
         }
         return atlas->pixels;
     }
