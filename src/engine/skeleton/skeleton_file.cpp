@@ -6,15 +6,18 @@
 #include <algorithm>
 #include <charconv>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "engine/skeleton/json_reader.h"
 #include "engine/skeleton/skeleton_data.h"
 
 namespace tt {
 namespace {
 
 using Json = nlohmann::json;
+using JsonValue = JsonDocument::Value;
+using JsonItems = JsonDocument::Value::Items;
 
 constexpr int format_version = 2;
 constexpr double curve_steps_per_unit = 1000;
@@ -26,104 +29,152 @@ void require(bool condition, const char* fault) {
     if (!condition) throw std::runtime_error(fault);
 }
 
-const Json::array_t& list(const Json& json) { return json.get_ref<const Json::array_t&>(); }
-
-double number(const Json& json) {
-    const double value = json.get<double>();
+double number(const JsonValue& json) {
+    const double value = json.number();
     require(std::abs(value) <= largest_number, "a number is too large");
     return value;
 }
 
-int whole(const Json& json, int low, std::size_t end) {
+int whole(const JsonValue& json, int low, std::size_t end) {
     const double value = number(json);
     require(value >= low && value < static_cast<double>(end), "an index or a count is out of range");
     return static_cast<int>(value);
 }
 
-Vec2 read_point(const Json& json, std::size_t first = 0) {
-    return {number(json.at(first)), number(json.at(first + 1))};
+Vec2 read_point(JsonItems& items) {
+    const double x = number(items.next());
+    return {x, number(items.next())};
 }
 
-Rect read_rect(const Json& json, std::size_t first) {
-    const Vec2 corner = read_point(json, first);
-    return Rect::at(corner, read_point(json, first + 2) - corner);
+Vec2 read_point(const JsonValue& json) {
+    JsonItems items = json.items();
+    return read_point(items);
 }
 
-std::vector<Vec2> read_polygon(const Json& json) {
-    const auto& numbers = list(json);
+Rect read_rect(JsonItems& items) {
+    const Vec2 corner = read_point(items);
+    return Rect::at(corner, read_point(items) - corner);
+}
+
+std::vector<Vec2> read_polygon(const JsonValue& json) {
+    JsonItems numbers = json.items();
     if (numbers.empty()) return {};
-    require(numbers.size() % 2 == 0 && numbers.size() >= 6 && numbers.size() <= 2 * most_outline_corners,
+    require(numbers.left() % 2 == 0 && numbers.left() >= 6 && numbers.left() <= 2 * most_outline_corners,
             "an outline is malformed");
     std::vector<Vec2> polygon;
-    for (std::size_t i = 0; i < numbers.size(); i += 2) polygon.push_back(read_point(json, i));
+    polygon.reserve(numbers.left() / 2);
+    while (!numbers.empty()) polygon.push_back(read_point(numbers));
     return polygon;
 }
 
 // Within the unit square, or empty.
-Rect read_share(const Json& json) {
+Rect read_share(const JsonValue& json) {
     require(json.size() == 4, "a solid middle is malformed");
-    const Rect share = read_rect(json, 0);
+    JsonItems items = json.items();
+    const Rect share = read_rect(items);
     require(share.width() >= 0 && share.height() >= 0 && Rect{0, 0, 1, 1}.contains(share.top_left()) &&
                 Rect{0, 0, 1, 1}.contains({share.right, share.bottom}),
             "a solid middle lies outside its piece");
     return share;
 }
 
-Curve read_curve(const Json& row, std::size_t bones) {
-    Curve curve{whole(row.at(0), 0, bones), static_cast<Channel>(whole(row.at(1), 0, channel_count))};
-    std::string_view rest = row.at(2).get_ref<const std::string&>();
-    const auto next_number = [&] {
-        int value = 0;
-        const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
-        require(error == std::errc(), "a curve is incomplete");
-        rest.remove_prefix(std::min<std::size_t>(end - rest.data() + 1, rest.size()));
-        return value;
-    };
-    curve.keys.reserve((std::ranges::count(rest, ' ') + 1) / 2);
+// Whole numbers, each followed by one separator; as the baker writes them, faster than any general reader.
+class CurveNumbers {
+public:
+    explicit CurveNumbers(std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {}
+
+    bool empty() const { return at_ == end_; }
+
+    int next() {
+        const bool negative = at_ != end_ && *at_ == '-';
+        at_ += negative;
+        require(at_ != end_ && is_digit(*at_), "a curve is incomplete");
+        std::int64_t value = 0;
+        for (; at_ != end_ && is_digit(*at_); ++at_) {
+            value = value * 10 + (*at_ - '0');
+            require(value <= std::numeric_limits<int>::max(), "a curve is incomplete");
+        }
+        at_ += at_ != end_;
+        return static_cast<int>(negative ? -value : value);
+    }
+
+private:
+    static bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+    const char* at_;
+    const char* end_;
+};
+
+Curve read_curve(const JsonValue& row, std::size_t bones) {
+    JsonItems items = row.items();
+    const int bone = whole(items.next(), 0, bones);
+    Curve curve{bone, static_cast<Channel>(whole(items.next(), 0, channel_count))};
+    const std::string_view keys = items.next().raw_text();
+    curve.keys.reserve((std::ranges::count(keys, ' ') + 1) / 2);
+    CurveNumbers numbers(keys);
     do {
-        curve.keys.push_back({next_number(), static_cast<float>(next_number() / curve_steps_per_unit)});
-    } while (!rest.empty());
+        const int frame = numbers.next();
+        curve.keys.push_back({frame, static_cast<float>(numbers.next() / curve_steps_per_unit)});
+    } while (!numbers.empty());
     require(std::ranges::is_sorted(curve.keys, {}, &Curve::Key::frame), "a curve's keys are out of order");
     return curve;
 }
 
-Animation read_animation(const Json& json, std::size_t bones) {
-    Animation animation{json.at("name").get<std::string>(), whole(json.at("frames"), 1, most_frames)};
-    for (const Json& curve : list(json.at("curves"))) animation.curves.push_back(read_curve(curve, bones));
-    for (const Json& event : list(json.at("events")))
-        animation.events.push_back({event.at(0).get<std::string>(), number(event.at(1))});
-    if (const auto box = json.find("box"); box != json.end()) {
-        animation.box = TouchBox{read_rect(*box, 0)};
-        if (box->size() > 4) animation.box->bone = whole(box->at(4), 0, bones);
+Animation read_animation(const JsonValue& json, std::size_t bones) {
+    Animation animation{json.at("name").text(), whole(json.at("frames"), 1, most_frames)};
+    for (JsonItems curves = json.at("curves").items(); !curves.empty();)
+        animation.curves.push_back(read_curve(curves.next(), bones));
+    for (JsonItems events = json.at("events").items(); !events.empty();) {
+        JsonItems event = events.next().items();
+        std::string name = event.next().text();
+        animation.events.push_back({std::move(name), number(event.next())});
+    }
+    if (json.has("box")) {
+        JsonItems box = json.at("box").items();
+        animation.box = TouchBox{read_rect(box)};
+        if (!box.empty()) animation.box->bone = whole(box.next(), 0, bones);
     }
     return animation;
 }
 
-SkeletonData read_skeleton(const Json& json, const std::filesystem::path& folder) {
+SkeletonData::Bone read_bone(const JsonValue& row, std::size_t bones, std::size_t pieces) {
+    JsonItems items = row.items();
+    SkeletonData::Bone bone{.name = items.next().text()};
+    bone.parent = whole(items.next(), -1, bones);
+    bone.layer = whole(items.next(), 0, pieces + 1);
+    for (double& value : bone.rest.values) value = number(items.next());
+    return bone;
+}
+
+SkeletonData::Piece read_piece(const JsonValue& row, std::size_t bones) {
+    JsonItems items = row.items();
+    SkeletonData::Piece piece{.bone = whole(items.next(), 0, bones)};
+    const JsonValue skins = items.next();
+    require(skins.is_unsigned(), "a piece's skins are not a set of bits");
+    piece.skins = skins.unsigned_number();
+    piece.area = read_rect(items);
+    piece.uv = read_rect(items);
+    if (!items.empty()) piece.outline = read_polygon(items.next());
+    if (!items.empty()) piece.solid = read_share(items.next());
+    return piece;
+}
+
+SkeletonData read_skeleton(const JsonValue& json, const std::filesystem::path& folder) {
     require(json.at("skeleton") == format_version, "it is of another version");
-    const std::filesystem::path atlas = json.at("atlas").get<std::string>();
+    const std::filesystem::path atlas = json.at("atlas").text();
     require(atlas.has_stem() && atlas == atlas.filename(), "its atlas does not lie beside it");
     SkeletonData data{folder / atlas, read_point(json.at("size")), read_point(json.at("origin"))};
 
-    const auto& pieces = list(json.at("pieces"));
-    for (const Json& row : list(json.at("bones"))) {
-        SkeletonData::Bone bone{.name = row.at(0).get<std::string>(),
-                                .parent = whole(row.at(1), -1, data.bones.size()),
-                                .layer = whole(row.at(2), 0, pieces.size() + 1)};
-        for (std::size_t i = 0; i < channel_count; ++i) bone.rest.values[i] = number(row.at(3 + i));
-        data.bones.push_back(std::move(bone));
-    }
-    for (const Json& row : pieces) {
-        require(row.at(1).is_number_unsigned(), "a piece's skins are not a set of bits");
-        data.pieces.push_back({whole(row.at(0), 0, data.bones.size()), read_rect(row, 2), read_rect(row, 6),
-                               row[1].get<std::uint64_t>(),
-                               row.size() > 10 ? read_polygon(row[10]) : std::vector<Vec2>{},
-                               row.size() > 11 ? read_share(row[11]) : Rect{}});
-    }
-    data.skins = json.at("skins").get<std::vector<std::string>>();
+    const JsonValue pieces = json.at("pieces");
+    for (JsonItems bones = json.at("bones").items(); !bones.empty();)
+        data.bones.push_back(read_bone(bones.next(), data.bones.size(), pieces.size()));
+    data.pieces.reserve(pieces.size());
+    for (JsonItems items = pieces.items(); !items.empty();)
+        data.pieces.push_back(read_piece(items.next(), data.bones.size()));
+    for (JsonItems skins = json.at("skins").items(); !skins.empty();) data.skins.push_back(skins.next().text());
     require(data.skins.size() <= SkeletonData::max_skins, "it has too many skins");
-    for (const Json& animation : list(json.at("animations")))
-        data.animations.push_back(read_animation(animation, data.bones.size()));
+    for (JsonItems animations = json.at("animations").items(); !animations.empty();)
+        data.animations.push_back(read_animation(animations.next(), data.bones.size()));
     require(!data.animations.empty(), "it has no animation");
     return data;
 }
@@ -168,15 +219,25 @@ Json to_json(const Animation& animation) {
     return json;
 }
 
+std::string read_file(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    require(stream.is_open(), "it cannot be opened");
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(file, error);
+    require(!error, "its size cannot be told");
+    std::string text(bytes, '\0');
+    require(static_cast<bool>(stream.read(text.data(), static_cast<std::streamsize>(bytes))) &&
+                stream.peek() == std::char_traits<char>::eof(),
+            "it cannot be read whole");
+    return text;
+}
+
 }  // namespace
 
 LoadedSkeleton load_skeleton(const std::filesystem::path& file) {
     try {
-        std::ifstream stream(file, std::ios::binary);
-        require(stream.is_open(), "it cannot be opened");
-        std::ostringstream text;
-        text << stream.rdbuf();
-        return {std::make_shared<SkeletonData>(read_skeleton(Json::parse(text.view()), file.parent_path()))};
+        const JsonDocument document(read_file(file));
+        return {std::make_shared<SkeletonData>(read_skeleton(document.root(), file.parent_path()))};
     } catch (const std::exception& error) {
         return {nullptr, file.string() + ": " + error.what()};
     }
