@@ -9,7 +9,7 @@ namespace {
 
 constexpr int most_depth = 64;
 constexpr std::size_t largest_text = std::numeric_limits<std::int32_t>::max();
-constexpr std::size_t bytes_per_node_guess = 8;
+constexpr std::size_t bytes_per_node_guess = 24;  // as baked skeletons have 12 to 55
 
 void require(bool condition, const char* fault) {
     if (!condition) throw std::runtime_error(fault);
@@ -185,7 +185,8 @@ private:
                         "a text has a broken escape");
             }
         }
-        nodes_[node].text = text_.substr(start, at_ - start);
+        nodes_[node].text_at = static_cast<std::uint32_t>(start);
+        nodes_[node].text_size = static_cast<std::uint32_t>(at_ - start);
         nodes_[node].has_escapes = has_escapes;
         ++at_;
         close(node);
@@ -229,11 +230,13 @@ private:
         const char* const last = text_.data() + at_;
         const std::uint32_t node = add(Kind::number);
         Node& number = nodes_[node];
-        const auto [end, error] = std::from_chars(first, last, number.number);
-        require(error == std::errc() && end == last, "a number is out of range");
         if (is_whole) {
-            const auto [whole_end, whole_error] = std::from_chars(first, last, number.whole);
-            number.is_unsigned = whole_error == std::errc() && whole_end == last;
+            const auto [end, error] = std::from_chars(first, last, number.whole);
+            number.is_unsigned = error == std::errc() && end == last;
+        }
+        if (!number.is_unsigned) {
+            const auto [end, error] = std::from_chars(first, last, number.number);
+            require(error == std::errc() && end == last, "a number is out of range");
         }
         close(node);
     }
@@ -252,7 +255,10 @@ const JsonDocument::Node& JsonDocument::Value::expect(Kind kind, const char* fau
     return node();
 }
 
-double JsonDocument::Value::number() const { return expect(Kind::number, "a number is expected").number; }
+double JsonDocument::Value::number() const {
+    const Node& number = expect(Kind::number, "a number is expected");
+    return number.is_unsigned ? static_cast<double>(number.whole) : number.number;
+}
 
 std::uint64_t JsonDocument::Value::unsigned_number() const {
     require(is_unsigned(), "a whole number without a sign is expected");
@@ -261,10 +267,14 @@ std::uint64_t JsonDocument::Value::unsigned_number() const {
 
 std::string JsonDocument::Value::text() const {
     const Node& text = expect(Kind::text, "a text is expected");
-    return text.has_escapes ? unescaped(text.text) : std::string(text.text);
+    return text.has_escapes ? unescaped(text_of(text)) : std::string(text_of(text));
 }
 
-std::string_view JsonDocument::Value::raw_text() const { return expect(Kind::text, "a text is expected").text; }
+std::string_view JsonDocument::Value::raw_text() const { return text_of(expect(Kind::text, "a text is expected")); }
+
+std::string_view JsonDocument::Value::text_of(const Node& node) const {
+    return std::string_view(document_->text_).substr(node.text_at, node.text_size);
+}
 
 std::size_t JsonDocument::Value::size() const { return expect(Kind::list, "a list is expected").count; }
 
@@ -282,7 +292,7 @@ std::uint32_t JsonDocument::Value::find(std::string_view key) const {
     std::uint32_t member = at_ + 1;
     for (std::uint32_t i = 0; i < object.count; ++i) {
         const Node& name = document_->nodes_[member];
-        if (name.has_escapes ? unescaped(name.text) == key : name.text == key) return member + 1;
+        if (name.has_escapes ? unescaped(text_of(name)) == key : text_of(name) == key) return member + 1;
         member = document_->nodes_[member + 1].end;
     }
     return 0;

@@ -18,11 +18,14 @@ public:
         Kind kind = Kind::null;
         bool is_unsigned = false;  // a whole number without a sign, held exactly in `whole`
         bool has_escapes = false;
-        std::uint32_t count = 0;  // of a list's items or an object's members
-        std::uint32_t end = 0;    // the node just past this one and all it holds
-        double number = 0;
-        std::uint64_t whole = 0;
-        std::string_view text;  // as it stands in the file, escapes undone only when asked
+        std::uint32_t count = 0;    // of a list's items or an object's members
+        std::uint32_t end = 0;      // the node just past this one and all it holds
+        std::uint32_t text_at = 0;  // a text as it stands in the file, escapes undone only when asked
+        std::uint32_t text_size = 0;
+        union {
+            double number = 0;
+            std::uint64_t whole;
+        };
     };
 
     class Value;
@@ -51,7 +54,7 @@ public:
     std::uint64_t unsigned_number() const;
     std::string text() const;
     std::string_view raw_text() const;  // as it stands, escapes and all
-    bool operator==(double number) const { return kind() == Kind::number && node().number == number; }
+    bool operator==(double other) const { return kind() == Kind::number && number() == other; }
 
     // Of a list.
     std::size_t size() const;
@@ -65,6 +68,7 @@ public:
 private:
     const Node& node() const { return document_->nodes_[at_]; }
     const Node& expect(Kind kind, const char* fault) const;
+    std::string_view text_of(const Node& node) const;
     std::uint32_t find(std::string_view key) const;
 
     const JsonDocument* document_;
