@@ -61,7 +61,7 @@ public:
     Items items() const;
     Value operator[](std::size_t index) const;
 
-    // Of an object; `at` throws if the key is missing, `find` tells.
+    // Of an object; `at` throws if the key is missing, `has` tells.
     Value at(std::string_view key) const;
     bool has(std::string_view key) const;
 
