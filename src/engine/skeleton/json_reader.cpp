@@ -246,7 +246,7 @@ private:
     std::size_t at_ = 0;
 };
 
-JsonDocument::JsonDocument(std::string text) : text_(std::move(text)) { JsonReading(text_, nodes_).read_document(); }
+JsonDocument::JsonDocument(std::string_view text) : text_(text) { JsonReading(text_, nodes_).read_document(); }
 
 JsonDocument::Value JsonDocument::root() const { return {*this, 0}; }
 
@@ -273,7 +273,7 @@ std::string JsonDocument::Value::text() const {
 std::string_view JsonDocument::Value::raw_text() const { return text_of(expect(Kind::text, "a text is expected")); }
 
 std::string_view JsonDocument::Value::text_of(const Node& node) const {
-    return std::string_view(document_->text_).substr(node.text_at, node.text_size);
+    return document_->text_.substr(node.text_at, node.text_size);
 }
 
 std::size_t JsonDocument::Value::size() const { return expect(Kind::list, "a list is expected").count; }

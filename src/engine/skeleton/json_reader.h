@@ -30,7 +30,7 @@ public:
 
     class Value;
 
-    explicit JsonDocument(std::string text);
+    explicit JsonDocument(std::string_view text);  // which must outlive it
     JsonDocument(const JsonDocument&) = delete;
     JsonDocument& operator=(const JsonDocument&) = delete;
 
@@ -38,7 +38,7 @@ public:
 
 private:
     friend class JsonReading;
-    std::string text_;
+    std::string_view text_;
     std::vector<Node> nodes_;
 };
 

@@ -3,6 +3,11 @@
 //   piece  [bone, skins, area (4), uv (4)], and, if it has one, its outline [x, y, x, y...] ([] for none before a
 //          solid middle), then its solid middle [left, top, right, bottom]
 //   curve  [bone, channel, "frame value frame value..."], the values in thousandths
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
 #include <fstream>
@@ -219,24 +224,41 @@ Json to_json(const Animation& animation) {
     return json;
 }
 
-std::string read_file(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    require(stream.is_open(), "it cannot be opened");
-    std::error_code error;
-    const std::uintmax_t bytes = std::filesystem::file_size(file, error);
-    require(!error, "its size cannot be told");
-    std::string text(bytes, '\0');
-    require(static_cast<bool>(stream.read(text.data(), static_cast<std::streamsize>(bytes))) &&
-                stream.peek() == std::char_traits<char>::eof(),
-            "it cannot be read whole");
-    return text;
-}
+// The file's bytes mapped rather than copied onto the heap, so that reading a large one leaves no hole there.
+class MappedFile {
+public:
+    explicit MappedFile(const std::filesystem::path& file) {
+        const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        require(descriptor >= 0, "it cannot be opened");
+        struct stat status {};
+        const bool has_size = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+        size_ = has_size ? static_cast<std::size_t>(status.st_size) : 0;
+        if (size_ > 0) start_ = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, descriptor, 0);
+        ::close(descriptor);
+        require(has_size, "it is not a file");
+        require(start_ != MAP_FAILED, "it cannot be read");
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    ~MappedFile() {
+        if (start_ != MAP_FAILED && size_ > 0) ::munmap(start_, size_);
+    }
+
+    std::string_view text() const {
+        return size_ > 0 ? std::string_view(static_cast<const char*>(start_), size_) : std::string_view();
+    }
+
+private:
+    void* start_ = MAP_FAILED;
+    std::size_t size_ = 0;
+};
 
 }  // namespace
 
 LoadedSkeleton load_skeleton(const std::filesystem::path& file) {
     try {
-        const JsonDocument document(read_file(file));
+        const MappedFile mapped(file);
+        const JsonDocument document(mapped.text());
         return {std::make_shared<SkeletonData>(read_skeleton(document.root(), file.parent_path()))};
     } catch (const std::exception& error) {
         return {nullptr, file.string() + ": " + error.what()};
