@@ -236,7 +236,7 @@ public:
         if (size_ > 0) start_ = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, descriptor, 0);
         ::close(descriptor);
         require(has_size, "it is not a file");
-        require(start_ != MAP_FAILED, "it cannot be read");
+        require(size_ == 0 || start_ != MAP_FAILED, "it cannot be read");
     }
     MappedFile(const MappedFile&) = delete;
     MappedFile& operator=(const MappedFile&) = delete;
