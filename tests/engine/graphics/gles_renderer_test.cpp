@@ -85,5 +85,77 @@ TEST(GlesRendererTest, PicturesLetGoOfAfterABurstOfPassesAreFreed) {
     EXPECT_LT(heap_bytes_in_use(), before + picture_bytes * 3 / 2);
 }
 
+// Every pixel differs from its neighbours and from the same place upside down, so that a picture placed wrongly shows.
+Image gradient(PixelSize size) {
+    Image image{size.width, size.height, {}};
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
+            const Rgba pixel{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                             static_cast<std::uint8_t>(x ^ y), 255};
+            image.pixels.insert(image.pixels.end(), pixel.begin(), pixel.end());
+        }
+    }
+    return image;
+}
+
+struct SmallScreen {
+    static constexpr PixelSize size{200, 120};
+    Window window{{.width = size.width, .height = size.height, .offscreen = true}};
+    std::unique_ptr<Renderer> renderer = make_gles_renderer(window);
+    std::shared_ptr<Texture> screen = renderer->make_texture(size);
+
+    Rgba pixel(const Image& image, Vec2 at) const {
+        const std::size_t first = (static_cast<std::size_t>(at.y) * size.width + static_cast<std::size_t>(at.x)) * 4;
+        return {image.pixels[first], image.pixels[first + 1], image.pixels[first + 2], image.pixels[first + 3]};
+    }
+};
+
+TEST(GlesRendererTest, ABatchIsPaintedTriangleByTriangleAsItsTintsSay) {
+    SmallScreen small;
+    Renderer& renderer = *small.renderer;
+    const std::shared_ptr<Texture> picture = renderer.make_texture({8, 8});
+    Image orange{8, 8, {}};
+    for (int pixel = 0; pixel < 64; ++pixel) orange.pixels.insert(orange.pixels.end(), {200, 100, 50, 255});
+    renderer.write(picture, 0, orange);
+    const Rgba half{128, 128, 128, 128};
+    const Rgba red{255, 0, 0, 255};
+    std::vector<Vertex> batch;
+    for (const auto& [left, tint] :
+         std::vector<std::pair<double, Rgba>>{{0, untinted}, {40, half}, {80, red}, {120, untinted}}) {
+        const auto quad = triangles(Rect::at({left, 0}, {40, 40}).corners(), whole_texture.corners(), tint);
+        batch.insert(batch.end(), quad.begin(), quad.end());
+    }
+    renderer.clear(small.screen, {0, 0, 0, 255});
+    renderer.draw({.target = small.screen}, picture, batch);
+    const Image drawn = renderer.read(small.screen);
+    EXPECT_EQ(small.pixel(drawn, {20, 20}), (Rgba{200, 100, 50, 255}));
+    EXPECT_EQ(small.pixel(drawn, {60, 20}), (Rgba{100, 50, 25, 255}));
+    EXPECT_EQ(small.pixel(drawn, {100, 20}), (Rgba{200, 0, 0, 255}));
+    EXPECT_EQ(small.pixel(drawn, {140, 20}), (Rgba{200, 100, 50, 255}));
+}
+
+// Drawn unfiltered, it is copied; drawn filtered, pixel for pixel, it must come out the same.
+TEST(GlesRendererTest, APictureOfTheTargetsSizeIsCopiedAsItWouldBeDrawn) {
+    SmallScreen small;
+    Renderer& renderer = *small.renderer;
+    const std::shared_ptr<Texture> picture = renderer.make_texture(SmallScreen::size);
+    renderer.write(picture, 0, gradient(SmallScreen::size));
+    const Rect everywhere = Rect::at({}, SmallScreen::size.as_vector());
+    const auto shown = [&](bool unfiltered, std::optional<Rect> clip, Blend blend) {
+        picture->unfiltered = unfiltered;
+        picture->opaque = blend == Blend::normal;
+        renderer.clear(small.screen, {9, 9, 9, 255});
+        renderer.draw({.target = small.screen, .blend = blend, .clip = clip}, picture,
+                      triangles(everywhere.corners(), whole_texture.corners(), untinted));
+        return renderer.read(small.screen).pixels;
+    };
+    for (const std::optional<Rect> clip :
+         {std::optional<Rect>{}, std::optional<Rect>{{30.4, 10, 150, 90.6}}, std::optional<Rect>{{-20, -5, 64, 300}}}) {
+        for (const Blend blend : {Blend::none, Blend::normal}) {
+            EXPECT_EQ(shown(true, clip, blend), shown(false, clip, blend));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tt

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "engine/graphics/gles/program.h"
 #include "engine/graphics/resample.h"
@@ -43,14 +45,22 @@ public:
     }
 
     void bind_as_target() {
-        const bool is_new = framebuffer_ == 0;
-        if (is_new) glGenFramebuffers(1, &framebuffer_);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-        if (is_new) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id_, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer());
         glViewport(0, 0, size.width, size.height);
     }
 
+    void bind_as_source() { glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer()); }
+
 private:
+    GLuint framebuffer() {
+        if (framebuffer_ != 0) return framebuffer_;
+        // Made on the binding for reading, so that the target being drawn on stays bound.
+        glGenFramebuffers(1, &framebuffer_);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id_, 0);
+        return framebuffer_;
+    }
+
     GLuint id_ = 0;
     GLuint framebuffer_ = 0;
     GLint filter_ = GL_LINEAR;
@@ -193,12 +203,21 @@ private:
         return programs_.try_emplace({shader, paint}, shader, paint).first->second;
     }
 
-    Paint paint() const {
-        if (!texture_) return Paint::tint;
-        const bool is_plain =
-            state_.effect.shader == Shader::plain &&
-            std::ranges::all_of(vertices_, [](const Vertex& vertex) { return vertex.colour == untinted; });
-        return is_plain ? Paint::picture : Paint::tinted_picture;
+    // How the triangles from `first` on are painted, and where the run painted so ends. A software renderer draws
+    // an untinted picture upright on a path of its own, several times quicker, so a batch of a skeleton's pieces
+    // with one fading piece among them is not all drawn tinted.
+    std::pair<Paint, std::size_t> paint_of_run(std::size_t first) const {
+        if (!texture_) return {Paint::tint, vertices_.size()};
+        if (state_.effect.shader != Shader::plain) return {Paint::tinted_picture, vertices_.size()};
+        const auto is_untinted = [&](std::size_t triangle) {
+            return std::all_of(vertices_.begin() + static_cast<std::ptrdiff_t>(triangle),
+                               vertices_.begin() + static_cast<std::ptrdiff_t>(triangle + 3),
+                               [](const Vertex& vertex) { return vertex.colour == untinted; });
+        };
+        const bool untinted_run = is_untinted(first);
+        std::size_t end = first + 3;
+        while (end < vertices_.size() && is_untinted(end) == untinted_run) end += 3;
+        return {untinted_run ? Paint::picture : Paint::tinted_picture, end};
     }
 
     // Blending costs a software renderer dearly.
@@ -223,21 +242,60 @@ private:
         gles(target).bind_as_target();
     }
 
+    // A picture of the target's size drawn on it pixel for pixel, unfiltered and unblended, is a copy, which a
+    // software renderer does row by row, far quicker than it draws.
+    std::optional<Rect> copied_area() const {
+        const PixelSize size = state_.target->size;
+        const bool may_copy = texture_ && texture_->unfiltered && texture_->size == size && vertices_.size() == 6 &&
+                              state_.effect.shader == Shader::plain && state_.write_alpha &&
+                              (state_.blend == Blend::none || hides_what_is_behind());
+        if (!may_copy) return std::nullopt;
+        const Rect everywhere = Rect::at({}, size.as_vector());
+        const auto whole_picture = triangles(everywhere.corners(), whole_texture.corners(), untinted);
+        const bool pixel_for_pixel =
+            std::memcmp(whole_picture.data(), vertices_.data(), whole_picture.size() * sizeof(Vertex)) == 0;
+        if (!pixel_for_pixel) return std::nullopt;
+        return state_.clip.value_or(everywhere);
+    }
+
+    // Within the pixels that the clip would keep.
+    void copy_pixels(const Rect& area) {
+        const PixelSize size = state_.target->size;
+        const GLint left = std::max(0, whole(area.left)), top = std::max(0, whole(area.top));
+        const GLint right = std::min(size.width, whole(area.right)), bottom = std::min(size.height, whole(area.bottom));
+        if (left >= right || top >= bottom) return;
+        gles(texture_).bind_as_source();
+        glDisable(GL_SCISSOR_TEST);
+        glBlitFramebuffer(left, top, right, bottom, left, top, right, bottom, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+
     void flush() override {
         if (vertices_.empty()) return;
         bind_as_target(state_.target);
+        if (const std::optional<Rect> area = copied_area()) {
+            copy_pixels(*area);
+        } else {
+            draw_batch();
+        }
+        vertices_.clear();
+        state_ = {};
+        texture_ = nullptr;
+    }
+
+    void draw_batch() {
         set_blend(hides_what_is_behind() ? Blend::none : state_.blend);
         set_clip(state_.clip);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, state_.write_alpha);
-        program(state_.effect.shader, paint()).use(state_.effect, state_.target->size);
         if (state_.effect.mask) gles(state_.effect.mask).bind(1);
         if (texture_) gles(texture_).bind(0);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                      GL_STREAM_DRAW);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
-        vertices_.clear();
-        state_ = {};
-        texture_ = nullptr;
+        for (std::size_t first = 0; first < vertices_.size();) {
+            const auto [paint, end] = paint_of_run(first);
+            program(state_.effect.shader, paint).use(state_.effect, state_.target->size);
+            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(end - first));
+            first = end;
+        }
     }
 
     Window& window_;
