@@ -18,13 +18,12 @@ constexpr double most_pixels_out_of_sight = 1'500'000;
 // The pictures that a room lets go of leave holes in the heap, which the next room's fill only where their sizes fit;
 // the rest take fresh pages while the holes still hold theirs. Giving the holes back before every room would make
 // each picture that fits in them take fresh pages too, which costs more than decoding it, so it is done only when
-// the process would otherwise pass its ceiling. Without pictures let go, holes still come from the other blocks
-// that come and go.
+// the process would otherwise pass its ceiling. Holes come from the other blocks that come and go as well, and those
+// go back at the end of a frame once the process has grown past the ceiling.
 void Gallery::make_room(double pixels) {
     const long ceiling = most_resident_ - static_cast<long>(pixels * bytes_per_pixel);
     if (resident_bytes() <= ceiling) return;
-    if (has_freed_pixels_ ? trimmer_.trim_if_above(ceiling) : trimmer_.trim_if_grown_above(ceiling))
-        has_freed_pixels_ = false;
+    if (has_freed_pixels_ && trimmer_.trim_if_above(ceiling)) has_freed_pixels_ = false;
     const long excess = resident_bytes() - ceiling;
     if (excess > 0 && put_away_earlier_rooms(static_cast<double>(excess) / bytes_per_pixel)) {
         trimmer_.trim_if_above(ceiling);
