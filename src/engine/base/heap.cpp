@@ -29,7 +29,7 @@ long resident_bytes() {
 void HeapTrimmer::trim_if_grown() { trim_if_above(resident_after_trim_); }
 
 bool HeapTrimmer::trim_if_grown_above(long most_resident) {
-    constexpr long least_growth = 2 << 20;  // bytes; a trim takes about a millisecond
+    constexpr long least_growth = 2 << 20;  // bytes; a trim takes one to three milliseconds
     return trim_if_above(std::max(most_resident, resident_after_trim_ + least_growth));
 }
 
