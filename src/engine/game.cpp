@@ -19,6 +19,7 @@ Game::Game(Log& game_log, GameSetup setup)
       developer_aids_(developer) {
     clipboard = setup.window ? make_system_clipboard() : make_memory_clipboard();
     input.has_keyboard = developer;
+    rooms.entering.connect([this](int /*room*/) { graphics.begin_room(); });
 }
 
 void Game::set_developer_aids(bool on) { developer_aids_ = developer && on; }

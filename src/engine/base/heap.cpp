@@ -1,11 +1,13 @@
 #include "engine/base/heap.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
+#include <unistd.h>
+
 #ifdef __GLIBC__
 #include <malloc.h>
-#include <unistd.h>
 #endif
 
 namespace tt {
@@ -17,26 +19,25 @@ void reuse_freed_memory() {
 #endif
 }
 
-#ifdef __GLIBC__
-namespace {
-
-long resident() {
+long resident_bytes() {
     long all_pages = 0;
     long resident_pages = 0;
     std::ifstream("/proc/self/statm") >> all_pages >> resident_pages;
     return resident_pages * sysconf(_SC_PAGESIZE);
 }
 
-}  // namespace
-#endif
-
 void HeapTrimmer::trim_if_grown() { trim_if_above(resident_after_trim_); }
+
+bool HeapTrimmer::trim_if_grown_above(long most_resident) {
+    constexpr long least_growth = 2 << 20;  // bytes; a trim takes one to three milliseconds
+    return trim_if_above(std::max(most_resident, resident_after_trim_ + least_growth));
+}
 
 bool HeapTrimmer::trim_if_above(long most_resident) {
 #ifdef __GLIBC__
-    if (resident() <= most_resident) return false;
+    if (resident_bytes() <= most_resident) return false;
     malloc_trim(0);
-    resident_after_trim_ = resident();
+    resident_after_trim_ = resident_bytes();
     return true;
 #else
     return false;

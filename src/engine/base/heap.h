@@ -6,6 +6,9 @@ namespace tt {
 // the last room's. Fresh pages from the system cost more than decoding the pictures that fill them.
 void reuse_freed_memory();
 
+// The bytes of the process's pages that are in memory.
+long resident_bytes();
+
 // Keeps the holes between allocations from adding up over many rooms.
 class HeapTrimmer {
 public:
@@ -14,6 +17,9 @@ public:
     void trim_if_grown();
     // Gives free pages back if the process holds more than so many bytes. True if it did.
     bool trim_if_above(long most_resident);
+    // The same, but only once the process has grown by a little since it last did, so that one whose pages are
+    // nearly all in use is not trimmed over and over.
+    bool trim_if_grown_above(long most_resident);
 
 private:
     long resident_after_trim_ = 0;

@@ -15,10 +15,17 @@ class Renderer;
 // sight, only the most recent keep their pixels.
 class Gallery {
 public:
-    Gallery(Log& game_log, Renderer& game_renderer) : log(game_log), renderer(game_renderer) {}
+    // Bytes: the 180 MB of a cheap tablet, less what a frame's drawing takes.
+    static constexpr long tablet_ceiling = 176L << 20;
+
+    // Its pictures and the heap's free pages give way before the process would hold more than `most_resident` bytes.
+    Gallery(Log& game_log, Renderer& game_renderer, long most_resident = tablet_ceiling)
+        : log(game_log), renderer(game_renderer), most_resident_(most_resident) {}
 
     void note_drawn(Artwork& artwork) { last_drawn_[&artwork] = frame_; }
     void forget(Artwork& artwork) { has_freed_pixels_ |= last_drawn_.erase(&artwork) > 0; }
+    // A room is being entered: what the rooms before drew is out of sight unless this one draws it too.
+    void begin_room() { room_began_ = frame_; }
     // Before a picture of so many pixels is decoded.
     void make_room(double pixels);
     void end_frame();
@@ -28,8 +35,13 @@ public:
     SkeletonShelf skeletons{4 << 20};  // the menu's cards and a level's cast come to well under this
 
 private:
+    long most_resident_;
     HeapTrimmer trimmer_;
+    // Puts away pictures not yet drawn in this room, so many pixels' worth if it can. True if it put any away.
+    bool put_away_earlier_rooms(double pixels);
+
     long frame_ = 0;
+    long room_began_ = 0;
     bool has_freed_pixels_ = false;
     std::unordered_map<Artwork*, long> last_drawn_;
 };

@@ -159,6 +159,8 @@ Canvas& Graphics::begin_frame(const Rect& view, Vec2 port, Colour background) {
     return canvas_;
 }
 
+void Graphics::begin_room() { gallery_->begin_room(); }
+
 void Graphics::end_frame() {
     if (!screen_) return;
     renderer_->present(screen_);

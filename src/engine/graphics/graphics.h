@@ -50,6 +50,8 @@ public:
 
     // `view` is the part of the room to show. `port` is in pixels; it is scaled to fit the window.
     Canvas& begin_frame(const Rect& view, Vec2 port, Colour background = black);
+    // A room is being entered.
+    void begin_room();
     void end_frame();
     Canvas& canvas() { return canvas_; }
 

@@ -403,7 +403,7 @@ std::size_t RetainedScreen::keep_still_start(std::size_t unchanged) {
     const std::size_t steady = std::ranges::min(recent_starts_);
     // A start that is the whole frame has nothing to be drawn over it yet, and one draw alone is only a clear.
     if (steady <= std::max<std::size_t>(still_draws_, 1) || steady == frame_->draws.size()) return still_draws_;
-    if (!still_) {
+    if (!still_ || still_->size != screen_->size) {
         still_ = renderer_->make_texture(screen_->size);
         still_->unfiltered = true;
     }
@@ -412,8 +412,9 @@ std::size_t RetainedScreen::keep_still_start(std::size_t unchanged) {
     return still_draws_;
 }
 
+// The copy itself is kept to be drawn into again: a new one would seldom land in the old one's place in the heap,
+// and would take fresh pages while the old one's stayed held.
 void RetainedScreen::forget_still_start() {
-    still_.reset();
     still_draws_ = 0;
     recent_starts_.clear();
 }

@@ -64,5 +64,16 @@ TEST_F(HeapTrimmerTest, GivesBackOnlyAboveTheCeiling) {
     EXPECT_LE(resident_megabytes(), before + 2);
 }
 
+// A process that holds more than the ceiling in use would otherwise trim in every frame.
+TEST_F(HeapTrimmerTest, AboveTheCeilingGivesBackAgainOnlyOnceTheProcessHasGrown) {
+    free_a_room();
+    EXPECT_TRUE(trimmer.trim_if_grown_above(0));
+    EXPECT_FALSE(trimmer.trim_if_grown_above(0));
+
+    free_a_room();
+    EXPECT_TRUE(trimmer.trim_if_grown_above(0));
+    EXPECT_LE(resident_megabytes(), before + 2);
+}
+
 }  // namespace
 }  // namespace tt

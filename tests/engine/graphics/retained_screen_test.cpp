@@ -66,6 +66,37 @@ int differing_channels(const Image& a, const Image& b) {
     return count;
 }
 
+// Passes everything on, counting the pictures made.
+class CountingRenderer : public Renderer {
+public:
+    explicit CountingRenderer(std::unique_ptr<Renderer> drawing) : renderer_(std::move(drawing)) {}
+
+    bool has_pixels() const override { return renderer_->has_pixels(); }
+    std::shared_ptr<Texture> make_texture(PixelSize size) override {
+        ++textures_made;
+        return renderer_->make_texture(size);
+    }
+    void write(const std::shared_ptr<Texture>& target, int top, Image rows) override {
+        renderer_->write(target, top, std::move(rows));
+    }
+    void clear(const std::shared_ptr<Texture>& target, Rgba colour) override { renderer_->clear(target, colour); }
+    void draw(const DrawState& state, const std::shared_ptr<Texture>& texture,
+              std::span<const Vertex> triangles) override {
+        renderer_->draw(state, texture, triangles);
+    }
+    Image read(const std::shared_ptr<Texture>& source) override { return renderer_->read(source); }
+    void flush() override { renderer_->flush(); }
+    void finish_pass() override { renderer_->finish_pass(); }
+    PixelSize fit_port(Vec2 port) override { return renderer_->fit_port(port); }
+    void begin_frame(const std::shared_ptr<Texture>& screen) override { renderer_->begin_frame(screen); }
+    void present(const std::shared_ptr<Texture>& screen) override { renderer_->present(screen); }
+
+    int textures_made = 0;
+
+private:
+    std::unique_ptr<Renderer> renderer_;
+};
+
 Scene rolling(double x);
 
 class RetainedScreenTest : public testing::Test {
@@ -92,7 +123,8 @@ protected:
 
     Window window{{.width = screen_size.width, .height = screen_size.height, .offscreen = true}};
     Painter whole{make_gles_renderer(window)};
-    RetainedScreen* retained = new RetainedScreen(make_gles_renderer(window));
+    CountingRenderer* counted = new CountingRenderer(make_gles_renderer(window));
+    RetainedScreen* retained = new RetainedScreen(std::unique_ptr<Renderer>(counted));
     Painter kept{std::unique_ptr<Renderer>(retained)};
 };
 
@@ -170,10 +202,12 @@ TEST_F(RetainedScreenTest, AStillStartIsCopiedInUntilItChanges) {
     double x = 0;
     for (int frame = 0; frame < 20; ++frame) show("rolling", over_a_still_one(x += 3, 30));
     EXPECT_EQ(retained->still_draws(), 3);  // the clear, the sky and the still marble
+    const int textures_made = counted->textures_made;
     show("the still one moved", over_a_still_one(x, 40));
     EXPECT_EQ(retained->still_draws(), 0);
     for (int frame = 0; frame < 20; ++frame) show("rolling again", over_a_still_one(x += 3, 40));
     EXPECT_EQ(retained->still_draws(), 3);
+    EXPECT_EQ(counted->textures_made, textures_made) << "the copy was made anew, in fresh memory";
     show("repainted", [&](Painter& painter) {
         painter.renderer->write(painter.marble, 0, ball({0, 0, 255, 255}));
         over_a_still_one(x, 40)(painter);
