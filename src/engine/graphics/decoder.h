@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <span>
 #include <vector>
 
 #include "engine/graphics/renderer.h"
@@ -13,11 +12,8 @@ namespace tt {
 PixelSize kept_size(PixelSize stored, double scale);
 
 // The pixels go from the file to the textures a few rows at a time, and are never whole in memory.
-// Each frame is kept at `kept_size`. None when the file is damaged.
+// Each frame is kept at `kept_size`, premultiplied unless the file is. None when the file is damaged.
 std::vector<std::shared_ptr<Texture>> decode_picture(Renderer& renderer, const std::filesystem::path& file, int frames,
                                                      double scale);
-
-// Returns whether every pixel is opaque.
-bool premultiply(std::span<std::uint8_t> pixels);
 
 }  // namespace tt

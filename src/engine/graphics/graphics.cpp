@@ -28,14 +28,6 @@ std::unique_ptr<Renderer> make_renderer(Window* window) {
     return std::make_unique<NullRenderer>();
 }
 
-void straighten_alpha(Image& image) {
-    for (std::size_t at = 0; at < image.pixels.size(); at += 4) {
-        const int alpha = image.pixels[at + 3];
-        if (alpha == 0 || alpha == 255) continue;
-        for (std::size_t i = at; i < at + 3; ++i) image.pixels[i] = std::min(255, image.pixels[i] * 255 / alpha);
-    }
-}
-
 }  // namespace
 
 Graphics::Graphics(Log& log, Window* window)
@@ -96,7 +88,7 @@ OwnedSprite Graphics::make_sprite(const Image& image, double pixels_per_unit) {
 OwnedSprite Graphics::make_sprite(const Image& image, Vec2 size, const Rect& covers) {
     if (image.pixels.empty() || !renderer_->has_pixels()) return sprite_of(nullptr, size, covers);
     Image premultiplied = image;
-    const bool opaque = premultiply(premultiplied.pixels);
+    const bool opaque = premultiply(premultiplied);
     const std::shared_ptr<Texture> texture = renderer_->make_texture({image.width, image.height});
     renderer_->write(texture, 0, std::move(premultiplied));
     texture->opaque = opaque;
@@ -135,7 +127,7 @@ Image Graphics::screenshot() {
 Image Graphics::read(const Surface& surface) {
     if (!surface) return {};
     Image image = renderer_->read(surface.texture_);
-    straighten_alpha(image);
+    straighten_alpha(image.pixels);
     return image;
 }
 
@@ -146,7 +138,7 @@ void Graphics::write(const Surface& surface, Image pixels) {
         throw std::invalid_argument(fmt::format("a picture of {} x {} pixels cannot fill a surface of {} x {}",
                                                 pixels.width, pixels.height, size.width, size.height));
     }
-    premultiply(pixels.pixels);
+    premultiply(pixels);
     renderer_->write(surface.texture_, 0, std::move(pixels));
 }
 

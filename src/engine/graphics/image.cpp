@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <locale>
@@ -19,6 +20,11 @@ constexpr int longest_side = 16384;
 constexpr std::size_t most_pixels = std::size_t{8192} * 8192;
 constexpr double largest_size = 1e6;
 constexpr long chunk_header_bytes = 8;
+// A private chunk that, like the banded one, editors drop when they rewrite the pixels. Its one byte says whether
+// every pixel is opaque.
+constexpr char premultiplied_chunk_name[] = "prEM";
+constexpr std::uint8_t translucent_mark = 0;
+constexpr std::uint8_t opaque_mark = 1;
 
 struct CloseFile {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -63,7 +69,42 @@ std::optional<PictureInfo> from_chunk(const char* chunk, int width) {
 
 png_const_bytep chunk_name(const char* name) { return reinterpret_cast<png_const_bytep>(name); }
 
+// Without a branch the compiler does many pixels at a time.
+bool is_opaque(std::span<const std::uint8_t> pixels) {
+    std::uint8_t faintest = 255;
+    for (std::size_t at = 0; at < pixels.size(); at += bytes_per_pixel) faintest &= pixels[at + 3];
+    return faintest == 255;
+}
+
 }  // namespace
+
+bool premultiply(std::span<std::uint8_t> pixels) {
+    // Multiplying by full opacity leaves every pixel as it is, and most rows of most pictures are opaque.
+    if (is_opaque(pixels)) return true;
+    // Without a branch, and dividing by shifts, the compiler does many pixels at a time.
+    for (std::size_t at = 0; at < pixels.size(); at += bytes_per_pixel) {
+        const std::uint8_t alpha = pixels[at + 3];
+        for (std::size_t i = 0; i < bytes_per_pixel; ++i) {
+            const std::uint16_t product = (i < 3 ? pixels[at + i] : 255) * alpha + 128;
+            pixels[at + i] = static_cast<std::uint16_t>(product + (product >> 8)) >> 8;
+        }
+    }
+    return false;
+}
+
+bool premultiply(Image& image) {
+    if (image.premultiplied) return is_opaque(image.pixels);
+    image.premultiplied = true;
+    return premultiply(image.pixels);
+}
+
+void straighten_alpha(std::span<std::uint8_t> pixels) {
+    for (std::size_t at = 0; at < pixels.size(); at += bytes_per_pixel) {
+        const int alpha = pixels[at + 3];
+        if (alpha == 0 || alpha == 255) continue;
+        for (std::size_t i = at; i < at + 3; ++i) pixels[i] = std::min(255, pixels[i] * 255 / alpha);
+    }
+}
 
 struct PngReader::Parts {
     ~Parts() { png_destroy_read_struct(&png, &info, nullptr); }
@@ -73,18 +114,31 @@ struct PngReader::Parts {
             png_init_io(png, file.get());
             png_set_user_limits(png, longest_side, longest_side);
             png_set_crc_action(png, PNG_CRC_ERROR_QUIT, PNG_CRC_ERROR_QUIT);
-            png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_ALWAYS, chunk_name(banded_chunk_name), 1);
+            for (const char* mark : {banded_chunk_name, premultiplied_chunk_name})
+                png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_ALWAYS, chunk_name(mark), 1);
             png_read_info(png, info);
         };
-        if (!file || !info || !guarded(png, read)) return;
+        if (!file || !info || !guarded(png, read) || !read_marks()) return;
         if (std::size_t{png_get_image_width(png, info)} * png_get_image_height(png, info) > most_pixels) return;
         width = static_cast<int>(png_get_image_width(png, info));
         height = static_cast<int>(png_get_image_height(png, info));
-
-        png_unknown_chunkp marks = nullptr;
-        if (png_get_unknown_chunks(png, info, &marks) == 0) return;
+        if (!banded) return;
         std::fseek(file.get(), -chunk_header_bytes, SEEK_CUR);  // libpng has looked at the first data chunk
         bands.emplace(file.get(), width, height);
+    }
+
+    // False for a mark that makes no sense.
+    bool read_marks() {
+        png_unknown_chunkp marks = nullptr;
+        const int count = png_get_unknown_chunks(png, info, &marks);
+        for (const png_unknown_chunk& mark : std::span(marks, count)) {
+            const std::string_view name(reinterpret_cast<const char*>(mark.name), 4);
+            if (name == banded_chunk_name) banded = true;
+            if (name != premultiplied_chunk_name) continue;
+            if (mark.size != 1 || (mark.data[0] != translucent_mark && mark.data[0] != opaque_mark)) return false;
+            alpha = mark.data[0] == opaque_mark ? Alpha::opaque : Alpha::premultiplied;
+        }
+        return true;
     }
 
     // For a file that another program wrote.
@@ -108,6 +162,8 @@ struct PngReader::Parts {
     png_infop info = png_create_info_struct(png);
     int width = 0;
     int height = 0;
+    bool banded = false;
+    Alpha alpha = Alpha::straight;
     std::optional<BandReader> bands;
     Bytes whole;
     int rows_read = 0;
@@ -139,6 +195,8 @@ std::optional<PictureInfo> PngReader::picture_info() const {
     return PictureInfo{1, size, Rect::at({}, size)};
 }
 
+Alpha PngReader::alpha() const { return parts_->alpha; }
+
 std::span<std::uint8_t> PngReader::next_row() {
     if (parts_->bands) return parts_->bands->next_row();
     if (parts_->rows_read == 0 && !parts_->read_whole()) return {};
@@ -154,7 +212,7 @@ namespace {
 
 std::optional<Image> read_all(PngReader& reader) {
     if (reader.width() == 0) return {};
-    Image image{reader.width(), reader.height()};
+    Image image{reader.width(), reader.height(), {}, reader.alpha() != Alpha::straight};
     image.pixels.reserve(bytes_per_pixel * image.width * image.height);
     for (int y = 0; y < image.height; ++y) {
         const auto row = reader.next_row();
@@ -183,6 +241,7 @@ bool write_png(const std::filesystem::path& file, const Image& image, const std:
     const File stream(std::fopen(file.c_str(), "wb"));
     if (!stream || bands.empty()) return false;
 
+    const std::uint8_t alpha_mark = image.premultiplied && is_opaque(image.pixels) ? opaque_mark : translucent_mark;
     std::string keyword(info_keyword);
     std::string chunk = info ? to_chunk(*info) : "";
     const png_text text{.compression = PNG_TEXT_COMPRESSION_NONE, .key = keyword.data(), .text = chunk.data()};
@@ -195,6 +254,7 @@ bool write_png(const std::filesystem::path& file, const Image& image, const std:
         if (info) png_set_text(png, header, &text, 1);
         png_write_info(png, header);
         png_write_chunk(png, chunk_name(banded_chunk_name), nullptr, 0);
+        if (image.premultiplied) png_write_chunk(png, chunk_name(premultiplied_chunk_name), &alpha_mark, 1);
         for (const Bytes& band : bands) png_write_chunk(png, chunk_name("IDAT"), band.data(), band.size());
         png_write_chunk(png, chunk_name("IEND"), nullptr, 0);
     };

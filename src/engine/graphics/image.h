@@ -14,11 +14,12 @@ namespace tt {
 
 constexpr std::size_t bytes_per_pixel = 4;
 
-// Pixels in memory: RGBA with straight alpha, rows from the top.
+// Pixels in memory: RGBA, rows from the top.
 struct Image {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels;
+    bool premultiplied = false;  // its colours, as the renderer takes them, rather than straight
 
     std::span<const std::uint8_t> row(int y) const {
         return std::span(pixels).subspan(bytes_per_pixel * width * y, bytes_per_pixel * width);
@@ -33,6 +34,17 @@ struct PictureInfo {
     Rect stored;     // the part of each frame that the pixels cover, transparent margins being trimmed
 };
 
+// Colours multiplied by alpha by the renderer's own rule, which keeps alpha as it is. Returns whether every pixel is
+// opaque.
+bool premultiply(std::span<std::uint8_t> pixels);
+// Unless it is already.
+bool premultiply(Image& image);
+// Back, as nearly as the bytes allow.
+void straighten_alpha(std::span<std::uint8_t> pixels);
+
+// How a file's colours stand to its alpha. Files that we bake are premultiplied and say whether they are opaque.
+enum class Alpha { straight, premultiplied, opaque };
+
 // Reads a picture a row at a time, so that a large one is never whole in memory.
 class PngReader {
 public:
@@ -45,6 +57,7 @@ public:
     int width() const;
     int height() const;
     std::optional<PictureInfo> picture_info() const;
+    Alpha alpha() const;
 
     // Each of the `height()` rows in turn: the caller's to change until the next call. Empty where the file is damaged.
     std::span<std::uint8_t> next_row();
@@ -54,11 +67,12 @@ private:
     std::unique_ptr<Parts> parts_;
 };
 
-// Both are safe on any thread, and give nothing for a missing or damaged file.
+// All are safe on any thread, and give nothing for a missing or damaged file. The pixels are as the file keeps them.
 std::optional<PictureInfo> read_picture_info(const std::filesystem::path& file);
 std::optional<Image> read_png(const std::filesystem::path& file);
 std::optional<Image> decode_png(std::string_view bytes);
 
+// A premultiplied image is marked as such, so that it is not premultiplied again when it is read.
 bool write_png(const std::filesystem::path& file, const Image& image, const std::optional<PictureInfo>& info = {});
 
 }  // namespace tt

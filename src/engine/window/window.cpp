@@ -115,6 +115,7 @@ double Window::dpi() const {
 
 void Window::set_icon(const Image& icon) {
     std::vector<std::uint8_t> pixels = icon.pixels;
+    if (icon.premultiplied) straighten_alpha(pixels);
     const Owned<SDL_Surface> surface{SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon.width, icon.height, 32,
                                                                         icon.width * 4, SDL_PIXELFORMAT_RGBA32),
                                      SDL_FreeSurface};

@@ -45,6 +45,28 @@ TEST_F(ImageFile, OtherProgramsReadOursAndWeReadTheirs) {
     EXPECT_TRUE(read_png(file).value().pixels == noise.pixels);
 }
 
+TEST_F(ImageFile, APremultipliedImageIsMarkedAndStillAnOrdinaryPng) {
+    Image premultiplied = image;
+    premultiply(premultiplied);
+    Image opaque{1, 1, {1, 2, 3, 255}};
+    opaque.premultiplied = true;
+    const struct {
+        const Image& written;
+        Alpha read;
+    } cases[] = {{image, Alpha::straight}, {premultiplied, Alpha::premultiplied}, {opaque, Alpha::opaque}};
+    for (const auto& [written, read] : cases) {
+        ASSERT_TRUE(write_png(file, written));
+        EXPECT_EQ(PngReader(file).alpha(), read);
+        const Image back = read_png(file).value();
+        EXPECT_EQ(back.pixels, written.pixels);
+        EXPECT_EQ(back.premultiplied, written.premultiplied);
+
+        png_image theirs{.version = PNG_IMAGE_VERSION};
+        EXPECT_TRUE(png_image_begin_read_from_file(&theirs, file.c_str()));
+        png_image_free(&theirs);
+    }
+}
+
 TEST_F(ImageFile, GivesNothingForAMissingOrDamagedFile) {
     EXPECT_FALSE(read_png(file));
     EXPECT_FALSE(read_picture_info(file));

@@ -14,7 +14,7 @@
 namespace tt::bake {
 namespace {
 
-constexpr int version = 6;
+constexpr int version = 7;
 // A still is drawn from an atlas, which must be finer for turned parts to stay sharp.
 constexpr double still_oversampling = 2;
 
@@ -24,7 +24,7 @@ void write_skeleton(const Rig& rig, const fs::path& file) {
     // Its size in units tells the game how far it may shrink it.
     const Vec2 size = Vec2{1.0 * baked.atlas.width(), 1.0 * baked.atlas.height()} / baked.density;
     if (!save_skeleton(file, baked.data) ||
-        !write_png(baked.data.atlas, baked.atlas.image(), PictureInfo{1, size, Rect::at({}, size)}))
+        !write_picture(baked.data.atlas, baked.atlas, PictureInfo{1, size, Rect::at({}, size)}))
         throw Fault("cannot write " + file.string());
 }
 

@@ -9,7 +9,7 @@
 namespace tt::bake {
 namespace {
 
-constexpr int version = 3;
+constexpr int version = 4;
 constexpr int widest_strip = 8192;
 constexpr int most_frames = 256;
 
@@ -93,7 +93,13 @@ void write_strip(const fs::path& file, const std::vector<Raster>& frames, Vec2 s
     for (int i = 0; i < count; ++i) strip.paste(frames[i].cropped(kept), kept.width * i, 0);
     // A blank picture is a touch area, which keeps its whole size.
     const Rect stored = painted ? area_of(kept, overlaid, Rect::at({}, size)) : Rect::at({}, size);
-    if (!write_png(file, strip.image(), PictureInfo{count, size, stored})) throw Fault("cannot write " + file.string());
+    if (!write_picture(file, strip, PictureInfo{count, size, stored})) throw Fault("cannot write " + file.string());
+}
+
+bool write_picture(const fs::path& file, const Raster& raster, const PictureInfo& info) {
+    Image image = raster.image();
+    premultiply(image);
+    return write_png(file, image, info);
 }
 
 }  // namespace tt::bake

@@ -14,4 +14,7 @@ void plan_kit_samples(Plan& plan, const Kit& kit, const fs::path& source, const 
 // Side by side, without the transparent margin that they all have. Each frame covers `size` units.
 void write_strip(const fs::path& file, const std::vector<Raster>& frames, Vec2 size, bool may_be_blank = false);
 
+// Premultiplied by the game's own rule, so that loading it skips that step and gives the same bytes.
+bool write_picture(const fs::path& file, const Raster& raster, const PictureInfo& info);
+
 }  // namespace tt::bake

@@ -38,7 +38,10 @@ Raster::Raster(const Image& image) : Raster(image.width, image.height) {
     const std::uint8_t* rgba = image.pixels.data();
     for (std::uint32_t& pixel : pixels_of(*this)) {
         const std::uint32_t alpha = rgba[3];
-        const auto scaled = [&](int channel) { return (rgba[channel] * alpha + 127) / 255; };
+        // This rounds as the game does, so an image premultiplied by either is the same.
+        const auto scaled = [&](int channel) {
+            return image.premultiplied ? std::uint32_t{rgba[channel]} : (rgba[channel] * alpha + 127) / 255;
+        };
         pixel = alpha << 24 | scaled(0) << 16 | scaled(1) << 8 | scaled(2);
         rgba += 4;
     }
