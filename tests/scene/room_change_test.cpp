@@ -111,6 +111,19 @@ TEST_F(RoomChange, AnUnbuiltRoomIsAFaultThatLeadsToTheMenu) {
     EXPECT_EQ(player.room(), Room::menu);
 }
 
+// What a room loads as it is built, rather than from its list, is read alone on the main thread while the child waits.
+TEST_F(RoomChange, TheDanceAndTheClockFindAllTheirSkeletonsInTheirLists) {
+    auto& sprites = game.state<Sprites>();
+    for (const auto& [room, set] : {std::pair{Room::dance_picker, 0}, {Room::clock, 3}, {Room::clock, 9}}) {
+        player.enter(room, set);
+        player.wait();
+        const int loaded_by_building = sprites.loaded();
+        sprites.release_all();
+        load_resources(game, room_name(room));
+        EXPECT_EQ(sprites.loaded(), loaded_by_building) << room_name(room) << " " << set;
+    }
+}
+
 TEST(AssetLists, EveryFormOfRowExpands) {
     const AssetTable table;
     const AssetContext context{.set = 20, .language = "de"};
