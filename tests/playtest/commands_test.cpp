@@ -37,6 +37,15 @@ TEST(Driver, EnteringTheStartRoomAgainDoublesNoService) {
     EXPECT_EQ(playtest.game().count<TouchDispatcher>(), 1);
 }
 
+TEST(Driver, ALaterStageEnteredFirstShowsTheFirstNumber) {
+    for (const Room stage : {Room::bathroom, Room::popit, Room::iron, Room::clock, Room::polish}) {
+        Playtest playtest(seeded(1));
+        playtest.enter(stage);
+        EXPECT_EQ(playtest.game().state<Journey>().game_set, 0) << room_name(stage);
+        for (const PlayEvent& event : playtest.events) EXPECT_NE(event.kind, "fault") << event.name;
+    }
+}
+
 TEST(Driver, AHeldKeyStaysDownUntilReleasedAndTypedWordsReachTheGameOnlyWithTheDevelopersKeys) {
     for (const bool developer : {true, false}) {
         PlaytestOptions options = seeded(1);

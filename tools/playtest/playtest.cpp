@@ -103,8 +103,9 @@ void Playtest::turn_wheel(int notches) { deliver(*game_, WheelEvent{notches}); }
 void Playtest::enter(Room target, std::optional<int> set) {
     for (int frame = 0; frame < longest_boot && room() == Room::boot; ++frame) step();
     if (!set) set = set_of(target);
-    // A later stage of a number, entered before any rescue, still needs a number to show.
-    if (!set && game_->state<Journey>().game_set < 0 && is_number_stage(target)) set = 0;
+    // A later stage of a number, polishing it too, entered before any rescue, still needs a number to show.
+    const bool later_stage = is_number_stage(target) || target == Room::polish;
+    if (!set && game_->state<Journey>().game_set < 0 && later_stage) set = 0;
     change_room(*game_, target, set);
     game_->rooms.settle();
 }
