@@ -31,6 +31,11 @@ void Gallery::make_room(double pixels) {
     }
 }
 
+void Gallery::make_room_for_copy(double pixels) {
+    const long ceiling = most_resident_ - static_cast<long>(pixels * bytes_per_pixel);
+    if (has_freed_pixels_ && trimmer_.trim_if_above(ceiling)) has_freed_pixels_ = false;
+}
+
 // A room that follows another without letting go of its pictures, as a cartoon's scenes do, would otherwise hold
 // both rooms' pictures in its first frames. The oldest go first, and of those the largest, so that few are decoded
 // again if they are drawn again.

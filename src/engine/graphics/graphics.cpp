@@ -163,7 +163,9 @@ Canvas& Graphics::begin_frame(const Rect& view, Vec2 port, Colour background) {
 }
 
 // A copy of the screen is as large as a big picture, and is made as often.
-void Graphics::make_room_for_screen() { gallery_->make_room(1.0 * screen_->size.width * screen_->size.height); }
+void Graphics::make_room_for_screen() {
+    gallery_->make_room_for_copy(1.0 * screen_->size.width * screen_->size.height);
+}
 
 void Graphics::begin_room() { gallery_->begin_room(); }
 
