@@ -40,6 +40,8 @@ public:
 private:
     long most_resident_;
     HeapTrimmer trimmer_;
+    // The most the process may hold before so many pixels are added.
+    long ceiling_for(double pixels) const;
     // Puts away pictures not yet drawn in this room, so many pixels' worth if it can. True if it put any away.
     bool put_away_earlier_rooms(double pixels);
 
