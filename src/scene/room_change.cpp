@@ -65,7 +65,7 @@ void go_to_game_room(Game& game, Room room) { change_room(game, room); }
 void go_to_room_directly(Game& game, Room room) {
     game.log.trace("ROOM GOTO F START");
     game.state<Journey>().next_room = room;
-    game.create<SnapshotFade>(screen_centre);
+    game.create<SnapshotFade>(screen_centre, {}, SnapshotFade::Still::at_next_room);
     room_goto(game, room);
     game.log.trace("ROOM GOTO F END");
     stop_vibration(game);

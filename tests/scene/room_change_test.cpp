@@ -53,6 +53,28 @@ TEST_F(RoomChange, TheOldRoomEndsKnowingTheNextButWithItsOwnNumberAndFiles) {
     EXPECT_TRUE(game.find<SnapshotFade>()->visible);
 }
 
+class RedWall : public Actor {
+    OBJECT_TYPE(RedWall, Actor);
+
+    void on_draw(Canvas& canvas) override { canvas.fill_rect(canvas.view(), {Colour{255, 0, 0}, 1}); }
+};
+
+// The still is taken only once the old room has let go of its pictures, but must still show that room.
+TEST(RoomChangeStill, FadesFromTheOldRoomsLastFrameOverTheNext) {
+    Player player(Room::empty_template, {}, {.options = {.game = {.window = {400, 300}}, .pictures = true}});
+    Game& game = player.game();
+    game.create<RedWall>();
+    player.wait(seconds(1));
+    go_to_room_directly(game, Room::empty_template);
+
+    player.wait();
+    ASSERT_FALSE(game.exists<RedWall>());
+    const Image screen = game.graphics.screenshot();
+    const std::uint8_t* middle = &screen.pixels[(150 * 400 + 200) * 4];
+    EXPECT_GT(middle[0], 150) << "the still is of the room left";
+    EXPECT_LT(middle[0], 255) << "and it fades";
+}
+
 TEST_F(RoomChange, AFailedSlotHoldsThePlaceholderOnlyUntilTheRoomEnds) {
     auto& sprites = game.state<Sprites>();
     EXPECT_EQ(sprites.load_sprite("spr_probe", "sd/lost.png"), sprites.placeholder_sprite());

@@ -7,10 +7,18 @@ constexpr double blur_units_per_brad = 3;
 
 }  // namespace
 
-SnapshotFade::SnapshotFade() {
+SnapshotFade::SnapshotFade(Still taken) : taken_(taken) {
     depth = fade_depth;
     persistent = true;
     visible = false;
+}
+
+void SnapshotFade::on_create() {
+    if (taken_ == Still::now) snapshot_ = game().graphics.snapshot();
+}
+
+void SnapshotFade::on_room_start() {
+    if (taken_ == Still::at_next_room && !snapshot_) snapshot_ = game().graphics.snapshot();
 }
 
 void SnapshotFade::on_draw(Canvas& canvas) {

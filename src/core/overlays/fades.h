@@ -10,14 +10,23 @@ constexpr double fade_depth = -200;
 class SnapshotFade : public Actor {
     OBJECT_TYPE(SnapshotFade, Actor, "scTrans_f");
 
-    SnapshotFade();
-    void on_create() override { snapshot_ = game().graphics.snapshot(); }
+    enum class Still {
+        now,
+        // Until the next room begins, when the screen still shows the last one's last frame: by then that room has
+        // let go of its pictures, so the still's memory comes after theirs rather than on top of it.
+        at_next_room,
+    };
+
+    explicit SnapshotFade(Still taken = Still::now);
+    void on_create() override;
     void on_room_end() override { visible = true; }
+    void on_room_start() override;
     void on_draw(Canvas& canvas) override;
 
     double fade_per_frame = 0.15;  // opacity lost each frame
 
 private:
+    Still taken_;
     OwnedSprite snapshot_;
 };
 

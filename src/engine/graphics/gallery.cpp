@@ -21,15 +21,21 @@ constexpr double most_pixels_out_of_sight = 1'500'000;
 // the process would otherwise pass its ceiling. Holes come from the other blocks that come and go as well, and those
 // go back at the end of a frame once the process has grown past the ceiling.
 void Gallery::make_room(double pixels) {
-    const long ceiling = most_resident_ - static_cast<long>(pixels * bytes_per_pixel);
+    const long ceiling = ceiling_for(pixels);
     if (resident_bytes() <= ceiling) return;
-    if (has_freed_pixels_ && trimmer_.trim_if_above(ceiling)) has_freed_pixels_ = false;
+    make_room_for_copy(pixels);
     const long excess = resident_bytes() - ceiling;
     if (excess > 0 && put_away_earlier_rooms(static_cast<double>(excess) / bytes_per_pixel)) {
         trimmer_.trim_if_above(ceiling);
         has_freed_pixels_ = false;
     }
 }
+
+void Gallery::make_room_for_copy(double pixels) {
+    if (has_freed_pixels_ && trimmer_.trim_if_above(ceiling_for(pixels))) has_freed_pixels_ = false;
+}
+
+long Gallery::ceiling_for(double pixels) const { return most_resident_ - static_cast<long>(pixels * bytes_per_pixel); }
 
 // A room that follows another without letting go of its pictures, as a cartoon's scenes do, would otherwise hold
 // both rooms' pictures in its first frames. The oldest go first, and of those the largest, so that few are decoded

@@ -28,6 +28,9 @@ public:
     void begin_room() { room_began_ = frame_; }
     // Before a picture of so many pixels is decoded.
     void make_room(double pixels);
+    // Before a copy of so many pixels is made of what is on screen. Only the free pages give way to it, since a
+    // picture put away for it would be decoded again.
+    void make_room_for_copy(double pixels);
     void end_frame();
 
     Log& log;
@@ -37,6 +40,8 @@ public:
 private:
     long most_resident_;
     HeapTrimmer trimmer_;
+    // The most the process may hold before so many pixels are added.
+    long ceiling_for(double pixels) const;
     // Puts away pictures not yet drawn in this room, so many pixels' worth if it can. True if it put any away.
     bool put_away_earlier_rooms(double pixels);
 

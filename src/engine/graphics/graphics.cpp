@@ -101,11 +101,14 @@ OwnedSprite Graphics::make_sprite(const Surface& surface) {
 }
 
 OwnedSprite Graphics::snapshot() {
-    return screen_ ? sprite_of(opaque_copy(*renderer_, screen_), canvas_.screen_.view.size()) : nullptr;
+    if (!screen_) return nullptr;
+    make_room_for_screen();
+    return sprite_of(opaque_copy(*renderer_, screen_), canvas_.screen_.view.size());
 }
 
 OwnedSprite Graphics::blurred_snapshot() {
     if (!screen_) return nullptr;
+    make_room_for_screen();
     const auto soft = blurred(*renderer_, screen_, whole_texture, snapshot_blur_radius * pixels_per_unit());
     return sprite_of(opaque_copy(*renderer_, soft), canvas_.screen_.view.size());
 }
@@ -149,6 +152,11 @@ Canvas& Graphics::begin_frame(const Rect& view, Vec2 port, Colour background) {
     canvas_.begin(screen_, view, port);
     canvas_.clear(background, 1);
     return canvas_;
+}
+
+// A copy of the screen is as large as a big picture, and is made as often.
+void Graphics::make_room_for_screen() {
+    gallery_->make_room_for_copy(1.0 * screen_->size.width * screen_->size.height);
 }
 
 void Graphics::begin_room() { gallery_->begin_room(); }

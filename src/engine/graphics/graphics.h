@@ -65,6 +65,7 @@ private:
     std::shared_ptr<Artwork> load_artwork(const std::filesystem::path& file, int frames);
     OwnedSprite load_skeleton_sprite(const std::filesystem::path& file);
     OwnedSprite sprite_of(std::shared_ptr<Texture> texture, Vec2 size, std::optional<Rect> covers = {});
+    void make_room_for_screen();
 
     std::unique_ptr<Renderer> renderer_;
     Canvas canvas_;

@@ -46,6 +46,17 @@ TEST_F(GalleryTest, AboveTheCeilingPicturesOfTheRoomsBeforeGiveWayToTheNextRooms
     EXPECT_TRUE(holds_pixels(*before)) << "drawn again, it is decoded again";
 }
 
+// A still of the screen is made as a room begins, when the pictures of the room left may be drawn again soon.
+TEST_F(GalleryTest, ACopyOfTheScreenPutsAwayNoPictureAboveTheCeiling) {
+    const auto before = picture();
+    before->texture(0);
+    gallery->end_frame();
+
+    gallery->begin_room();
+    gallery->make_room_for_copy(1280 * 720);
+    EXPECT_TRUE(holds_pixels(*before));
+}
+
 TEST_F(GalleryTest, WithinARoomWhatWasDrawnLatelyKeepsItsPixelsAboveTheCeiling) {
     const auto lately = picture();
     lately->texture(0);
