@@ -134,9 +134,10 @@ TEST_F(RoomChange, AnUnbuiltRoomIsAFaultThatLeadsToTheMenu) {
 }
 
 // What a room loads as it is built, rather than from its list, is read alone on the main thread while the child waits.
-TEST_F(RoomChange, TheDanceAndTheClockFindAllTheirSkeletonsInTheirLists) {
+TEST_F(RoomChange, TheDanceTheClockAndThePolishFindAllTheirSkeletonsInTheirLists) {
     auto& sprites = game.state<Sprites>();
-    for (const auto& [room, set] : {std::pair{Room::dance_picker, 0}, {Room::clock, 3}, {Room::clock, 9}}) {
+    for (const auto& [room, set] :
+         {std::pair{Room::dance_picker, 0}, {Room::clock, 3}, {Room::clock, 9}, {Room::polish, 20}}) {
         player.enter(room, set);
         player.wait();
         const int loaded_by_building = sprites.loaded();

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "core/hints/hands.h"
+#include "engine/graphics/artwork.h"
 #include "levels/numbers/common/tracing_tools.h"
 #include "support/linked_assets.h"
 #include "support/player.h"
@@ -52,6 +53,19 @@ TEST(Polish, TheHintsAlonePolishEveryNumberAndGoOnToTheNext) {
         EXPECT_EQ(std::ranges::count(player.seen("voice"), "gg_1_polish"), 21);
         EXPECT_EQ(std::ranges::count(player.seen("sound"), "g_polirovka_polish"), 21);
     }
+}
+
+// The number is the room's largest picture. It comes out of the closed bag, which hides it wholly at first, so the
+// room's first frame, which decodes all the others, need not decode it too.
+TEST(Polish, TheNumberIsDecodedAfterTheRoomsFirstFrameWhileStillInTheBag) {
+    Player player(polish, 20, {.options = {.pictures = true}});
+    const auto& sprites = player.game().state<Sprites>();
+    const auto holds_pixels = [&](const char* slot) { return sprites.slot(slot)->artwork().pixel_count() > 0; };
+    player.wait();
+    EXPECT_TRUE(holds_pixels("spr_g14_background"));
+    EXPECT_FALSE(holds_pixels("spr_g14_number"));
+    player.wait();
+    EXPECT_TRUE(holds_pixels("spr_g14_number"));
 }
 
 TEST(Polish, ReportsEachDigitOfEachPassAndTheTimeOfTheFinishedNumber) {

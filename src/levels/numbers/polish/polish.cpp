@@ -84,9 +84,17 @@ private:
         number_ = create<DustyNumber>(TracedNumber::home);
         number_->wear({.front = everywhere});
         number_->perform("action_1", then(&PolishScene::wipe));
+        // It starts wholly inside the closed bag. Left undrawn there for a frame, its picture (the room's largest)
+        // is decoded in a frame of its own rather than with all the others in the room's first.
+        number_->visible = false;
+        appear_timer_.start(1);
         play_sound(Sound::dirty_number_appears);
         greeting_timer_.start(frames_until_greeting);
         bag_->open();
+    }
+
+    void show_number() {
+        if (number_) number_->visible = true;
     }
 
     void greet() { play_voices({"gg_polishing_" + std::to_string(number())}); }
@@ -127,6 +135,7 @@ private:
     Ref<Polisher> polisher_;
     Ref<Bag> bag_;
     Timer trace_timer_{this, &PolishScene::let_number_in};
+    Timer appear_timer_{this, &PolishScene::show_number};
     Timer greeting_timer_{this, &PolishScene::greet};
     Timer next_timer_{this, &PolishScene::next_number};
 };
