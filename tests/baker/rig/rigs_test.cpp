@@ -170,6 +170,29 @@ TEST_F(Rigs, ACastMemberPlaysInsideItsHostAndBringsItsSkins) {
     EXPECT_EQ(bake_art().baked, 1);
 }
 
+// The party skin's blue body and yellow circle are its alone; the arm and the mouth are in both.
+TEST_F(Rigs, AnAtlasOfSomeSkinsKeepsEveryPieceWhereTheWholeOneHasIt) {
+    write("sd/whole.rig", "extends cast/doll");
+    write("sd/plain.rig", "extends cast/doll\natlas_skins plain");
+    ASSERT_THAT(bake_art().faults, IsEmpty());
+    const LoadedSkeleton whole = load_skeleton(assets / "sd/whole.json");
+    const LoadedSkeleton plain = load_skeleton(assets / "sd/plain.json");
+    ASSERT_EQ(plain.data->pieces.size(), whole.data->pieces.size());
+    for (std::size_t i = 0; i < whole.data->pieces.size(); ++i) {
+        EXPECT_EQ(plain.data->pieces[i].uv, whole.data->pieces[i].uv);
+        EXPECT_EQ(plain.data->pieces[i].skins, whole.data->pieces[i].skins);
+    }
+
+    SkeletonPlayer player(plain.data);
+    EXPECT_THAT(colours(player), ElementsAre(red, green, red, black));
+    player.set_skin("party");
+    EXPECT_THAT(colours(player), ElementsAre(black, green, black, black, black));
+    const Image painted = read_png(plain.data->atlas).value();
+    const Image all = read_png(whole.data->atlas).value();
+    EXPECT_EQ(painted.width, all.width);
+    EXPECT_EQ(painted.height, all.height);
+}
+
 TEST_F(Rigs, ASeriesOfStillsCanBePreviewed) {
     write("sd/token.rig", "series token_$n n=1..2\nset coat ${pick(n, 0, #f00, #00f)}\nextends cast/doll\nstill");
     ASSERT_THAT(bake_art().faults, IsEmpty());
@@ -191,6 +214,7 @@ TEST_F(Rigs, AFaultNamesItsLine) {
         {"cast twin test", "in its own cast"},
         {"cast twin cast/doll skin night", "test.rig:2: twin has no skin \"night\""},
         {"keep walk", "test.rig:2: unknown animation \"walk\""},
+        {"atlas_skins plain night", "test.rig:2: there is no skin \"night\""},
         {"animation a", "test.rig:2: the number of frames is missing"},
         {"animation a 9\nsway leg", "test.rig:3: unknown part \"leg\""},
         {"animation a 9\nsway arm 5 speed=2", "test.rig:3: unexpected \"speed=2\""},

@@ -59,6 +59,7 @@ public:
         for_own_parts(&Assembler::settle_pivot);
         for_own_parts(&Assembler::settle_position);
         gather_skins();
+        if (atlas_skins_) at_place(atlas_skins_->place(), [&] { choose_painted_skins(*atlas_skins_); });
         cut_layers();
         for (const Member& member : members_) borrow_layers(member);
         for_own_parts(&Assembler::hold_place);
@@ -91,6 +92,9 @@ private:
             rig_.density = arguments.next_number("the density");
         } else if (line.command == "box") {
             box_ = &line;
+            return;
+        } else if (line.command == "atlas_skins") {
+            atlas_skins_ = &line;
             return;
         } else if (line.command == "skin" || line.command == "rename_skin" || line.command == "keep" ||
                    line.command == "still") {
@@ -328,6 +332,17 @@ private:
         if (rig_.skins.empty()) rig_.skins.emplace_back();
     }
 
+    void choose_painted_skins(const Line& line) {
+        Arguments arguments(line);
+        rig_.painted_skins = 0;
+        do {
+            const std::string name = arguments.next("a skin");
+            const auto found = std::ranges::find(rig_.skins, name);
+            if (found == rig_.skins.end()) throw Fault("there is no skin " + in_quotes(name));
+            rig_.painted_skins |= std::uint64_t{1} << (found - rig_.skins.begin());
+        } while (!arguments.empty());
+    }
+
     void cut_layers() {
         const auto is_part = [&](std::string_view id) { return part_with_id(id).has_value(); };
         std::map<std::string, std::size_t> layer_after;
@@ -392,6 +407,7 @@ private:
     std::vector<Member> members_;
     std::vector<int> reordered_;
     const Line* box_ = nullptr;
+    const Line* atlas_skins_ = nullptr;
     std::string place_;  // of the line being obeyed
 };
 

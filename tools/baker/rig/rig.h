@@ -50,10 +50,11 @@ struct Rig {
     Rect view;
     double density = 1;
     std::vector<Part> parts;
-    std::vector<Layer> layers;       // in drawing order
-    std::vector<std::string> skins;  // a single nameless one if it has none
-    std::vector<Routine> routines;   // its own in their order, which a host may play
-    std::vector<std::string> kept;   // the routines to bake, the default first
+    std::vector<Layer> layers;                               // in drawing order
+    std::vector<std::string> skins;                          // a single nameless one if it has none
+    std::uint64_t painted_skins = SkeletonData::every_skin;  // those whose art its atlas holds
+    std::vector<Routine> routines;                           // its own in their order, which a host may play
+    std::vector<std::string> kept;                           // the routines to bake, the default first
     std::vector<Routine> borrowed_routines;
     std::optional<TouchBox> box;
 

@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::string_view spaces = " \t\r";
 constexpr std::array setup_commands{"part",   "bone", "looks",   "skin", "rename_skin", "cast",
-                                    "origin", "view", "density", "keep", "still"};
+                                    "origin", "view", "density", "keep", "still",       "atlas_skins"};
 
 struct RawLine {
     int number;

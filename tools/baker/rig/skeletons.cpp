@@ -139,7 +139,7 @@ private:
                                                                                                    << skin;
             }
         }
-        const std::optional<Atlas> atlas = pack(cutouts.pictures());
+        const std::optional<Atlas> atlas = pack(painted(cutouts.pictures(), picture_of_piece));
         if (!atlas) return {};
         std::vector<std::vector<Vec2>> outlines;
         std::vector<Rect> solids;
@@ -153,6 +153,21 @@ private:
             data_.pieces[i].solid = solids[picture_of_piece[i]];
         }
         return atlas->pixels;
+    }
+
+    // Those that no painted skin shows are left empty, in the same places, so that every piece lies where it lies
+    // in the atlas with all skins painted.
+    std::vector<Raster> painted(const std::vector<Raster>& pictures,
+                                const std::vector<std::size_t>& picture_of_piece) const {
+        if (rig_.painted_skins == SkeletonData::every_skin) return pictures;
+        std::vector<bool> shown(pictures.size());
+        for (std::size_t i = 0; i < data_.pieces.size(); ++i) {
+            if ((data_.pieces[i].skins & rig_.painted_skins) != 0) shown[picture_of_piece[i]] = true;
+        }
+        std::vector<Raster> painted;
+        for (std::size_t i = 0; i < pictures.size(); ++i)
+            painted.push_back(shown[i] ? pictures[i] : Raster(pictures[i].width(), pictures[i].height()));
+        return painted;
     }
 
     const Rig& rig_;
