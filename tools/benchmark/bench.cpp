@@ -127,7 +127,7 @@ double Bench::megabytes_after(const std::vector<Visit>& visits, std::size_t chan
     return peak_megabytes(getpid());
 }
 
-double windowless_rate(const Options& options, const Visit& visit, int play_seconds) {
+std::optional<double> windowless_rate(const Options& options, const Visit& visit, int play_seconds) {
     Playtest playtest({.game = options});
     playtest.enter(visit.room, visit.number);
     double frames = 0;
@@ -139,6 +139,7 @@ double windowless_rate(const Options& options, const Visit& visit, int play_seco
         milliseconds += watch.lap();
     };
     play(playtest, visit, play_seconds);
+    if (frames == 0) return std::nullopt;
     return frames / milliseconds * 1000;
 }
 

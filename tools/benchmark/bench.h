@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/room_table.h"
 #include "benchmark/measures.h"
 #include "playtest/playtest.h"
@@ -41,7 +43,7 @@ private:
     Playtest playtest_;
 };
 
-// Frames a second while a child follows the room's hints.
-double windowless_rate(const Options& options, const Visit& visit, int play_seconds);
+// Frames a second while a child follows the room's hints; none for a room that goes on before its first frame.
+std::optional<double> windowless_rate(const Options& options, const Visit& visit, int play_seconds);
 
 }  // namespace tt

@@ -80,10 +80,12 @@ void print_windowless(const Plan& plan, const std::vector<Visit>& visits) {
     Samples rates;
     std::map<double, Room> by_rate;
     for (const Visit& visit : visits) {
-        const double rate = windowless_rate(plan.game, visit, plan.play_seconds);
-        rates.add(rate);
-        by_rate[rate] = visit.room;
+        const std::optional<double> rate = windowless_rate(plan.game, visit, plan.play_seconds);
+        if (!rate) continue;
+        rates.add(*rate);
+        by_rate[*rate] = visit.room;
     }
+    if (by_rate.empty()) return;
     const auto [lowest, slowest_room] = *by_rate.begin();
     fmt::print("frames a second with no window: {:.0f} in the median room, {:.0f} in the slowest ({})\n",
                rates.median(), lowest, room_name(slowest_room));
