@@ -1,3 +1,6 @@
+#include <cmath>
+#include <cstdint>
+
 #include "baker/preview/preview.h"
 #include "engine/skeleton/skeleton_player.h"
 #include "support/studio.h"
@@ -60,6 +63,19 @@ protected:
     }
 
     // Of each piece drawn, in order.
+    // The pixels of a piece's place in its atlas, row by row.
+    static std::vector<std::uint8_t> texels(const Image& atlas, const Rect& uv) {
+        const int left = static_cast<int>(std::lround(uv.left * atlas.width));
+        const int right = static_cast<int>(std::lround(uv.right * atlas.width));
+        std::vector<std::uint8_t> found;
+        for (int y = static_cast<int>(std::lround(uv.top * atlas.height));
+             y < static_cast<int>(std::lround(uv.bottom * atlas.height)); ++y) {
+            const auto row = atlas.row(y).subspan(bytes_per_pixel * left, bytes_per_pixel * (right - left));
+            found.insert(found.end(), row.begin(), row.end());
+        }
+        return found;
+    }
+
     static std::vector<Colour> colours(SkeletonPlayer player, double frame = 0) {
         player.set_frame(frame);
         std::vector<Colour> found;
@@ -171,26 +187,27 @@ TEST_F(Rigs, ACastMemberPlaysInsideItsHostAndBringsItsSkins) {
 }
 
 // The party skin's blue body and yellow circle are its alone; the arm and the mouth are in both.
-TEST_F(Rigs, AnAtlasOfSomeSkinsKeepsEveryPieceWhereTheWholeOneHasIt) {
+TEST_F(Rigs, AnAtlasOfSomeSkinsHoldsOnlyTheirArt) {
     write("sd/whole.rig", "extends cast/doll");
     write("sd/plain.rig", "extends cast/doll\natlas_skins plain");
     ASSERT_THAT(bake_art().faults, IsEmpty());
     const LoadedSkeleton whole = load_skeleton(assets / "sd/whole.json");
     const LoadedSkeleton plain = load_skeleton(assets / "sd/plain.json");
     ASSERT_EQ(plain.data->pieces.size(), whole.data->pieces.size());
-    for (std::size_t i = 0; i < whole.data->pieces.size(); ++i) {
-        EXPECT_EQ(plain.data->pieces[i].uv, whole.data->pieces[i].uv);
-        EXPECT_EQ(plain.data->pieces[i].skins, whole.data->pieces[i].skins);
-    }
+    const Image painted = read_png(plain.data->atlas).value();
+    const Image all = read_png(whole.data->atlas).value();
+    EXPECT_LT(painted.width * painted.height, all.width * all.height);
 
+    const std::uint64_t plain_skin = std::uint64_t{1} << plain.data->find_skin("plain").value();
+    for (std::size_t i = 0; i < whole.data->pieces.size(); ++i) {
+        EXPECT_EQ(plain.data->pieces[i].skins, whole.data->pieces[i].skins);
+        if ((whole.data->pieces[i].skins & plain_skin) == 0) continue;
+        EXPECT_EQ(texels(painted, plain.data->pieces[i].uv), texels(all, whole.data->pieces[i].uv)) << "piece " << i;
+    }
     SkeletonPlayer player(plain.data);
     EXPECT_THAT(colours(player), ElementsAre(red, green, red, black));
     player.set_skin("party");
     EXPECT_THAT(colours(player), ElementsAre(black, green, black, black, black));
-    const Image painted = read_png(plain.data->atlas).value();
-    const Image all = read_png(whole.data->atlas).value();
-    EXPECT_EQ(painted.width, all.width);
-    EXPECT_EQ(painted.height, all.height);
 }
 
 TEST_F(Rigs, ASeriesOfStillsCanBePreviewed) {

@@ -14,7 +14,7 @@
 namespace tt::bake {
 namespace {
 
-constexpr int version = 7;
+constexpr int version = 8;
 // A still is drawn from an atlas, which must be finer for turned parts to stay sharp.
 constexpr double still_oversampling = 2;
 

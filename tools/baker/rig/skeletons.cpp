@@ -155,8 +155,8 @@ private:
         return atlas->pixels;
     }
 
-    // Those that no painted skin shows are left empty, in the same places, so that every piece lies where it lies
-    // in the atlas with all skins painted.
+    // Those that no painted skin shows are left out of the atlas but a transparent texel each, so that the atlas
+    // holds only what is drawn.
     std::vector<Raster> painted(const std::vector<Raster>& pictures,
                                 const std::vector<std::size_t>& picture_of_piece) const {
         if (rig_.painted_skins == SkeletonData::every_skin) return pictures;
@@ -166,7 +166,7 @@ private:
         }
         std::vector<Raster> painted;
         for (std::size_t i = 0; i < pictures.size(); ++i)
-            painted.push_back(shown[i] ? pictures[i] : Raster(pictures[i].width(), pictures[i].height()));
+            painted.push_back(shown[i] ? pictures[i] : Raster(1, 1));
         return painted;
     }
 
