@@ -28,9 +28,23 @@ long resident_bytes() {
 
 void HeapTrimmer::trim_if_grown() { trim_if_above(resident_after_trim_); }
 
+// The heap's blocks in use, in bytes; 0 where that is not known.
+long heap_in_use() {
+#ifdef __GLIBC__
+    return static_cast<long>(mallinfo2().uordblks);
+#else
+    return 0;
+#endif
+}
+
 bool HeapTrimmer::trim_if_grown_above(long most_resident) {
-    constexpr long least_growth = 2 << 20;  // bytes; a trim takes one to three milliseconds
-    return trim_if_above(std::max(most_resident, resident_after_trim_ + least_growth));
+    constexpr long least_change = 2 << 20;  // bytes; a trim that gives back takes one to four milliseconds
+    const long resident = resident_bytes();
+    if (resident <= most_resident) return false;
+    // What was freed since holds pages as well, though the process did not grow.
+    const bool grown = resident > resident_after_trim_ + least_change;
+    if (!grown && heap_in_use() + least_change > in_use_after_trim_) return false;
+    return trim_if_above(most_resident);
 }
 
 bool HeapTrimmer::trim_if_above(long most_resident) {
@@ -38,6 +52,7 @@ bool HeapTrimmer::trim_if_above(long most_resident) {
     if (resident_bytes() <= most_resident) return false;
     malloc_trim(0);
     resident_after_trim_ = resident_bytes();
+    in_use_after_trim_ = heap_in_use();
     return true;
 #else
     return false;

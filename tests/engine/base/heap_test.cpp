@@ -29,8 +29,8 @@ protected:
         before = resident_megabytes();
     }
 
-    // Leaves a room's 12 MB freed but held, below a block that the next room still uses.
-    void free_a_room() {
+    // A room's 12 MB in use, below a block that the next room will use.
+    std::vector<std::unique_ptr<char[]>> fill_a_room() {
         constexpr std::size_t block = 64 << 10;
         constexpr int blocks = 12 * 16;
         std::vector<std::unique_ptr<char[]>> room;
@@ -39,7 +39,12 @@ protected:
             std::fill_n(room.back().get(), block, 1);
         }
         next_room = std::make_unique<char[]>(block);
-        room.clear();
+        return room;
+    }
+
+    // Leaves a room's 12 MB freed but held.
+    void free_a_room() {
+        fill_a_room().clear();
         ASSERT_GE(resident_megabytes(), before + 10) << "the freed blocks were given back at once";
     }
 
@@ -71,6 +76,16 @@ TEST_F(HeapTrimmerTest, AboveTheCeilingGivesBackAgainOnlyOnceTheProcessHasGrown)
     EXPECT_FALSE(trimmer.trim_if_grown_above(0));
 
     free_a_room();
+    EXPECT_TRUE(trimmer.trim_if_grown_above(0));
+    EXPECT_LE(resident_megabytes(), before + 2);
+}
+
+// As when a room lets go of its pictures only after the trim that its first frame brought.
+TEST_F(HeapTrimmerTest, AboveTheCeilingGivesBackWhatWasFreedSinceThoughTheProcessDidNotGrow) {
+    std::vector<std::unique_ptr<char[]>> room = fill_a_room();
+    EXPECT_TRUE(trimmer.trim_if_grown_above(0));
+    room.clear();
+    ASSERT_GE(resident_megabytes(), before + 10) << "the freed blocks were given back at once";
     EXPECT_TRUE(trimmer.trim_if_grown_above(0));
     EXPECT_LE(resident_megabytes(), before + 2);
 }
