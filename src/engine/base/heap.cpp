@@ -28,6 +28,8 @@ long resident_bytes() {
 
 void HeapTrimmer::trim_if_grown() { trim_if_above(resident_after_trim_); }
 
+namespace {
+
 // The heap's blocks in use, in bytes; 0 where that is not known.
 long heap_in_use() {
 #ifdef __GLIBC__
@@ -37,14 +39,17 @@ long heap_in_use() {
 #endif
 }
 
+}  // namespace
+
 bool HeapTrimmer::trim_if_grown_above(long most_resident) {
     constexpr long least_change = 2 << 20;  // bytes; a trim that gives back takes one to four milliseconds
+    // Pages freed since the last trim stay though the process does not grow. Trimming for them as soon as it is
+    // above the ceiling would hand back holes that the rooms just there would fill again from fresh pages.
+    constexpr long freed_slack = 4 << 20;
     const long resident = resident_bytes();
-    if (resident <= most_resident) return false;
-    // What was freed since holds pages as well, though the process did not grow.
-    const bool grown = resident > resident_after_trim_ + least_change;
-    if (!grown && heap_in_use() + least_change > in_use_after_trim_) return false;
-    return trim_if_above(most_resident);
+    if (resident > std::max(most_resident, resident_after_trim_ + least_change)) return trim_if_above(most_resident);
+    const bool has_freed = resident > most_resident + freed_slack && heap_in_use() + least_change <= in_use_after_trim_;
+    return has_freed && trim_if_above(most_resident);
 }
 
 bool HeapTrimmer::trim_if_above(long most_resident) {

@@ -17,8 +17,8 @@ public:
     void trim_if_grown();
     // Gives free pages back if the process holds more than so many bytes. True if it did.
     bool trim_if_above(long most_resident);
-    // The same, but only once the process has grown or freed a little since it last did, so that one whose pages
-    // are nearly all in use is not trimmed over and over.
+    // The same, but only once the process has grown a little since it last did, or has freed a little and is a
+    // little further above, so that one whose pages are nearly all in use is not trimmed over and over.
     bool trim_if_grown_above(long most_resident);
 
 private:
