@@ -165,8 +165,7 @@ private:
             if ((data_.pieces[i].skins & rig_.painted_skins) != 0) shown[picture_of_piece[i]] = true;
         }
         std::vector<Raster> painted;
-        for (std::size_t i = 0; i < pictures.size(); ++i)
-            painted.push_back(shown[i] ? pictures[i] : Raster(1, 1));
+        for (std::size_t i = 0; i < pictures.size(); ++i) painted.push_back(shown[i] ? pictures[i] : Raster(1, 1));
         return painted;
     }
 
