@@ -1,6 +1,6 @@
 #include "app/wiring.h"
 
-#include "core/scenery/bag.h"
+#include "core/scenery/wardrobe.h"
 #include "core/utilities.h"
 #include "engine/game.h"
 #include "hub/invitation/invitation.h"

@@ -28,6 +28,7 @@ int number(std::string_view text, int otherwise) {
 std::string value_of(std::string_view field, int n, const AssetContext& context) {
     if (field == "set") return std::to_string(context.set);
     if (field == "language") return context.language;
+    if (field == "costume") return std::to_string(context.costume);
     if (field == "art_language") return one_of(context.language, "es", "ru") ? context.language : "en";
     take_until(field, "+");
     return std::to_string(n + number(field, 0));

@@ -19,6 +19,7 @@ struct resource_request {
 struct AssetContext {
     int set = 0;
     std::string language = "en";
+    int costume = 0;
 };
 
 // Which files each room loads into which slots. The lists, and their notation, are in asset_table.txt.

@@ -7,6 +7,7 @@
 
 #include "core/overlays/ending_leaf.h"
 #include "core/overlays/fades.h"
+#include "core/scenery/wardrobe.h"
 #include "core/settings.h"
 #include "platform/platform.h"
 #include "scene/asset_table.h"
@@ -85,7 +86,8 @@ SpriteRef blurred_screenshot(Game& game) {
 void load_resources(Game& game, std::string_view key) {
     game.log.trace("load_resources start");
     const Settings& settings = game.state<Settings>();
-    const AssetContext context{game.state<Journey>().game_set, settings.has_language() ? settings.language : "en"};
+    const AssetContext context{game.state<Journey>().game_set, settings.has_language() ? settings.language : "en",
+                               game.state<Wardrobe>().costume()};
     const auto requests = game.state<AssetTable>().add_loaded_resources(key, context);
     std::vector<std::filesystem::path> files;
     for (const resource_request& request : requests) files.push_back(game.assets / request.path);

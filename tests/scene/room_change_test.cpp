@@ -149,7 +149,7 @@ TEST_F(RoomChange, TheDanceTheClockAndThePolishFindAllTheirSkeletonsInTheirLists
 
 TEST(AssetLists, EveryFormOfRowExpands) {
     const AssetTable table;
-    const AssetContext context{.set = 20, .language = "de"};
+    const AssetContext context{.set = 20, .language = "de", .costume = 7};
     const std::pair<const char*, resource_request> cases[] = {
         {"rm_menu", {1, "spr_btn_lang_de_p", "sd/menu_assets/lang/btn_lang_de_push.png"}},
         {"pc_android", {1, "spr_btnRate", "sd/parental_assets/btn-rate_en.png"}},
@@ -159,6 +159,7 @@ TEST(AssetLists, EveryFormOfRowExpands) {
         {"rm_mg_20", {1, "spr_item_26", "sd/mg_20_assets/spr_bottle_4.png"}},
         {"rm_mg_9_v1", {1, "spr_indicator", "sd/nuts_indicator/spr_indicator.png"}},
         {"rm_g14_game", {1, "spr_g14_towel1", "sd/g14_assets/small towel.png"}},
+        {"rm_hub", {1, "spr_squirrel", "sd/mg_6_assets/belka_fas_7.json"}},
     };
     for (const auto& [key, row] : cases) EXPECT_THAT(table.add_loaded_resources(key, context), Contains(row)) << key;
 }

@@ -63,7 +63,7 @@ void Bag::rustle() { play_sound(Sound::bag, {.from = rustle_starts_at}); }
 
 void Bag::send_squirrel(std::string action, Callback when_done) {
     const Vec2 her_scale = scale / scale_beside_squirrel;
-    OneShot shot{.sprite = load_sprite("spr_squirrel", "sd/mg_6_assets/belka_fas.json"),
+    OneShot shot{.sprite = load_sprite("spr_squirrel", state<Wardrobe>().front_view()),
                  .animation_names = {std::move(action)},
                  .skin_name = state<Wardrobe>().skin(),
                  .callback = std::move(when_done)};

@@ -4,15 +4,9 @@
 #include <string>
 
 #include "core/actor.h"
+#include "core/scenery/wardrobe.h"
 
 namespace tt {
-
-// Which costume the squirrel wears. The shop knows; the app tells this where to ask.
-struct Wardrobe {
-    std::function<int()> costume = [] { return 0; };
-
-    std::string skin() const { return "skin_" + std::to_string(costume()); }
-};
 
 // When the bag rustles. A number of two digits stretches the bag open again, and that is not heard.
 enum class Rustle { always, on_closing, never };

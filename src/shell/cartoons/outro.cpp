@@ -1,4 +1,5 @@
 #include "core/overlays/ending_leaf.h"
+#include "core/scenery/wardrobe.h"
 #include "progress/progress.h"
 #include "progress/shop.h"
 #include "scene/room_change.h"
@@ -25,8 +26,8 @@ class DancingSquirrel : public Actor {
     explicit DancingSquirrel(Callback when_danced) : when_danced_(std::move(when_danced)) {}
     void on_create() override {
         scale = uniform(squirrel_scale);
-        dance_sprite_ = load_sprite("spr_squirrel", "sd/mg_6_assets/belka_fas.json");
-        appear_as(load_sprite("spr_squirrel_walking", "sd/mg_6_assets/belka2.json"), "walk_left");
+        dance_sprite_ = load_sprite("spr_squirrel", state<Wardrobe>().front_view());
+        appear_as(load_sprite("spr_squirrel_walking", state<Wardrobe>().side_view()), "walk_left");
         animation_speed = walk_animation_speed;
         follow_smooth_path(walk_speed, {dance_floor});
     }

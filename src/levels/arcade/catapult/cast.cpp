@@ -1,6 +1,6 @@
 #include "levels/arcade/catapult/cast.h"
 
-#include "core/scenery/bag.h"
+#include "core/scenery/wardrobe.h"
 
 namespace tt {
 namespace {

@@ -75,6 +75,7 @@ void Knife::on_animation_end() {
     on_done_();
 }
 
+// She cooks in white, whichever costume the child chose, so the kitchens' lists name that costume's front view.
 void CookSquirrel::on_create() {
     set_sprite(slot("spr_squirrel"));
     set_skin("skin_13");

@@ -110,7 +110,7 @@ private:
         idle_hint_timer.start(hint_delay);
         room_->play("wait_" + std::to_string(number()));
         create<OneShotAnimation>(screen_centre, squirrel_depth,
-                                 OneShot{.sprite = load_sprite("spr_squirrel", "sd/mg_6_assets/belka_fas.json"),
+                                 OneShot{.sprite = load_sprite("spr_squirrel", state<Wardrobe>().front_view()),
                                          .animation_names = {"action_indicate_clock"},
                                          .skin_name = state<Wardrobe>().skin()});
     }

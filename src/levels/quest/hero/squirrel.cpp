@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/scenery/bag.h"
+#include "core/scenery/wardrobe.h"
 #include "levels/quest/common/collision_grid.h"
 #include "levels/quest/hero/joystick.h"
 
@@ -21,8 +21,8 @@ double depth_from_height(const Game& game, double y) { return 100 - 100 * clamp(
 
 void RouteSquirrel::on_create() {
     Base::on_create();
-    load_sprite(side_view, "sd/mg_6_assets/belka2.json");
-    load_sprite(front_view, "sd/mg_6_assets/belka_fas.json");
+    load_sprite(side_view, Instance::state<Wardrobe>().side_view());
+    load_sprite(front_view, Instance::state<Wardrobe>().front_view());
     scale = {faces_left_at_start() ? -start_scale : start_scale, start_scale};
     show_view(false);
     play(looks().side_idle);
