@@ -10,6 +10,7 @@
 #include "core/overlays/ending_leaf.h"
 #include "core/utilities.h"
 #include "engine/audio/openal/openal_backend.h"
+#include "engine/base/heap.h"
 #include "playtest/children.h"
 #include "scene/room_change.h"
 
@@ -120,11 +121,11 @@ std::pair<double, double> Bench::idle_shares(const Visit& visit) {
     return {work.lap() / seconds, main_work.lap() / seconds};
 }
 
-double Bench::megabytes_after(const std::vector<Visit>& visits, std::size_t changes) {
+MemoryAtRest Bench::memory_after(const std::vector<Visit>& visits, std::size_t changes) {
     for (std::size_t change = 0; change < changes; ++change) enter(visits[change % visits.size()]);
     rest_in(Room::menu);
     forget_peak_memory();
-    return peak_megabytes(getpid());
+    return {.resident = peak_megabytes(getpid()), .heap_in_use = static_cast<double>(heap_in_use()) / (1 << 20)};
 }
 
 std::optional<double> windowless_rate(const Options& options, const Visit& visit, int play_seconds) {

@@ -30,8 +30,8 @@ public:
     // The shares of a core that the whole process and its main thread take while nobody touches the room, at the
     // game's own pace.
     std::pair<double, double> idle_shares(const Visit& visit);
-    // What is resident in the menu after this many changes of room.
-    double megabytes_after(const std::vector<Visit>& visits, std::size_t changes);
+    // What the menu holds after this many changes of room.
+    MemoryAtRest memory_after(const std::vector<Visit>& visits, std::size_t changes);
 
 private:
     std::unique_ptr<AudioBackend> open_loopback();

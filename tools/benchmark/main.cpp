@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <thread>
@@ -29,6 +30,12 @@ std::vector<Visit> chosen_visits(const Plan& plan) {
     }
     if (visits.empty()) throw std::runtime_error("no such room is built");
     return visits;
+}
+
+// What the menu holds depends on the room before it, so both counts end on the last room of a round.
+std::size_t whole_rounds(int changes, std::size_t rooms) {
+    const std::size_t rounds = (static_cast<std::size_t>(changes) + rooms - 1) / rooms;
+    return std::max<std::size_t>(rounds, 1) * rooms;
 }
 
 void print_launch(const Options& options) {
@@ -60,9 +67,13 @@ void print_rooms(const Plan& plan, const std::vector<Visit>& visits) {
     print_row("all rooms", all);
 
     if (plan.changes == 0) return;
-    const double before = bench.megabytes_after(visits, visits.size());
-    const double after = bench.megabytes_after(visits, plan.changes);
-    fmt::print("\nresident before and after {} room changes: {:.0f} MB, {:.0f} MB\n", plan.changes, before, after);
+    const MemoryAtRest before = bench.memory_after(visits, visits.size());
+    const std::size_t changes = whole_rounds(plan.changes, visits.size());
+    const MemoryAtRest after = bench.memory_after(visits, changes);
+    fmt::print(
+        "\nresident before and after {} room changes: {:.0f} MB, {:.0f} MB; of it the heap in use {:.1f} MB, "
+        "{:.1f} MB\n",
+        changes, before.resident, after.resident, before.heap_in_use, after.heap_in_use);
 }
 
 // The menu and three levels that show much at once, each waiting for a touch.
@@ -120,7 +131,9 @@ int main(int argc, char** argv) try {
     command_line.add_option("rooms", plan.rooms, "Only these rooms");
     command_line.add_option("--seconds", plan.play_seconds, "Game time to play in each room (default: 40)")
         ->check(CLI::PositiveNumber);
-    command_line.add_option("--changes", plan.changes, "Room changes to watch the memory over (default: 1000)")
+    command_line
+        .add_option("--changes", plan.changes,
+                    "Room changes to watch the memory over, rounded up to whole rounds of the rooms (default: 1000)")
         ->check(CLI::NonNegativeNumber);
     command_line.add_flag("--idle", plan.only_idle, "Only the launch and the share of a core while nobody touches");
     if (const auto status = tt::parse(command_line, argc, argv)) return *status;

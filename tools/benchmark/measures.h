@@ -48,6 +48,12 @@ private:
     std::vector<double> values_;
 };
 
+// What the menu holds at rest, in MB.
+struct MemoryAtRest {
+    double resident = 0;
+    double heap_in_use = 0;  // what the heap's holes do not count in
+};
+
 // The most that the process has had resident.
 double peak_megabytes(int process);
 // Makes this process's peak start again from what is resident now.

@@ -28,9 +28,6 @@ long resident_bytes() {
 
 void HeapTrimmer::trim_if_grown() { trim_if_above(resident_after_trim_); }
 
-namespace {
-
-// The heap's blocks in use, in bytes; 0 where that is not known.
 long heap_in_use() {
 #ifdef __GLIBC__
     return static_cast<long>(mallinfo2().uordblks);
@@ -38,8 +35,6 @@ long heap_in_use() {
     return 0;
 #endif
 }
-
-}  // namespace
 
 bool HeapTrimmer::trim_if_grown_above(long most_resident) {
     constexpr long least_change = 2 << 20;  // bytes; a trim that gives back takes one to four milliseconds

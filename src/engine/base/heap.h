@@ -9,6 +9,9 @@ void reuse_freed_memory();
 // The bytes of the process's pages that are in memory.
 long resident_bytes();
 
+// The bytes of the heap's blocks in use; 0 where that is not known.
+long heap_in_use();
+
 // Keeps the holes between allocations from adding up over many rooms.
 class HeapTrimmer {
 public:
