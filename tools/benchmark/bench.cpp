@@ -125,7 +125,9 @@ MemoryAtRest Bench::memory_after(const std::vector<Visit>& visits, std::size_t c
     for (std::size_t change = 0; change < changes; ++change) enter(visits[change % visits.size()]);
     rest_in(Room::menu);
     forget_peak_memory();
-    return {.resident = peak_megabytes(getpid()), .heap_in_use = static_cast<double>(heap_in_use()) / (1 << 20)};
+    return {.resident = peak_megabytes(getpid()),
+            .heap_in_use = static_cast<double>(heap_in_use()) / (1 << 20),
+            .of_files = file_megabytes()};
 }
 
 std::optional<double> windowless_rate(const Options& options, const Visit& visit, int play_seconds) {

@@ -72,8 +72,9 @@ void print_rooms(const Plan& plan, const std::vector<Visit>& visits) {
     const MemoryAtRest after = bench.memory_after(visits, changes);
     fmt::print(
         "\nresident before and after {} room changes: {:.0f} MB, {:.0f} MB; of it the heap in use {:.1f} MB, "
-        "{:.1f} MB\n",
-        changes, before.resident, after.resident, before.heap_in_use, after.heap_in_use);
+        "{:.1f} MB, and pages of files {:.1f} MB, {:.1f} MB\n",
+        changes, before.resident, after.resident, before.heap_in_use, after.heap_in_use, before.of_files,
+        after.of_files);
 }
 
 // The menu and three levels that show much at once, each waiting for a touch.

@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include <unistd.h>
+
 namespace tt {
 
 double Stopwatch::lap() {
@@ -51,6 +53,14 @@ double peak_megabytes(int process) {
     double kilobytes = 0;
     status >> kilobytes;
     return kilobytes / 1024;
+}
+
+double file_megabytes() {
+    long all_pages = 0;
+    long resident_pages = 0;
+    long file_pages = 0;
+    std::ifstream("/proc/self/statm") >> all_pages >> resident_pages >> file_pages;
+    return static_cast<double>(file_pages * sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
 void forget_peak_memory() {

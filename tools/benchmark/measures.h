@@ -52,10 +52,13 @@ private:
 struct MemoryAtRest {
     double resident = 0;
     double heap_in_use = 0;  // what the heap's holes do not count in
+    double of_files = 0;     // code and other pages that the system can read back from their files
 };
 
 // The most that the process has had resident.
 double peak_megabytes(int process);
+// Of this process's resident pages, those of files.
+double file_megabytes();
 // Makes this process's peak start again from what is resident now.
 void forget_peak_memory();
 

@@ -48,8 +48,11 @@ bool HeapTrimmer::trim_if_grown_above(long most_resident) {
 }
 
 bool HeapTrimmer::trim_if_above(long most_resident) {
-#ifdef __GLIBC__
     if (resident_bytes() <= most_resident) return false;
+    // Its pages are read back only when a new shader is built; the heap's would come back as fresh pages.
+    code_first_.give_back();
+    if (resident_bytes() <= most_resident) return true;
+#ifdef __GLIBC__
     malloc_trim(0);
     resident_after_trim_ = resident_bytes();
     in_use_after_trim_ = heap_in_use();

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string_view>
+
+#include "engine/base/library_code.h"
+
 namespace tt {
 
 // Makes the process keep what it frees, so that a room's pictures move into the memory of
@@ -15,6 +19,9 @@ long heap_in_use();
 // Keeps the holes between allocations from adding up over many rooms.
 class HeapTrimmer {
 public:
+    // The code of the library whose file name begins so goes back first, whenever pages must.
+    explicit HeapTrimmer(std::string_view code_first = {}) : code_first_(code_first) {}
+
     // Gives free pages back to the system whenever the process has grown since it last did. Any slack let stand
     // here is kept for good, as the heap's free holes seldom merge into the top that the system takes back itself.
     void trim_if_grown();
@@ -25,6 +32,8 @@ public:
     bool trim_if_grown_above(long most_resident);
 
 private:
+    LibraryCode code_first_;
+    // Of the last time the heap's pages went back.
     long resident_after_trim_ = 0;
     long in_use_after_trim_ = 0;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/graphics/artwork.h"
+#include "engine/graphics/renderer.h"
 
 namespace tt {
 namespace {
@@ -14,6 +15,9 @@ constexpr long longest_blink = 5;  // frames for which a picture may be hidden a
 constexpr double most_pixels_out_of_sight = 1'500'000;
 
 }  // namespace
+
+Gallery::Gallery(Log& game_log, Renderer& game_renderer, long most_resident)
+    : log(game_log), renderer(game_renderer), most_resident_(most_resident), trimmer_(renderer.shader_compiler()) {}
 
 // The pictures that a room lets go of leave holes in the heap, which the next room's fill only where their sizes fit;
 // the rest take fresh pages while the holes still hold theirs. Giving the holes back before every room would make

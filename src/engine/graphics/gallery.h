@@ -18,9 +18,9 @@ public:
     // Bytes: the 180 MB of a cheap tablet, less what a frame's drawing takes.
     static constexpr long tablet_ceiling = 176L << 20;
 
-    // Its pictures and the heap's free pages give way before the process would hold more than `most_resident` bytes.
-    Gallery(Log& game_log, Renderer& game_renderer, long most_resident = tablet_ceiling)
-        : log(game_log), renderer(game_renderer), most_resident_(most_resident) {}
+    // Its pictures, the code of the renderer's shader compiler and the heap's free pages give way before the process
+    // would hold more than `most_resident` bytes.
+    Gallery(Log& game_log, Renderer& game_renderer, long most_resident = tablet_ceiling);
 
     void note_drawn(Artwork& artwork) { last_drawn_[&artwork] = frame_; }
     void forget(Artwork& artwork) { has_freed_pixels_ |= last_drawn_.erase(&artwork) > 0; }

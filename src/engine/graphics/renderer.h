@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "engine/graphics/effects.h"
 #include "engine/graphics/image.h"
@@ -76,6 +77,8 @@ public:
 
     // False when nothing is ever seen, so that callers can spare themselves the work.
     virtual bool has_pixels() const = 0;
+    // How the file name begins of a library whose code runs only while shaders are built; empty if there is none.
+    virtual std::string_view shader_compiler() const { return {}; }
 
     // Its contents are undefined until it is written, cleared or drawn over.
     virtual std::shared_ptr<Texture> make_texture(PixelSize size) = 0;

@@ -26,6 +26,7 @@ public:
     ~RetainedScreen() override;
 
     bool has_pixels() const override { return renderer_->has_pixels(); }
+    std::string_view shader_compiler() const override { return renderer_->shader_compiler(); }
     std::shared_ptr<Texture> make_texture(PixelSize size) override { return renderer_->make_texture(size); }
     void write(const std::shared_ptr<Texture>& target, int top, Image rows) override;
     void clear(const std::shared_ptr<Texture>& target, Rgba colour) override;

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "support/code_pages.h"
+
 namespace tt {
 namespace {
 
@@ -87,6 +89,21 @@ TEST_F(HeapTrimmerTest, AboveTheCeilingGivesBackWhatWasFreedSinceThoughTheProces
     room.clear();
     ASSERT_GE(resident_megabytes(), before + 10) << "the freed blocks were given back at once";
     EXPECT_TRUE(trimmer.trim_if_grown_above(0));
+    EXPECT_LE(resident_megabytes(), before + 2);
+}
+
+// Code is read back from its file when it runs again, where the heap's pages would come back to be cleared.
+TEST_F(HeapTrimmerTest, GivesBackALibrarysCodeBeforeTheHeapsFreePages) {
+    HeapTrimmer code_first(digest_library);
+    free_a_room();
+    run_through(LibraryCode(digest_library));
+    const long held = resident_bytes();
+
+    EXPECT_TRUE(code_first.trim_if_above(held - (1 << 20)));
+    EXPECT_LE(resident_bytes(), held - (2 << 20));
+    EXPECT_GE(resident_megabytes(), before + 10) << "the heap's free pages went back too";
+
+    EXPECT_TRUE(code_first.trim_if_above((before + 4) << 20));
     EXPECT_LE(resident_megabytes(), before + 2);
 }
 

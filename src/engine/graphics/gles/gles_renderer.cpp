@@ -129,6 +129,8 @@ public:
     ~GlesRenderer() override { glDeleteBuffers(1, &buffer_); }
 
     bool has_pixels() const override { return true; }
+    // Mesa's drivers build their shaders with it, the software renderer's in a room's first frames.
+    std::string_view shader_compiler() const override { return "libLLVM"; }
 
     std::shared_ptr<Texture> make_texture(PixelSize size) override {
         return std::make_shared<GlesTexture>(size, format_);
